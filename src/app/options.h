@@ -17,12 +17,12 @@ struct Size {
 };
 
 struct Options {
-  std::filesystem::path dataFolder;  // holds the save file, settings.json and the logs
-  std::optional<uint64_t> seed;      // fixes every random draw, so that a run can be repeated
+  std::filesystem::path dataFolder;                          // holds the save file, settings.json and the logs
+  std::optional<uint64_t> seed;                              // fixes every random draw, so that a run can be repeated
   std::optional<std::chrono::system_clock::time_point> now;  // the wall clock at start; real time otherwise
-  std::optional<Size> size;          // window or off-screen size in pixels
-  std::string server;                // a backend's URL; empty means the embedded backend
-  std::string script;                // the driver's script; empty means standard input
+  std::optional<Size> size;                                  // window or off-screen size in pixels
+  std::string server;                                        // a backend's URL; empty means the embedded backend
+  std::string script;                                        // the driver's script; empty means standard input
 };
 
 // What ParseOptions made of the command line: options to run with, or an exit code with its message
