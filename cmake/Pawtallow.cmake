@@ -7,7 +7,14 @@ if(PAWTALLOW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-set(PAWTALLOW_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+# A build may use the assets that another build baked (the sanitizer build uses the release build's), so
+# that the slow instrumented bake tools never run.
+set(PAWTALLOW_PREBAKED_ASSETS "" CACHE PATH "Use the assets baked by another build instead of baking")
+if(PAWTALLOW_PREBAKED_ASSETS)
+  set(PAWTALLOW_ASSET_DIR ${PAWTALLOW_PREBAKED_ASSETS})
+else()
+  set(PAWTALLOW_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+endif()
 set(PAWTALLOW_CONTENT_DIR ${CMAKE_SOURCE_DIR}/content)
 
 find_package(PkgConfig REQUIRED)
@@ -74,6 +81,9 @@ endfunction()
 # Records baked files so that the `assets` target makes them. A custom command's outputs are seen only by
 # targets of its own folder, so each call makes a small target here that `assets` depends on.
 function(pawtallow_assets)
+  if(PAWTALLOW_PREBAKED_ASSETS)
+    return()
+  endif()
   get_property(count GLOBAL PROPERTY PAWTALLOW_ASSET_COUNT)
   if(NOT count)
     set(count 0)
