@@ -3,6 +3,8 @@
 
 set(PAWTALLOW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(PAWTALLOW_SANITIZE)
+  # g++ 12 reports uninitialised values inside the standard library once the sanitizers instrument it.
+  list(APPEND PAWTALLOW_WARNINGS -Wno-maybe-uninitialized)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
