@@ -80,9 +80,7 @@ double TableNode::Number(const std::string& key) const {
   return member.get<double>();
 }
 
-double TableNode::Number(const std::string& key, double fallback) const {
-  return Has(key) ? Number(key) : fallback;
-}
+double TableNode::Number(const std::string& key, double fallback) const { return Has(key) ? Number(key) : fallback; }
 
 bool TableNode::Bool(const std::string& key) const {
   const json& member = Member(key, "true or false");

@@ -44,12 +44,18 @@ TEST(Table, ErrorsNameTheFileTheEntryAndTheRule) {
     std::string error, expected;
   };
   for (const Case& c : std::vector<Case>{
-           {ErrorOf([&] { types[2].Int("speed"); }), "tables/breeds.json: types[2] \"Pug\": speed must be a whole number"},
-           {ErrorOf([&] { types[2].Int("speed", 3); }), "tables/breeds.json: types[2] \"Pug\": speed must be a whole number"},
-           {ErrorOf([&] { types[0].String("model"); }), "tables/breeds.json: types[0] \"Placeholder\": needs model (a string)"},
+           {ErrorOf([&] { types[2].Int("speed"); }),
+            "tables/breeds.json: types[2] \"Pug\": speed must be a whole number"},
+           {ErrorOf([&] { types[2].Int("speed", 3); }),
+            "tables/breeds.json: types[2] \"Pug\": speed must be a whole number"},
+           {ErrorOf([&] { types[0].String("model"); }),
+            "tables/breeds.json: types[0] \"Placeholder\": needs model (a string)"},
            {ErrorOf([&] { types[1].Object("info").Int("height"); }),
             "tables/breeds.json: types[1].info: needs height (a whole number)"},
-           {ErrorOf([&] { types[2].Require(types[2].Numbers("weightRange").size() == 2, "weightRange must hold two ascending numbers"); }),
+           {ErrorOf([&] {
+              types[2].Require(types[2].Numbers("weightRange").size() == 2,
+                               "weightRange must hold two ascending numbers");
+            }),
             "tables/breeds.json: types[2] \"Pug\": weightRange must hold two ascending numbers"},
            {ErrorOf([&] { Table::Parse("{\"types\": [", "tables/x.json"); }), "tables/x.json: is not valid JSON"},
            {ErrorOf([&] { Table::Load("/nonexistent/file.json", "tables/gone.json"); }),
