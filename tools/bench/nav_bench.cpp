@@ -60,8 +60,6 @@ void NavCrowdUpdate(benchmark::State& state) {
   }
   state.SetLabel(state.range(1) ? "with avoidance" : "paths only");
 }
-BENCHMARK(NavCrowdUpdate)
-    ->ArgsProduct({{10, 40, 80}, {1, 0}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(NavCrowdUpdate)->ArgsProduct({{10, 40, 80}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

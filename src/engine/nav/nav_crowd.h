@@ -119,8 +119,8 @@ class NavAgent {
   float speed = 7;
   float acceleration = 60;  // high, so dogs start and turn briskly
   bool stopped = false;
-  bool moving = false;     // has a destination it has not reached
-  bool requested = false;  // waits for the crowd to plan the path
+  bool moving = false;      // has a destination it has not reached
+  bool requested = false;   // waits for the crowd to plan the path
   bool arrived = false;     // reached its destination (or stopped short of a crowded one)
   float bestRemaining = 0;  // the least remaining distance near the goal so far
   float sinceProgress = 0;  // seconds since it last got nearer by kProgressStep

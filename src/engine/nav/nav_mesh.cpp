@@ -108,8 +108,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string*
   rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *parts.solid);
   rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *parts.solid);
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *parts.solid);
-  if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *parts.solid,
-                                 *parts.compact))
+  if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *parts.solid, *parts.compact))
     return Fail(error, "the compact heightfield could not be made"), nullptr;
   // Obstacles first, so that the erosion keeps the agents' radius from them as from the ground's edges.
   for (const NavObstacle& obstacle : input.obstacles) {
@@ -205,9 +204,9 @@ bool NavMesh::FindPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& cor
   if (path[pathCount - 1] != end) query->closestPointOnPoly(path[pathCount - 1], endPoint, target, nullptr);
   float straight[kMaxCorners * 3];
   int straightCount = 0;
-  query->findStraightPath(startPoint, target, path, pathCount, straight, nullptr, nullptr, &straightCount,
-                          kMaxCorners);
-  for (int i = 0; i < straightCount; ++i) corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
+  query->findStraightPath(startPoint, target, path, pathCount, straight, nullptr, nullptr, &straightCount, kMaxCorners);
+  for (int i = 0; i < straightCount; ++i)
+    corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
   return straightCount > 0;
 }
 

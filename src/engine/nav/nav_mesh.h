@@ -31,7 +31,7 @@ struct NavBuildInput {
   float cellHeight = 0.2f;   // vertical resolution, units
   float agentRadius = 0.7f;  // how far paths keep from walls and obstacles
   float agentHeight = 1.6f;
-  float agentClimb = 0.5f;   // steps a dog walks up
+  float agentClimb = 0.5f;  // steps a dog walks up
   float maxSlopeDegrees = 45;
 };
 
