@@ -59,8 +59,8 @@ class FontLibrary {
 inline constexpr const char* kFontFiles[] = {"Quicksand-Regular.ttf", "Quicksand-Medium.ttf", "Quicksand-Bold.ttf",
                                              "NotoColorEmoji.ttf"};
 // Where the system keeps them, for a build whose assets lack one.
-inline constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts/truetype/quicksand",
-                                                     "/usr/share/fonts/truetype/quicksand",
-                                                     "/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/truetype/noto"};
+inline constexpr const char* kSystemFontFolders[] = {
+    "/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/truetype/quicksand",
+    "/usr/share/fonts/truetype/noto"};
 
 }  // namespace engine

@@ -83,8 +83,8 @@ int GlyphCache::PageWithRoom(PixelFormat format, int w, int h, int& x, int& y) {
   page.height = kAtlasPageSize;
   page.pixels.assign(static_cast<size_t>(kAtlasPageSize) * kAtlasPageSize * page.BytesPerPixel(), 0);
   pages_.push_back(std::move(page));
-  packers_.push_back({static_cast<int>(pages_.size() - 1), ShelfPacker(kAtlasPageSize, kAtlasPageSize, kAtlasPadding),
-                      kSharedPage});
+  packers_.push_back(
+      {static_cast<int>(pages_.size() - 1), ShelfPacker(kAtlasPageSize, kAtlasPageSize, kAtlasPadding), kSharedPage});
   if (!packers_.back().packer.Place(w, h, x, y)) return -1;
   return packers_.back().page;
 }
@@ -193,8 +193,8 @@ bool GlyphCache::LoadBaked(uint16_t faceId, const Font& font, const std::string&
   std::vector<ShelfPacker> packers;
   for (AtlasPage& page : pages) {
     uint32_t width = 0, height = 0, shelfCount = 0;
-    if (!r.Get(width) || !r.Get(height) || width != kAtlasPageSize || height != kAtlasPageSize ||
-        !r.Get(shelfCount) || shelfCount > kAtlasPageSize) {
+    if (!r.Get(width) || !r.Get(height) || width != kAtlasPageSize || height != kAtlasPageSize || !r.Get(shelfCount) ||
+        shelfCount > kAtlasPageSize) {
       return false;
     }
     std::vector<ShelfPacker::Shelf> shelves(shelfCount);

@@ -3,8 +3,8 @@
 // first time a text needs them. Owned by the FontLibrary.
 //
 // A field byte v means a signed distance d = (v - kSdfOnEdge) / 128 * kSdfSpread pixels of the base size,
-// positive inside the glyph: d / kSdfBaseSize ems. A glyph's box includes the spread on every side. The spread covers the widest outline the
-// interface draws (0.2 em for labels over the world) plus the grown edge.
+// positive inside the glyph: d / kSdfBaseSize ems. A glyph's box includes the spread on every side. The spread covers
+// the widest outline the interface draws (0.2 em for labels over the world) plus the grown edge.
 #pragma once
 
 #include <cstdint>
@@ -18,17 +18,17 @@ namespace engine {
 
 class Font;
 
-inline constexpr int kSdfBaseSize = 48;        // pixels per em of baked fields
-inline constexpr int kSdfSpread = 12;          // pixels of the base size on each side of the edge
-inline constexpr int kSdfOnEdge = 128;         // field value on the outline
-inline constexpr int kEmojiBaseSize = 64;      // pixels per em of colour glyphs on their pages
-inline constexpr int kAtlasPageSize = 1024;    // pixels, square
-inline constexpr int kAtlasPadding = 1;        // pixels between entries, so filtering never bleeds
+inline constexpr int kSdfBaseSize = 48;      // pixels per em of baked fields
+inline constexpr int kSdfSpread = 12;        // pixels of the base size on each side of the edge
+inline constexpr int kSdfOnEdge = 128;       // field value on the outline
+inline constexpr int kEmojiBaseSize = 64;    // pixels per em of colour glyphs on their pages
+inline constexpr int kAtlasPageSize = 1024;  // pixels, square
+inline constexpr int kAtlasPadding = 1;      // pixels between entries, so filtering never bleeds
 
 struct AtlasGlyph {
   uint16_t page = 0;
-  bool visible = false;  // false for blanks: nothing to draw
-  PixelRect rect;        // pixels on the page
+  bool visible = false;                            // false for blanks: nothing to draw
+  PixelRect rect;                                  // pixels on the page
   float left = 0, top = 0, width = 0, height = 0;  // ems, from the pen, y up
 };
 

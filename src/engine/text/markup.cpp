@@ -21,9 +21,9 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"black", 0x000000FF},  {"white", 0xFFFFFFFF},   {"red", 0xFF0000FF},    {"green", 0x00FF00FF},
-    {"blue", 0x0000FFFF},   {"yellow", 0xFFFF00FF},  {"orange", 0xFF8000FF}, {"purple", 0xA020F0FF},
-    {"cyan", 0x00FFFFFF},   {"magenta", 0xFF00FFFF}, {"grey", 0x808080FF},   {"gray", 0x808080FF},
+    {"black", 0x000000FF}, {"white", 0xFFFFFFFF},   {"red", 0xFF0000FF},    {"green", 0x00FF00FF},
+    {"blue", 0x0000FFFF},  {"yellow", 0xFFFF00FF},  {"orange", 0xFF8000FF}, {"purple", 0xA020F0FF},
+    {"cyan", 0x00FFFFFF},  {"magenta", 0xFF00FFFF}, {"grey", 0x808080FF},   {"gray", 0x808080FF},
     {"clear", 0x00000000},
 };
 

@@ -11,13 +11,13 @@
 namespace engine {
 
 struct SpanStyle {
-  float sizeScale = 1;           // times the text's size
-  int bold = 0;                  // depth of open <b> tags
-  uint32_t color = 0xFFFFFFFF;   // 0xRRGGBBAA, alpha already replaced by <alpha>
-  float cspace = 0;              // extra advance after each character, times the text's size
-  float lineHeight = 0;          // 0: the face's own; else times the text's size (px and em) ...
-  float lineHeightFactor = 0;    // ... or, when set, times the face's line height (percent)
-  int16_t link = -1;             // into RichText::links
+  float sizeScale = 1;          // times the text's size
+  int bold = 0;                 // depth of open <b> tags
+  uint32_t color = 0xFFFFFFFF;  // 0xRRGGBBAA, alpha already replaced by <alpha>
+  float cspace = 0;             // extra advance after each character, times the text's size
+  float lineHeight = 0;         // 0: the face's own; else times the text's size (px and em) ...
+  float lineHeightFactor = 0;   // ... or, when set, times the face's line height (percent)
+  int16_t link = -1;            // into RichText::links
   bool bounce = false;
   bool operator==(const SpanStyle&) const = default;
 };

@@ -11,11 +11,11 @@ namespace engine {
 
 namespace {
 
-constexpr float kInlineIconEm = 1.22f;         // height of an inline icon
-constexpr float kBoldExtraGrow = 0.02f;        // em of extra edge for <b> when the text is bold already
-constexpr float kBouncePhaseStep = 0.6f;       // radians between neighbouring bouncing characters
-constexpr int kShrinkSteps = 10;               // halvings of the size range when shrinking to fit
-constexpr float kFitTolerance = 0.5f;          // pixels a line may exceed its box by, for rounding
+constexpr float kInlineIconEm = 1.22f;    // height of an inline icon
+constexpr float kBoldExtraGrow = 0.02f;   // em of extra edge for <b> when the text is bold already
+constexpr float kBouncePhaseStep = 0.6f;  // radians between neighbouring bouncing characters
+constexpr int kShrinkSteps = 10;          // halvings of the size range when shrinking to fit
+constexpr float kFitTolerance = 0.5f;     // pixels a line may exceed its box by, for rounding
 
 // One unit of a text, in ems of the text's size: a glyph, an inline icon or a line break.
 struct Item {
@@ -57,7 +57,9 @@ Scratch& SharedScratch() {
   return scratch;
 }
 
-bool IsBreakingSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x200B || c == 0x3000 || (c >= 0x2000 && c <= 0x200A); }
+bool IsBreakingSpace(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0x200B || c == 0x3000 || (c >= 0x2000 && c <= 0x200A);
+}
 
 // Chooses a face for each character of a span and shapes each run of one face.
 void ShapeSpan(FontLibrary& fonts, std::string_view text, const RichSpan& span, const SpanStyle& style,
@@ -87,7 +89,9 @@ void ShapeSpan(FontLibrary& fonts, std::string_view text, const RichSpan& span, 
     char32_t c = DecodeUtf8(text, offset, length);
     if (c == '\n' || c == '\r') {
       if (c == '\n') {
-        scratch.items.push_back({.kind = Item::Kind::Break, .style = span.style, .cluster = static_cast<uint32_t>(offset),
+        scratch.items.push_back({.kind = Item::Kind::Break,
+                                 .style = span.style,
+                                 .cluster = static_cast<uint32_t>(offset),
                                  .scale = style.sizeScale});
       }
       offset += length;
@@ -104,7 +108,8 @@ void ShapeSpan(FontLibrary& fonts, std::string_view text, const RichSpan& span, 
       char32_t next = DecodeUtf8(text, offset, nextLength);
       if (next == '\n' || next == '\r') break;
       bool nextMissing = false;
-      if (!AttachesToPrevious(next) && (faceOf(offset + nextLength, next, nextMissing) != face || nextMissing != runMissing)) {
+      if (!AttachesToPrevious(next) &&
+          (faceOf(offset + nextLength, next, nextMissing) != face || nextMissing != runMissing)) {
         break;
       }
       offset += nextLength;
@@ -115,8 +120,11 @@ void ShapeSpan(FontLibrary& fonts, std::string_view text, const RichSpan& span, 
       for (size_t at = runBegin; at < offset;) {
         size_t l = 0;
         DecodeUtf8(text, at, l);
-        scratch.items.push_back({.missing = true, .style = span.style, .cluster = static_cast<uint32_t>(at),
-                                 .scale = style.sizeScale, .advance = 0.5f * style.sizeScale,
+        scratch.items.push_back({.missing = true,
+                                 .style = span.style,
+                                 .cluster = static_cast<uint32_t>(at),
+                                 .scale = style.sizeScale,
+                                 .advance = 0.5f * style.sizeScale,
                                  .extra = extra * style.sizeScale});
         at += l;
       }
@@ -156,20 +164,20 @@ void BuildItems(FontLibrary& fonts, std::string_view text, const TextSettings& s
   for (const RichSpan& span : scratch.rich.spans) {
     const SpanStyle& style = scratch.rich.styles[span.style];
     switch (span.kind) {
-      case SpanKind::Text:
-        ShapeSpan(fonts, text, span, style, settings, scratch);
-        break;
+      case SpanKind::Text: ShapeSpan(fonts, text, span, style, settings, scratch); break;
       case SpanKind::LineBreak:
         scratch.items.push_back(
             {.kind = Item::Kind::Break, .style = span.style, .cluster = span.begin, .scale = style.sizeScale});
         break;
       case SpanKind::Sprite: {
         const SpriteSheet& sheet = fonts.Sprites();
-        const Sprite* sprite =
-            span.spriteIndex >= 0
-                ? sheet.ByIndex(span.spriteIndex)
-                : sheet.ByName(text.substr(span.nameBegin, span.nameEnd - span.nameBegin));
-        Item item{.kind = Item::Kind::Sprite, .tint = span.tint, .style = span.style, .cluster = span.begin,
+        const Sprite* sprite = span.spriteIndex >= 0
+                                   ? sheet.ByIndex(span.spriteIndex)
+                                   : sheet.ByName(text.substr(span.nameBegin, span.nameEnd - span.nameBegin));
+        Item item{.kind = Item::Kind::Sprite,
+                  .tint = span.tint,
+                  .style = span.style,
+                  .cluster = span.begin,
                   .scale = style.sizeScale};
         if (!sprite) {
           item.missing = true;
@@ -424,9 +432,9 @@ void Emit(FontLibrary& fonts, std::string_view text, const TextSettings& setting
       if (draw) out.quads.push_back(quad);
       x += advancePx;
     }
-    textLine.right = textLine.left + linePx + (settings.horizontal == HorizontalAlign::Justified && spaceExtra > 0
-                                                   ? spaceExtra * line.spaces
-                                                   : 0);
+    textLine.right =
+        textLine.left + linePx +
+        (settings.horizontal == HorizontalAlign::Justified && spaceExtra > 0 ? spaceExtra * line.spaces : 0);
     // The caret after the line's last character: before the next line's first, or at the text's end.
     const bool lastLine = l + 1 == scratch.lines.size();
     if (lastLine) {

@@ -95,12 +95,12 @@ struct TextLayout {
   std::vector<GlyphQuad> quads;
   std::vector<TextLine> lines;
   std::vector<CaretStop> carets;
-  std::vector<std::string> links;  // ids of <link="id">, in order of appearance
-  std::vector<LinkBox> linkBoxes;  // one a line a link covers
-  float size = 0;                  // the em actually used (autoSize may shrink it)
+  std::vector<std::string> links;                  // ids of <link="id">, in order of appearance
+  std::vector<LinkBox> linkBoxes;                  // one a line a link covers
+  float size = 0;                                  // the em actually used (autoSize may shrink it)
   float left = 0, bottom = 0, right = 0, top = 0;  // bounds of the laid-out lines
-  bool overflow = false;      // the text does not fit its box (after shrinking, when autoSize)
-  bool missingGlyph = false;  // a character no face has, or a sprite the sheet lacks
+  bool overflow = false;                           // the text does not fit its box (after shrinking, when autoSize)
+  bool missingGlyph = false;                       // a character no face has, or a sprite the sheet lacks
 
   float Width() const { return right - left; }
   float Height() const { return top - bottom; }

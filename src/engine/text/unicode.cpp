@@ -32,9 +32,9 @@ namespace {
 // Letters whose capital form is more than one letter; utf8proc only knows the one-to-one mappings.
 const char* SpecialUpper(char32_t c) {
   switch (c) {
-    case 0x00DF: return "SS";          // ß
-    case 0x0149: return "\u02BCN";     // ŉ
-    case 0x01F0: return "J\u030C";     // ǰ
+    case 0x00DF: return "SS";       // ß
+    case 0x0149: return "\u02BCN";  // ŉ
+    case 0x01F0: return "J\u030C";  // ǰ
     case 0xFB00: return "FF";
     case 0xFB01: return "FI";
     case 0xFB02: return "FL";
@@ -68,17 +68,27 @@ bool PrefersEmoji(char32_t c) {
   if (c >= 0x1F000 && c <= 0x1FAFF) return true;
   // The few older symbols whose default look is the coloured picture.
   switch (c) {
-    case 0x231A: case 0x231B: case 0x23F0: case 0x23F3: case 0x2614: case 0x2615: case 0x26A1:
-    case 0x26BD: case 0x26C4: case 0x2705: case 0x2728: case 0x274C: case 0x2B50: case 0x2B55:
-      return true;
-    default:
-      return false;
+    case 0x231A:
+    case 0x231B:
+    case 0x23F0:
+    case 0x23F3:
+    case 0x2614:
+    case 0x2615:
+    case 0x26A1:
+    case 0x26BD:
+    case 0x26C4:
+    case 0x2705:
+    case 0x2728:
+    case 0x274C:
+    case 0x2B50:
+    case 0x2B55: return true;
+    default: return false;
   }
 }
 
 bool AttachesToPrevious(char32_t c) {
-  if (c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
-      (c >= 0xE0020 && c <= 0xE007F) || c == 0x20E3) {
+  if (c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) ||
+      c == 0x20E3) {
     return true;
   }
   const utf8proc_property_t* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
