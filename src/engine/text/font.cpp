@@ -2,7 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include <hb-ot.h>
 #include <hb.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/distance_field.h"
 #include "engine/text/glyph_cache.h"
 
 namespace engine {
@@ -25,8 +26,6 @@ FT_Library Library() {
       spdlog::error("FreeType could not start");
       return static_cast<FT_Library>(nullptr);
     }
-    FT_UInt spread = kSdfSpread;
-    FT_Property_Set(made, "sdf", "spread", &spread);
     return made;
   }();
   return library;
@@ -43,6 +42,56 @@ const hb_feature_t* ShapingFeatures() {
   (void)made;
   return features;
 }
+
+// Cuts an outline (26.6 fixed point pixels) into straight segments in pixels.
+struct Flattener {
+  std::vector<OutlineSegment> segments;
+  float x = 0, y = 0;
+
+  static constexpr float kFixed = 1.0f / 64.0f;
+  static constexpr float kPiece = 1.5f;  // pixels a curve piece spans at most
+
+  void LineTo(float nx, float ny) {
+    if (nx != x || ny != y) segments.push_back({x, y, nx, ny});
+    x = nx;
+    y = ny;
+  }
+  static int Pieces(float length) { return std::clamp(static_cast<int>(length / kPiece) + 1, 2, 24); }
+
+  static int Move(const FT_Vector* to, void* self) {
+    auto* f = static_cast<Flattener*>(self);
+    f->x = to->x * kFixed;
+    f->y = to->y * kFixed;
+    return 0;
+  }
+  static int Line(const FT_Vector* to, void* self) {
+    static_cast<Flattener*>(self)->LineTo(to->x * kFixed, to->y * kFixed);
+    return 0;
+  }
+  static int Conic(const FT_Vector* control, const FT_Vector* to, void* self) {
+    auto* f = static_cast<Flattener*>(self);
+    const float x0 = f->x, y0 = f->y, cx = control->x * kFixed, cy = control->y * kFixed;
+    const float x1 = to->x * kFixed, y1 = to->y * kFixed;
+    const int n = Pieces(std::hypot(cx - x0, cy - y0) + std::hypot(x1 - cx, y1 - cy));
+    for (int i = 1; i <= n; ++i) {
+      const float t = static_cast<float>(i) / n, u = 1 - t;
+      f->LineTo(u * u * x0 + 2 * u * t * cx + t * t * x1, u * u * y0 + 2 * u * t * cy + t * t * y1);
+    }
+    return 0;
+  }
+  static int Cubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* self) {
+    auto* f = static_cast<Flattener*>(self);
+    const float x0 = f->x, y0 = f->y, ax = c1->x * kFixed, ay = c1->y * kFixed, bx = c2->x * kFixed,
+                by = c2->y * kFixed, x1 = to->x * kFixed, y1 = to->y * kFixed;
+    const int n = Pieces(std::hypot(ax - x0, ay - y0) + std::hypot(bx - ax, by - ay) + std::hypot(x1 - bx, y1 - by));
+    for (int i = 1; i <= n; ++i) {
+      const float t = static_cast<float>(i) / n, u = 1 - t;
+      f->LineTo(u * u * u * x0 + 3 * u * u * t * ax + 3 * u * t * t * bx + t * t * t * x1,
+                u * u * u * y0 + 3 * u * u * t * ay + 3 * u * t * t * by + t * t * t * y1);
+    }
+    return 0;
+  }
+};
 
 // The replacement box for characters no face has, for a face whose .notdef glyph is blank (which would
 // hide the fault): a hollow rectangle as a distance field.
@@ -220,19 +269,17 @@ bool Font::Render(uint32_t glyph, GlyphBitmap& out) const {
     return true;
   }
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0) return false;
-  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return false;
-  const FT_Bitmap& bitmap = face->glyph->bitmap;
-  if (bitmap.width == 0 || bitmap.rows == 0) return false;
-  out.width = static_cast<int>(bitmap.width);
-  out.height = static_cast<int>(bitmap.rows);
-  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-  for (int y = 0; y < out.height; ++y) {
-    std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch, out.width,
-                out.pixels.data() + static_cast<size_t>(y) * out.width);
-  }
+  Flattener flattener;
+  const FT_Outline_Funcs funcs{&Flattener::Move, &Flattener::Line, &Flattener::Conic, &Flattener::Cubic, 0, 0};
+  if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &flattener) != 0) return false;
+  DistanceField field;
+  if (!MakeDistanceField(flattener.segments, kSdfSpread, field)) return false;
+  out.width = field.width;
+  out.height = field.height;
+  out.pixels = std::move(field.pixels);
   out.pixelEm = 1.0f / kSdfBaseSize;
-  out.left = face->glyph->bitmap_left * out.pixelEm;
-  out.top = face->glyph->bitmap_top * out.pixelEm;
+  out.left = field.left * out.pixelEm;
+  out.top = field.top * out.pixelEm;
   return true;
 }
 
