@@ -64,14 +64,16 @@ float SampleField(const engine::AtlasPage& page, float u, float v, const engine:
   // Outside the glyph's own rectangle the field is "far outside".
   if (u < q.u0 || u > q.u1 || v < q.v0 || v > q.v1) return 0;
   const float fx = u * page.width - 0.5f, fy = v * page.height - 0.5f;
-  const int x0 = std::clamp(int(std::floor(fx)), 0, page.width - 2), y0 = std::clamp(int(std::floor(fy)), 0, page.height - 2);
+  const int x0 = std::clamp(int(std::floor(fx)), 0, page.width - 2),
+            y0 = std::clamp(int(std::floor(fy)), 0, page.height - 2);
   const float tx = std::clamp(fx - x0, 0.0f, 1.0f), ty = std::clamp(fy - y0, 0.0f, 1.0f);
   const float a = page.Row(y0)[x0], b = page.Row(y0)[x0 + 1], c = page.Row(y0 + 1)[x0], d = page.Row(y0 + 1)[x0 + 1];
   return (a + (b - a) * tx) * (1 - ty) + (c + (d - c) * tx) * ty;
 }
 
 void SamplePicture(const engine::AtlasPage& page, float u, float v, float out[4]) {
-  const int x = std::clamp(int(u * page.width), 0, page.width - 1), y = std::clamp(int(v * page.height), 0, page.height - 1);
+  const int x = std::clamp(int(u * page.width), 0, page.width - 1),
+            y = std::clamp(int(v * page.height), 0, page.height - 1);
   const uint8_t* p = page.Row(y) + x * 4;
   for (int i = 0; i < 4; ++i) out[i] = p[i] / 255.0f;
 }
@@ -99,10 +101,10 @@ void DrawLayer(Canvas& canvas, const engine::FontLibrary& fonts, const engine::T
           SamplePicture(page, u, v, c);
           const Colour tint = FromRgba(q.color);
           const bool tinted = q.flags & engine::kGlyphTint;
-          canvas.Blend(px, py,
-                       {c[0] * (tinted ? tint.r : 1), c[1] * (tinted ? tint.g : 1), c[2] * (tinted ? tint.b : 1),
-                        c[3] * tint.a},
-                       1);
+          canvas.Blend(
+              px, py,
+              {c[0] * (tinted ? tint.r : 1), c[1] * (tinted ? tint.g : 1), c[2] * (tinted ? tint.b : 1), c[3] * tint.a},
+              1);
           continue;
         }
         const float value = SampleField(page, u, v, q);
@@ -136,7 +138,7 @@ int RenderPreview(const std::string& assetDir, const std::string& outPath) {
   }
   constexpr int kWidth = 1080, kHeight = 1400;
   Canvas canvas(kWidth, kHeight);
-  canvas.Gradient(0, 700, 0x2A8FECFF, 0x1A369CFF);  // a panel's gradient
+  canvas.Gradient(0, 700, 0x2A8FECFF, 0x1A369CFF);        // a panel's gradient
   canvas.Gradient(700, kHeight, 0xFFFDF6FF, 0xFFEDCEFF);  // cream box
 
   engine::TextSettings title;
@@ -149,17 +151,19 @@ int RenderPreview(const std::string& assetDir, const std::string& outPath) {
   label.size = 52;
   label.autoSize = true;
   label.minSize = 20;
-  DrawText(canvas, fonts, "<sprite=0>1.25<size=75%>.50<size=100%> m  <sprite name=\"gem\"> 250  <sprite=1 tint><color=#00FF73>+12/s",
+  DrawText(canvas, fonts,
+           "<sprite=0>1.25<size=75%>.50<size=100%> m  <sprite name=\"gem\"> 250  <sprite=1 tint><color=#00FF73>+12/s",
            label, 40, 1400 - 280, 1000, 90, 0x142A6BFF, true);
   DrawText(canvas, fonts, "A VERY LONG ROOM NAME THAT SHRINKS TO FIT ITS BUTTON", label, 190, 1400 - 380, 700, 80,
            0x142A6BFF, true);
   engine::TextSettings wave = title;
   wave.size = 66;
-  DrawText(canvas, fonts, "<bounce>PLAY</bounce> <color=#FFD973>ÇA VA? STRASSE ÀÉÎÕÜ ŁŚŹ</color>", wave, 40,
-           1400 - 520, 1000, 120, 0x142A6BFF, true);
+  DrawText(canvas, fonts, "<bounce>PLAY</bounce> <color=#FFD973>ÇA VA? STRASSE ÀÉÎÕÜ ŁŚŹ</color>", wave, 40, 1400 - 520,
+           1000, 120, 0x142A6BFF, true);
   engine::TextSettings emoji = title;
   emoji.size = 52;
-  DrawText(canvas, fonts, "Hungry 🍖 Sleepy 😴 Happy 🐶❤️", emoji, 40, 1400 - 650, 1000, 100, 0x142A6BFF, true);
+  DrawText(canvas, fonts, "Hungry 🍖 Sleepy 😴 Happy 🐶❤️", emoji, 40, 1400 - 650, 1000, 100, 0x142A6BFF,
+           true);
 
   engine::TextSettings body;
   body.size = 38;

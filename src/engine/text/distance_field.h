@@ -13,7 +13,7 @@ struct OutlineSegment {
 
 struct DistanceField {
   int width = 0, height = 0;
-  int left = 0, top = 0;  // pixels from the origin to the field's top-left corner, y up
+  int left = 0, top = 0;        // pixels from the origin to the field's top-left corner, y up
   std::vector<uint8_t> pixels;  // rows from the top: 128 on the edge, +-128 at `spread` pixels, inside higher
 };
 

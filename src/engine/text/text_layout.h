@@ -55,8 +55,13 @@ enum GlyphFlags : uint8_t {
   kGlyphColour = 1 << 1,  // RGBA picture (emoji), drawn as it is with the text's alpha
   kGlyphSprite = 1 << 2,  // RGBA icon from the sprite sheet
   kGlyphTint = 1 << 3,    // multiply the picture by `color` (sprites with tint)
-  kGlyphBounce = 1 << 4,  // the renderer moves it on a wave: y += amplitude * sin(time * speed + bouncePhase)
+  kGlyphBounce = 1 << 4,  // the renderer moves it on a wave (kBounceAmplitudeEm, kBounceSpeed)
 };
+
+// How far and how fast <bounce> characters move: y += kBounceAmplitudeEm * em * sin(time * kBounceSpeed +
+// bouncePhase), time in seconds.
+inline constexpr float kBounceAmplitudeEm = 0.08f;
+inline constexpr float kBounceSpeed = 6.0f;  // radians a second
 
 struct GlyphQuad {
   float x = 0, y = 0;           // bottom-left corner

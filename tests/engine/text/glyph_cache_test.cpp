@@ -41,7 +41,7 @@ TEST_F(Glyphs, DistanceFieldIsInsideOnTheStrokeAndOutsideInTheHole) {
   GlyphBitmap o;
   ASSERT_TRUE(bold->Render(bold->GlyphIndex('O'), o));
   const uint8_t* middle = o.pixels.data() + static_cast<size_t>(o.height / 2) * o.width;
-  EXPECT_LT(middle[0], 10);                 // the spread's far edge: well outside
+  EXPECT_LT(middle[0], 10);                    // the spread's far edge: well outside
   EXPECT_LT(middle[o.width / 2], kSdfOnEdge);  // the hole of the O
   int inside = 0;
   for (int x = 0; x < o.width; ++x) inside += middle[x] > kSdfOnEdge;
@@ -84,8 +84,8 @@ TEST(ShelfPacker, PlacesWithoutOverlapUntilFull) {
     EXPECT_LE(placed[i].x1, 100);
     EXPECT_LE(placed[i].y1, 50);
     for (size_t j = i + 1; j < placed.size(); ++j) {
-      const bool apart = placed[i].x1 <= placed[j].x0 || placed[j].x1 <= placed[i].x0 ||
-                         placed[i].y1 <= placed[j].y0 || placed[j].y1 <= placed[i].y0;
+      const bool apart = placed[i].x1 <= placed[j].x0 || placed[j].x1 <= placed[i].x0 || placed[i].y1 <= placed[j].y0 ||
+                         placed[j].y1 <= placed[i].y0;
       EXPECT_TRUE(apart) << i << " " << j;
     }
   }

@@ -52,7 +52,8 @@ TEST(Markup, DrawsTextAndTagsAsTheyShouldStand) {
       {"a<br>b<br/>c<BR />d", "a[br]b[br]c[br]d"},
       {"<sprite=3>x", "[sprite 3]x"},
       {"<sprite index=1 tint> ", "[sprite 1 tint] "},
-      {"<sprite name=\"gem\"><sprite name=gem tint=1><sprite name=gem tint=0>", "[sprite gem][sprite gem tint][sprite gem]"},
+      {"<sprite name=\"gem\"><sprite name=gem tint=1><sprite name=gem tint=0>",
+       "[sprite gem][sprite gem tint][sprite gem]"},
       {"<sprite=x>", "<sprite=x>"},
       {"<sprite>", "<sprite>"},
       {"<sprite=1 colour=red>", "<sprite=1 colour=red>"},
@@ -106,7 +107,8 @@ TEST(Markup, StylesFollowTheOpenTags) {
 
 TEST(Markup, ColoursAlphaSpacingLinksAndLineHeight) {
   const std::string source =
-      "<color=#F80>a<color=#11223344>b<alpha=#99>c</alpha>d</color></color><cspace=-4>e<cspace=0.1em>f</cspace></cspace>"
+      "<color=#F80>a<color=#11223344>b<alpha=#99>c</alpha>d</color></color><cspace=-4>e<cspace=0.1em>f</cspace></"
+      "cspace>"
       "<line-height=60%>g</line-height><line-height=20>h<link=\"shop\">i</link><link=x>j";
   RichText rich;
   ParseRichText(source, true, kWhite, kBaseSize, rich);
@@ -133,10 +135,17 @@ TEST(Markup, ReadsColourForms) {
     uint32_t rgba;
   };
   const ColourCase cases[] = {
-      {"#FFF", true, 0xFFFFFFFF},      {"#2FFF9CCC", true, 0x2FFF9CCC}, {"#00FF73", true, 0x00FF73FF},
-      {"#abcd", true, 0xAABBCCDD},     {"white", true, 0xFFFFFFFF},     {"Yellow", true, 0xFFFF00FF},
-      {"\"#FFCC40\"", true, 0xFFCC40FF}, {"#12345", false, 0},          {"#", false, 0},
-      {"chartreuse", false, 0},        {"#FFFFFFFFF", false, 0},
+      {"#FFF", true, 0xFFFFFFFF},
+      {"#2FFF9CCC", true, 0x2FFF9CCC},
+      {"#00FF73", true, 0x00FF73FF},
+      {"#abcd", true, 0xAABBCCDD},
+      {"white", true, 0xFFFFFFFF},
+      {"Yellow", true, 0xFFFF00FF},
+      {"\"#FFCC40\"", true, 0xFFCC40FF},
+      {"#12345", false, 0},
+      {"#", false, 0},
+      {"chartreuse", false, 0},
+      {"#FFFFFFFFF", false, 0},
   };
   for (const ColourCase& c : cases) {
     uint32_t rgba = 0;

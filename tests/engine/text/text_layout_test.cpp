@@ -51,7 +51,7 @@ TEST_F(Layout, ReportsOverflowAndMissingGlyphsAsClipped) {
   const TextLayout tibetan = Lay("a\u0F00b", settings, 0, 0);  // no face has it
   EXPECT_TRUE(tibetan.missingGlyph);
   EXPECT_TRUE(tibetan.Clipped());
-  EXPECT_EQ(tibetan.quads.size(), 3u);  // drawn as a box between the letters
+  EXPECT_EQ(tibetan.quads.size(), 3u);                         // drawn as a box between the letters
   const TextLayout broken = Lay("a\xFF\xFE", settings, 0, 0);  // invalid bytes: boxes, never a crash
   EXPECT_TRUE(broken.missingGlyph);
   EXPECT_EQ(broken.carets.back().byte, 3u);
@@ -119,7 +119,8 @@ TEST_F(Layout, AlignsLinesInTheBoxWithinItsMargins) {
 
 TEST_F(Layout, FindsTheLinkUnderAPoint) {
   const TextSettings settings = Settings();
-  const TextLayout layout = Lay("Read <link=\"rules\">the house rules</link> or <link=shop>shop</link>", settings, 0, 0);
+  const TextLayout layout =
+      Lay("Read <link=\"rules\">the house rules</link> or <link=shop>shop</link>", settings, 0, 0);
   ASSERT_EQ(layout.linkBoxes.size(), 2u);
   const LinkBox& rules = layout.linkBoxes[0];
   const float middleY = (rules.y0 + rules.y1) / 2;
@@ -189,6 +190,15 @@ TEST_F(Layout, SizesAndColoursComeFromTheTags) {
   EXPECT_EQ(layout.quads[2].color, 0xFF000080u);
   EXPECT_EQ(layout.quads[3].color, 0xFF0000FFu);
   EXPECT_FLOAT_EQ(layout.quads[0].grow, settings.grow);
+
+  // <b> in bold text grows the edge; in Medium text it takes the Bold face.
+  const TextLayout bold = Lay("A<b>A</b>", settings, 0, 0);
+  EXPECT_GT(bold.quads[1].grow, bold.quads[0].grow);
+  TextSettings medium = settings;
+  medium.weight = FontWeight::Medium;
+  const TextLayout mixed = Lay("A<b>A</b>", medium, 0, 0);
+  EXPECT_FLOAT_EQ(mixed.quads[1].grow, mixed.quads[0].grow);
+  EXPECT_NE(mixed.quads[0].u0, mixed.quads[1].u0);  // another face's glyph
 
   // Tracking and <cspace> widen the text; <line-height> sets the step between baselines.
   TextSettings tracked = settings;

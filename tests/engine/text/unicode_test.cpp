@@ -11,11 +11,16 @@ TEST(Unicode, UpperCasesNamesForSigns) {
     const char* upper;
   };
   const Case cases[] = {
-      {"straße", "STRASSE"},          {"ǆ", "Ǆ"},  // U+01C6 to its capital U+01C4, not the title case U+01C5
-      {"zoë's pawtel", "ZOË'S PAWTEL"}, {"łukasz", "ŁUKASZ"},   {"ærøskøbing", "ÆRØSKØBING"},
-      {"ﬁdo", "FIDO"},                {"çà et là", "ÇÀ ET LÀ"}, {"Rex 🐶 9", "REX 🐶 9"},
+      {"straße", "STRASSE"},
+      {"ǆ", "Ǆ"},  // U+01C6 to its capital U+01C4, not the title case U+01C5
+      {"zoë's pawtel", "ZOË'S PAWTEL"},
+      {"łukasz", "ŁUKASZ"},
+      {"ærøskøbing", "ÆRØSKØBING"},
+      {"ﬁdo", "FIDO"},
+      {"çà et là", "ÇÀ ET LÀ"},
+      {"Rex 🐶 9", "REX 🐶 9"},
       {"bad \xFF byte", "BAD \xEF\xBF\xBD BYTE"},  // invalid bytes become U+FFFD
-      {"cut \xC3", "CUT \xEF\xBF\xBD"},             // and so does a truncated sequence
+      {"cut \xC3", "CUT \xEF\xBF\xBD"},            // and so does a truncated sequence
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ToUpperUnicode(c.text), c.upper) << c.text;
