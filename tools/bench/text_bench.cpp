@@ -1,5 +1,5 @@
-// Text: the cost of making a distance-field glyph (the time column is per glyph; why the common ones are baked), of laying out a
-// paragraph, and of a refresh that finds its text unchanged (should be next to nothing).
+// Text: the cost of making a distance-field glyph (the time column is per glyph; why the common ones are baked), of
+// laying out a paragraph, and of a refresh that finds its text unchanged (should be next to nothing).
 #include <benchmark/benchmark.h>
 
 #include <string>

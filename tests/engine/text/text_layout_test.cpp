@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/text/text_fixture.h"
@@ -237,6 +238,39 @@ TEST_F(Layout, PreferredSizeIncludesTheMargins) {
   EXPECT_NEAR(padded.height - bare.height, 14, 0.01f);
   const TextSize wrapped = PreferredSize(*fonts_, "Hello there", settings, bare.width * 0.7f);
   EXPECT_GT(wrapped.height, padded.height);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Pieces of markup, broken bytes and pictures, joined at random: no text may crash the layout, and every
+// layout keeps its caret stops in order and ends at the text's end.
+TEST_F(Layout, SurvivesAnyMixOfMarkupAndBrokenBytes) {
+  const char* pieces[] = {
+      "<",      ">",        "/",       "b",    "size=",   "50%", "1em",       "sprite",        "=",
+      "\"",     "name=gem", " tint",   "\xFF", "\xC3",    "é",   "🐶",         "❤️",        " ",
+      "\n",     "link=",    "color=#", "F0F",  "alpha=#", "br",  "cspace=-9", "line-height=0", "bounce",
+      "\u0F00", "WWWWWWWW"};
+  std::mt19937 random(7);
+  TextSettings settings = Settings(30);
+  settings.autoSize = true;
+  for (int round = 0; round < 1500; ++round) {
+    std::string text;
+    const int count = static_cast<int>(random() % 24);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    settings.wrap = round % 3 != 0;
+    settings.horizontal = static_cast<HorizontalAlign>(round % 4);
+    const TextLayout layout =
+        Lay(text, settings, static_cast<float>(random() % 300), static_cast<float>(random() % 200));
+    ASSERT_FALSE(layout.carets.empty()) << text;
+    EXPECT_EQ(layout.carets.back().byte, text.size()) << text;
+    for (size_t i = 1; i < layout.carets.size(); ++i)
+      ASSERT_LE(layout.carets[i - 1].byte, layout.carets[i].byte) << text;
+    for (const GlyphQuad& quad : layout.quads) ASSERT_LT(quad.page, fonts_->Pages().size()) << text;
+  }
 }
 
 }  // namespace
