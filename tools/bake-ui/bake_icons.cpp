@@ -85,7 +85,7 @@ int BakeIcons(const std::string& manifestPath, const std::vector<std::string>& p
   // Rows as tall as the icons need; the sheet's height is what the rows use.
   constexpr int kMostRows = 16384;
   engine::ShelfPacker packer(sheetWidth, kMostRows, kSheetPadding);
-  std::vector<engine::PixelRect> rects;
+  std::vector<engine::AtlasRect> rects;
   for (const Entry& entry : entries) {
     const Image& image = icons[entry.icon];
     int x = 0, y = 0;
@@ -104,7 +104,7 @@ int BakeIcons(const std::string& manifestPath, const std::vector<std::string>& p
   for (size_t i = 0; i < entries.size(); ++i) {
     Image image = icons[entries[i].icon];
     if (entries[i].white) MakeWhite(image);
-    const engine::PixelRect& rect = rects[i];
+    const engine::AtlasRect& rect = rects[i];
     for (int row = 0; row < image.height; ++row) {
       std::copy_n(&image.pixels[static_cast<size_t>(row) * image.width * 4], image.width * 4,
                   &sheet.pixels[(static_cast<size_t>(rect.y0 + row) * sheetWidth + rect.x0) * 4]);

@@ -79,7 +79,7 @@ void SamplePicture(const engine::AtlasPage& page, float u, float v, float out[4]
 }
 
 // Draws one layer of the laid-out text: 0 the drop, 1 the outline, 2 the fill.
-void DrawLayer(Canvas& canvas, const engine::FontLibrary& fonts, const engine::TextLayout& layout, float originX,
+void DrawLayer(Canvas& canvas, const engine::FontLibrary& fonts, const engine::LaidOutText& layout, float originX,
                float originY, uint32_t lineColour, int layer) {
   const int height = canvas.Picture().height;
   for (const engine::GlyphQuad& q : layout.quads) {
@@ -121,7 +121,7 @@ void DrawLayer(Canvas& canvas, const engine::FontLibrary& fonts, const engine::T
 
 void DrawText(Canvas& canvas, engine::FontLibrary& fonts, std::string_view text, const engine::TextSettings& settings,
               float x, float y, float width, float height, uint32_t lineColour, bool outlined) {
-  engine::TextLayout layout;
+  engine::LaidOutText layout;
   engine::LayOutText(fonts, text, settings, width, height, layout);
   for (int layer = outlined ? 0 : 2; layer < 3; ++layer) DrawLayer(canvas, fonts, layout, x, y, lineColour, layer);
   fmt::print("preview: {:.40}... size {:.1f}, {} lines, {}{}\n", text, layout.size, layout.lines.size(),

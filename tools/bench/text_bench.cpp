@@ -44,7 +44,7 @@ void BM_TextLayOutParagraph(benchmark::State& state) {
   engine::TextSettings settings;
   settings.size = 38;
   settings.horizontal = engine::HorizontalAlign::Justified;
-  engine::TextLayout layout;
+  engine::LaidOutText layout;
   for (auto _ : state) {
     engine::LayOutText(Fonts(), kParagraph, settings, 1000, 600, layout);
     benchmark::DoNotOptimize(layout.quads.data());

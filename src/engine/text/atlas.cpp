@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void PixelRect::Add(const PixelRect& other) {
+void AtlasRect::Add(const AtlasRect& other) {
   if (other.Empty()) return;
   if (Empty()) {
     *this = other;

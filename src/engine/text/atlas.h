@@ -11,16 +11,16 @@ namespace engine {
 
 enum class PixelFormat : uint8_t {
   R8,     // one byte a pixel: a signed distance field (see kSdfOnEdge in glyph_cache.h)
-  Rgba8,  // four bytes a pixel, straight (not premultiplied) alpha: emoji and icons
+  Rgba8,  // four bytes a pixel, colour premultiplied by alpha (filters without dark fringes): emoji, icons
 };
 
 // A rectangle of pixels, rows from the top of the image, x1 and y1 exclusive.
-struct PixelRect {
+struct AtlasRect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
   int Width() const { return x1 - x0; }
   int Height() const { return y1 - y0; }
-  void Add(const PixelRect& other);
+  void Add(const AtlasRect& other);
 };
 
 struct AtlasPage {
@@ -28,7 +28,7 @@ struct AtlasPage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;  // rows from the top, width * BytesPerPixel() bytes each
-  PixelRect dirty;              // changed since the renderer last took the page; empty when clean
+  AtlasRect dirty;              // changed since the renderer last took the page; empty when clean
   uint32_t generation = 0;      // counts changes, so a renderer can tell an upload is due
 
   int BytesPerPixel() const { return format == PixelFormat::R8 ? 1 : 4; }

@@ -221,7 +221,7 @@ bool Font::Render(uint32_t glyph, GlyphBitmap& out) const {
     if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return false;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return false;
-    // Averages the strike's pixels down to the page's size; premultiplied while averaging, straight after.
+    // Averages the strike's pixels (premultiplied, as FreeType gives them) down to the page's size.
     const float shrink = std::min(1.0f, kEmojiBaseSize / handles_->strikePixels);
     const int w = std::max(1, static_cast<int>(std::lround(bitmap.width * shrink)));
     const int h = std::max(1, static_cast<int>(std::lround(bitmap.rows * shrink)));
@@ -247,12 +247,7 @@ bool Font::Render(uint32_t glyph, GlyphBitmap& out) const {
           }
         }
         uint8_t* dst = out.pixels.data() + (static_cast<size_t>(y) * w + x) * 4;
-        const float alpha = sum[3] / std::max(n, 1);
-        dst[3] = static_cast<uint8_t>(std::lround(alpha));
-        for (int c = 0; c < 3; ++c) {
-          float straight = sum[3] > 0 ? sum[c] / sum[3] * 255.0f : 0.0f;
-          dst[c] = static_cast<uint8_t>(std::clamp(std::lround(straight), 0L, 255L));
-        }
+        for (int c = 0; c < 4; ++c) dst[c] = static_cast<uint8_t>(std::lround(sum[c] / std::max(n, 1)));
       }
     }
     const float pixelEm = 1.0f / handles_->strikePixels;

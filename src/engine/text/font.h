@@ -22,7 +22,7 @@ struct ShapedGlyph {
 // (colour fonts), with where it stands against the pen, in ems.
 struct GlyphBitmap {
   int width = 0, height = 0;
-  std::vector<uint8_t> pixels;  // rows from the top; one byte a pixel (field) or four (RGBA, straight alpha)
+  std::vector<uint8_t> pixels;  // rows from the top; one byte a pixel (field) or four (RGBA, premultiplied)
   float left = 0, top = 0;      // ems from the pen to the bitmap's top-left corner, y up
   float pixelEm = 0;            // ems one bitmap pixel covers
 };

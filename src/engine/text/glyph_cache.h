@@ -28,7 +28,7 @@ inline constexpr int kAtlasPadding = 1;      // pixels between entries, so filte
 struct AtlasGlyph {
   uint16_t page = 0;
   bool visible = false;                            // false for blanks: nothing to draw
-  PixelRect rect;                                  // pixels on the page
+  AtlasRect rect;                                  // pixels on the page
   float left = 0, top = 0, width = 0, height = 0;  // ems, from the pen, y up
 };
 

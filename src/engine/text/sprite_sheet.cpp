@@ -59,6 +59,11 @@ bool SpriteSheet::Load(const std::string& indexPath, const std::string& imagePat
   page.width = w;
   page.height = h;
   page.pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+  // Pages hold premultiplied colour; the PNG holds straight colour.
+  for (size_t i = 0; i < page.pixels.size(); i += 4) {
+    const unsigned alpha = page.pixels[i + 3];
+    for (size_t c = 0; c < 3; ++c) page.pixels[i + c] = static_cast<uint8_t>((page.pixels[i + c] * alpha + 127) / 255);
+  }
   page.dirty = {0, 0, w, h};
   stbi_image_free(pixels);
   pages.push_back(std::move(page));

@@ -13,7 +13,7 @@ namespace engine {
 
 struct Sprite {
   std::string name;
-  PixelRect rect;  // pixels on the page
+  AtlasRect rect;  // pixels on the page
 };
 
 class SpriteSheet {

@@ -300,7 +300,7 @@ bool BreakLines(const FontLibrary& fonts, const TextSettings& settings, const Bo
 }
 
 void Emit(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float width, float height,
-          const Box& box, float size, float blockHeight, Scratch& scratch, TextLayout& out) {
+          const Box& box, float size, float blockHeight, Scratch& scratch, LaidOutText& out) {
   const std::vector<Item>& items = scratch.items;
   const TextMargins& m = settings.margins;
   const float innerLeft = m.left;
@@ -452,7 +452,7 @@ void Emit(FontLibrary& fonts, std::string_view text, const TextSettings& setting
 }
 
 void LayOut(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float width, float height,
-            Scratch& scratch, TextLayout& out) {
+            Scratch& scratch, LaidOutText& out) {
   out.Clear();
   BuildItems(fonts, text, settings, scratch);
   Box box;
@@ -487,7 +487,7 @@ void LayOut(FontLibrary& fonts, std::string_view text, const TextSettings& setti
 
 }  // namespace
 
-void TextLayout::Clear() {
+void LaidOutText::Clear() {
   quads.clear();
   lines.clear();
   carets.clear();
@@ -498,7 +498,7 @@ void TextLayout::Clear() {
   overflow = missingGlyph = false;
 }
 
-std::string_view TextLayout::LinkAt(float x, float y, float slop) const {
+std::string_view LaidOutText::LinkAt(float x, float y, float slop) const {
   for (const LinkBox& box : linkBoxes) {
     if (x >= box.x0 - slop && x <= box.x1 + slop && y >= box.y0 - slop && y <= box.y1 + slop) {
       return links[box.link];
@@ -507,7 +507,7 @@ std::string_view TextLayout::LinkAt(float x, float y, float slop) const {
   return {};
 }
 
-CaretStop TextLayout::CaretNear(float x, float y) const {
+CaretStop LaidOutText::CaretNear(float x, float y) const {
   if (lines.empty()) return {};
   size_t nearestLine = 0;
   float nearest = std::numeric_limits<float>::max();
@@ -526,7 +526,7 @@ CaretStop TextLayout::CaretNear(float x, float y) const {
   return best;
 }
 
-CaretStop TextLayout::CaretAt(uint32_t byte) const {
+CaretStop LaidOutText::CaretAt(uint32_t byte) const {
   CaretStop found = carets.empty() ? CaretStop{} : carets.front();
   for (const CaretStop& stop : carets) {
     if (stop.byte <= byte) found = stop;
@@ -535,14 +535,14 @@ CaretStop TextLayout::CaretAt(uint32_t byte) const {
 }
 
 void LayOutText(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float width, float height,
-                TextLayout& out) {
+                LaidOutText& out) {
   LayOut(fonts, text, settings, width, height, SharedScratch(), out);
 }
 
 TextSize PreferredSize(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float width) {
   TextSettings fixed = settings;
   fixed.autoSize = false;
-  TextLayout layout;
+  LaidOutText layout;
   LayOutText(fonts, text, fixed, width, 0, layout);
   const TextMargins& m = settings.margins;
   return {layout.Width() + m.left + m.right, layout.Height() + m.top + m.bottom};
@@ -567,7 +567,7 @@ void TextBlock::SetBox(float width, float height) {
   dirty_ = true;
 }
 
-const TextLayout& TextBlock::Layout(FontLibrary& fonts) {
+const LaidOutText& TextBlock::Layout(FontLibrary& fonts) {
   if (dirty_) {
     LayOutText(fonts, text_, settings_, width_, height_, layout_);
     dirty_ = false;

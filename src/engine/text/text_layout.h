@@ -88,15 +88,15 @@ struct CaretStop {
 struct TextLine {
   float top = 0, baseline = 0, bottom = 0;  // y
   float left = 0, right = 0;                // x of the drawn characters
-  uint32_t firstCaret = 0, caretCount = 0;  // into TextLayout::carets
+  uint32_t firstCaret = 0, caretCount = 0;  // into LaidOutText::carets
 };
 
 struct LinkBox {
-  uint16_t link = 0;  // into TextLayout::links
+  uint16_t link = 0;  // into LaidOutText::links
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-struct TextLayout {
+struct LaidOutText {
   std::vector<GlyphQuad> quads;
   std::vector<TextLine> lines;
   std::vector<CaretStop> carets;
@@ -123,7 +123,7 @@ struct TextLayout {
 // Lays the text out into `out`, reusing its storage. `width` and `height` are the box; the margins are
 // inside it. Glyphs not yet in an atlas are made now.
 void LayOutText(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float width, float height,
-                TextLayout& out);
+                LaidOutText& out);
 
 // The size a text would take at its settings' size, unwrapped or wrapped at `width` (0: no wrapping),
 // margins included: what a layout group or a TextSizer asks for.
@@ -141,7 +141,7 @@ class TextBlock {
   const std::string& Text() const { return text_; }
   const TextSettings& Settings() const { return settings_; }
   // Lays out only when something changed since the last call; otherwise returns the cached layout.
-  const TextLayout& Layout(FontLibrary& fonts);
+  const LaidOutText& Layout(FontLibrary& fonts);
   // Counts layouts done, so a graphic rebuilds its mesh only when this moves.
   uint64_t Version() const { return version_; }
   bool NeedsLayout() const { return dirty_; }
@@ -152,7 +152,7 @@ class TextBlock {
   float width_ = 0, height_ = 0;
   bool dirty_ = true;
   uint64_t version_ = 0;
-  TextLayout layout_;
+  LaidOutText layout_;
 };
 
 }  // namespace engine

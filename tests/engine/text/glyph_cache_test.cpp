@@ -17,7 +17,7 @@ const std::string kFonts = std::string(PAWTALLOW_ASSET_DIR) + "/fonts/";
 
 TEST_F(Glyphs, CommonCharactersComeBakedAndTheRestAreMadeOnce) {
   const int before = fonts_->Glyphs().RenderedCount();
-  TextLayout layout;
+  LaidOutText layout;
   LayOutText(*fonts_, "Zoë's Pawtel — 1,250 × €3… “Straße”", TextSettings{}, 0, 0, layout);
   EXPECT_EQ(fonts_->Glyphs().RenderedCount(), before);  // all baked
 
@@ -76,7 +76,7 @@ TEST_F(Glyphs, RefusesABakedFileOfAnotherFontOrDamaged) {
 
 TEST(ShelfPacker, PlacesWithoutOverlapUntilFull) {
   ShelfPacker packer(100, 50, 1);
-  std::vector<PixelRect> placed;
+  std::vector<AtlasRect> placed;
   int x = 0, y = 0;
   while (packer.Place(20, 12, x, y)) placed.push_back({x, y, x + 20, y + 12});
   EXPECT_EQ(placed.size(), 12u);  // 4 a shelf, 3 shelves of 13 in 50

@@ -25,8 +25,8 @@ class TextTest : public ::testing::Test {
     settings.tracking = 0;
     return settings;
   }
-  TextLayout Lay(std::string_view text, const TextSettings& settings, float width, float height) {
-    TextLayout layout;
+  LaidOutText Lay(std::string_view text, const TextSettings& settings, float width, float height) {
+    LaidOutText layout;
     LayOutText(*fonts_, text, settings, width, height, layout);
     return layout;
   }

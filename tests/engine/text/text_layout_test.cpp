@@ -13,7 +13,7 @@ namespace {
 using Layout = TextTest;
 
 // The bytes at which each line starts.
-std::vector<uint32_t> LineStarts(const TextLayout& layout) {
+std::vector<uint32_t> LineStarts(const LaidOutText& layout) {
   std::vector<uint32_t> starts;
   for (const TextLine& line : layout.lines) starts.push_back(layout.carets[line.firstCaret].byte);
   return starts;
@@ -23,18 +23,18 @@ TEST_F(Layout, WrapsAtSpacesAndInsideWordsTooLongForALine) {
   const TextSettings settings = Settings();
   const float oneWord = Lay("three", settings, 0, 0).Width();
   const float box = Lay("one two", settings, 0, 0).Width() + 1;
-  const TextLayout words = Lay("one two three four", settings, box, 0);
+  const LaidOutText words = Lay("one two three four", settings, box, 0);
   EXPECT_EQ(LineStarts(words), (std::vector<uint32_t>{0, 8, 14}));  // "one two ", "three ", "four"
   for (const TextLine& line : words.lines) EXPECT_LE(line.right, box + 0.5f);
   EXPECT_FALSE(words.Clipped());
 
-  const TextLayout longWord = Lay("Supercalifragilistic", settings, oneWord, 0);
+  const LaidOutText longWord = Lay("Supercalifragilistic", settings, oneWord, 0);
   ASSERT_GE(longWord.lines.size(), 3u);
   for (const TextLine& line : longWord.lines) EXPECT_LE(line.right, oneWord + 0.5f);
   EXPECT_FALSE(longWord.overflow);
 
   // Line feeds and <br> always break; an empty line between still takes its height.
-  const TextLayout breaks = Lay("a\n\nb<br>c", settings, 0, 0);
+  const LaidOutText breaks = Lay("a\n\nb<br>c", settings, 0, 0);
   ASSERT_EQ(breaks.lines.size(), 4u);
   EXPECT_NEAR(breaks.lines[0].baseline - breaks.lines[1].baseline, breaks.lines[1].baseline - breaks.lines[2].baseline,
               0.01f);
@@ -49,15 +49,15 @@ TEST_F(Layout, ReportsOverflowAndMissingGlyphsAsClipped) {
   EXPECT_TRUE(Lay("one two three four five six", settings, 150, 60).overflow);  // too many lines
   EXPECT_FALSE(Lay("one", settings, 150, 60).Clipped());
 
-  const TextLayout tibetan = Lay("a\u0F00b", settings, 0, 0);  // no face has it
+  const LaidOutText tibetan = Lay("a\u0F00b", settings, 0, 0);  // no face has it
   EXPECT_TRUE(tibetan.missingGlyph);
   EXPECT_TRUE(tibetan.Clipped());
-  EXPECT_EQ(tibetan.quads.size(), 3u);                         // drawn as a box between the letters
-  const TextLayout broken = Lay("a\xFF\xFE", settings, 0, 0);  // invalid bytes: boxes, never a crash
+  EXPECT_EQ(tibetan.quads.size(), 3u);                          // drawn as a box between the letters
+  const LaidOutText broken = Lay("a\xFF\xFE", settings, 0, 0);  // invalid bytes: boxes, never a crash
   EXPECT_TRUE(broken.missingGlyph);
   EXPECT_EQ(broken.carets.back().byte, 3u);
 
-  const TextLayout emoji = Lay("hi 🐶", settings, 0, 0);
+  const LaidOutText emoji = Lay("hi 🐶", settings, 0, 0);
   EXPECT_FALSE(emoji.missingGlyph);
   ASSERT_EQ(emoji.quads.size(), 3u);
   EXPECT_EQ(emoji.quads[2].flags & kGlyphColour, kGlyphColour);
@@ -69,7 +69,7 @@ TEST_F(Layout, ShrinksToTheLargestSizeThatFits) {
   settings.autoSize = true;
   settings.minSize = 12;
   const std::string label = "A VERY LONG ROOM NAME";
-  const TextLayout shrunk = Lay(label, settings, 300, 70);
+  const LaidOutText shrunk = Lay(label, settings, 300, 70);
   EXPECT_FALSE(shrunk.overflow);
   EXPECT_LT(shrunk.size, 60);
   EXPECT_GE(shrunk.size, 12);
@@ -80,7 +80,7 @@ TEST_F(Layout, ShrinksToTheLargestSizeThatFits) {
 
   EXPECT_FLOAT_EQ(Lay("OK", settings, 300, 90).size, 60);  // short labels keep their size
   settings.minSize = 40;
-  const TextLayout floor = Lay(label + label + label, settings, 300, 70);
+  const LaidOutText floor = Lay(label + label + label, settings, 300, 70);
   EXPECT_FLOAT_EQ(floor.size, 40);
   EXPECT_TRUE(floor.overflow);
 }
@@ -102,7 +102,7 @@ TEST_F(Layout, AlignsLinesInTheBoxWithinItsMargins) {
   for (const AlignCase& c : cases) {
     settings.horizontal = c.horizontal;
     settings.vertical = c.vertical;
-    const TextLayout layout = Lay("centre", settings, width, height);
+    const LaidOutText layout = Lay("centre", settings, width, height);
     EXPECT_NEAR(layout.lines[0].left, c.left, 0.5f);
     switch (c.vertical) {
       case VerticalAlign::Top: EXPECT_NEAR(layout.top, height - 20, 0.5f); break;
@@ -112,7 +112,7 @@ TEST_F(Layout, AlignsLinesInTheBoxWithinItsMargins) {
   }
   settings.horizontal = HorizontalAlign::Justified;
   settings.vertical = VerticalAlign::Top;
-  const TextLayout justified = Lay("one two three four five six seven eight nine", settings, width, 0);
+  const LaidOutText justified = Lay("one two three four five six seven eight nine", settings, width, 0);
   ASSERT_GE(justified.lines.size(), 2u);
   EXPECT_NEAR(justified.lines[0].right, 10 + inner, 0.5f);
   EXPECT_LT(justified.lines.back().right, 10 + inner - 1);  // the last line stays ragged
@@ -120,7 +120,7 @@ TEST_F(Layout, AlignsLinesInTheBoxWithinItsMargins) {
 
 TEST_F(Layout, FindsTheLinkUnderAPoint) {
   const TextSettings settings = Settings();
-  const TextLayout layout =
+  const LaidOutText layout =
       Lay("Read <link=\"rules\">the house rules</link> or <link=shop>shop</link>", settings, 0, 0);
   ASSERT_EQ(layout.linkBoxes.size(), 2u);
   const LinkBox& rules = layout.linkBoxes[0];
@@ -132,7 +132,8 @@ TEST_F(Layout, FindsTheLinkUnderAPoint) {
   EXPECT_EQ(layout.LinkAt((rules.x0 + rules.x1) / 2, rules.y1 + 5), "");
 
   // A link that wraps has a box on each line.
-  const TextLayout wrapped = Lay("<link=a>one two three</link>", settings, Lay("three", settings, 0, 0).Width() + 2, 0);
+  const LaidOutText wrapped =
+      Lay("<link=a>one two three</link>", settings, Lay("three", settings, 0, 0).Width() + 2, 0);
   EXPECT_EQ(wrapped.linkBoxes.size(), wrapped.lines.size());
   EXPECT_EQ(wrapped.LinkAt(wrapped.linkBoxes.back().x0 + 1, wrapped.lines.back().baseline + 5), "a");
 }
@@ -141,7 +142,7 @@ TEST_F(Layout, GivesCaretStopsForEveryCharacter) {
   TextSettings settings = Settings();
   settings.richText = false;
   const std::string name = "Zoë B";  // ë takes two bytes
-  const TextLayout layout = Lay(name, settings, 0, 0);
+  const LaidOutText layout = Lay(name, settings, 0, 0);
   std::vector<uint32_t> bytes;
   for (const CaretStop& stop : layout.carets) bytes.push_back(stop.byte);
   EXPECT_EQ(bytes, (std::vector<uint32_t>{0, 1, 2, 4, 5, 6}));
@@ -152,7 +153,7 @@ TEST_F(Layout, GivesCaretStopsForEveryCharacter) {
   EXPECT_EQ(layout.CaretNear(-50, 0).byte, 0u);
   EXPECT_EQ(layout.CaretNear(1e4f, 0).byte, name.size());
 
-  const TextLayout twoLines = Lay("ab\ncd", settings, 0, 0);
+  const LaidOutText twoLines = Lay("ab\ncd", settings, 0, 0);
   const CaretStop onSecond = twoLines.CaretNear(0, twoLines.lines[1].baseline);
   EXPECT_EQ(onSecond.byte, 3u);
   EXPECT_EQ(onSecond.line, 1);
@@ -161,7 +162,7 @@ TEST_F(Layout, GivesCaretStopsForEveryCharacter) {
 
 TEST_F(Layout, DrawsSpritesTintAndBounce) {
   const TextSettings settings = Settings(50);
-  const TextLayout icons = Lay("<sprite=0><sprite name=\"gem\" tint>x<sprite name=\"nope\">", settings, 0, 0);
+  const LaidOutText icons = Lay("<sprite=0><sprite name=\"gem\" tint>x<sprite name=\"nope\">", settings, 0, 0);
   ASSERT_EQ(icons.quads.size(), 3u);
   EXPECT_EQ(icons.quads[0].flags, kGlyphSprite);
   EXPECT_EQ(icons.quads[1].flags, kGlyphSprite | kGlyphTint);
@@ -169,7 +170,7 @@ TEST_F(Layout, DrawsSpritesTintAndBounce) {
   EXPECT_GE(icons.quads[1].x, icons.quads[0].x + icons.quads[0].width - 0.01f);
   EXPECT_TRUE(icons.missingGlyph);  // the sheet has no "nope"
 
-  const TextLayout bounce = Lay("<bounce>PLAY</bounce>!", settings, 0, 0);
+  const LaidOutText bounce = Lay("<bounce>PLAY</bounce>!", settings, 0, 0);
   ASSERT_EQ(bounce.quads.size(), 5u);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(bounce.quads[i].flags & kGlyphBounce);
   EXPECT_LT(bounce.quads[0].bouncePhase, bounce.quads[1].bouncePhase);
@@ -183,7 +184,7 @@ TEST_F(Layout, DrawsSpritesTintAndBounce) {
 
 TEST_F(Layout, SizesAndColoursComeFromTheTags) {
   const TextSettings settings = Settings(40);
-  const TextLayout layout = Lay("A<size=50%>A</size><color=#FF000080>A<alpha=#FF>A", settings, 0, 0);
+  const LaidOutText layout = Lay("A<size=50%>A</size><color=#FF000080>A<alpha=#FF>A", settings, 0, 0);
   ASSERT_EQ(layout.quads.size(), 4u);
   EXPECT_FLOAT_EQ(layout.quads[0].em, 40);
   EXPECT_FLOAT_EQ(layout.quads[1].em, 20);
@@ -193,11 +194,11 @@ TEST_F(Layout, SizesAndColoursComeFromTheTags) {
   EXPECT_FLOAT_EQ(layout.quads[0].grow, settings.grow);
 
   // <b> in bold text grows the edge; in Medium text it takes the Bold face.
-  const TextLayout bold = Lay("A<b>A</b>", settings, 0, 0);
+  const LaidOutText bold = Lay("A<b>A</b>", settings, 0, 0);
   EXPECT_GT(bold.quads[1].grow, bold.quads[0].grow);
   TextSettings medium = settings;
   medium.weight = FontWeight::Medium;
-  const TextLayout mixed = Lay("A<b>A</b>", medium, 0, 0);
+  const LaidOutText mixed = Lay("A<b>A</b>", medium, 0, 0);
   EXPECT_FLOAT_EQ(mixed.quads[1].grow, mixed.quads[0].grow);
   EXPECT_NE(mixed.quads[0].u0, mixed.quads[1].u0);  // another face's glyph
 
@@ -206,7 +207,7 @@ TEST_F(Layout, SizesAndColoursComeFromTheTags) {
   tracked.tracking = 0.1f;
   EXPECT_NEAR(Lay("AAAA", tracked, 0, 0).Width() - Lay("AAAA", settings, 0, 0).Width(), 3 * 0.1f * 40, 0.5f);
   EXPECT_NEAR(Lay("<cspace=-4>AAAA", settings, 0, 0).Width() - Lay("AAAA", settings, 0, 0).Width(), -12, 0.5f);
-  const TextLayout stepped = Lay("<line-height=20>a\nb", settings, 0, 0);
+  const LaidOutText stepped = Lay("<line-height=20>a\nb", settings, 0, 0);
   EXPECT_NEAR(stepped.lines[0].baseline - stepped.lines[1].baseline, 20, 0.01f);
 }
 
@@ -215,7 +216,7 @@ TEST_F(Layout, TextBlockLaysOutOnlyWhatChanged) {
   block.SetText("Score <b>12</b>");
   block.SetSettings(Settings());
   block.SetBox(300, 100);
-  const TextLayout* first = &block.Layout(*fonts_);
+  const LaidOutText* first = &block.Layout(*fonts_);
   const uint64_t version = block.Version();
   block.SetText("Score <b>12</b>");
   block.SetSettings(Settings());
@@ -263,7 +264,7 @@ TEST_F(Layout, SurvivesAnyMixOfMarkupAndBrokenBytes) {
     for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
     settings.wrap = round % 3 != 0;
     settings.horizontal = static_cast<HorizontalAlign>(round % 4);
-    const TextLayout layout =
+    const LaidOutText layout =
         Lay(text, settings, static_cast<float>(random() % 300), static_cast<float>(random() % 200));
     ASSERT_FALSE(layout.carets.empty()) << text;
     EXPECT_EQ(layout.carets.back().byte, text.size()) << text;
