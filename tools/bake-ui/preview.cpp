@@ -136,16 +136,16 @@ int RenderPreview(const std::string& assetDir, const std::string& outPath) {
     fmt::print(stderr, "bake-ui: no fonts in {}\n", assetDir);
     return 1;
   }
-  constexpr int kWidth = 1080, kHeight = 1400;
+  constexpr int kWidth = 1080, kHeight = 1700;
   Canvas canvas(kWidth, kHeight);
-  canvas.Gradient(0, 700, 0x2A8FECFF, 0x1A369CFF);        // a panel's gradient
-  canvas.Gradient(700, kHeight, 0xFFFDF6FF, 0xFFEDCEFF);  // cream box
+  canvas.Gradient(0, 1000, 0x2A8FECFF, 0x1A369CFF);        // a panel's gradient
+  canvas.Gradient(1000, kHeight, 0xFFFDF6FF, 0xFFEDCEFF);  // cream box
 
   engine::TextSettings title;
   title.size = 88;
   title.horizontal = engine::HorizontalAlign::Centre;
   title.vertical = engine::VerticalAlign::Middle;
-  DrawText(canvas, fonts, "PAWTALLOW HOTEL", title, 40, 1400 - 170, 1000, 140, 0x142A6BFF, true);
+  DrawText(canvas, fonts, "PAWTALLOW HOTEL", title, 40, 1700 - 170, 1000, 140, 0x142A6BFF, true);
 
   engine::TextSettings label = title;
   label.size = 52;
@@ -153,17 +153,26 @@ int RenderPreview(const std::string& assetDir, const std::string& outPath) {
   label.minSize = 20;
   DrawText(canvas, fonts,
            "<sprite=0>1.25<size=75%>.50<size=100%> m  <sprite name=\"gem\"> 250  <sprite=1 tint><color=#00FF73>+12/s",
-           label, 40, 1400 - 280, 1000, 90, 0x142A6BFF, true);
-  DrawText(canvas, fonts, "A VERY LONG ROOM NAME THAT SHRINKS TO FIT ITS BUTTON", label, 190, 1400 - 380, 700, 80,
+           label, 40, 1700 - 280, 1000, 90, 0x142A6BFF, true);
+  DrawText(canvas, fonts, "A VERY LONG ROOM NAME THAT SHRINKS TO FIT ITS BUTTON", label, 190, 1700 - 380, 700, 80,
            0x142A6BFF, true);
   engine::TextSettings wave = title;
   wave.size = 66;
-  DrawText(canvas, fonts, "<bounce>PLAY</bounce> <color=#FFD973>ÇA VA? STRASSE ÀÉÎÕÜ ŁŚŹ</color>", wave, 40, 1400 - 520,
+  DrawText(canvas, fonts, "<bounce>PLAY</bounce> <color=#FFD973>ÇA VA? STRASSE ÀÉÎÕÜ ŁŚŹ</color>", wave, 40, 1700 - 520,
            1000, 120, 0x142A6BFF, true);
   engine::TextSettings emoji = title;
   emoji.size = 52;
-  DrawText(canvas, fonts, "Hungry 🍖 Sleepy 😴 Happy 🐶❤️", emoji, 40, 1400 - 650, 1000, 100, 0x142A6BFF,
+  DrawText(canvas, fonts, "Hungry 🍖 Sleepy 😴 Happy 🐶❤️", emoji, 40, 1700 - 650, 1000, 100, 0x142A6BFF,
            true);
+
+  engine::TextSettings banner = title;
+  banner.size = 60;
+  DrawText(
+      canvas, fonts,
+      "<sprite name=gem> <size=150%><color=#FFFFFF>120<size=1>\n\n<size=100%><color=#FFFFFF><alpha=#aa>FROM OFFERS",
+      banner, 40, 1700 - 960, 480, 260, 0x32166EFF, true);
+  DrawText(canvas, fonts, "<bounce>PLAY</bounce>\n<size=55%><alpha=#99>2 LEFT TODAY", banner, 560, 1700 - 960, 480, 260,
+           0x124A20FF, true);
 
   engine::TextSettings body;
   body.size = 38;

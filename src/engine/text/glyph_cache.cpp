@@ -127,6 +127,7 @@ bool GlyphCache::SaveBaked(uint16_t faceId, const Font& font, const std::string&
     }
   }
   std::sort(glyphs.begin(), glyphs.end());
+  std::sort(filePages.begin(), filePages.end());  // the same file from the same glyphs, whatever the map's order
   std::vector<uint8_t> data;
   Writer w(data);
   w.Bytes(reinterpret_cast<const uint8_t*>(kMagic), sizeof kMagic);

@@ -22,8 +22,9 @@ struct Item {
   enum class Kind : uint8_t { Glyph, Sprite, Break };
   Kind kind = Kind::Glyph;
   FaceId face = FaceId::Bold;
-  bool space = false;    // a blank the line may break after; not counted at a line's end
-  bool missing = false;  // no face has the character
+  bool space = false;       // a blank the line may break after; not counted at a line's end
+  bool breakAfter = false;  // a dash or slash: the line may break after it, and it stays drawn
+  bool missing = false;     // no face has the character
   bool tint = false;
   bool newCluster = true;  // the first item of its characters: a caret may stand before it
   uint16_t style = 0;
@@ -146,6 +147,7 @@ void ShapeSpan(FontLibrary& fonts, std::string_view text, const RichSpan& span, 
       item.offsetX = glyph.offsetX * style.sizeScale;
       item.offsetY = glyph.offsetY * style.sizeScale;
       item.space = IsBreakingSpace(first);
+      item.breakAfter = first == '-' || first == '/' || first == 0x2013 || first == 0x2014;
       item.missing = runMissing || glyph.glyph == 0;
       item.newCluster = glyph.cluster != previousCluster;
       // Spacing goes after a whole character, not between a letter and its accent.
@@ -285,7 +287,7 @@ bool BreakLines(const FontLibrary& fonts, const TextSettings& settings, const Bo
       continue;
     }
     x += item.advance + item.extra;
-    if (item.space) lastBreak = i + 1;
+    if (item.space || item.breakAfter) lastBreak = i + 1;
   }
   if (lineStart < items.size() || lines.empty() || items.back().kind == Item::Kind::Break) {
     finish(lineStart, static_cast<uint32_t>(items.size()), true, items.empty() ? 1.0f : items.back().scale);
@@ -299,8 +301,8 @@ bool BreakLines(const FontLibrary& fonts, const TextSettings& settings, const Bo
   return fits;
 }
 
-void Emit(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float width, float height,
-          const Box& box, float size, float blockHeight, Scratch& scratch, LaidOutText& out) {
+void Emit(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float height, const Box& box,
+          float size, float blockHeight, Scratch& scratch, LaidOutText& out) {
   const std::vector<Item>& items = scratch.items;
   const TextMargins& m = settings.margins;
   const float innerLeft = m.left;
@@ -316,7 +318,6 @@ void Emit(FontLibrary& fonts, std::string_view text, const TextSettings& setting
       case VerticalAlign::Bottom: blockTop = innerBottom + blockPx; break;
     }
   }
-  (void)width;
   out.size = size;
   for (const std::string& link : scratch.rich.links) out.links.push_back(link);
   const std::vector<AtlasPage>& pages = fonts.Pages();
@@ -482,7 +483,7 @@ void LayOut(FontLibrary& fonts, std::string_view text, const TextSettings& setti
     fits = BreakLines(fonts, settings, box, size, scratch, blockHeight);
   }
   out.overflow = !fits;
-  Emit(fonts, text, settings, width, height, box, size, blockHeight, scratch, out);
+  Emit(fonts, text, settings, height, box, size, blockHeight, scratch, out);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST_F(Layout, WrapsAtSpacesAndInsideWordsTooLongForALine) {
   for (const TextLine& line : longWord.lines) EXPECT_LE(line.right, oneWord + 0.5f);
   EXPECT_FALSE(longWord.overflow);
 
+  // A dash may end a line and stays on it.
+  const LaidOutText dashed = Lay("five-star", settings, Lay("five-", settings, 0, 0).Width() + 2, 0);
+  EXPECT_EQ(LineStarts(dashed), (std::vector<uint32_t>{0, 5}));
+
   // Line feeds and <br> always break; an empty line between still takes its height.
   const LaidOutText breaks = Lay("a\n\nb<br>c", settings, 0, 0);
   ASSERT_EQ(breaks.lines.size(), 4u);
