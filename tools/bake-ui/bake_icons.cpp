@@ -76,7 +76,8 @@ int BakeIcons(const std::string& manifestPath, const std::vector<std::string>& p
     }
     entries.push_back(entry);
   }
-  for (const auto& [name, image] : icons) {
+  for (const auto& icon : icons) {
+    const std::string& name = icon.first;
     const bool listed =
         std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.name == name; });
     if (!listed) entries.push_back({name, name, false});

@@ -37,6 +37,8 @@ bool FontLibrary::Open(const std::string& assetDir) {
   }
   const fs::path ui = fs::path(assetDir) / "ui";
   LoadSprites((ui / "icons.json").string(), (ui / "icons.png").string());
+  spdlog::info("Text: {} glyphs ready on {} pages, {} inline sprites", glyphs_.Count(), pages_.size(),
+               sprites_.Count());
   return Face(FontWeight::Bold) != nullptr;
 }
 

@@ -45,6 +45,7 @@ class GlyphCache {
   bool LoadBaked(uint16_t faceId, const Font& font, const std::string& path);
   bool SaveBaked(uint16_t faceId, const Font& font, const std::string& path) const;
 
+  size_t Count() const { return glyphs_.size(); }
   // Milliseconds spent making glyphs at run time, and how many, for the bench and the log.
   double RenderMilliseconds() const { return renderMs_; }
   int RenderedCount() const { return rendered_; }
