@@ -73,6 +73,7 @@ void ShapeSpan(FontLibrary& fonts, std::string_view text, const RichSpan& span, 
 
   auto faceOf = [&](size_t offset, char32_t c, bool& missing) {
     missing = false;
+    if (IsBreakingSpace(c)) return textFace;  // blanks draw nothing, so a face without them lacks nothing
     size_t length = 0;
     const bool emojiAsked = offset < span.end && DecodeUtf8(text, offset, length) == 0xFE0F;
     const bool hasText = primary && primary->GlyphIndex(c) != 0;
@@ -148,7 +149,7 @@ void ShapeSpan(FontLibrary& fonts, std::string_view text, const RichSpan& span, 
       item.offsetY = glyph.offsetY * style.sizeScale;
       item.space = IsBreakingSpace(first);
       item.breakAfter = first == '-' || first == '/' || first == 0x2013 || first == 0x2014;
-      item.missing = runMissing || glyph.glyph == 0;
+      item.missing = !item.space && (runMissing || glyph.glyph == 0);
       item.newCluster = glyph.cluster != previousCluster;
       // Spacing goes after a whole character, not between a letter and its accent.
       item.extra = item.newCluster ? extra * style.sizeScale : 0;

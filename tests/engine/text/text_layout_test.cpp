@@ -61,6 +61,8 @@ TEST_F(Layout, ReportsOverflowAndMissingGlyphsAsClipped) {
   EXPECT_TRUE(broken.missingGlyph);
   EXPECT_EQ(broken.carets.back().byte, 3u);
 
+  EXPECT_FALSE(Lay("a\tb\u2003c", settings, 0, 0).missingGlyph);  // blanks the face lacks draw nothing
+
   const LaidOutText emoji = Lay("hi 🐶", settings, 0, 0);
   EXPECT_FALSE(emoji.missingGlyph);
   ASSERT_EQ(emoji.quads.size(), 3u);
