@@ -77,7 +77,6 @@ std::optional<Length> ParseLength(std::string_view text) {
     length.unit = Unit::Pixels;
     text.remove_suffix(2);
   }
-  if (text.starts_with('+')) text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length.value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;

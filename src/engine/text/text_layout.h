@@ -63,6 +63,10 @@ enum GlyphFlags : uint8_t {
 inline constexpr float kBounceAmplitudeEm = 0.08f;
 inline constexpr float kBounceSpeed = 6.0f;  // radians a second
 
+// Drawing a kGlyphSdf quad: with d the field's distance in ems (glyph_cache.h), a pixel is inside the
+// letter when d + grow > 0 and inside its outline when d + grow + outline > 0; the hard drop is the outline's
+// shape again, moved down. A quad reaches kSdfSpread / kSdfBaseSize = 0.25 em beyond the outline, enough
+// for an outline of 0.2 em plus the grown edge; a drop needs the quad extended down by its offset.
 struct GlyphQuad {
   float x = 0, y = 0;           // bottom-left corner
   float width = 0, height = 0;  // pixels

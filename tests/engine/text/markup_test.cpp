@@ -43,6 +43,7 @@ TEST(Markup, DrawsTextAndTagsAsTheyShouldStand) {
       {"a</b>b</color>c</size>d</link>e", "abcde"},  // closed without being opened
       {"<foo>x</foo>", "<foo>x</foo>"},              // unknown tags are text
       {"<size=abc>x", "<size=abc>x"},                // a known tag with a bad value is text too
+      {"<size=+10>x", "<size=+10>x"},                // no relative steps: the tag does not do what it seems
       {"<color=#GG0000>x", "<color=#GG0000>x"},
       {"a < b and c > d", "a < b and c > d"},
       {"5 <<b>6</b>", "5 <6"},  // only the later < opens a tag
