@@ -40,6 +40,22 @@ void BM_TextDistanceFieldGlyph(benchmark::State& state) {
 }
 BENCHMARK(BM_TextDistanceFieldGlyph)->Unit(benchmark::kMillisecond);
 
+// Emoji are never baked: each is the colour bitmap scaled down once, the first time a text shows it.
+void BM_TextEmojiGlyph(benchmark::State& state) {
+  std::unique_ptr<engine::Font> font = engine::Font::Open(kAssets + "/fonts/NotoColorEmoji.ttf");
+  if (!font) {
+    state.SkipWithError("no emoji font");
+    return;
+  }
+  engine::GlyphBitmap bitmap;
+  char32_t c = 0x1F600;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(font->Render(font->GlyphIndex(c), bitmap));
+    c = c == 0x1F64F ? 0x1F600 : c + 1;
+  }
+}
+BENCHMARK(BM_TextEmojiGlyph)->Unit(benchmark::kMillisecond);
+
 void BM_TextLayOutParagraph(benchmark::State& state) {
   engine::TextSettings settings;
   settings.size = 38;
