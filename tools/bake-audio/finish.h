@@ -11,7 +11,8 @@ namespace bake {
 constexpr float kPeakCeiling = 0.89f;  // leaves room for the Vorbis encoder's small overshoots
 
 // Scales `sound` to `targetDb` of active loudness (engine::ActiveLoudnessDb), limiting peaks to the ceiling.
-// A limited clip is raised again until it meets the target or the limiter would flatten it.
-void Normalise(engine::Sound& sound, double targetDb);
+// A limited clip is raised again until it meets the target or the limiter would flatten it. A loop is
+// limited as if it went round, so that its gain at the end leads into its gain at the start.
+void Normalise(engine::Sound& sound, double targetDb, bool loop);
 
 }  // namespace bake

@@ -36,7 +36,7 @@ int BakeFamily(const std::string& recipePath, const std::string& outDir, const s
     const auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(clip.file));
     engine::Sound sound = bake::RenderClip(clip, player, seed);
     if (sound.Frames() == 0) throw std::runtime_error(fmt::format("{}: clip \"{}\" is silent", recipePath, clip.name));
-    bake::Normalise(sound, family.loudnessDb);
+    bake::Normalise(sound, family.loudnessDb, clip.loop);
     std::string error;
     if (!engine::WriteOggVorbis(outDir + "/" + clip.file + ".ogg", sound, family.quality, error)) {
       throw std::runtime_error(error);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kControlFrames = 32;  // filters and formants move this often: smooth, and cheap
 constexpr double kTrimFloorDb = -60.0;
+constexpr double kLeadSeconds = 0.004;
 
 struct Formants {
   std::array<double, 3> frequency;
@@ -207,6 +208,8 @@ void TrimAndFade(engine::Sound& sound, const ClipRecipe& clip) {
     }
   }
   if (clip.loop) return;  // a loop's ends meet each other, not silence
+  // A little silence ahead of the onset, where the codec's smearing of a sharp attack can fall unheard.
+  sound.samples.insert(sound.samples.begin(), static_cast<std::size_t>(kLeadSeconds * kSampleRate) * channels, 0.0f);
   const std::size_t frames = sound.Frames();
   const auto fadeIn = std::min(frames / 2, static_cast<std::size_t>(clip.fadeIn * kSampleRate));
   const auto fadeOut = std::min(frames / 2, static_cast<std::size_t>(clip.fadeOut * kSampleRate));
