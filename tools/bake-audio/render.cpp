@@ -74,10 +74,13 @@ void RenderSynth(const Layer& layer, double start, double frequencyFactor, doubl
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> phase(0.0, 1.0);
   std::vector<Oscillator> carriers, modulators;
+  // A voice's throat is always a buzz rich in harmonics, for the mouth's resonances to shape.
+  const Wave wave = layer.kind == Layer::Kind::kVoice ? Wave::kSaw : layer.wave;
   for (int u = 0; u < layer.unison; ++u) {
-    carriers.emplace_back(layer.wave, layer.unison > 1 ? phase(random) : 0.0, layer.width);
+    carriers.emplace_back(wave, layer.unison > 1 ? phase(random) : 0.0, layer.width);
     modulators.emplace_back(Wave::kSine, 0.0, 0.5);
   }
+  std::vector<double> fmPhases(layer.unison, 0.0);
   Oscillator vibrato(Wave::kSine, 0.0, 0.5);
   Noise noise(layer.colour, seed * 2654435761u + 1);
   std::vector<Biquad> filters(layer.filters.size());
@@ -115,12 +118,14 @@ void RenderSynth(const Layer& layer, double start, double frequencyFactor, doubl
         value /= std::sqrt(static_cast<double>(layer.unison));
         break;
       case Layer::Kind::kFm: {
+        // Phase modulation, as the classic FM bells do it: the index is the modulator's swing in radians.
         const double index = layer.index.At(t);
         for (int u = 0; u < layer.unison; ++u) {
           const double cents = layer.unison > 1 ? layer.spread * (u / (layer.unison - 1.0) - 0.5) : 0.0;
           const double f = frequency * std::pow(2.0, cents / 1200.0);
           const double modulation = modulators[u].Next(f * layer.ratio) * index;
-          value += carriers[u].Next(f * (1.0 + modulation));
+          value += std::sin(2.0 * kPi * fmPhases[u] + modulation);
+          fmPhases[u] = std::fmod(fmPhases[u] + f / kSampleRate, 1.0);
         }
         value /= std::sqrt(static_cast<double>(layer.unison));
         break;
