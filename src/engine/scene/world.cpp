@@ -117,7 +117,9 @@ void World::Kill(Component& c) {
   if (c.awake_) c.OnDestroy();
   if (c.ownedRoutines_ > 0) routines_.KillOwnedBy(c, false);
   // Its memory goes at the end of the frame; no list may still point at it then.
-  auto forget = [&c](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), &c, (Component*)nullptr); };
+  auto forget = [&c](std::vector<Component*>& list) {
+    std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
+  };
   if (c.pendingStart_) {
     forget(pendingStarts_);
     forget(startsRunning_);

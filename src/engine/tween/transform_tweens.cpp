@@ -100,8 +100,7 @@ Tween RotateWith(Transform& transform, bool local, glm::vec3 degrees, float dura
   int axis = local ? 1 : 0;
   switch (mode) {
     case RotateMode::Fast:
-      return Make(transform, axis, ReadQuat, WriteQuat, TweenBlend::kSlerp, FromQuat(QuatFromEuler(degrees)),
-                  duration);
+      return Make(transform, axis, ReadQuat, WriteQuat, TweenBlend::kSlerp, FromQuat(QuatFromEuler(degrees)), duration);
     case RotateMode::FastBeyond360:
       return Make(transform, axis, ReadEuler, WriteEuler, TweenBlend::kLerp, glm::vec4(degrees, 0), duration);
     case RotateMode::WorldAxisAdd:
@@ -119,8 +118,8 @@ Tween Move(Transform& t, glm::vec3 to, float duration) {
 }
 
 Tween MoveAxis(Transform& t, Axis axis, float to, float duration) {
-  return Make(t, static_cast<int>(axis), ReadPositionAxis, WritePositionAxis, TweenBlend::kLerp,
-              glm::vec4(to, 0, 0, 0), duration);
+  return Make(t, static_cast<int>(axis), ReadPositionAxis, WritePositionAxis, TweenBlend::kLerp, glm::vec4(to, 0, 0, 0),
+              duration);
 }
 
 Tween LocalMove(Transform& t, glm::vec3 to, float duration) {

@@ -42,9 +42,9 @@ struct TweenManager::Slot {
   bool unscaled = false;
   bool paused = false;
   bool isSequence = false;
-  bool started = false;         // start value read (its delay is over)
-  bool completedOnce = false;   // in a sequence: its end has been passed going forward
-  bool freshLoop = false;       // a sequence at the start of a loop: callbacks at 0 are due
+  bool started = false;        // start value read (its delay is over)
+  bool completedOnce = false;  // in a sequence: its end has been passed going forward
+  bool freshLoop = false;      // a sequence at the start of a loop: callbacks at 0 are due
   int loops = 1;
   int loopIndex = 0;
   uint32_t parent = kNoParent;
@@ -575,7 +575,9 @@ void Tween::Play() {
 
 namespace {
 
-float TotalTime(float delay, float duration, int loops) { return delay + duration * static_cast<float>(std::max(1, loops)); }
+float TotalTime(float delay, float duration, int loops) {
+  return delay + duration * static_cast<float>(std::max(1, loops));
+}
 
 }  // namespace
 
