@@ -56,7 +56,7 @@ struct TweenTarget {
 // How a value reaches the tween: Read gives the current value (and may note extra state); Write sets
 // one. Values of every type travel as a vec4 (floats in x, vec2 in xy, quaternions as x, y, z, w).
 struct TweenAccess {
-  static constexpr size_t kStorage = 48;
+  static constexpr size_t kStorage = 32;
   using Read = glm::vec4 (*)(const void* storage, glm::vec4& extra);
   using Write = void (*)(const void* storage, const glm::vec4& value, const glm::vec4& extra);
   Read read = nullptr;
