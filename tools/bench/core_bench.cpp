@@ -70,8 +70,8 @@ void FloatTweenStep(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
   // Seconds per tween step, printed with an SI prefix ("8n" is 8 ns).
-  state.counters["s_per_tween_step"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s_per_tween_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FloatTweenStep)->Arg(500)->Arg(5000);
 

@@ -431,7 +431,9 @@ void TweenManager::Step() {
 
 int TweenManager::Kill(const void* key, bool complete) {
   int killed = 0;
-  for (size_t i = 0; i < order_.size(); ++i) {
+  // Only the tweens alive now: an OnComplete that starts a new tween on the same target keeps it.
+  size_t count = order_.size();
+  for (size_t i = 0; i < count; ++i) {
     Entry e = order_[i];
     if (!Alive(e.index, e.generation)) continue;
     Slot& s = At(e.index);
@@ -443,7 +445,8 @@ int TweenManager::Kill(const void* key, bool complete) {
 }
 
 void TweenManager::KillAll(bool complete) {
-  for (size_t i = 0; i < order_.size(); ++i) {
+  size_t count = order_.size();
+  for (size_t i = 0; i < count; ++i) {
     Entry e = order_[i];
     if (Alive(e.index, e.generation) && At(e.index).parent == kNoParent) Tween(e.index, e.generation).Kill(complete);
   }

@@ -40,7 +40,7 @@ class Transform;
 enum class Loop : uint8_t {
   Restart,      // each loop from the start value
   Yoyo,         // back and forth; a loop is one way
-  Incremental,  // each loop continues from where the last ended
+  Incremental,  // each loop continues from where the last ended (a sequence or a short-way rotation restarts)
 };
 
 // What a tween acts on: a key to find it by and the object whose life bounds it (may be null).
@@ -119,7 +119,10 @@ class Tween {
 };
 
 // A timeline of tweens and callbacks that plays as one tween. A tween placed in a sequence belongs to
-// it: the sequence drives, pauses and kills it, and kill by target leaves it alone.
+// it: the sequence drives, pauses and kills it, and kill by target leaves it alone. Give a tween its
+// delay and loops before placing it (a child looping forever plays once); build the sequence in the
+// frame it is made, before it starts. Its callbacks fire going forward; a yoyo loop plays back
+// silently, and a restarting loop rewinds every child to its start.
 class Sequence : public Tween {
  public:
   Sequence() = default;
