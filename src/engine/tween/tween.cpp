@@ -318,12 +318,12 @@ void TweenManager::Advance(uint32_t index, float dt) {
       if (!GotoSequence(index, forward ? s.duration : 0.0f, a, forward)) return;
     }
     bool last = s.loops >= 0 && s.loopIndex + 1 >= s.loops;
-    if (last || s.duration <= 0 || guard >= kMaxLoopsPerStep) {
-      if (!last && s.loops < 0 && s.duration > 0) {
-        // Forever with a tiny duration: drop the extra whole loops of this frame.
-        s.loopPos = std::fmod(s.loopPos, s.duration);
-        break;
-      }
+    if (!last && s.loops < 0 && s.duration > 0 && guard >= kMaxLoopsPerStep) {
+      // Forever with a tiny duration: drop the extra whole loops of this frame.
+      s.loopPos = std::fmod(s.loopPos, s.duration);
+      break;
+    }
+    if (last || s.duration <= 0) {
       if (!s.isSequence) ApplyValue(s, s.duration);
       if (auto& cb = ColdAt(index).onStepComplete) {
         auto callback = cb;
