@@ -34,6 +34,10 @@ World::World(std::unique_ptr<ClockSource> source, uint64_t seed)
 }
 
 World::~World() {
+  // Pending work first, so that nothing steps or calls back into objects as they go; then again for
+  // what their OnDestroy started.
+  routines_.KillAll();
+  tweens_.KillAll();
   scenes_.Shutdown();
   routines_.KillAll();
   tweens_.KillAll();

@@ -143,6 +143,8 @@ uint32_t TweenManager::Allocate() {
 
 Tween TweenManager::Create(const TweenTarget& target, const TweenAccess& access, TweenBlend blend, glm::vec4 to,
                            float duration, glm::vec4 params) {
+  // A tween on an object already destroyed (from an OnDestroy, say) would outlive it.
+  if (target.owner && target.owner->IsDestroyed()) return Tween();
   uint32_t index = Allocate();
   Slot& s = At(index);
   uint32_t generation = s.generation;
