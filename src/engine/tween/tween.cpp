@@ -476,6 +476,17 @@ void TweenManager::KillOwnedBy(const Object& owner) {
   }
 }
 
+void TweenManager::KillTargeting(const void* key) {
+  if (!key) return;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    Entry e = order_[i];
+    if (!Alive(e.index, e.generation) || At(e.index).key != key) continue;
+    uint32_t top = e.index;
+    while (At(top).parent != kNoParent) top = At(top).parent;
+    MarkKilled(top);
+  }
+}
+
 int TweenManager::Pause(const void* key) {
   int n = 0;
   for (const Entry& e : order_) {

@@ -131,6 +131,26 @@ TEST_F(TweenTest, KillByTargetCompletingOrNot) {
   EXPECT_TRUE(IsTweening(t));
 }
 
+class Fader : public Component {
+ public:
+  float alpha = 1;
+};
+
+TEST_F(TweenTest, DestroyingATweenedComponentKillsItsTweensEvenInASequence) {
+  Object& o = NewObject();
+  Fader& f = o.AddComponent<Fader>();
+  Tween fade = To<float>(f, &f.alpha, 0, 1);
+  Sequence s = MakeSequence();
+  s.AppendInterval(0.5f).Append(To<float>(f, &f.alpha, 0.5f, 1));
+  Tween move = Move(o.GetTransform(), {1, 0, 0}, 1);
+  Frames(2);
+  Destroy(f);
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_FALSE(s.IsActive());
+  EXPECT_TRUE(move.IsActive()) << "the object lives on";
+  RunFor(1);  // the freed component is never written (run under the sanitizer to see it)
+}
+
 TEST_F(TweenTest, LaterStartedTweenWinsOnTheSameValue) {
   Value(10, 1);
   Value(-10, 1);
