@@ -57,7 +57,7 @@ struct alignas(64) TweenManager::Slot {
   float duration = 0;
   float inverseDuration = 0;
   int loopIndex = 0;
-  glm::vec4 from{0.0f}, to{0.0f};
+  glm::vec4 from{0.0f}, change{0.0f};  // change = to - from, set when the start is read
   // Line 2: how the value is written, and when the tween was made.
   TweenAccess access;
   uint32_t bornFrame = 0;  // low bits of the frame it was made in; it first steps in the next
@@ -72,6 +72,7 @@ struct alignas(64) TweenManager::Slot {
   const void* key = nullptr;
   Object* owner = nullptr;
   const Curve* curve = nullptr;  // the ease curve in this slot's cold data, when one is set
+  glm::vec4 to{0.0f};
   glm::vec4 extra{0.0f}, params{0.0f};
 };
 
@@ -185,6 +186,7 @@ void TweenManager::Startup(uint32_t index) {
     s.freshLoop = true;
   } else if (s.access.read) {
     s.from = s.access.read(s.access.storage, s.extra);
+    s.change = s.to - s.from;
   }
   // A copy: the callback may replace its own callback.
   if (auto& cb = ColdAt(index).onStart) {
@@ -201,8 +203,8 @@ void TweenManager::ApplyValue(Slot& s, float local) {
   glm::vec4 v;
   switch (s.blend) {
     case TweenBlend::kLerp:
-      v = s.from + (s.to - s.from) * e;
-      if (s.loopType == Loop::Incremental) v += (s.to - s.from) * static_cast<float>(s.loopIndex);
+      v = s.from + s.change * e;
+      if (s.loopType == Loop::Incremental) v += s.change * static_cast<float>(s.loopIndex);
       break;
     case TweenBlend::kSlerp: {
       glm::quat a(s.from.w, s.from.x, s.from.y, s.from.z), b(s.to.w, s.to.x, s.to.y, s.to.z);
@@ -431,7 +433,7 @@ void TweenManager::Step() {
         s.loopPos = pos;
         float local = (s.loopType == Loop::Yoyo && (s.loopIndex & 1)) ? s.duration - pos : pos;
         float eased = EaseValue(s.ease, local * s.inverseDuration);
-        s.access.write(s.access.storage, s.from + (s.to - s.from) * eased, s.extra);
+        s.access.write(s.access.storage, s.from + s.change * eased, s.extra);
         continue;
       }
     }
