@@ -48,8 +48,7 @@ bool UsesField(BatchMode mode) {
   return mode == BatchMode::kMask || mode == BatchMode::kText || mode == BatchMode::kTextDrop;
 }
 
-Quad RectQuad(const Placement& at, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-              glm::vec4 colour) {
+Quad RectQuad(const Placement& at, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour) {
   Quad q;
   q.position = {at.Apply(min), at.Apply({min.x, max.y}), at.Apply(max), at.Apply({max.x, min.y})};
   // uvMin is the top-left of the picture, so the lower corners take uvMax.y.
@@ -212,8 +211,8 @@ void Batcher::Picture(const Placement& at, glm::vec2 min, glm::vec2 max, UvRect 
   Push(RectQuad(at, min, max, uv.min, uv.max, colour), BatchMode::kPicture, 0);
 }
 
-void Batcher::Sliced(const Placement& at, glm::vec2 min, glm::vec2 max, UvRect uv, glm::vec4 border,
-                     glm::vec4 uvBorder, glm::vec4 colour) {
+void Batcher::Sliced(const Placement& at, glm::vec2 min, glm::vec2 max, UvRect uv, glm::vec4 border, glm::vec4 uvBorder,
+                     glm::vec4 colour) {
   glm::vec2 size = max - min;
   // Borders wider than the rectangle shrink together, as corners must not overlap.
   float fitX = border.x + border.z > size.x && border.x + border.z > 0 ? size.x / (border.x + border.z) : 1;
@@ -291,18 +290,17 @@ void Batcher::Shape(const Placement& at, glm::vec2 min, glm::vec2 max, const Sha
       styles_[lastShapeRow_ * kStyleTexels + 6] == glm::vec4(half, s.radius, s.outlineWidth)) {
     row = static_cast<uint16_t>(lastShapeRow_);
   } else {
-    const glm::vec4 texels[kStyleTexels] = {
-        s.faceTop,
-        s.faceBottom,
-        s.outlineColour,
-        s.lipColour,
-        s.rimColour,
-        s.shadowColour,
-        {half, s.radius, s.outlineWidth},
-        {s.lipHeight, s.faceSink, s.rimWidth, s.rimBottomAlpha},
-        {s.glossHeight, s.glossTopAlpha, s.glossBottomAlpha, s.glint},
-        {s.shadowOffset, s.shadowBlur, s.ringThickness},
-        {s.ringAmount, s.ringStartDegrees * 0.017453293f, 0, 0}};
+    const glm::vec4 texels[kStyleTexels] = {s.faceTop,
+                                            s.faceBottom,
+                                            s.outlineColour,
+                                            s.lipColour,
+                                            s.rimColour,
+                                            s.shadowColour,
+                                            {half, s.radius, s.outlineWidth},
+                                            {s.lipHeight, s.faceSink, s.rimWidth, s.rimBottomAlpha},
+                                            {s.glossHeight, s.glossTopAlpha, s.glossBottomAlpha, s.glint},
+                                            {s.shadowOffset, s.shadowBlur, s.ringThickness},
+                                            {s.ringAmount, s.ringStartDegrees * 0.017453293f, 0, 0}};
     row = AddStyle(&texels[0].x, kStyleTexels);
     lastShape_ = s;
     lastShapeRow_ = row;

@@ -69,8 +69,8 @@ struct ShapeStyle {
   glm::vec4 outlineColour{0};
   float outlineWidth = 0;  // grows outward from the rectangle
   glm::vec4 lipColour{0};
-  float lipHeight = 0;  // the bottom band of the rectangle, below the face
-  float faceSink = 0;   // pressed: the top comes down this far and the lip shrinks by as much
+  float lipHeight = 0;              // the bottom band of the rectangle, below the face
+  float faceSink = 0;               // pressed: the top comes down this far and the lip shrinks by as much
   glm::vec4 rimColour{1, 1, 1, 0};  // inside the face's edge; its alpha at the top fades to rimBottomAlpha
   float rimBottomAlpha = 0;
   float rimWidth = 0;
@@ -82,8 +82,8 @@ struct ShapeStyle {
   glm::vec2 shadowOffset{0};  // usually (0, -10)
   float shadowBlur = 0;       // Gaussian sigma; 0 gives a hard shadow
   float ringThickness = 0;
-  float ringAmount = 1;          // part of the full turn drawn, 0..1, with round caps
-  float ringStartDegrees = 0;    // where the arc starts, clockwise from twelve o'clock
+  float ringAmount = 1;        // part of the full turn drawn, 0..1, with round caps
+  float ringStartDegrees = 0;  // where the arc starts, clockwise from twelve o'clock
   bool operator==(const ShapeStyle&) const = default;
 };
 
@@ -106,7 +106,7 @@ struct Glyph {
   glm::vec2 max{0};
   UvRect uv;
   glm::vec4 colour{1};
-  float em = 0;  // the glyph's font size in screen units (places the drop copy)
+  float em = 0;          // the glyph's font size in screen units (places the drop copy)
   bool picture = false;  // a colour picture (emoji) from the picture texture, not a distance field
 };
 

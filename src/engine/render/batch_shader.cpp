@@ -48,9 +48,9 @@ float Cover(float d) { return clamp(.5 - d / pixel, 0., 1.); }
 vec4 Paint(vec4 straight, float coverage) { float a = straight.a * coverage; return vec4(straight.rgb * a, a); }
 vec4 Over(vec4 top, vec4 under) { return top + under * (1. - top.a); }
 
-float Box(vec2 p, vec2 half, float radius) {
-  radius = min(radius, min(half.x, half.y));
-  vec2 q = abs(p) - half + radius;
+float Box(vec2 p, vec2 extent, float radius) {
+  radius = min(radius, min(extent.x, extent.y));
+  vec2 q = abs(p) - extent + radius;
   return length(max(q, 0.)) + min(max(q.x, q.y), 0.) - radius;
 }
 
@@ -66,7 +66,7 @@ float Ring(vec2 p, float radius, float halfThickness, float amount, float start)
   return min(length(p - a), length(p - b)) - halfThickness;
 }
 
-// A Gaussian blur of a hard edge at distance d: half of 1 - erf(d / (sigma sqrt 2)), with tanh for erf.
+// A Gaussian blur of a hard edge at distance d: extent of 1 - erf(d / (sigma sqrt 2)), with tanh for erf.
 float Blurred(float d, float sigma) {
   return sigma > 0. ? .5 - .5 * tanh(1.2027 * d / (sigma * 1.41421)) : Cover(d);
 }
@@ -74,7 +74,7 @@ float Blurred(float d, float sigma) {
 vec4 ShapeColour() {
   vec4 faceTop = vStyle[0], faceBottom = vStyle[1], line = vStyle[2], lip = vStyle[3], rim = vStyle[4];
   vec4 shadow = vStyle[5];
-  vec2 half = vStyle[6].xy;
+  vec2 extent = vStyle[6].xy;
   float radius = vStyle[6].z, lineWidth = vStyle[6].w;
   float lipHeight = vStyle[7].x, sink = vStyle[7].y, rimWidth = vStyle[7].z, rimBottomAlpha = vStyle[7].w;
   float glossHeight = vStyle[8].x, glossTop = vStyle[8].y, glossBottom = vStyle[8].z, glint = vStyle[8].w;
@@ -84,40 +84,40 @@ vec4 ShapeColour() {
 
   vec2 p = vUv;  // local units from the rectangle's centre
   pixel = max(length(fwidth(p)) * .7071, 1e-4);
-  half.y -= sink * .5;  // pressed: the top comes down and the lip shrinks by as much
+  extent.y -= sink * .5;  // pressed: the top comes down and the lip shrinks by as much
   p.y += sink * .5;
   lipHeight = max(lipHeight - sink, 0.);
-  radius = min(radius, min(half.x, half.y));
+  radius = min(radius, min(extent.x, extent.y));
 
   if (ringThickness > 0.) {
-    float middle = min(half.x, half.y) - ringThickness * .5, halfThickness = ringThickness * .5;
+    float middle = min(extent.x, extent.y) - ringThickness * .5, halfThickness = ringThickness * .5;
     float d = Ring(p, middle, halfThickness, ringAmount, ringStart);
     float dShadow = Ring(p - shadowOffset, middle, halfThickness + lineWidth, ringAmount, ringStart);
     vec4 c = Paint(shadow, Blurred(dShadow, blur));
     c = Over(Paint(line, Cover(d - lineWidth)), c);
-    float t = clamp((half.y - p.y) / (2. * half.y), 0., 1.);
+    float t = clamp((extent.y - p.y) / (2. * extent.y), 0., 1.);
     return Over(Paint(mix(faceTop, faceBottom, t), Cover(d)), c);
   }
 
-  float d = Box(p, half, radius);
-  vec4 c = Paint(shadow, Blurred(Box(p - shadowOffset, half + lineWidth, radius + lineWidth), blur));
+  float d = Box(p, extent, radius);
+  vec4 c = Paint(shadow, Blurred(Box(p - shadowOffset, extent + lineWidth, radius + lineWidth), blur));
   c = Over(Paint(line, Cover(d - lineWidth)), c);
   c = Over(Paint(lip, Cover(d)), c);
 
-  float faceLow = -half.y + lipHeight, faceHeight = half.y - faceLow;
-  float dFace = Box(p - vec2(0, (half.y + faceLow) * .5), vec2(half.x, faceHeight * .5), radius);
-  float t = clamp((half.y - p.y) / faceHeight, 0., 1.);
+  float faceLow = -extent.y + lipHeight, faceHeight = extent.y - faceLow;
+  float dFace = Box(p - vec2(0, (extent.y + faceLow) * .5), vec2(extent.x, faceHeight * .5), radius);
+  float t = clamp((extent.y - p.y) / faceHeight, 0., 1.);
   vec4 face = Paint(mix(faceTop, faceBottom, t), 1.);
   if (rimWidth > 0.) face = Over(Paint(vec4(rim.rgb, mix(rim.a, rimBottomAlpha, t)), 1. - Cover(dFace + rimWidth)), face);
   if (glossHeight > 0.) {
-    float top = half.y - rimWidth, height = max(faceHeight * glossHeight - rimWidth, 0.);
-    float dGloss = Box(p - vec2(0, top - height * .5), vec2(half.x - rimWidth, height * .5), max(radius - rimWidth, 0.));
+    float top = extent.y - rimWidth, height = max(faceHeight * glossHeight - rimWidth, 0.);
+    float dGloss = Box(p - vec2(0, top - height * .5), vec2(extent.x - rimWidth, height * .5), max(radius - rimWidth, 0.));
     float alpha = mix(glossTop, glossBottom, clamp((top - p.y) / max(height, 1e-3), 0., 1.));
     face = Over(Paint(vec4(1, 1, 1, alpha), Cover(dGloss)), face);
   }
   if (glint > 0.) {
-    float size = min(faceHeight, 2. * half.x) * .085;
-    vec2 centre = vec2(-half.x + rimWidth + max(radius * .62, size * 2.), half.y - rimWidth - size * 1.9);
+    float size = min(faceHeight, 2. * extent.x) * .085;
+    vec2 centre = vec2(-extent.x + rimWidth + max(radius * .62, size * 2.), extent.y - rimWidth - size * 1.9);
     vec2 q = (p - centre) / vec2(1.9, 1.);
     face = Over(Paint(vec4(1, 1, 1, glint), Cover((length(q) - size) * 1.2)), face);
   }

@@ -38,9 +38,8 @@ void WritePng(const std::string& path, const Image& image) {
   // Level 5 writes about as small as the default in a third of the time.
   constexpr int kCompression = 5;
   stbi_write_png_compression_level = kCompression;
-  if (image.Empty() ||
-      !stbi_write_png(path.c_str(), image.width, image.height, image.channels, image.pixels.data(),
-                      image.width * image.channels))
+  if (image.Empty() || !stbi_write_png(path.c_str(), image.width, image.height, image.channels, image.pixels.data(),
+                                       image.width * image.channels))
     throw std::runtime_error(fmt::format("cannot write the picture {}", path));
 }
 

@@ -54,8 +54,7 @@ class Mesh {
   explicit operator bool() const { return array_ != 0; }
 
  private:
-  void Create(const VertexLayout& layout, std::span<const std::byte> vertices, const void* indices,
-              size_t indexBytes);
+  void Create(const VertexLayout& layout, std::span<const std::byte> vertices, const void* indices, size_t indexBytes);
   GLuint array_ = 0;
   GLuint buffers_[2] = {0, 0};
   size_t indexCount_ = 0;

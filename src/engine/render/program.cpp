@@ -21,8 +21,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
 }
 
 GLuint Compile(const std::string& name, GLenum stage, std::string_view defines, std::string_view body) {
-  std::string text = fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}\n#line 1\n{}",
-                                 defines, body);
+  std::string text =
+      fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}\n#line 1\n{}", defines, body);
   const char* source = text.c_str();
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);

@@ -40,9 +40,8 @@ RenderTarget::RenderTarget(int width, int height, int samples)
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     Release();
-    throw std::runtime_error(
-        fmt::format("cannot make a {} x {} render target with {} samples (status {:#x})", width, height, samples,
-                    status));
+    throw std::runtime_error(fmt::format("cannot make a {} x {} render target with {} samples (status {:#x})", width,
+                                         height, samples, status));
   }
 }
 

@@ -45,8 +45,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   int width = options.width, height = options.height;
   FitToDisplay(width, height);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  made->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, flags);
+  made->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!made->window_) {
     error = fmt::format("cannot open the window: {}", SDL_GetError());
     return nullptr;
