@@ -100,8 +100,11 @@ vec4 ShapeColour() {
   }
 
   float d = Box(p, extent, radius);
-  vec4 c = Paint(shadow, Blurred(Box(p - shadowOffset, extent + lineWidth, radius + lineWidth), blur));
+  vec4 c = vec4(0);
+  if (shadow.a > 0.) c = Paint(shadow, Blurred(Box(p - shadowOffset, extent + lineWidth, radius + lineWidth), blur));
+  if (d - lineWidth > pixel) return c;  // beyond the outline only the shadow shows
   c = Over(Paint(line, Cover(d - lineWidth)), c);
+  if (d > pixel) return c;
   c = Over(Paint(lip, Cover(d)), c);
 
   float faceLow = -extent.y + lipHeight, faceHeight = extent.y - faceLow;

@@ -20,8 +20,8 @@ struct Camera {
   glm::vec3 forward{0, 0, 1};
 
   // `halfHeight` is the orthographic size: half the view's height in world units. `aspect` is width over height.
-  static Camera Orthographic(glm::vec3 position, glm::vec3 eulerDegrees, float halfHeight, float aspect,
-                             float near, float far);
+  static Camera Orthographic(glm::vec3 position, glm::vec3 eulerDegrees, float halfHeight, float aspect, float near,
+                             float far);
   static Camera Perspective(glm::vec3 position, glm::vec3 eulerDegrees, float fieldOfViewDegrees, float aspect,
                             float near, float far);
 

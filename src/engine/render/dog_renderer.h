@@ -39,15 +39,15 @@ struct IndexRange {
 
 // What the bake says about a breed and one of its coats, by the bake's parameter names.
 struct DogLook {
-  glm::vec4 base{1};     // coat colour ("base")
-  glm::vec4 iris{0.5f};  // "iris"
-  glm::vec4 nose{0.2f};  // "nose"
-  glm::vec4 pattern{0};  // colour; w: 0 none, 1 spots, 2 brindle, 3 merle ("pattern")
-  glm::vec4 eye{0};      // head space x, y; z: 1 paints brows; w: eye size ("eye")
-  glm::vec4 mouth{0};    // lip height, half width, corner lift, depth where painting starts ("mouth")
-  glm::vec4 noseShape{0};  // x, y, size ("noseShape")
-  glm::vec4 tongue{0};     // colour; w: forehead wrinkles ("tongue")
-  glm::vec4 face{0};       // breed's mouth opening, lid droop, body fur edge ("face")
+  glm::vec4 base{1};                 // coat colour ("base")
+  glm::vec4 iris{0.5f};              // "iris"
+  glm::vec4 nose{0.2f};              // "nose"
+  glm::vec4 pattern{0};              // colour; w: 0 none, 1 spots, 2 brindle, 3 merle ("pattern")
+  glm::vec4 eye{0};                  // head space x, y; z: 1 paints brows; w: eye size ("eye")
+  glm::vec4 mouth{0};                // lip height, half width, corner lift, depth where painting starts ("mouth")
+  glm::vec4 noseShape{0};            // x, y, size ("noseShape")
+  glm::vec4 tongue{0};               // colour; w: forehead wrinkles ("tongue")
+  glm::vec4 face{0};                 // breed's mouth opening, lid droop, body fur edge ("face")
   std::vector<glm::vec4> bodyMarks;  // "bodyMarks"
   std::vector<glm::vec4> headMarks;  // "headMarks"
 };
@@ -61,7 +61,7 @@ struct DogDraw {
   const DogMesh* mesh = nullptr;
   const DogLook* look = nullptr;
   std::span<const glm::mat4> skin;  // one matrix a bone, rest pose to world; at most kMaxDogBones
-  float mouthOpen = -1;  // negative: the breed's own
+  float mouthOpen = -1;             // negative: the breed's own
   float eyesShut = 0;
 };
 

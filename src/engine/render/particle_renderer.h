@@ -21,8 +21,8 @@ namespace engine {
 
 struct Particle {
   glm::vec3 position{0};
-  float size = 1;  // world units across
-  glm::vec4 colour{1};  // straight RGBA, multiplies the picture
+  float size = 1;             // world units across
+  glm::vec4 colour{1};        // straight RGBA, multiplies the picture
   float rotationDegrees = 0;  // clockwise on screen
   UvRect atlas;
 };

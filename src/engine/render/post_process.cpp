@@ -35,7 +35,7 @@ void main() {
 )";
 
 // From linear sRGB to cone responses (LMS), the space a white point is adjusted in.
-const glm::mat3 kLinearToLms = glm::transpose(glm::mat3(0.390405f, 0.549941f, 0.00892632f,  //
+const glm::mat3 kLinearToLms = glm::transpose(glm::mat3(0.390405f, 0.549941f, 0.00892632f,   //
                                                         0.0708416f, 0.963172f, 0.00135775f,  //
                                                         0.0231082f, 0.128021f, 0.936245f));
 

@@ -86,8 +86,8 @@ Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint
 }
 
 SceneryRenderer::SceneryRenderer()
-    : props_("scenery", kSceneryVertex, kSceneryFragment), ground_("ground", kSceneryVertex, kSceneryFragment,
-                                                                   "#define GROUND") {}
+    : props_("scenery", kSceneryVertex, kSceneryFragment),
+      ground_("ground", kSceneryVertex, kSceneryFragment, "#define GROUND") {}
 
 void SceneryRenderer::Prepare(Program& p, const Camera& camera, const SceneLight& light, const glm::mat4& model) {
   p.Use();

@@ -31,8 +31,8 @@ void Square(std::vector<SceneryVertex>& v, std::vector<uint32_t>& ix, glm::vec2 
   v.push_back({{low.x, high.y, z}, colour});
   v.push_back({{high.x, high.y, z}, colour});
   v.push_back({{high.x, low.y, z}, colour});
-  std::array<uint32_t, 6> order = backwards ? std::array<uint32_t, 6>{0, 2, 1, 0, 3, 2}
-                                            : std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3};
+  std::array<uint32_t, 6> order =
+      backwards ? std::array<uint32_t, 6>{0, 2, 1, 0, 3, 2} : std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3};
   for (uint32_t i : order) ix.push_back(first + i);
 }
 
@@ -69,8 +69,8 @@ TEST_F(WorldTest, CameraFollowsTheEngineAxes) {
 TEST_F(WorldTest, NearerWinsWhateverTheOrderAndBackFacesDrop) {
   std::vector<SceneryVertex> v;
   std::vector<uint32_t> ix;
-  Square(v, ix, {-8, -8}, {2, 2}, 5, Bytes(0xFF0000));  // near, drawn first
-  Square(v, ix, {-2, -2}, {8, 8}, 6, Bytes(0x00FF00));  // far, drawn over it
+  Square(v, ix, {-8, -8}, {2, 2}, 5, Bytes(0xFF0000));        // near, drawn first
+  Square(v, ix, {-2, -2}, {8, 8}, 6, Bytes(0x00FF00));        // far, drawn over it
   Square(v, ix, {-9, 6}, {-6, 9}, 1, Bytes(0x0000FF), true);  // faces away
   Mesh mesh = UploadScenery(v, ix);
   SceneryRenderer scenery;
@@ -149,11 +149,10 @@ TestDog Cube() {
   TestDog dog;
   for (int i = 0; i < 8; ++i) {
     glm::vec3 p((i & 1) ? 2 : -2, (i & 2) ? 2 : -2, (i & 4) ? 2 : -2);
-    uint16_t half[4] = {glm::packHalf1x16(p.x), glm::packHalf1x16(p.y), glm::packHalf1x16(p.z),
-                        glm::packHalf1x16(1)};
+    uint16_t half[4] = {glm::packHalf1x16(p.x), glm::packHalf1x16(p.y), glm::packHalf1x16(p.z), glm::packHalf1x16(1)};
     glm::vec3 n = glm::normalize(p);
-    int8_t normal[4] = {static_cast<int8_t>(n.x * 127), static_cast<int8_t>(n.y * 127),
-                        static_cast<int8_t>(n.z * 127), 127};
+    int8_t normal[4] = {static_cast<int8_t>(n.x * 127), static_cast<int8_t>(n.y * 127), static_cast<int8_t>(n.z * 127),
+                        127};
     uint16_t paint[4] = {half[0], half[1], half[2], glm::packHalf1x16(0)};
     uint8_t overlay[4] = {0, 0, 0, 0}, skin[4] = {0, 0, 0, 0};
     auto add = [&](const void* bytes, size_t size) {
