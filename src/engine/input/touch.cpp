@@ -95,8 +95,7 @@ bool Touch::HandleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
         sdlFingers_.clear();
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -169,9 +168,9 @@ void Touch::ApplyPress(const Raw& raw) {
   finger->downTime = now_;
   finger->startScreenPosition = finger->lastScreenPosition = finger->screenPosition = raw.position;
   finger->startedOverInterface = IsOverInterface(raw.position);
-  finger->reachesInterface =
-      multiTouch_ ||
-      std::none_of(active_.begin(), active_.end(), [](const Finger* other) { return other->set && other->reachesInterface; });
+  finger->reachesInterface = multiTouch_ || std::none_of(active_.begin(), active_.end(), [](const Finger* other) {
+                               return other->set && other->reachesInterface;
+                             });
   active_.push_back(finger);
   if (finger->reachesInterface) interfaceEvents_.push_back({PointerEvent::Kind::Down, finger->index, raw.position});
   fingerDown.Invoke(*finger);
@@ -228,13 +227,12 @@ void Touch::Update(double now) {
   queue.swap(queue_);
   for (const Raw& raw : queue) {
     switch (raw.kind) {
-      case Raw::Kind::Press:
-        ApplyPress(raw);
-        break;
+      case Raw::Kind::Press: ApplyPress(raw); break;
       case Raw::Kind::Move:
         if (Finger* finger = FindSet(raw.index)) {
           finger->screenPosition = raw.position;
-          if (finger->reachesInterface) interfaceEvents_.push_back({PointerEvent::Kind::Move, finger->index, raw.position});
+          if (finger->reachesInterface)
+            interfaceEvents_.push_back({PointerEvent::Kind::Move, finger->index, raw.position});
         }
         break;
       case Raw::Kind::Release:

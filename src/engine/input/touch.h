@@ -43,13 +43,13 @@ constexpr double TapThresholdFor(bool doubleTapToZoom) {
 
 struct Finger {
   int index = 0;
-  bool set = false;      // on the screen at the end of this frame
-  bool lastSet = false;  // on the screen at the end of the last frame
-  bool down = false;     // went down this frame
-  bool up = false;       // went up this frame
-  bool tap = false;      // ended as a tap this frame
-  bool old = false;      // held at least the tap threshold: no longer a tap
-  bool expired = false;  // set while its expiry event runs
+  bool set = false;               // on the screen at the end of this frame
+  bool lastSet = false;           // on the screen at the end of the last frame
+  bool down = false;              // went down this frame
+  bool up = false;                // went up this frame
+  bool tap = false;               // ended as a tap this frame
+  bool old = false;               // held at least the tap threshold: no longer a tap
+  bool expired = false;           // set while its expiry event runs
   bool reachesInterface = false;  // false for a second finger while multi-touch is off
   bool startedOverInterface = false;
   int tapCount = 0;     // taps of the chain so far; a touch after one tap begins with 1

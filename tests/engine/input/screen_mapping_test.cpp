@@ -51,12 +51,12 @@ TEST_P(ScreenMappingTest, CornersAndBarsRoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ScreenMappingTest,
-    testing::Values(MappingCase{540, 960, 1920, {0, 0, 540, 960}},          // 9:16, half size
-                    MappingCase{1080, 2520, 2520, {0, 0, 1080, 2520}},      // 9:21
-                    MappingCase{720, 1440, 2160, {0, 0, 720, 1440}},        // 9:18, in between
-                    MappingCase{1920, 1080, 1920, {656, 0, 608, 1080}},     // landscape: bars at the sides
-                    MappingCase{900, 1280, 1920, {90, 0, 720, 1280}},       // a little wider than 9:16
-                    MappingCase{400, 1200, 2520, {0, 133, 400, 933}}));     // taller than 9:21: bars above and below
+    testing::Values(MappingCase{540, 960, 1920, {0, 0, 540, 960}},       // 9:16, half size
+                    MappingCase{1080, 2520, 2520, {0, 0, 1080, 2520}},   // 9:21
+                    MappingCase{720, 1440, 2160, {0, 0, 720, 1440}},     // 9:18, in between
+                    MappingCase{1920, 1080, 1920, {656, 0, 608, 1080}},  // landscape: bars at the sides
+                    MappingCase{900, 1280, 1920, {90, 0, 720, 1280}},    // a little wider than 9:16
+                    MappingCase{400, 1200, 2520, {0, 133, 400, 933}}));  // taller than 9:21: bars above and below
 
 TEST(ScreenMapping, MinimisedWindowDividesByNothing) {
   const ScreenMapping mapping(0, 0);

@@ -80,8 +80,8 @@ TEST_P(TouchHoldTest, TapOnlyBelowTheThreshold) {
 
 // 0.2 s is 12 frames at 60 a second, 0.15 s nine.
 INSTANTIATE_TEST_SUITE_P(Threshold, TouchHoldTest,
-                         testing::Values(HoldCase{false, 11, true}, HoldCase{false, 12, false},
-                                         HoldCase{true, 8, true}, HoldCase{true, 9, false}));
+                         testing::Values(HoldCase{false, 11, true}, HoldCase{false, 12, false}, HoldCase{true, 8, true},
+                                         HoldCase{true, 9, false}));
 
 TEST_F(TouchTest, SecondTapWithinTheWindowCountsTwoAndExpiresOnce) {
   Touch({500, 500}, 3);
