@@ -56,8 +56,8 @@ struct ShapeDraw {
   glm::vec4 outlineColor{0};
   float outlineWidth = 0;  // grows outward from the rect
   glm::vec4 lipColor{0};
-  float lipHeight = 0;      // the lip is the bottom band of the rect, below the face
-  float faceSink = 0;       // how far the face is pushed down toward the lip (pressed)
+  float lipHeight = 0;             // the lip is the bottom band of the rect, below the face
+  float faceSink = 0;              // how far the face is pushed down toward the lip (pressed)
   glm::vec4 rimColor{1, 1, 1, 0};  // inner rim: colour at the top; its alpha fades to rimBottomAlpha
   float rimBottomAlpha = 0;
   float rimWidth = 0;
@@ -72,7 +72,7 @@ struct ShapeDraw {
 // A run of laid-out text; the text module that made the layout draws its glyphs.
 struct TextDraw {
   const TextLayout* layout = nullptr;
-  Affine2 transform;  // maps the layout's space (origin at the box's lower left) to the screen
+  Affine2 transform;   // maps the layout's space (origin at the box's lower left) to the screen
   glm::vec4 color{1};  // multiplies every glyph's own colour
 };
 

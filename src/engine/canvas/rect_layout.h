@@ -19,7 +19,9 @@ struct Rect {
   float Width() const { return size.x; }
   float Height() const { return size.y; }
   // Edges included, so that rectangles that share an edge both hold a point on it.
-  bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+  }
   bool Overlaps(const Rect& other) const;
   // The common part; a zero size when they do not meet.
   Rect Intersection(const Rect& other) const;

@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
     Anchors, PlaceRectTest,
     testing::Values(
         // A point anchor at the centre: the anchored position moves the pivot from the centre.
-        PlaceCase{"centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {200, 100}}, {10, 20},
+        PlaceCase{"centre",
+                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {200, 100}},
+                  {10, 20},
                   {{-100, -50}, {200, 100}}},
         // Top-right corner, pivot at its own top right, pushed 40 in from each edge.
         PlaceCase{"corner", {{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {124, 124}}, {500, 920}, {{-124, -124}, {124, 124}}},
@@ -36,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Stretched across the top band, 112 high, pivot at its top.
         PlaceCase{"band", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -384}, {0, 112}}, {0, 576}, {{-540, -112}, {1080, 112}}},
         // A stretched pivot at the left edge: the anchored position is measured from the anchors' left.
-        PlaceCase{"stretch pivot", {{0.25f, 0}, {0.75f, 1}, {0, 0}, {5, 0}, {0, 0}}, {-265, -960}, {{0, 0}, {540, 1920}}}),
+        PlaceCase{
+            "stretch pivot", {{0.25f, 0}, {0.75f, 1}, {0, 0}, {5, 0}, {0, 0}}, {-265, -960}, {{0, 0}, {540, 1920}}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)
