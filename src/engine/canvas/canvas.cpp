@@ -83,8 +83,7 @@ void CanvasBuilder::AddQuad(std::uint32_t texture, const Rect& local, glm::vec4 
 
 void CanvasBuilder::AddShape(const ShapeDraw& shape) {
   list_->shapes.push_back(shape);
-  list_->items.push_back(
-      {DrawItem::Kind::kShape, 0, static_cast<std::uint32_t>(list_->shapes.size() - 1), 1, clip_});
+  list_->items.push_back({DrawItem::Kind::kShape, 0, static_cast<std::uint32_t>(list_->shapes.size() - 1), 1, clip_});
 }
 
 void CanvasBuilder::AddText(const TextDraw& text) {
@@ -101,7 +100,8 @@ void CanvasBuilder::DuplicateBehind(std::size_t first, std::span<const glm::vec2
   // Offsets are local units; the copies move with the graphic's scale and turn.
   for (const glm::vec2 offset : offsets) {
     const glm::vec2 shift = toScreen_.x * offset.x + toScreen_.y * offset.y;
-    for (const DrawVertex& v : scratch_) vertices.push_back({v.position + shift, v.uv, color * glm::vec4(1, 1, 1, v.color.a)});
+    for (const DrawVertex& v : scratch_)
+      vertices.push_back({v.position + shift, v.uv, color * glm::vec4(1, 1, 1, v.color.a)});
   }
   vertices.insert(vertices.end(), scratch_.begin(), scratch_.end());
   // The graphic's quads were one run of items at the end; they now span more vertices.

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_changes.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/object.h"
 
@@ -40,6 +41,11 @@ void Graphic::SetRaycastTarget(bool on) { Assign(raycastTarget_, on); }
 void Graphic::SetTouchPadding(glm::vec4 padding) { Assign(touchPadding_, padding); }
 void Graphic::OnEnable() { MarkCanvasChanged(); }
 void Graphic::OnDisable() { MarkCanvasChanged(); }
+
+void Graphic::OnDestroy() {
+  // A finger on this graphic must not keep pointing at it once it is freed.
+  if (EventSystem* events = EventSystem::Current()) events->Forget(GetObject());
+}
 void Graphic::MarkChanged() { MarkCanvasChanged(); }
 
 RectTransform& Graphic::Rect() const { return *RectOf(GetObject()); }
@@ -112,8 +118,7 @@ void Image::BuildSliced(CanvasBuilder& builder, const engine::Rect& rect, glm::v
     for (int column = 0; column < 3; ++column) {
       if (row == 1 && column == 1 && !fillCenter_) continue;
       if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-      builder.AddQuad(sprite_.texture,
-                      engine::Rect::FromMinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
+      builder.AddQuad(sprite_.texture, engine::Rect::FromMinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
                       {us[column], vs[row], us[column + 1], vs[row + 1]}, color);
     }
   }
@@ -298,7 +303,8 @@ void UiGradient::Apply(std::vector<DrawVertex>& vertices, std::size_t first, con
     DrawVertex& v = vertices[i];
     // Back to local space, where the angle is measured.
     const glm::vec2 d = v.position - toScreen.origin;
-    const glm::vec2 local{(d.x * toScreen.y.y - d.y * toScreen.y.x) / det, (toScreen.x.x * d.y - toScreen.x.y * d.x) / det};
+    const glm::vec2 local{(d.x * toScreen.y.y - d.y * toScreen.y.x) / det,
+                          (toScreen.x.x * d.y - toScreen.x.y * d.x) / det};
     const float t = (glm::dot(local - centre, direction) / reach + 1) * 0.5f;
     v.color *= Evaluate(t);
   }

@@ -51,6 +51,7 @@ class Graphic : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void MarkChanged();
 
  private:

@@ -172,14 +172,12 @@ void LinearLayoutGroup::ArrangeChildren() {
 
 int GridLayoutGroup::Columns(int children, float width) const {
   switch (constraint) {
-    case Constraint::kFixedColumnCount:
-      return std::max(1, constraintCount);
+    case Constraint::kFixedColumnCount: return std::max(1, constraintCount);
     case Constraint::kFixedRowCount: {
       const int rows = std::max(1, constraintCount);
       return std::max(1, (children + rows - 1) / rows);
     }
-    case Constraint::kFlexible:
-      break;
+    case Constraint::kFlexible: break;
   }
   const float usable = width - padding.left - padding.right + spacing.x;
   return std::max(1, static_cast<int>(std::floor(usable / (cellSize.x + spacing.x) + 1e-4f)));
