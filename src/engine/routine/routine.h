@@ -125,6 +125,8 @@ class RoutineScheduler {
   Completion NewCompletion();
   void Complete(Completion completion);
   bool IsComplete(Completion completion) const;
+  // Not yet consumed by a wait (a routine that waited for it, or was killed waiting, releases it).
+  bool IsLiveCompletion(Completion completion) const;
 
   // Resumes every routine whose wait is over, in the order they started. Once a frame.
   void Step();

@@ -68,6 +68,10 @@ class Component {
   friend class Object;
   friend class World;
   friend class RoutineScheduler;
+  friend class Scene;
+  friend void Destroy(Object& object);
+  friend void Destroy(Component& component);
+  friend void DontDestroyOnLoad(Object& object);
 
   Object* object_ = nullptr;
   bool enabled_ = true;
@@ -78,6 +82,7 @@ class Component {
   bool wantsUpdate_ = true;      // cleared by the base Update
   bool wantsLateUpdate_ = true;  // cleared by the base LateUpdate
   bool pendingStart_ = false;
+  bool wakeQueued_ = false;   // waiting in the world's held wakes
   int32_t updateIndex_ = -1;  // position in the world's update list, -1 when absent
   int32_t lateUpdateIndex_ = -1;
   int32_t ownedRoutines_ = 0;  // how many running routines name this component as owner

@@ -137,6 +137,7 @@ class Object {
   friend class Transform;
   friend void Destroy(Object& object);
   friend void Destroy(Component& component);
+  friend void DontDestroyOnLoad(Object& object);
 
   void Attach(std::unique_ptr<Component> component);
   void AdoptTransform(std::unique_ptr<Transform> transform);

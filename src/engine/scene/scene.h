@@ -7,6 +7,7 @@
 // back, then on activation destroys the old scene's objects, builds the new one and wakes it (1.0).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -49,6 +50,9 @@ class Scene {
   friend class Object;
   friend class SceneManager;
   friend class World;
+  friend void Destroy(Object& object);
+  friend void Destroy(Component& component);
+  friend void DontDestroyOnLoad(Object& object);
 
   void AddRoot(Object& object, int index = -1);
   void RemoveRoot(Object& object);
@@ -82,7 +86,10 @@ struct SceneLoad {
 
 class SceneManager {
  public:
-  explicit SceneManager(World& world) : world_(&world) {}
+  // The progress at which a prepared scene waits for activation.
+  static constexpr float kHeldProgress = 0.9f;
+
+  explicit SceneManager(World& world);
 
   void Register(std::string name, SceneBuilder build, ScenePreparer prepare = nullptr);
   bool IsRegistered(std::string_view name) const;
@@ -115,11 +122,13 @@ class SceneManager {
   void Activate(const Entry& entry);
 
   World* world_;
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;  // a deque keeps loadEntry_ valid when scenes are registered
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
+  std::vector<std::unique_ptr<Scene>> retired_;
   std::unique_ptr<SceneLoad> load_;
   const Entry* loadEntry_ = nullptr;
+  bool loadPrepared_ = false;
 };
 
 }  // namespace engine

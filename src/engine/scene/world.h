@@ -68,6 +68,9 @@ class World {
   friend class Object;
   friend class Scene;
   friend class SceneManager;
+  friend void Destroy(Object& object);
+  friend void Destroy(Component& component);
+  friend void DontDestroyOnLoad(Object& object);
 
   // Lifecycle bookkeeping.
   void Wake(Component& c);
@@ -85,6 +88,7 @@ class World {
 
   static World* current_;
 
+  std::unique_ptr<ClockSource> source_;
   Clock clock_;
   RandomGenerator random_;
   RoutineScheduler routines_;

@@ -140,6 +140,7 @@ class TweenManager {
  public:
   static constexpr int kDefaultTweens = 500;
   static constexpr int kDefaultSequences = 50;
+  static constexpr uint32_t kNoParentIndex = 0xffffffffu;
 
   explicit TweenManager(Clock& clock);
   ~TweenManager();
@@ -188,7 +189,6 @@ class TweenManager {
   void Free(uint32_t index);
   void Advance(uint32_t index, float dt);
   void Startup(uint32_t index);
-  void Evaluate(Slot& slot, float position);
   void ApplyValue(Slot& slot, float position);
   bool GotoSequence(uint32_t index, float local, float previous, bool forward);
   void Finish(uint32_t index, bool callComplete);
