@@ -53,7 +53,7 @@ Quad RectQuad(const Placement& at, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin
   q.position = {at.Apply(min), at.Apply({min.x, max.y}), at.Apply(max), at.Apply({max.x, min.y})};
   // uvMin is the top-left of the picture, so the lower corners take uvMax.y.
   q.uv = {glm::vec2(uvMin.x, uvMax.y), uvMin, glm::vec2(uvMax.x, uvMin.y), uvMax};
-  q.colour = colour;
+  q.colour.fill(colour);
   return q;
 }
 
@@ -125,9 +125,8 @@ void Batcher::Push(const Quad& quad, BatchMode mode, uint16_t style) {
   if (field) last->field = field_;
 
   auto first = static_cast<uint32_t>(vertices_.size());
-  std::array<uint8_t, 4> colour = Pack(quad.colour);
   for (int i = 0; i < 4; ++i)
-    vertices_.push_back({quad.position[i], quad.uv[i], colour, static_cast<uint16_t>(mode), style});
+    vertices_.push_back({quad.position[i], quad.uv[i], Pack(quad.colour[i]), static_cast<uint16_t>(mode), style});
   for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + corner);
   last->indexCount += 6;
   ++building_.quads;
@@ -271,7 +270,7 @@ void Batcher::Filled(const Placement& at, glm::vec2 min, glm::vec2 max, UvRect u
   };
   for (int eighth = 0; eighth < 8 && eighth / 8.0f < amount; ++eighth) {
     Quad q;
-    q.colour = colour;
+    q.colour.fill(colour);
     corner({0, 0}, q, 0);
     corner(onEdge(eighth / 8.0f), q, 1);
     corner(onEdge(std::min((eighth + 1) / 8.0f, amount)), q, 2);
@@ -315,24 +314,34 @@ void Batcher::Shape(const Placement& at, glm::vec2 min, glm::vec2 max, const Sha
   Push(q, BatchMode::kShape, row);
 }
 
+uint16_t Batcher::TextRow(const TextStyle& s) {
+  if (lastTextRow_ >= 0 && s == lastText_) return static_cast<uint16_t>(lastTextRow_);
+  const glm::vec4 texels[kTextStyleTexels] = {
+      s.outlineColour, s.dropColour, {s.grow, s.outlineWidth, s.fieldOnEdge, s.fieldEmPerUnit}};
+  uint16_t row = AddStyle(&texels[0].x, kTextStyleTexels);
+  lastText_ = s;
+  lastTextRow_ = row;
+  return row;
+}
+
 void Batcher::Text(std::span<const Glyph> glyphs, const TextStyle& s, const Placement& at) {
-  if (glyphs.empty()) return;
-  uint16_t row;
-  if (lastTextRow_ >= 0 && s == lastText_) {
-    row = static_cast<uint16_t>(lastTextRow_);
-  } else {
-    const glm::vec4 texels[kTextStyleTexels] = {
-        s.outlineColour, s.dropColour, {s.grow, s.outlineWidth, s.fieldOnEdge, s.fieldEmPerUnit}};
-    row = AddStyle(&texels[0].x, kTextStyleTexels);
-    lastText_ = s;
-    lastTextRow_ = row;
+  TextDrops(glyphs, s, at);
+  TextGlyphs(glyphs, s, at);
+}
+
+void Batcher::TextDrops(std::span<const Glyph> glyphs, const TextStyle& s, const Placement& at) {
+  if (glyphs.empty() || s.dropOffset == 0 || s.dropColour.a <= 0) return;
+  uint16_t row = TextRow(s);
+  for (const Glyph& g : glyphs) {
+    if (g.picture) continue;
+    glm::vec2 down(0, -s.dropOffset * g.em);
+    Push(RectQuad(at, g.min + down, g.max + down, g.uv.min, g.uv.max, g.colour), BatchMode::kTextDrop, row);
   }
-  if (s.dropOffset != 0 && s.dropColour.a > 0)
-    for (const Glyph& g : glyphs) {
-      if (g.picture) continue;
-      glm::vec2 down(0, -s.dropOffset * g.em);
-      Push(RectQuad(at, g.min + down, g.max + down, g.uv.min, g.uv.max, g.colour), BatchMode::kTextDrop, row);
-    }
+}
+
+void Batcher::TextGlyphs(std::span<const Glyph> glyphs, const TextStyle& s, const Placement& at) {
+  if (glyphs.empty()) return;
+  uint16_t row = TextRow(s);
   for (const Glyph& g : glyphs)
     Push(RectQuad(at, g.min, g.max, g.uv.min, g.uv.max, g.colour), g.picture ? BatchMode::kPicture : BatchMode::kText,
          row);

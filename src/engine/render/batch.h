@@ -54,7 +54,7 @@ enum class BatchMode : uint16_t {
 struct Quad {
   std::array<glm::vec2, 4> position;
   std::array<glm::vec2, 4> uv{glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)};
-  glm::vec4 colour{1};
+  std::array<glm::vec4, 4> colour{glm::vec4(1), glm::vec4(1), glm::vec4(1), glm::vec4(1)};
 };
 
 // The widget kit's box, back to front: soft drop shadow, outline, lip (the darker bottom band), face with a
@@ -174,11 +174,15 @@ class Batcher {
              glm::vec4 colour = glm::vec4(1));
   // Draws the drop copies of all the glyphs first, then the glyphs, so no drop covers a neighbour.
   void Text(std::span<const Glyph> glyphs, const TextStyle& style, const Placement& at = {});
+  // The two halves of Text(), for a text whose glyphs lie on several pages (set the page between calls).
+  void TextDrops(std::span<const Glyph> glyphs, const TextStyle& style, const Placement& at = {});
+  void TextGlyphs(std::span<const Glyph> glyphs, const TextStyle& style, const Placement& at = {});
 
  private:
   struct Vertex;
   struct Command;
   uint16_t AddStyle(const float* texels, int count);
+  uint16_t TextRow(const TextStyle& style);
   void Push(const Quad& quad, BatchMode mode, uint16_t style);
   void Flush();
 
