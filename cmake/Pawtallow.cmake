@@ -71,7 +71,15 @@ function(pawtallow_tests name folder)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PAWTALLOW_ASSETS=${PAWTALLOW_ASSET_DIR}")
 endfunction()
 
-# Records a baked file so that the `assets` target makes it.
+# Records baked files so that the `assets` target makes them. A custom command's outputs are seen only by
+# targets of its own folder, so each call makes a small target here that `assets` depends on.
 function(pawtallow_assets)
-  set_property(GLOBAL APPEND PROPERTY PAWTALLOW_ASSET_OUTPUTS ${ARGN})
+  get_property(count GLOBAL PROPERTY PAWTALLOW_ASSET_COUNT)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY PAWTALLOW_ASSET_COUNT ${count})
+  add_custom_target(assets-${count} DEPENDS ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY PAWTALLOW_ASSET_TARGETS assets-${count})
 endfunction()

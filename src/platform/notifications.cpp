@@ -1,0 +1,66 @@
+#include "platform/notifications.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+int64_t ToSeconds(WallClock::time_point time) {
+  return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+}  // namespace
+
+DesktopNotifications::DesktopNotifications(std::filesystem::path file) : file(std::move(file)) {
+  std::ifstream in(this->file);
+  if (!in) return;
+  const json saved = json::parse(in, nullptr, false);
+  if (!saved.is_object()) return;
+  nextId = std::max(1, saved.value("nextId", 1));
+  const auto entries = saved.find("pending");
+  if (entries == saved.end() || !entries->is_array()) return;
+  for (const json& entry : *entries) {
+    if (!entry.is_object()) continue;
+    ScheduledNotification notification;
+    notification.id = entry.value("id", "");
+    notification.content = {entry.value("title", ""), entry.value("body", ""), entry.value("category", "")};
+    notification.fireTime = WallClock::time_point(std::chrono::seconds(entry.value("fireTime", int64_t(0))));
+    if (!notification.id.empty()) pending.push_back(notification);
+  }
+}
+
+std::string DesktopNotifications::Schedule(const NotificationContent& content, WallClock::time_point fireTime) {
+  ScheduledNotification notification{std::to_string(nextId++), content, fireTime};
+  pending.push_back(notification);
+  Write();
+  return notification.id;
+}
+
+void DesktopNotifications::Cancel(const std::string& id) {
+  std::erase_if(pending, [&](const ScheduledNotification& n) { return n.id == id; });
+  Write();
+}
+
+void DesktopNotifications::CancelAll() {
+  pending.clear();
+  Write();
+}
+
+void DesktopNotifications::Write() const {
+  json entries = json::array();
+  for (const auto& n : pending)
+    entries.push_back({{"id", n.id},
+                       {"title", n.content.title},
+                       {"body", n.content.body},
+                       {"category", n.content.category},
+                       {"fireTime", ToSeconds(n.fireTime)}});
+  // A lost schedule costs only reminders, so a plain write is enough here.
+  std::ofstream out(file, std::ios::trunc);
+  out << json{{"nextId", nextId}, {"pending", entries}}.dump(1) << '\n';
+}
+
+}  // namespace platform
