@@ -41,7 +41,8 @@ PackedBonePose Pack(const BonePose& pose) {
   if (q.w < 0) q = -q;
   PackedBonePose packed;
   const float parts[4] = {q.x, q.y, q.z, q.w};
-  for (int i = 0; i < 4; ++i) packed.rotation[i] = int16_t(std::lround(std::clamp(parts[i], -1.f, 1.f) * kQuaternionUnit));
+  for (int i = 0; i < 4; ++i)
+    packed.rotation[i] = int16_t(std::lround(std::clamp(parts[i], -1.f, 1.f) * kQuaternionUnit));
   for (int i = 0; i < 3; ++i) packed.scale[i] = ToHalf(pose.scale[i]), packed.offset[i] = ToHalf(pose.offset[i]);
   return packed;
 }
@@ -145,8 +146,6 @@ AnimationSet ReadAnimations(const std::string& path) {
   }
 }
 
-void WriteAnimations(const std::string& path, const AnimationSet& set) {
-  WriteFileBytes(path, EncodeAnimations(set));
-}
+void WriteAnimations(const std::string& path, const AnimationSet& set) { WriteFileBytes(path, EncodeAnimations(set)); }
 
 }  // namespace engine

@@ -21,14 +21,14 @@ struct ModelFormatError : std::runtime_error {
 class ByteWriter {
  public:
   template <class T>
-    requires std::is_trivially_copyable_v<T>
+  requires std::is_trivially_copyable_v<T>
   void Put(const T& value) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
     myBytes.insert(myBytes.end(), bytes, bytes + sizeof(T));
   }
 
   template <class T>
-    requires std::is_trivially_copyable_v<T>
+  requires std::is_trivially_copyable_v<T>
   void PutArray(std::span<const T> values) {
     Put(uint32_t(values.size()));
     const auto* bytes = reinterpret_cast<const uint8_t*>(values.data());
@@ -48,16 +48,14 @@ class ByteReader {
   explicit ByteReader(std::span<const uint8_t> bytes) : myBytes(bytes) {}
 
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  T Get() {
+  requires std::is_trivially_copyable_v<T> T Get() {
     T value;
     std::memcpy(&value, Take(sizeof(T)), sizeof(T));
     return value;
   }
 
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  std::vector<T> GetArray() {
+  requires std::is_trivially_copyable_v<T> std::vector<T> GetArray() {
     const uint32_t count = Get<uint32_t>();
     if (count > Remaining() / std::max<size_t>(sizeof(T), 1)) throw ModelFormatError("array runs past the end");
     std::vector<T> values(count);

@@ -69,7 +69,8 @@ std::vector<ModelParameter> ReadParameters(ByteReader& in) {
 void Check(const Model& model) {
   if (model.bones.empty() || model.bones.size() > kModelMaxBones) throw ModelFormatError("bad bone count");
   for (size_t i = 0; i < model.bones.size(); ++i)
-    if (model.bones[i].parent >= int(i) || (i > 0 && model.bones[i].parent < 0) || (i == 0 && model.bones[0].parent != -1))
+    if (model.bones[i].parent >= int(i) || (i > 0 && model.bones[i].parent < 0) ||
+        (i == 0 && model.bones[0].parent != -1))
       throw ModelFormatError("bone " + model.bones[i].name + " comes before its parent");
   for (const ModelLod& lod : model.lods) {
     if (lod.indices.size() % 3) throw ModelFormatError("index count is not whole triangles");

@@ -13,8 +13,10 @@ void SampleClip(const Clip& clip, float seconds, size_t boneCount, SkeletonPose&
   const size_t clipBones = clip.frames.size() / clip.frameCount;
   float at = seconds * clip.frameRate;
   const float last = float(clip.frameCount - 1);
-  if (clip.looping) at = std::fmod(std::fmod(at, float(clip.frameCount)) + clip.frameCount, float(clip.frameCount));
-  else at = std::clamp(at, 0.f, last);
+  if (clip.looping)
+    at = std::fmod(std::fmod(at, float(clip.frameCount)) + clip.frameCount, float(clip.frameCount));
+  else
+    at = std::clamp(at, 0.f, last);
   const uint32_t first = std::min(uint32_t(at), clip.frameCount - 1);
   const uint32_t second = clip.looping ? (first + 1) % clip.frameCount : std::min(first + 1, clip.frameCount - 1);
   const float t = at - first;

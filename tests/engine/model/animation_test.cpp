@@ -73,11 +73,10 @@ TEST(SampleClip, InterpolatesWrapsAndHolds) {
     float seconds, childDegrees, mouth;
   };
   const Case cases[] = {
-      {true, 0.125f, 15, 0.25f},  // halfway between the first two frames
-      {true, 0.875f, 45, 0.25f},  // the last frame leads back into the first
-      {true, 1.125f, 15, 0.25f},  // the second lap
-      {true, -0.125f, 45, 0.25f},
-      {false, 0.875f, 90, 0.5f},  // a clip that stops holds its last frame
+      {true, 0.125f, 15, 0.25f},                              // halfway between the first two frames
+      {true, 0.875f, 45, 0.25f},                              // the last frame leads back into the first
+      {true, 1.125f, 15, 0.25f},                              // the second lap
+      {true, -0.125f, 45, 0.25f}, {false, 0.875f, 90, 0.5f},  // a clip that stops holds its last frame
       {false, -1, 0, 0},
   };
   for (const Case& c : cases) {
