@@ -29,11 +29,13 @@ struct Gait {
   std::array<float, 4> phases;  // when each leg (FL, FR, BL, BR) plants, as a share of the cycle
   float bob;                    // how far the body dips and rises, in leg lengths
   float rock;                   // body pitch, degrees
+  float reach;                  // how far a lifted paw kicks back, then reaches forward, in strides
+  float stretch;                // how much the body lengthens as the legs spread, as a share
 };
 // A walk that sets the legs down one after another: back left, front left, back right, front right.
-constexpr Gait kWalk = {.9f, .64f, .5f, .12f, {.25f, .75f, 0, .5f}, .015f, 1.5f};
+constexpr Gait kWalk = {.9f, .64f, .55f, .14f, {.25f, .75f, 0, .5f}, .02f, 2, .12f, .015f};
 // A bounding run: the back legs push off together, then the front legs reach; all four leave the floor.
-constexpr Gait kRun = {.46f, .34f, .95f, .2f, {.5f, .58f, 0, .07f}, .05f, 6};
+constexpr Gait kRun = {.46f, .34f, 1.f, .3f, {.5f, .58f, 0, .07f}, .06f, 8, .45f, .07f};
 
 float Bump(float t, float from, float to) {  // 0 outside, rising and falling smoothly inside
   if (t <= from || t >= to) return 0;
@@ -144,13 +146,15 @@ struct ClipMaker {
     const float u = std::fmod(t / GaitPeriod(g) - g.phases[legIndex] + 2, 1.f), stride = g.stride * legLength;
     if (u < g.duty) return {0, 0, stride * (.5f - u / g.duty)};
     const float w = (u - g.duty) / (1 - g.duty);
-    return {0, g.swingHeight * legLength * std::sin(kPi * w), stride * (Ease(w) - .5f)};
+    return {0, g.swingHeight * legLength * std::sin(kPi * w),
+            stride * (Ease(w) - .5f - g.reach * std::sin(2 * kPi * w))};
   }
 
   engine::SkeletonPose GaitPose(const Gait& g, float t, Pose p) const {
     const float T = GaitPeriod(g);
     p.turn[kBody].x += -g.rock * Cycle(t, T, .1f);
     p.turn[kHead].x += g.rock * .8f * Cycle(t, T, .1f) + 2 * Cycle(t, T / 2);
+    p.scale[kBody].z *= 1 + g.stretch * Cycle(t, T, -.2f);
     engine::SkeletonPose pose = ToSkeleton(m, p);
     pose.bones[kBody].offset.y = standY - g.bob * legLength * (.5f + .5f * Cycle(t, T / 2, .25f));
     for (int i = 0; i < 4; ++i) {
@@ -296,10 +300,11 @@ struct ClipMaker {
     }
     engine::Clip& speak = Sample("speak", .8f, true, 0, [&](float t) {
       Pose p = Stand();
-      const float bark = Bump(t, .04f, .34f);
+      const float bark = Bump(t, .06f, .36f), gather = Bump(t, 0, .1f);  // a little dip, then the woof
       p.mouthOpen = .15f + .95f * bark;
-      p.turn[kHead].x = -10 * bark, p.turn[kJaw].x = 4 * bark;
-      p.headShift = {0, 0, .03f * bark};
+      p.turn[kHead].x = 7 * gather - 17 * bark, p.turn[kJaw].x = 5 * bark;
+      p.turn[kBody].x = 2 * gather - 5 * bark;
+      p.headShift = {0, .02f * bark, .05f * bark};
       p.turn[kEarL].x -= 10 * bark, p.turn[kEarR].x -= 10 * bark;
       p.turn[kTail].z = 16 * Cycle(t, .4f);
       p.scale[kBody] *= vec3(1, 1 + .03f * bark, 1);
