@@ -107,7 +107,7 @@ struct ClipMaker {
       clip.frames.insert(clip.frames.end(), pose.bones.begin(), pose.bones.end());
       clip.curves.insert(clip.curves.end(), pose.curves.begin(), pose.curves.end());
     }
-    out.checks.push_back({clip.name, 0, 0});
+    out.checks.push_back({clip.name, 0, 0, kBody});
     return clip;
   }
 
@@ -156,15 +156,24 @@ struct ClipMaker {
     p.turn[kHead].x += g.rock * .8f * Cycle(t, T, .1f) + 2 * Cycle(t, T / 2);
     p.scale[kBody].z *= 1 + g.stretch * Cycle(t, T, -.2f);
     engine::SkeletonPose pose = ToSkeleton(m, p);
-    pose.bones[kBody].offset.y = standY - g.bob * legLength * (.5f + .5f * Cycle(t, T / 2, .25f));
-    for (int i = 0; i < 4; ++i) {
-      // A paw is rigid on its leg, so a slanted leg digs its toes or heel in; lift it until it clears.
-      const int leg = kLegs[i];
-      vec3 target = footStand[leg] + PawOffset(g, i, t);
-      for (int pass = 0; pass < kClearingPasses; ++pass) {
-        Reach(pose, leg, target, p.scale[leg]);
-        target.y += std::max(soleStand[leg] - LowestOnPaw(pose, leg), 0.f);
+    pose.bones[kBody].offset.y = standY + g.bob * legLength * Cycle(t, T / 2, .25f);
+    auto placeLegs = [&] {
+      for (int i = 0; i < 4; ++i) {
+        // A paw is rigid on its leg, so a slanted leg digs its toes or heel in; lift it until it clears.
+        const int leg = kLegs[i];
+        vec3 target = footStand[leg] + PawOffset(g, i, t);
+        for (int pass = 0; pass < kClearingPasses; ++pass) {
+          Reach(pose, leg, target, p.scale[leg]);
+          target.y += std::max(soleStand[leg] - LowestOnPaw(pose, leg), 0.f);
+        }
       }
+    };
+    placeLegs();
+    // A low, long dog pitching forward would put its chest through the floor: raise it and reach again.
+    int bone = kBody;
+    if (const float lowest = LowestPoint(m, pose, &bone); lowest < 0 && (bone < kLegFL || bone > kLegBR)) {
+      pose.bones[kBody].offset.y -= lowest;
+      placeLegs();
     }
     return pose;
   }
@@ -235,7 +244,9 @@ struct ClipMaker {
       for (uint32_t f = 0; f < clip.frameCount; ++f) {
         engine::SkeletonPose pose;
         engine::SampleClip(clip, f / clip.frameRate, kBoneCount, pose);
-        check.sink = std::max(check.sink, -LowestPoint(m, pose));
+        int bone = kBody;
+        if (const float sink = -LowestPoint(m, pose, &bone); sink > check.sink)
+          check.sink = sink, check.sinkingBone = bone;
       }
     }
   }

@@ -13,8 +13,9 @@ namespace bake {
 
 struct ClipCheck {
   std::string clip;
-  float slide = 0;  // the furthest a planted paw drifts over the floor, model units
-  float sink = 0;   // the deepest the dog's lowest point goes below the floor, model units
+  float slide = 0;          // the furthest a planted paw drifts over the floor, model units
+  float sink = 0;           // the deepest the dog's lowest point goes below the floor, model units
+  int sinkingBone = kBody;  // the bone that carries that point
 };
 
 struct BakedClips {

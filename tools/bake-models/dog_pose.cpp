@@ -94,15 +94,18 @@ engine::SkeletonPose ToSkeleton(const DogModel& m, const Pose& pose) {
   return out;
 }
 
-float LowestPoint(const DogModel& m, const engine::SkeletonPose& pose) {
+float LowestPoint(const DogModel& m, const engine::SkeletonPose& pose, int* bone) {
   std::array<mat4, kBoneCount> skin;
   const std::vector<engine::ModelBone> bones = Skeleton(m);
   engine::ComputeSkin(bones, pose, mat4(1), skin);
   float lowest = 9;
   for (const DogVertex& v : m.lods[kCrowd].vertices)
-    if (v.paint.w < .1f)
-      lowest = std::min(
-          lowest, mix(Apply(skin[int(v.skin.x)], v.position).y, Apply(skin[int(v.skin.y)], v.position).y, v.skin.z));
+    if (v.paint.w < .1f) {
+      const float y = mix(Apply(skin[int(v.skin.x)], v.position).y, Apply(skin[int(v.skin.y)], v.position).y, v.skin.z);
+      if (y >= lowest) continue;
+      lowest = y;
+      if (bone) *bone = int(v.skin.z > .5f ? v.skin.y : v.skin.x);
+    }
   return lowest;
 }
 

@@ -39,8 +39,9 @@ std::vector<engine::ModelBone> Skeleton(const DogModel& model);
 // The pose as the engine plays it; the body is not yet grounded.
 engine::SkeletonPose ToSkeleton(const DogModel& model, const Pose& pose);
 
-// The lowest point of the crowd mesh, ears and tail left out (they may brush the floor), in the pose.
-float LowestPoint(const DogModel& model, const engine::SkeletonPose& pose);
+// The lowest point of the crowd mesh, ears and tail left out (they may brush the floor), in the pose; `bone`,
+// when given, is set to the bone that carries it.
+float LowestPoint(const DogModel& model, const engine::SkeletonPose& pose, int* bone = nullptr);
 
 // Moves the body so that the lowest point rests `lift` above the floor.
 void Ground(const DogModel& model, engine::SkeletonPose& pose, float lift);

@@ -23,10 +23,9 @@
 namespace bake {
 namespace {
 
-// A planted paw may roll on its sole but not skate. Nothing but ears and tail may go through the floor, save
-// that a puppy's floor-length coat may brush it.
+// A planted paw may roll on its sole but not skate; nothing but ears and tail may go through the floor.
 constexpr float kMaxSlide = .01f;  // model units
-constexpr float kMaxSink = .045f;  // model units
+constexpr float kMaxSink = .02f;   // model units
 
 struct Options {
   std::string breeds, out, sheets;  // `out` may be left out when only sheets are wanted
@@ -95,8 +94,9 @@ int Run(const Options& o) {
       for (const ClipCheck& c : clips[i][puppy].checks)
         if (o.report || c.slide > kMaxSlide || c.sink > kMaxSink)
           (c.slide > kMaxSlide || c.sink > kMaxSink ? faults : notes)
-              .push_back(fmt::format("{}{}, {}: a paw slides {:.4f} and the dog sinks {:.4f} below the floor",
-                                     breeds[i].id, puppy ? " puppy" : "", c.clip, c.slide, c.sink));
+              .push_back(fmt::format("{}{}, {}: a paw slides {:.4f} and the dog sinks {:.4f} below the floor ({})",
+                                     breeds[i].id, puppy ? " puppy" : "", c.clip, c.slide, c.sink,
+                                     kBoneNames[c.sinkingBone]));
   for (const std::string& n : notes) std::printf("bake-models: %s\n", n.c_str());
   for (const std::string& f : faults) std::fprintf(stderr, "bake-models: %s\n", f.c_str());
   if (!faults.empty()) return 1;
