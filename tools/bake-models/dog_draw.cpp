@@ -92,6 +92,11 @@ vec3 coat(vec3 p) {
 vec3 face(vec3 colour, vec3 p) {
   float front = step(.4, p.z) * step(vPaint.w, .5), snout = smoothstep(-.02, .02, p.z - uMouth.w + max(uMouth.x - .1 - p.y, 0.) * 2.);
   float x = abs(p.x), w = uMouth.y, u = x / w;
+  // Dark muzzles swallow the nose and the smile: lift the fur around them a little so the face keeps its shape,
+  // and draw the lips in a soft light line instead of ink.
+  float dark = 1. - smoothstep(.22, .4, dot(colour, vec3(.33)));
+  float muzzle = 1. - smoothstep(.12, .5, length(vec2(x * .9, p.y - uMouth.x - .1)));
+  colour = mix(colour, colour * 1.55 + vec3(.06, .045, .055), dark * muzzle * snout * front * .7);
   float blush = 1. - smoothstep(0., .24, length((vec2(x, p.y) - uEye.xy - vec2(.17, -.36)) * vec2(1, 1.4)));
   colour *= 1. - vec3(0, .13, .12) * blush * front;
   if (uTongue.w > 0.) {
@@ -105,7 +110,7 @@ vec3 face(vec3 colour, vec3 p) {
   float tongue = inside(length(vec2(x * .8, p.y - uMouth.x + .33 * uMood.x)) - .17 * uMood.x);
   colour = mix(colour, mix(vec3(.42, .13, .17), uTongue.rgb, tongue), open);
   float line = min(length(vec2(max(x - w, 0.), below)), length(vec2(x, p.y - clamp(p.y, uMouth.x, uMouth.x + .16))));
-  colour = mix(colour, kInk, inside(line - .015) * front * snout);
+  colour = mix(colour, mix(kInk, vec3(.8, .64, .67), dark), inside(line - .015 + .004 * dark) * front * snout);
 
   vec2 e = (vec2(x, p.y) - uEye.xy) / uEye.w;
   float arc = length(vec2(max(abs(e.x) - .8, 0.), (e.y - .3 + .8 * e.x * e.x) / sqrt(1. + 2. * e.x * e.x)));

@@ -99,6 +99,21 @@ void Image::Paste(const Image& tile, int x, int y) {
     }
 }
 
+Image Image::Shrunk(int factor) const {
+  Image small(width / factor, height / factor, {0, 0, 0, 0});
+  for (int y = 0; y < small.height; ++y)
+    for (int x = 0; x < small.width; ++x) {
+      vec4 sum(0);
+      for (int j = 0; j < factor * factor; ++j) {
+        const vec4 p = vec4(pixels[size_t(y * factor + j / factor) * width + x * factor + j % factor]);
+        sum += vec4(vec3(p) * p.a, p.a);
+      }
+      small.pixels[size_t(y) * small.width + x] =
+          glm::u8vec4(glm::round(vec4(vec3(sum) / std::max(sum.a, 1.f), sum.a / float(factor * factor))));
+    }
+  return small;
+}
+
 void Image::Save(const std::string& path) const {
   if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), 0))
     throw std::runtime_error("cannot write " + path);

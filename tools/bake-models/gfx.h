@@ -49,6 +49,8 @@ struct Image {
   // Lays `tile` over this image with its top left at x, y, by its alpha.
   void Paste(const Image& tile, int x, int y);
   void Save(const std::string& path) const;
+  // Averages each `factor` by `factor` block, weighting colours by their alpha.
+  Image Shrunk(int factor) const;
 };
 
 class Target {

@@ -1,7 +1,7 @@
 // bake-models: sculpts every breed in the breed table and writes its meshes and clips for the game, and on
 // request contact sheets for review.
 //   bake-models --breeds content/models/breeds.json --out assets/models [--threads N] [--only ID,...] [--report]
-//               [--sheets DIR]
+//               [--sheets DIR] [--portraits DIR]
 #include <fmt/format.h>
 
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "dog_model.h"
 #include "engine/model/animation_file.h"
 #include "engine/model/model_file.h"
+#include "portraits.h"
 #include "sheets.h"
 
 namespace bake {
@@ -28,7 +29,7 @@ constexpr float kMaxSlide = .01f;  // model units
 constexpr float kMaxSink = .02f;   // model units
 
 struct Options {
-  std::string breeds, out, sheets;  // `out` may be left out when only sheets are wanted
+  std::string breeds, out, sheets, portraits;  // `out` may be left out when only sheets are wanted
   std::set<std::string> only;
   int threads = 2;
   bool report = false;  // print every clip's checks, not only the failing ones
@@ -50,6 +51,8 @@ Options Parse(int argc, char** argv) {
       o.out = value;
     else if (flag == "--sheets")
       o.sheets = value;
+    else if (flag == "--portraits")
+      o.portraits = value;
     else if (flag == "--threads")
       o.threads = std::stoi(value);
     else if (flag == "--only")
@@ -61,8 +64,9 @@ Options Parse(int argc, char** argv) {
     else
       throw std::runtime_error("unknown option " + flag);
   }
-  if (o.breeds.empty() || (o.out.empty() && o.sheets.empty()))
-    throw std::runtime_error("usage: bake-models --breeds FILE --out DIR [--threads N] [--only IDS] [--sheets DIR]");
+  if (o.breeds.empty() || (o.out.empty() && o.sheets.empty() && o.portraits.empty()))
+    throw std::runtime_error(
+        "usage: bake-models --breeds FILE --out DIR [--threads N] [--only IDS] [--sheets DIR] [--portraits DIR]");
   return o;
 }
 
@@ -100,7 +104,12 @@ int Run(const Options& o) {
   for (const std::string& n : notes) std::printf("bake-models: %s\n", n.c_str());
   for (const std::string& f : faults) std::fprintf(stderr, "bake-models: %s\n", f.c_str());
   if (!faults.empty()) return 1;
-  if (!o.sheets.empty()) WriteSheets(o.sheets, models, clips);
+  if (!o.sheets.empty() || !o.portraits.empty()) {
+    CreateContext();
+    Studio studio(models, clips);
+    if (!o.sheets.empty()) WriteSheets(o.sheets, studio);
+    if (!o.portraits.empty()) WritePortraits(o.portraits, studio);
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("bake-models: %zu breeds in %.1f s\n", breeds.size(), seconds);
   return 0;
