@@ -116,9 +116,13 @@ void CanvasRenderer::DrawText(const TextDraw& text, float seconds, const CanvasT
       if (pass == 0 && !field) continue;
       glm::vec4 colour = Unpack(q.color) * text.color;
       if (!field && !(q.flags & kGlyphTint)) colour = glm::vec4(1, 1, 1, colour.a);
-      float lift = (q.flags & kGlyphBounce) ? kBounceAmplitudeEm * q.em * std::sin(seconds * kBounceSpeed + q.bouncePhase)
-                                           : 0;
-      Glyph g{{q.x, q.y + lift}, {q.x + q.width, q.y + q.height + lift}, {{q.u0, q.v0}, {q.u1, q.v1}}, colour, q.em,
+      float lift =
+          (q.flags & kGlyphBounce) ? kBounceAmplitudeEm * q.em * std::sin(seconds * kBounceSpeed + q.bouncePhase) : 0;
+      Glyph g{{q.x, q.y + lift},
+              {q.x + q.width, q.y + q.height + lift},
+              {{q.u0, q.v0}, {q.u1, q.v1}},
+              colour,
+              q.em,
               !field};
       TextStyle style{.grow = q.grow,
                       .outlineColour = look.outlineColour,

@@ -90,7 +90,8 @@ TEST_F(CanvasRendererTest, KitButtonsWithLabelsInFewDrawCalls) {
 
   CanvasRenderer renderer(*batcher_);
   CanvasTextLook look{Colour(0x2A1848), 0.095f, Colour(0x2A1848), 0.07f};
-  renderer.Draw(list_, {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), [](uint32_t) { return 0u; }, 0, look);
+  renderer.Draw(
+      list_, {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), [](uint32_t) { return 0u; }, 0, look);
   Image image = target_.Read();
   WritePng(PicturePath("canvas-buttons"), image);
 
