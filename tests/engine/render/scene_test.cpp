@@ -36,8 +36,9 @@ void Box(std::vector<SceneryVertex>& v, std::vector<uint32_t>& ix, glm::vec3 low
     auto first = static_cast<uint32_t>(v.size());
     glm::vec3 colour = glm::vec3(Bytes(rgb)[0], Bytes(rgb)[1], Bytes(rgb)[2]) * light[f];
     for (int corner : faces[f])
-      v.push_back({c[corner], {static_cast<uint8_t>(colour.r), static_cast<uint8_t>(colour.g),
-                               static_cast<uint8_t>(colour.b), 0}});
+      v.push_back(
+          {c[corner],
+           {static_cast<uint8_t>(colour.r), static_cast<uint8_t>(colour.g), static_cast<uint8_t>(colour.b), 0}});
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ix.push_back(first + i);
   }
 }
@@ -103,8 +104,11 @@ TEST(RenderedScene, HotelCornerWithDogsDrawsThroughTheLayer) {
     bodies.push_back(glm::vec3(skins.back()[0] * glm::vec4(model.bones[0].pivot, 1)));
     dogs.push_back(std::make_unique<DogModel>(model));
     int mouth = clip->CurveIndex("mouthOpen"), eyes = clip->CurveIndex("eyesShut");
-    draws.push_back({&dogs.back()->Lod(1), &dogs.back()->Coat(0), {},
-                     mouth >= 0 ? pose.curves[mouth] : -1.0f, eyes >= 0 ? pose.curves[eyes] : 0.0f});
+    draws.push_back({&dogs.back()->Lod(1),
+                     &dogs.back()->Coat(0),
+                     {},
+                     mouth >= 0 ? pose.curves[mouth] : -1.0f,
+                     eyes >= 0 ? pose.curves[eyes] : 0.0f});
     blobs.push_back({g.at, glm::vec2(0.45f, 0.75f) * model.scale, g.heading, 0.46f});
   }
   for (size_t i = 0; i < draws.size(); ++i) draws[i].skin = skins[i];
