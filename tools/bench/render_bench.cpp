@@ -8,8 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/model/animation_file.h"
+#include "engine/model/skeleton_pose.h"
 #include "engine/render/batch.h"
+#include "engine/render/dog_model.h"
+#include "engine/render/post_process.h"
 #include "engine/render/render_target.h"
+#include "engine/render/scenery_renderer.h"
 #include "engine/window/offscreen_context.h"
 
 namespace {
@@ -78,6 +85,20 @@ void RenderFloor(benchmark::State& state) {
 }
 BENCHMARK(RenderFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same floor through the post-process pass's plain full-screen program, to see what the batcher's
+// general shader adds.
+void RenderFloorThroughPostProcess(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  static engine::PostProcess post;
+  for (auto _ : state) {
+    s->target.Clear({1, 1, 1, 1});
+    post.Draw(s->picture, {});
+    glFinish();
+  }
+}
+BENCHMARK(RenderFloorThroughPostProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Many buttons of 100 x 60 spread over the screen, each with shadow, outline, lip, rim, gloss and glint.
 void RenderShapes(benchmark::State& state) {
   Stage* s = GetStage(state);
@@ -115,5 +136,50 @@ void BatchShapesClippedAway(benchmark::State& state) {
   }
 }
 BENCHMARK(BatchShapesClippedAway)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Dogs of the game's level of detail, posed mid-walk, with their blobs on a plain floor: what guests cost.
+void RenderDogs(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  const std::string folder = std::string(PAWTALLOW_ASSET_DIR) + "/models/dogs/";
+  static std::unique_ptr<engine::DogModel> dog;
+  static std::vector<std::vector<glm::mat4>> skins;
+  const auto count = static_cast<int>(state.range(0));
+  try {
+    engine::Model model = engine::ReadModel(folder + "corgi.dog");
+    engine::AnimationSet clips = engine::ReadAnimations(folder + "corgi.anim");
+    if (!dog) dog = std::make_unique<engine::DogModel>(model);
+    engine::SkeletonPose pose;
+    engine::SampleClip(*clips.Find("walk"), 0.2f, model.bones.size(), pose);
+    skins.assign(count, std::vector<glm::mat4>(model.bones.size()));
+    for (int i = 0; i < count; ++i) {
+      glm::vec3 at(std::fmod(i * 2.3f, 9.0f) - 4.5f, 0, std::fmod(i * 3.7f, 14.0f) - 7);
+      engine::ComputeSkin(model.bones, pose,
+                          glm::translate(glm::mat4(1), at) * engine::EulerRotation({0, i * 47.0f, 0}) *
+                              glm::scale(glm::mat4(1), glm::vec3(model.scale)),
+                          skins[i]);
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  std::vector<engine::DogDraw> draws;
+  std::vector<engine::Blob> blobs;
+  for (int i = 0; i < count; ++i) {
+    draws.push_back({&dog->Lod(1), &dog->Coat(0), skins[i]});
+    blobs.push_back({glm::vec3(skins[i][0][3]), {0.4f, 0.7f}, i * 47.0f});
+  }
+  static engine::DogRenderer dogs;
+  static engine::BlobRenderer blobRenderer;
+  const glm::vec3 euler(35, 135, 0), forward = glm::vec3(engine::EulerRotation(euler)[2]);
+  const engine::Camera camera = engine::Camera::Orthographic(-forward * 40.0f, euler, 8, 9.0f / 16, 1, 100);
+  for (auto _ : state) {
+    s->target.Clear({1, 0.95f, 0.9f, 1});
+    blobRenderer.Draw(blobs, camera);
+    dogs.Draw(draws, camera, glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f)));
+    glFinish();
+  }
+}
+BENCHMARK(RenderDogs)->Arg(14)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -24,6 +24,7 @@ struct Batcher::Command {
   GLuint picture;  // 0 while nothing in the call samples it
   GLuint field;
   BatchClip clip;
+  bool plain;  // only solids, pictures and masks
 };
 
 namespace {
@@ -59,7 +60,9 @@ Quad RectQuad(const Placement& at, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin
 
 }  // namespace
 
-Batcher::Batcher() : program_("batch", kBatchVertexShader, kBatchFragmentShader) {
+Batcher::Batcher()
+    : program_("batch", kBatchVertexShader, kBatchFragmentShader),
+      plain_("batch, plain", kBatchVertexShader, kBatchFragmentShader, "#define PLAIN") {
   static_assert(sizeof(Vertex) == 24, "vertices are packed for the GPU");
   glGenVertexArrays(1, &array_);
   glBindVertexArray(array_);
@@ -74,10 +77,12 @@ Batcher::Batcher() : program_("batch", kBatchVertexShader, kBatchFragmentShader)
   ApplyLayout(layout);
   glBindVertexArray(0);
   glGenTextures(1, &styleTexture_);
-  program_.Use();
-  program_.Set("uPicture", 0);
-  program_.Set("uField", 1);
-  program_.Set("uStyles", 2);
+  for (Program* p : {&program_, &plain_}) {
+    p->Use();
+    p->Set("uPicture", 0);
+    p->Set("uField", 1);
+    p->Set("uStyles", 2);
+  }
 }
 
 Batcher::~Batcher() {
@@ -118,9 +123,10 @@ void Batcher::Push(const Quad& quad, BatchMode mode, uint16_t style) {
   bool fits = last && last->clip == clip_ && (!picture || !last->picture || last->picture == picture_) &&
               (!field || !last->field || last->field == field_);
   if (!fits) {
-    commands_.push_back({static_cast<uint32_t>(indices_.size()), 0, 0, 0, clip_});
+    commands_.push_back({static_cast<uint32_t>(indices_.size()), 0, 0, 0, clip_, true});
     last = &commands_.back();
   }
+  last->plain = last->plain && mode != BatchMode::kShape && mode != BatchMode::kText && mode != BatchMode::kTextDrop;
   if (picture) last->picture = picture_;
   if (field) last->field = field_;
 
@@ -156,8 +162,11 @@ void Batcher::Flush() {
   }
   if (rows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kStyleTexels, rows, GL_RGBA, GL_FLOAT, styles_.data());
 
-  program_.Use();
-  program_.Set("uScreen", view_.size);
+  for (Program* p : {&program_, &plain_}) {
+    p->Use();
+    p->Set("uScreen", view_.size);
+  }
+  const Program* used = &plain_;
   glViewport(view_.viewport.x, view_.viewport.y, view_.viewport.z, view_.viewport.w);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
@@ -177,6 +186,8 @@ void Batcher::Flush() {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
+    const Program* wanted = c.plain ? &plain_ : &program_;
+    if (wanted != used) (used = wanted)->Use();
     if (c.picture != boundPicture) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, boundPicture = c.picture);

@@ -187,6 +187,7 @@ class Batcher {
   void Flush();
 
   Program program_;
+  Program plain_;  // for calls with no shapes or text
   GLuint array_ = 0;
   StreamBuffer vertexBuffer_{GL_ARRAY_BUFFER};
   StreamBuffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};

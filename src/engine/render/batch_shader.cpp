@@ -2,11 +2,15 @@
 
 namespace engine {
 
-// Modes match BatchMode. A shape's or a text's style is read once per vertex from the style texture and
-// handed to the fragments unchanged, so the per-pixel work is only the distance maths.
+// Modes match BatchMode. With PLAIN defined the same source builds the program for calls that hold only
+// solids, pictures and masks, which skips the style reads and the distance maths. A shape's or a text's style is read
+// once per vertex from the style texture and handed to the fragments unchanged, so the per-pixel work is only the
+// distance maths.
 const char* const kBatchVertexShader = R"(
+#ifndef PLAIN
 #define SHAPE 3
 #define TEXT 4
+#endif
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
@@ -16,16 +20,20 @@ uniform highp sampler2D uStyles;
 out vec2 vUv;
 out vec4 vColour;
 flat out int vMode;
+#ifndef PLAIN
 flat out vec4 vStyle[11];
+#endif
 
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2. - 1., 0, 1);
   vUv = aUv;
   vColour = vec4(aColour.rgb * aColour.a, aColour.a);
   vMode = int(aModeStyle.x + .5);
+#ifndef PLAIN
   int row = int(aModeStyle.y + .5);
   int count = vMode == SHAPE ? 11 : vMode >= TEXT ? 3 : 0;
   for (int i = 0; i < 11; ++i) vStyle[i] = i < count ? texelFetch(uStyles, ivec2(i, row), 0) : vec4(0);
+#endif
 }
 )";
 
@@ -39,9 +47,10 @@ const char* const kBatchFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColour;
 flat in int vMode;
-flat in vec4 vStyle[11];
 uniform sampler2D uPicture, uField;
 out vec4 oColour;
+#ifndef PLAIN
+flat in vec4 vStyle[11];
 
 float pixel;  // local units across one pixel
 float Cover(float d) { return clamp(.5 - d / pixel, 0., 1.); }
@@ -126,6 +135,7 @@ vec4 ShapeColour() {
   }
   return Over(face * Cover(dFace), c);
 }
+#endif
 
 void main() {
   vec4 c;
@@ -135,7 +145,9 @@ void main() {
     c = texture(uPicture, vUv) * vColour;
   } else if (vMode == MASK) {
     c = texture(uField, vUv).r * vColour;
-  } else if (vMode == SHAPE) {
+  }
+#ifndef PLAIN
+  else if (vMode == SHAPE) {
     c = ShapeColour() * vColour;
   } else {
     float grow = vStyle[2].x, outlineWidth = vStyle[2].y, onEdge = vStyle[2].z, emPerUnit = vStyle[2].w;
@@ -147,6 +159,7 @@ void main() {
     else
       c = Paint(vStyle[1], edge) * vColour.a;
   }
+#endif
   oColour = c;
 }
 )";
