@@ -138,9 +138,10 @@ void Batcher::Push(const Quad& quad, BatchMode mode, uint16_t style) {
   ++building_.quads;
 }
 
-void Batcher::Draw(const Quad& quad, BatchMode mode) { Push(quad, mode, 0); }
+void Batcher::Draw(const Quad& quad, BatchMode mode) { Draw({&quad, 1}, mode); }
 
 void Batcher::Draw(std::span<const Quad> quads, BatchMode mode) {
+  if (mode != BatchMode::kSolid && mode != BatchMode::kPicture && mode != BatchMode::kMask) return;
   for (const Quad& q : quads) Push(q, mode, 0);
 }
 

@@ -154,7 +154,8 @@ class Batcher {
   void SetPicture(GLuint texture) { picture_ = texture; }
   void SetField(const Texture* texture) { field_ = texture ? texture->Id() : 0; }
 
-  // The primitive every other call is made of.
+  // Quads of solids, pictures or masks as they are; shapes and text need their styles, so they go through
+  // Shape() and Text(), and this ignores those modes.
   void Draw(const Quad& quad, BatchMode mode);
   void Draw(std::span<const Quad> quads, BatchMode mode);
 

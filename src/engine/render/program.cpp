@@ -86,9 +86,9 @@ GLint Program::Location(const char* name) {
     if (cached.key == name) return cached.location;
   // The same text at another address (a name built at run time) finds the same location, just more slowly.
   for (const CachedLocation& cached : locations_)
-    if (std::strcmp(cached.key, name) == 0) return cached.location;
+    if (cached.name == name) return cached.location;
   GLint location = glGetUniformLocation(id_, name);
-  locations_.push_back({name, location});
+  locations_.push_back({name, name, location});
   return location;
 }
 

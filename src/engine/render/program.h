@@ -34,8 +34,8 @@ class Program {
   ~Program();
 
   void Use() const { glUseProgram(id_); }
-  // -1 when the program has no such active uniform (setting it is then harmless). `name` must outlive the
-  // program: it is cached by address first, so string literals are the intended use.
+  // -1 when the program has no such active uniform (setting it is then harmless). Names are looked up by
+  // address first, so string literals cost a pointer comparison after their first use.
   GLint Location(const char* name);
 
   void Set(const char* name, int value) { glUniform1i(Location(name), value); }
@@ -52,7 +52,8 @@ class Program {
 
  private:
   struct CachedLocation {
-    const char* key;
+    const char* key;   // the address it was first asked for by
+    std::string name;  // a copy, for names asked for at other addresses
     GLint location;
   };
   GLuint id_ = 0;
