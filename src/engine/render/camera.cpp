@@ -44,4 +44,8 @@ glm::vec3 Camera::Project(glm::vec3 world) const {
   return glm::vec3(clip) / clip.w;
 }
 
+glm::vec2 Camera::ToScreen(glm::vec3 world, glm::vec2 size) const {
+  return (glm::vec2(Project(world)) + 1.0f) * 0.5f * size;
+}
+
 }  // namespace engine

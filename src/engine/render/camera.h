@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -27,6 +28,9 @@ struct Camera {
 
   // Where a world point lands: x and y from -1 to 1 across the view (y up), z the depth from -1 to 1.
   glm::vec3 Project(glm::vec3 world) const;
+  // The same point on a screen of `size` units with its origin at the bottom left (where world sprites such
+  // as a guest's thought bubble are drawn by the batcher).
+  glm::vec2 ToScreen(glm::vec3 world, glm::vec2 size) const;
 };
 
 }  // namespace engine

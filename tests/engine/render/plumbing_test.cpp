@@ -33,7 +33,8 @@ TEST_F(PlumbingTest, ShaderErrorsNameTheProgramAndStage) {
 }
 
 TEST_F(PlumbingTest, PicturesRoundTripThroughPngAndTextures) {
-  Image image{3, 2, 4, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255}};
+  Image image{
+      3, 2, 4, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255}};
   std::string path = PicturePath("plumbing-roundtrip");
   WritePng(path, image);
   Image back = ReadPng(path);

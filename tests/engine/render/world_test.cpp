@@ -62,6 +62,9 @@ TEST_F(WorldTest, CameraFollowsTheEngineAxes) {
   Camera straight = Camera::Orthographic({0, 0, 0}, {0, 0, 0}, 5, 0.5f, -10, 10);
   EXPECT_NEAR(straight.Project({0, 5, 1}).y, 1, 1e-5f);
   EXPECT_NEAR(straight.Project({2.5f, 0, 1}).x, 1, 1e-5f);
+  glm::vec2 onScreen = straight.ToScreen({1.25f, -2.5f, 1}, {1080, 1920});
+  EXPECT_NEAR(onScreen.x, 810, 1e-3f);
+  EXPECT_NEAR(onScreen.y, 480, 1e-3f);
   Camera wide = Camera::Perspective({0, 0, -10}, {0, 0, 0}, 90, 1, 1, 100);
   EXPECT_NEAR(wide.Project({10, 0, 0}).x, 1, 1e-5f) << "90 degrees: 45 each side";
 }
