@@ -89,35 +89,37 @@ SceneryRenderer::SceneryRenderer()
     : props_("scenery", kSceneryVertex, kSceneryFragment),
       ground_("ground", kSceneryVertex, kSceneryFragment, "#define GROUND") {}
 
-void SceneryRenderer::Prepare(Program& p, const Camera& camera, const SceneLight& light, const glm::mat4& model) {
+void SceneryRenderer::Begin(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap* ground,
+                            const glm::mat4& model) {
+  Program& p = ground ? ground_ : props_;
   p.Use();
   p.Set("uViewProjection", camera.viewProjection);
   p.Set("uModel", model);
   p.Set("uTint", light.tint);
   p.Set("uGlowColour", light.glowColour);
   p.Set("uGlow", light.glow);
+  if (ground) {
+    p.Set("uMap", glm::vec4(ground->origin, 1 / ground->span, ground->gain));
+    p.Set("uLightMap", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, ground->texture ? ground->texture->Id() : 0);
+  }
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  mesh.Bind();
 }
 
 void SceneryRenderer::Draw(const Mesh& mesh, const Camera& camera, const SceneLight& light, const glm::mat4& model) {
-  Prepare(props_, camera, light, model);
-  props_.Set("uMap", glm::vec4(0, 0, 1, 1));
-  mesh.Bind();
+  Begin(mesh, camera, light, nullptr, model);
   mesh.Draw();
   glBindVertexArray(0);
 }
 
 void SceneryRenderer::DrawGround(const Mesh& mesh, const Camera& camera, const SceneLight& light,
                                  const GroundMap& map) {
-  Prepare(ground_, camera, light, glm::mat4(1));
-  ground_.Set("uMap", glm::vec4(map.origin, 1 / map.span, map.gain));
-  ground_.Set("uLightMap", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, map.texture ? map.texture->Id() : 0);
-  mesh.Bind();
+  Begin(mesh, camera, light, &map, glm::mat4(1));
   mesh.Draw();
   glBindVertexArray(0);
 }

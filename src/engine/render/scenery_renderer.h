@@ -51,9 +51,19 @@ class SceneryRenderer {
   void Draw(const Mesh& mesh, const Camera& camera, const SceneLight& light, const glm::mat4& model = glm::mat4(1));
   // The ground: vertex colours times the light map.
   void DrawGround(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap& map);
+  // Draws parts of a mesh: `ranges` is called with a function taking (first index, index count). With `ground`
+  // the mesh is lit by that light map.
+  template <class Ranges>
+  void DrawRanges(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap* ground,
+                  Ranges ranges) {
+    Begin(mesh, camera, light, ground, glm::mat4(1));
+    ranges([&mesh](uint32_t first, uint32_t count) { mesh.DrawRange(first, count); });
+    glBindVertexArray(0);
+  }
 
  private:
-  void Prepare(Program& program, const Camera& camera, const SceneLight& light, const glm::mat4& model);
+  void Begin(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap* ground,
+             const glm::mat4& model);
   Program props_;
   Program ground_;
 };

@@ -11,6 +11,8 @@
 #include "engine/render/particle_renderer.h"
 #include "engine/render/post_process.h"
 #include "engine/render/render_target.h"
+#include "engine/render/scenery_batch.h"
+#include "engine/render/scenery_cache.h"
 #include "engine/render/scenery_renderer.h"
 #include "gl_fixture.h"
 
@@ -82,6 +84,41 @@ TEST_F(WorldTest, NearerWinsWhateverTheOrderAndBackFacesDrop) {
   EXPECT_TRUE(Near(At(image, 0, 0), Hex(0xFF0000))) << "the overlap shows the nearer square";
   EXPECT_TRUE(Near(At(image, 5, 5), Hex(0x00FF00)));
   EXPECT_TRUE(Near(At(image, -7.5f, 7.5f), Hex(0))) << "a back face is not drawn";
+}
+
+TEST_F(WorldTest, BatchDropsBackFacesAndSquaresOutOfView) {
+  std::vector<SceneryVertex> v;
+  std::vector<uint32_t> ix;
+  Square(v, ix, {-8, -8}, {-2, -2}, 5, Bytes(0xFF0000));
+  Square(v, ix, {2, 2}, {8, 8}, 5, Bytes(0x00FF00), true);  // faces away: gone at build time
+  Square(v, ix, {40, 40}, {44, 44}, 5, Bytes(0x0000FF));    // out of view
+  SceneryBatch batch(v, ix, Front().forward, 6);
+  EXPECT_EQ(batch.TriangleCount(), 4u);
+  SceneryRenderer scenery;
+  EXPECT_EQ(batch.Draw(scenery, Front(), {}), 2u) << "only the square in view is drawn";
+  Image image = target_.Read();
+  EXPECT_TRUE(Near(At(image, -5, -5), Hex(0xFF0000)));
+  EXPECT_TRUE(Near(At(image, 5, 5), Hex(0)));
+}
+
+TEST_F(WorldTest, CachedSceneryRestoresColourAndDepth) {
+  std::vector<SceneryVertex> v, w;
+  std::vector<uint32_t> ix, jx;
+  Square(v, ix, {-8, -8}, {2, 2}, 5, Bytes(0xFF0000));
+  Square(w, jx, {-2, -2}, {8, 8}, 6, Bytes(0x00FF00));  // farther, drawn after the restore
+  Mesh nearMesh = UploadScenery(v, ix), farMesh = UploadScenery(w, jx);
+  SceneryRenderer scenery;
+  SceneryCache cache;
+  cache.BeginCapture(kSize, kSize, glm::vec4(0, 0, 0, 1));
+  scenery.Draw(nearMesh, Front(), {});
+  target_.Clear(glm::vec4(1));
+  cache.Restore();
+  scenery.Draw(farMesh, Front(), {});
+  Image image = target_.Read();
+  EXPECT_TRUE(Near(At(image, -5, -5), Hex(0xFF0000)));
+  EXPECT_TRUE(Near(At(image, 0, 0), Hex(0xFF0000))) << "the cached depth keeps the far square behind";
+  EXPECT_TRUE(Near(At(image, 5, 5), Hex(0x00FF00)));
+  EXPECT_TRUE(Near(At(image, -5, 5), Hex(0))) << "the cache's clear colour, not the target's";
 }
 
 TEST_F(WorldTest, NightTintsBakedColourAndGlowingPartsKeepTheirLight) {
