@@ -260,6 +260,7 @@ void Canvas::Rebuild() {
   drawList_.Clear();
   ++drawList_.version;
   touchables_.clear();
+  drawn_.clear();
   deferred_.clear();
   Walk(GetObject(), 1, ClipRect{}, true, true);
   // Canvases with a sorting order of their own, lowest first; those they hold join the queue.
@@ -298,11 +299,26 @@ void Canvas::Walk(Object& object, float alpha, ClipRect clip, bool touchable, bo
     touchable = false;
 
   const Affine2 toScreen = AffineOf(rect->LocalToWorld());
+  // A graphic wholly outside its masks is neither drawn nor touched.
+  bool culled = false;
+  if (clip.Clips()) {
+    const Rect& local = rect->GetRect();
+    const glm::vec2 a = toScreen.Apply(local.min);
+    const glm::vec2 b = toScreen.Apply({local.min.x, local.Max().y});
+    const glm::vec2 c = toScreen.Apply(local.Max());
+    const glm::vec2 d = toScreen.Apply({local.Max().x, local.min.y});
+    const glm::vec2 lo = glm::min(glm::min(a, b), glm::min(c, d));
+    const glm::vec2 hi = glm::max(glm::max(a, b), glm::max(c, d));
+    culled = hi.x < clip.min.x || hi.y < clip.min.y || lo.x > clip.max.x || lo.y > clip.max.y;
+  }
   for (const auto& component : object.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic == nullptr || !graphic->Enabled()) continue;
+    if (culled || graphic == nullptr || !graphic->Enabled()) continue;
     builder_.Begin(toScreen, clip);
+    const std::size_t items = drawList_.items.size();
+    const std::size_t vertices = drawList_.vertices.size();
     graphic->Build(builder_, alpha);
+    if (drawList_.items.size() != items || drawList_.vertices.size() != vertices) drawn_.push_back(graphic);
     if (touchable && graphic->RaycastTarget()) touchables_.push_back({graphic, toScreen, clip});
   }
   if (EnabledComponent<Mask>(object) != nullptr) {

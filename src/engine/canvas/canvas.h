@@ -83,6 +83,8 @@ class Canvas : public Component {
   // Forces the next Refresh to rebuild (after a change the canvas cannot see).
   void MarkDirty() { dirty_ = true; }
   const DrawList& GetDrawList() const { return drawList_; }
+  // The graphics that put something on the screen in the last build, in drawing order.
+  std::span<Graphic* const> DrawnGraphics() const { return drawn_; }
   // How many times this canvas rebuilt its lists.
   std::uint64_t Rebuilds() const { return rebuilds_; }
 
@@ -127,6 +129,7 @@ class Canvas : public Component {
   DrawList drawList_;
   CanvasBuilder builder_{drawList_};
   std::vector<Touchable> touchables_;
+  std::vector<Graphic*> drawn_;
   std::vector<Deferred> deferred_;
   std::vector<LayoutController*> layouts_;
 };

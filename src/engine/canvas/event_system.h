@@ -29,7 +29,7 @@ struct PointerEventData {
   glm::vec2 position{0};
   glm::vec2 delta{0};  // since the last event of this pointer
   glm::vec2 pressPosition{0};
-  double pressTime = 0;  // unscaled seconds
+  double pressTime = 0;               // unscaled seconds
   Object* pointerEnter = nullptr;     // the object the finger is over (the hit graphic's)
   Object* pointerPress = nullptr;     // the object that took the press and will get the click
   Object* rawPointerPress = nullptr;  // the object under the finger when it went down

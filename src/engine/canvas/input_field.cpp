@@ -178,9 +178,7 @@ bool InputField::OnKey(SDL_Keycode key) {
       EndEdit(false);
       return true;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      EndEdit(true);
-      return true;
+    case SDLK_AC_BACK: EndEdit(true); return true;
     case SDLK_BACKSPACE:
       if (caret_ > 0) {
         std::size_t start = caret_ - 1;
@@ -209,7 +207,8 @@ bool InputField::OnKey(SDL_Keycode key) {
       Show();
       return true;
     case SDLK_RIGHT:
-      if (caret_ < text_.size()) caret_ += std::max<std::size_t>(1, CharacterLength(std::string_view(text_).substr(caret_)));
+      if (caret_ < text_.size())
+        caret_ += std::max<std::size_t>(1, CharacterLength(std::string_view(text_).substr(caret_)));
       Show();
       return true;
     case SDLK_HOME:
@@ -220,8 +219,7 @@ bool InputField::OnKey(SDL_Keycode key) {
       caret_ = text_.size();
       Show();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -72,6 +72,7 @@ class RectTransform : public Transform {
   glm::vec2 placedPivot_{0};
   const Transform* placedParent_ = nullptr;
   bool writing_ = false;
+  bool adopting_ = false;
 };
 
 // The rectangle transform of an object on a canvas, or null.
