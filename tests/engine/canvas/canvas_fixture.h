@@ -26,8 +26,8 @@ class CanvasTest : public WorldTest {
   }
 
   // A rectangle under `parent` (the canvas when null) with point anchors at `anchor`, centred pivot.
-  RectTransform& MakeRect(const std::string& name, glm::vec2 anchoredPosition, glm::vec2 size,
-                          Object* parent = nullptr, glm::vec2 anchor = {0.5f, 0.5f}) {
+  RectTransform& MakeRect(const std::string& name, glm::vec2 anchoredPosition, glm::vec2 size, Object* parent = nullptr,
+                          glm::vec2 anchor = {0.5f, 0.5f}) {
     Object& object = ActiveScene().CreateObject(name, parent != nullptr ? parent : &canvas->GetObject());
     RectTransform& rect = object.ReplaceTransform<RectTransform>();
     RectAnchors anchors;

@@ -152,13 +152,11 @@ TEST_P(FillTest, CoversItsShareOfTheRectangle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, FillTest,
-                         ::testing::Values(FillCase{FillMethod::kHorizontal, 0, 0.3f},
-                                           FillCase{FillMethod::kVertical, 1, 0.75f},
-                                           FillCase{FillMethod::kRadial360, 0, 0.25f},
-                                           FillCase{FillMethod::kRadial360, 0, 0.5f},
-                                           FillCase{FillMethod::kRadial360, 2, 0.75f},
-                                           FillCase{FillMethod::kRadial360, 1, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FillTest,
+    ::testing::Values(FillCase{FillMethod::kHorizontal, 0, 0.3f}, FillCase{FillMethod::kVertical, 1, 0.75f},
+                      FillCase{FillMethod::kRadial360, 0, 0.25f}, FillCase{FillMethod::kRadial360, 0, 0.5f},
+                      FillCase{FillMethod::kRadial360, 2, 0.75f}, FillCase{FillMethod::kRadial360, 1, 1.0f}));
 
 TEST_F(CanvasTest, SlicedImageKeepsItsBordersAndShrinksThemWhenSmall) {
   Image& image = MakeImage("Box", {0, 0}, {400, 100});
