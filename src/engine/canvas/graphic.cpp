@@ -229,30 +229,26 @@ void Shape::SetPressed(float amount) { Assign(pressed_, std::clamp(amount, 0.0f,
 void Shape::Build(CanvasBuilder& builder, float alpha) {
   const glm::vec4 tint = WithAlpha(Color(), alpha);
   if (tint.a <= 0) return;
-  // Pressed, the face mixes this far toward the lip colour.
+  // Pressed, the face mixes this far toward the lip colour and sinks this share of the lip.
   constexpr float kPressedLipMix = 0.35f;
-  const ShapeStyle& s = style_;
+  constexpr float kPressedSink = 0.75f;
   ShapeDraw d;
   d.transform = builder.ToScreen();
   d.rect = Rect().GetRect();
-  d.radius = s.radius;
-  const float mix = pressed_ * kPressedLipMix * (s.lipHeight > 0 ? 1.0f : 0.0f);
-  d.faceTop = (s.faceTop + (s.lipColor - s.faceTop) * mix) * tint;
-  d.faceBottom = (s.faceBottom + (s.lipColor - s.faceBottom) * mix) * tint;
-  d.outlineColor = s.outlineColor * tint;
-  d.outlineWidth = s.outlineWidth;
-  d.lipColor = s.lipColor * tint;
-  d.lipHeight = s.lipHeight;
-  d.faceSink = s.lipHeight * pressed_;
-  d.rimColor = WithAlpha(s.rimColor, tint.a);
-  d.rimBottomAlpha = s.rimBottomAlpha * tint.a;
-  d.rimWidth = s.rimWidth;
-  d.glossHeight = s.glossHeight * (1 - pressed_);
-  d.glossTopAlpha = s.glossTopAlpha * tint.a;
-  d.glossBottomAlpha = s.glossBottomAlpha * tint.a;
-  d.shadowColor = WithAlpha(s.shadowColor, tint.a * (1 - pressed_));
-  d.shadowOffset = s.shadowOffset;
-  d.shadowBlur = s.shadowBlur;
+  ShapeStyle& s = d.style;
+  s = style_;
+  const float mix = s.lipHeight > 0 ? pressed_ * kPressedLipMix : 0.0f;
+  s.faceTop = (s.faceTop + (s.lipColour - s.faceTop) * mix) * tint;
+  s.faceBottom = (s.faceBottom + (s.lipColour - s.faceBottom) * mix) * tint;
+  s.outlineColour *= tint;
+  s.lipColour *= tint;
+  s.faceSink = std::max(s.faceSink, s.lipHeight * kPressedSink * pressed_);
+  s.rimColour.a *= tint.a;
+  s.rimBottomAlpha *= tint.a;
+  s.glossTopAlpha *= tint.a * (1 - pressed_);
+  s.glossBottomAlpha *= tint.a * (1 - pressed_);
+  s.glint *= tint.a * (1 - pressed_);
+  s.shadowColour.a *= tint.a * (1 - pressed_);
   builder.AddShape(d);
 }
 

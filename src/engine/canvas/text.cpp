@@ -25,7 +25,7 @@ void Text::SetText(std::string text) {
   MarkChanged();
 }
 
-void Text::SetStyle(const TextStyle& style) {
+void Text::SetStyle(const TextFormat& style) {
   if (style == style_) return;
   style_ = style;
   layoutStale_ = true;
@@ -33,7 +33,7 @@ void Text::SetStyle(const TextStyle& style) {
 }
 
 void Text::SetFontSize(float size) {
-  TextStyle style = style_;
+  TextFormat style = style_;
   style.fontSize = size;
   SetStyle(style);
 }

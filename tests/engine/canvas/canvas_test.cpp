@@ -176,6 +176,34 @@ TEST_F(CanvasTest, SlicedImageKeepsItsBordersAndShrinksThemWhenSmall) {
   EXPECT_EQ(canvas->GetDrawList().vertices.size(), (9u + 6u) * 4);
 }
 
+TEST_F(CanvasTest, APressedShapeSinksMixesTowardItsLipAndLosesGlossAndShadow) {
+  Object& object = MakeRect("Buy", {0, 0}, {300, 120}).GetObject();
+  Shape& shape = object.AddComponent<Shape>();
+  ShapeStyle green;
+  green.radius = 36;
+  green.faceTop = {0.56f, 0.92f, 0.27f, 1};
+  green.faceBottom = {0.2f, 0.7f, 0.18f, 1};
+  green.lipColour = {0.12f, 0.52f, 0.16f, 1};
+  green.lipHeight = 12;
+  green.glossHeight = 0.44f;
+  green.glossTopAlpha = 0.36f;
+  green.shadowColour = {0.09f, 0.04f, 0.2f, 0.3f};
+  shape.SetStyle(green);
+  object.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  shape.SetPressed(1);
+  canvas->Refresh();
+  const DrawList& list = canvas->GetDrawList();
+  ASSERT_EQ(list.shapes.size(), 1u);
+  const ShapeDraw& drawn = list.shapes[0];
+  EXPECT_EQ(drawn.rect, (Rect{{-150, -60}, {300, 120}}));
+  EXPECT_FLOAT_EQ(drawn.style.faceSink, 9);
+  EXPECT_NEAR(drawn.style.faceTop.g, 0.92f + (0.52f - 0.92f) * 0.35f, 1e-5f);
+  EXPECT_FLOAT_EQ(drawn.style.faceTop.a, 0.5f);
+  EXPECT_FLOAT_EQ(drawn.style.glossTopAlpha, 0);
+  EXPECT_FLOAT_EQ(drawn.style.shadowColour.a, 0);
+  EXPECT_EQ(drawn.transform.origin, glm::vec2(540, 960));
+}
+
 TEST_F(CanvasTest, ReachableControlsAreInteractableVisibleAndUncovered) {
   auto button = [&](const std::string& name, glm::vec2 at, Object* parent = nullptr) -> Button& {
     Image& image = MakeImage(name, at, {120, 120}, parent);

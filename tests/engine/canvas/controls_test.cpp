@@ -228,11 +228,12 @@ TEST_F(ControlsTest, ADropdownListsItsOptionsAndChoosesOne) {
   list.GetObject().AddComponent<Canvas>();
   RectTransform& content = MakeRect("Content", {0, 0}, {400, 500}, &list.GetObject());
   int made = 0;
-  dropdown.SetList(&list.GetObject(), &content.GetObject(), [&](Object& parent, int index, const Dropdown::Option&) -> Toggle& {
-    ++made;
-    Image& item = MakeImage("Item" + std::to_string(index), {0, 200.0f - 100 * index}, {400, 100}, &parent);
-    return item.GetObject().AddComponent<Toggle>();
-  });
+  dropdown.SetList(
+      &list.GetObject(), &content.GetObject(), [&](Object& parent, int index, const Dropdown::Option&) -> Toggle& {
+        ++made;
+        Image& item = MakeImage("Item" + std::to_string(index), {0, 200.0f - 100 * index}, {400, 100}, &parent);
+        return item.GetObject().AddComponent<Toggle>();
+      });
   dropdown.SetOptions({{"Beagle", {}}, {"Corgi", {}}, {"Pug", {}}});
   std::vector<int> chosen;
   subscriptions.push_back(dropdown.onValueChanged.Subscribe([&chosen](int v) { chosen.push_back(v); }));
