@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "canvas_fixture.h"
+#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/reachable.h"
 #include "engine/scene/object.h"
@@ -232,6 +233,20 @@ TEST_F(CanvasTest, ReachableControlsAreInteractableVisibleAndUncovered) {
   EXPECT_EQ(reachable[1].name, "Half");
   // The view spans x 140..340 and the button 280..400: the part that shows is 280..340.
   EXPECT_EQ(reachable[1].centre, glm::vec2(310, 1560));
+}
+
+TEST_F(CanvasTest, CanvasTweensMoveFadeAndDieWithTheirTarget) {
+  Image& toast = MakeImage("Toast", {0, -170}, {600, 120});
+  CanvasGroup& group = toast.GetObject().AddComponent<CanvasGroup>();
+  AnchorMoveY(toast.Rect(), -280, 0.5f).Ease(Ease::Linear);
+  Fade(group, 0, 0.5f).Ease(Ease::Linear);
+  Frames(15);  // a quarter of a second
+  EXPECT_NEAR(toast.Rect().AnchoredPosition().y, -225, 1e-3f);
+  EXPECT_NEAR(group.Alpha(), 0.5f, 1e-3f);
+  KillTweens(toast.Rect(), group);
+  Frames(30);
+  EXPECT_NEAR(toast.Rect().AnchoredPosition().y, -225, 1e-3f);
+  EXPECT_NEAR(group.Alpha(), 0.5f, 1e-3f);
 }
 
 }  // namespace
