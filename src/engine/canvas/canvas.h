@@ -95,8 +95,10 @@ class Canvas : public Component {
   Rect VisibleBounds(const Graphic& graphic);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void LateUpdate() override;
 
  private:
@@ -174,6 +176,8 @@ class Mask : public Component {
 // Present and disabled, it keeps fingers from everything below it (a panel that is hiding).
 class GraphicRaycaster : public Component {
  protected:
+  void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 };

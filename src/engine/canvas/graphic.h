@@ -49,6 +49,8 @@ class Graphic : public Component {
 
   // Adds this graphic to the list; alpha is the product of the groups above it.
   virtual void Build(CanvasBuilder& builder, float alpha) = 0;
+  // The size it would like in a layout (a picture's own size, a text's bounds); negative when none.
+  virtual glm::vec2 PreferredSize() { return glm::vec2(-1); }
 
  protected:
   void OnEnable() override;
@@ -89,6 +91,7 @@ class Image : public Graphic {
   void SetFillCenter(bool on);
 
   void Build(CanvasBuilder& builder, float alpha) override;
+  glm::vec2 PreferredSize() override { return sprite_.texture != 0 ? sprite_.size : glm::vec2(-1); }
 
  private:
   void BuildSimple(CanvasBuilder& builder, const engine::Rect& rect, glm::vec4 color) const;

@@ -14,6 +14,11 @@ RectTransform::RectTransform(Object& object) : Transform(object) {
 
 RectTransform* RectOf(const Object& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
 
+CanvasParts* PartsOf(const Object& object) {
+  RectTransform* rect = RectOf(object);
+  return rect != nullptr ? &rect->Parts() : nullptr;
+}
+
 RectTransform* RectTransform::ParentRectTransform() const { return dynamic_cast<RectTransform*>(Parent()); }
 
 Rect RectTransform::ParentRect() const {

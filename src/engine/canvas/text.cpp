@@ -60,6 +60,12 @@ glm::vec2 Text::Bounds() {
   return layout != nullptr ? layout->Bounds() : glm::vec2(0);
 }
 
+glm::vec2 Text::PreferredSize() {
+  if (ForceLayout() == nullptr) return glm::vec2(-1);
+  const glm::vec4& m = style_.margins;
+  return Bounds() + glm::vec2(m.x + m.z, m.y + m.w);
+}
+
 bool Text::Clipped() {
   const TextLayout* layout = ForceLayout();
   return layout != nullptr && layout->Clipped();

@@ -84,6 +84,8 @@ class Text : public Graphic {
   engine::Rect Box() const;
 
   void Build(CanvasBuilder& builder, float alpha) override;
+  // The bounds of the laid-out text plus the margins; negative without a shaper.
+  glm::vec2 PreferredSize() override;
 
  private:
   std::string text_;
