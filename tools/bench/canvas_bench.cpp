@@ -175,8 +175,8 @@ BENCHMARK(CanvasSteadyFrame);
 void CanvasUnchangedRefresh(benchmark::State& state) {
   Interface ui;
   for (auto _ : state) ui.canvas->Refresh();
-  state.counters["s_per_refresh"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s_per_refresh"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CanvasUnchangedRefresh);
 

@@ -249,5 +249,52 @@ TEST_F(CanvasTest, CanvasTweensMoveFadeAndDieWithTheirTarget) {
   EXPECT_NEAR(group.Alpha(), 0.5f, 1e-3f);
 }
 
+TEST_F(CanvasTest, AGradientTintsAlongItsAngleAndAnOutlineDrawsFourCopiesBehind) {
+  Image& bar = MakeImage("Bar", {0, 0}, {400, 100});
+  UiGradient& gradient = bar.GetObject().AddComponent<UiGradient>();
+  gradient.SetColors({1, 0, 0, 1}, {0, 0, 1, 1});
+  gradient.SetAngle(0);  // left to right
+  canvas->Refresh();
+  const auto& v = canvas->GetDrawList().vertices;
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[0].color, glm::vec4(1, 0, 0, 1));  // lower left
+  EXPECT_EQ(v[2].color, glm::vec4(0, 0, 1, 1));  // upper right
+
+  // Three keys need the strips to show the middle one.
+  gradient.SetKeys({{0, glm::vec4(1)}, {0.5f, glm::vec4(0, 1, 0, 1)}, {1, glm::vec4(1)}});
+  canvas->Refresh();
+  const auto& strips = canvas->GetDrawList().vertices;
+  ASSERT_EQ(strips.size(), 4u * gradient.Strips());
+  const std::size_t middle = 4 * (gradient.Strips() / 2);  // the strip that starts half way
+  EXPECT_NEAR(strips[middle].color.g, 1, 1e-4f);
+  EXPECT_NEAR(strips[middle].color.r, 0, 1e-4f);
+
+  bar.GetObject().GetComponent<UiGradient>()->SetEnabled(false);
+  MeshShadow& outline = bar.GetObject().AddComponent<MeshShadow>();
+  outline.SetKind(MeshShadow::Kind::kOutline);
+  outline.SetDistance({3, 3});
+  outline.SetEffectColor({0.16f, 0.09f, 0.28f, 1});
+  canvas->Refresh();
+  const DrawList& list = canvas->GetDrawList();
+  ASSERT_EQ(list.vertices.size(), 5u * 4);
+  EXPECT_EQ(list.items.size(), 1u);
+  EXPECT_EQ(list.items[0].count, 5u);
+  EXPECT_EQ(list.vertices[0].color, glm::vec4(0.16f, 0.09f, 0.28f, 1));
+  EXPECT_EQ(list.vertices[0].position, list.vertices[16].position + glm::vec2(3, 3));
+  EXPECT_EQ(list.vertices[16].color, glm::vec4(1));  // the image itself, last and on top
+}
+
+TEST_F(CanvasTest, TheSafeAreaKeepsItsChildrenOutOfTheCutOut) {
+  RectTransform& safe = MakeRect("SafeArea", {0, 0}, {0, 0});
+  safe.GetObject().AddComponent<SafeArea>();
+  RectTransform& bar = MakeRect("CurrencyBar", {0, -18}, {1000, 80}, &safe.GetObject(), {0.5f, 1});
+  bar.SetPivot({0.5f, 1});
+  EXPECT_NEAR(bar.WorldCorners()[1].y, 1920 - 18, 1e-3f);
+  SafeArea::SetSafeRect({{0, 0}, {1080, 1840}});  // an 80 high notch at the top
+  EXPECT_NEAR(bar.WorldCorners()[1].y, 1840 - 18, 1e-3f);
+  SafeArea::SetSafeRect({});
+  EXPECT_NEAR(bar.WorldCorners()[1].y, 1920 - 18, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine::testing
