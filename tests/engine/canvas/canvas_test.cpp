@@ -3,7 +3,9 @@
 #include "canvas_fixture.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/reachable.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 
 namespace engine::testing {
@@ -282,6 +284,61 @@ TEST_F(CanvasTest, AGradientTintsAlongItsAngleAndAnOutlineDrawsFourCopiesBehind)
   EXPECT_EQ(list.vertices[0].color, glm::vec4(0.16f, 0.09f, 0.28f, 1));
   EXPECT_EQ(list.vertices[0].position, list.vertices[16].position + glm::vec2(3, 3));
   EXPECT_EQ(list.vertices[16].color, glm::vec4(1));  // the image itself, last and on top
+}
+
+// Lays every text out 20 units a character on one line; longer than its box is clipped.
+class LineShaper : public TextShaper {
+  class Line : public TextLayout {
+   public:
+    Line(std::size_t characters, glm::vec2 box) : width_(20.0f * characters), box_(box) {}
+    glm::vec2 Bounds() const override { return {width_, 40}; }
+    bool Clipped() const override { return width_ > box_.x; }
+    std::string_view LinkAt(glm::vec2) const override { return {}; }
+    glm::vec2 CaretPosition(std::size_t offset, float* lineHeight) const override {
+      *lineHeight = 40;
+      return {20.0f * offset, 0};
+    }
+
+   private:
+    float width_;
+    glm::vec2 box_;
+  };
+
+ public:
+  std::unique_ptr<TextLayout> Layout(std::string_view text, const TextFormat&, glm::vec2 box) override {
+    return std::make_unique<Line>(text.size(), box);
+  }
+};
+
+TEST_F(CanvasTest, VisibleTextsLeaveOutHiddenOnesAndReportClipping) {
+  LineShaper shaper;
+  struct Scope {
+    explicit Scope(TextShaper* s) { Text::SetShaper(s); }
+    ~Scope() { Text::SetShaper(nullptr); }
+  } scope(&shaper);
+  auto text = [&](const char* name, const char* string, glm::vec2 at, Object* parent = nullptr) -> Text& {
+    Text& t = MakeRect(name, at, {200, 50}, parent).GetObject().AddComponent<Text>();
+    t.SetText(string);
+    return t;
+  };
+  text("Title", "STORE", {0, 800});
+  text("Long", "A VERY LONG LABEL", {0, 600});  // 340 wide in a 200 box
+  text("Faded", "GONE", {0, 400}).SetAlpha(0);
+  Image& view = MakeImage("View", {0, -600}, {200, 200});
+  view.GetObject().AddComponent<Mask>();
+  text("Below", "ROW 9", {0, -400}, &view.GetObject());  // scrolled out of its view
+  Text& sized = text("Sized", "GEMS", {0, 0});
+  sized.GetObject().AddComponent<ContentSizeFitter>().horizontalFit = ContentSizeFitter::Fit::kPreferredSize;
+
+  std::vector<VisibleText> texts;
+  CollectVisibleTexts(texts);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "STORE");
+  EXPECT_FALSE(texts[0].clipped);
+  EXPECT_EQ(texts[1].text, "A VERY LONG LABEL");
+  EXPECT_TRUE(texts[1].clipped);
+  EXPECT_EQ(texts[2].text, "GEMS");
+  EXPECT_FLOAT_EQ(sized.Rect().Size().x, 80);  // the fitter took the text's width
 }
 
 TEST_F(CanvasTest, TheSafeAreaKeepsItsChildrenOutOfTheCutOut) {
