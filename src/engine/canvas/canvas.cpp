@@ -39,12 +39,10 @@ bool Inside(const ClipRect& clip, glm::vec2 p) {
   return p.x >= clip.min.x && p.y >= clip.min.y && p.x <= clip.max.x && p.y <= clip.max.y;
 }
 
-template <class T>
-T* EnabledComponent(const Object& object) {
-  for (const auto& component : object.Components()) {
-    if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && typed->Enabled()) return typed;
-  }
-  return nullptr;
+template <class F>
+void Register(Object& object, F&& change) {
+  if (CanvasParts* parts = PartsOf(object)) change(*parts);
+  MarkCanvasChanged();
 }
 
 }  // namespace
@@ -172,6 +170,16 @@ void Canvas::SetSorting(bool overrideSorting, int order) {
   }
 }
 
+void Canvas::Awake() {
+  Register(GetObject(), [this](CanvasParts& p) { p.canvas = this; });
+}
+
+void Canvas::OnDestroy() {
+  Register(GetObject(), [this](CanvasParts& p) {
+    if (p.canvas == this) p.canvas = nullptr;
+  });
+}
+
 void Canvas::OnEnable() {
   MarkCanvasChanged();
   dirty_ = true;
@@ -242,10 +250,9 @@ void Canvas::RunLayout() {
   layouts_.clear();
   auto collect = [&](auto&& self, Object& object) -> void {
     if (!object.ActiveInHierarchy()) return;
-    for (const auto& component : object.Components()) {
-      if (auto* layout = dynamic_cast<LayoutController*>(component.get()); layout != nullptr && layout->Enabled())
-        layouts_.push_back(layout);
-    }
+    const RectTransform* rect = RectOf(object);
+    if (rect == nullptr) return;
+    layouts_.insert(layouts_.end(), rect->Parts().layouts.begin(), rect->Parts().layouts.end());
     for (Object* child : object.Children()) self(self, *child);
   };
   collect(collect, GetObject());
@@ -260,6 +267,7 @@ void Canvas::Rebuild() {
   drawList_.Clear();
   ++drawList_.version;
   touchables_.clear();
+  drawn_.clear();
   deferred_.clear();
   Walk(GetObject(), 1, ClipRect{}, true, true);
   // Canvases with a sorting order of their own, lowest first; those they hold join the queue.
@@ -276,8 +284,9 @@ void Canvas::Walk(Object& object, float alpha, ClipRect clip, bool touchable, bo
   if (!object.ActiveInHierarchy()) return;
   RectTransform* rect = RectOf(object);
   if (rect == nullptr) return;
+  const CanvasParts& parts = rect->Parts();
   if (!isStart) {
-    if (Canvas* nested = object.GetComponent<Canvas>()) {
+    if (Canvas* nested = parts.canvas) {
       if (!nested->Enabled()) return;
       if (nested->overrideSorting_) {
         deferred_.push_back({&object, nested->sortingOrder_, alpha, clip, touchable});
@@ -285,7 +294,7 @@ void Canvas::Walk(Object& object, float alpha, ClipRect clip, bool touchable, bo
       }
     }
   }
-  if (CanvasGroup* group = EnabledComponent<CanvasGroup>(object)) {
+  if (const CanvasGroup* group = parts.group) {
     if (group->IgnoreParentGroups()) {
       alpha = group->Alpha();
       touchable = group->BlocksRaycasts();
@@ -294,18 +303,31 @@ void Canvas::Walk(Object& object, float alpha, ClipRect clip, bool touchable, bo
       touchable = touchable && group->BlocksRaycasts();
     }
   }
-  if (GraphicRaycaster* raycaster = object.GetComponent<GraphicRaycaster>(); raycaster && !raycaster->Enabled())
-    touchable = false;
+  if (parts.raycaster != nullptr && !parts.raycaster->Enabled()) touchable = false;
 
   const Affine2 toScreen = AffineOf(rect->LocalToWorld());
-  for (const auto& component : object.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic == nullptr || !graphic->Enabled()) continue;
+  // A graphic wholly outside its masks is neither drawn nor touched.
+  bool culled = false;
+  if (clip.Clips()) {
+    const Rect& local = rect->GetRect();
+    const glm::vec2 a = toScreen.Apply(local.min);
+    const glm::vec2 b = toScreen.Apply({local.min.x, local.Max().y});
+    const glm::vec2 c = toScreen.Apply(local.Max());
+    const glm::vec2 d = toScreen.Apply({local.Max().x, local.min.y});
+    const glm::vec2 lo = glm::min(glm::min(a, b), glm::min(c, d));
+    const glm::vec2 hi = glm::max(glm::max(a, b), glm::max(c, d));
+    culled = hi.x < clip.min.x || hi.y < clip.min.y || lo.x > clip.max.x || lo.y > clip.max.y;
+  }
+  for (Graphic* graphic : parts.graphics) {
+    if (culled) break;
     builder_.Begin(toScreen, clip);
+    const std::size_t items = drawList_.items.size();
+    const std::size_t vertices = drawList_.vertices.size();
     graphic->Build(builder_, alpha);
+    if (drawList_.items.size() != items || drawList_.vertices.size() != vertices) drawn_.push_back(graphic);
     if (touchable && graphic->RaycastTarget()) touchables_.push_back({graphic, toScreen, clip});
   }
-  if (EnabledComponent<Mask>(object) != nullptr) {
+  if (parts.mask != nullptr) {
     clip = Intersect(clip, rect->WorldBounds());
     if (Empty(clip)) return;
   }
@@ -379,12 +401,20 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
   MarkCanvasChanged();
 }
 
-void CanvasGroup::OnEnable() { MarkCanvasChanged(); }
-void CanvasGroup::OnDisable() { MarkCanvasChanged(); }
+void CanvasGroup::OnEnable() {
+  Register(GetObject(), [this](CanvasParts& p) { p.group = this; });
+}
+
+void CanvasGroup::OnDisable() {
+  Register(GetObject(), [this](CanvasParts& p) {
+    if (p.group == this) p.group = nullptr;
+  });
+}
 
 bool GroupsAllowInteraction(const Object& object) {
   for (const Object* o = &object; o != nullptr; o = o->Parent()) {
-    if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(*o)) {
+    const CanvasParts* parts = PartsOf(*o);
+    if (const CanvasGroup* group = parts != nullptr ? parts->group : nullptr) {
       if (!group->Interactable()) return false;
       if (group->IgnoreParentGroups()) return true;
     }
@@ -395,7 +425,8 @@ bool GroupsAllowInteraction(const Object& object) {
 float GroupAlpha(const Object& object) {
   float alpha = 1;
   for (const Object* o = &object; o != nullptr; o = o->Parent()) {
-    if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(*o)) {
+    const CanvasParts* parts = PartsOf(*o);
+    if (const CanvasGroup* group = parts != nullptr ? parts->group : nullptr) {
       alpha *= group->Alpha();
       if (group->IgnoreParentGroups()) break;
     }
@@ -403,8 +434,26 @@ float GroupAlpha(const Object& object) {
   return alpha;
 }
 
-void Mask::OnEnable() { MarkCanvasChanged(); }
-void Mask::OnDisable() { MarkCanvasChanged(); }
+void Mask::OnEnable() {
+  Register(GetObject(), [this](CanvasParts& p) { p.mask = this; });
+}
+
+void Mask::OnDisable() {
+  Register(GetObject(), [this](CanvasParts& p) {
+    if (p.mask == this) p.mask = nullptr;
+  });
+}
+
+void GraphicRaycaster::Awake() {
+  Register(GetObject(), [this](CanvasParts& p) { p.raycaster = this; });
+}
+
+void GraphicRaycaster::OnDestroy() {
+  Register(GetObject(), [this](CanvasParts& p) {
+    if (p.raycaster == this) p.raycaster = nullptr;
+  });
+}
+
 void GraphicRaycaster::OnEnable() { MarkCanvasChanged(); }
 void GraphicRaycaster::OnDisable() { MarkCanvasChanged(); }
 

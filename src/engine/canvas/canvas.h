@@ -83,6 +83,8 @@ class Canvas : public Component {
   // Forces the next Refresh to rebuild (after a change the canvas cannot see).
   void MarkDirty() { dirty_ = true; }
   const DrawList& GetDrawList() const { return drawList_; }
+  // The graphics that put something on the screen in the last build, in drawing order.
+  std::span<Graphic* const> DrawnGraphics() const { return drawn_; }
   // How many times this canvas rebuilt its lists.
   std::uint64_t Rebuilds() const { return rebuilds_; }
 
@@ -93,8 +95,10 @@ class Canvas : public Component {
   Rect VisibleBounds(const Graphic& graphic);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void LateUpdate() override;
 
  private:
@@ -127,6 +131,7 @@ class Canvas : public Component {
   DrawList drawList_;
   CanvasBuilder builder_{drawList_};
   std::vector<Touchable> touchables_;
+  std::vector<Graphic*> drawn_;
   std::vector<Deferred> deferred_;
   std::vector<LayoutController*> layouts_;
 };
@@ -171,6 +176,8 @@ class Mask : public Component {
 // Present and disabled, it keeps fingers from everything below it (a panel that is hiding).
 class GraphicRaycaster : public Component {
  protected:
+  void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -7,6 +7,8 @@
 // canvas update.
 #pragma once
 
+#include <stdint.h>
+
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -44,29 +46,41 @@ struct DrawVertex {
   glm::vec4 color;
 };
 
-// The widget kit's rounded box, described from back to front: drop shadow, outline, lip, face with a
-// vertical gradient, inner rim, gloss. Drawn by the renderer (for example with a distance field), so
-// that it stays crisp at any size. Sizes are local units of the rectangle.
-struct ShapeDraw {
-  Affine2 transform;
-  Rect rect;  // the face and its lip, without the outline
+// The widget kit's box, back to front: soft drop shadow, outline, lip (the darker bottom band), face with a
+// vertical gradient, inner rim, gloss over the face's top, glint at the top left. Sizes are local units.
+// With ringThickness above zero it is a ring (or an arc of it) inside the rectangle instead: face gradient,
+// outline and shadow apply, lip, rim and gloss do not. The 2D batcher draws exactly this description.
+struct ShapeStyle {
+  static constexpr float kPill = 1e6f;  // a radius this large makes the ends round (clamped to half the height)
   float radius = 0;
   glm::vec4 faceTop{1};
   glm::vec4 faceBottom{1};
-  glm::vec4 outlineColor{0};
-  float outlineWidth = 0;  // grows outward from the rect
-  glm::vec4 lipColor{0};
-  float lipHeight = 0;             // the lip is the bottom band of the rect, below the face
-  float faceSink = 0;              // how far the face is pushed down toward the lip (pressed)
-  glm::vec4 rimColor{1, 1, 1, 0};  // inner rim: colour at the top; its alpha fades to rimBottomAlpha
+  glm::vec4 outlineColour{0};
+  float outlineWidth = 0;  // grows outward from the rectangle
+  glm::vec4 lipColour{0};
+  float lipHeight = 0;              // the bottom band of the rectangle, below the face
+  float faceSink = 0;               // pressed: the top comes down this far and the lip shrinks by as much
+  glm::vec4 rimColour{1, 1, 1, 0};  // inside the face's edge; its alpha at the top fades to rimBottomAlpha
   float rimBottomAlpha = 0;
   float rimWidth = 0;
-  float glossHeight = 0;  // fraction of the face from its top that the gloss covers; 0 = none
+  float glossHeight = 0;  // part of the face, from its top, that the gloss covers (0.44 in the kit); 0 = none
   float glossTopAlpha = 0;
   float glossBottomAlpha = 0;
-  glm::vec4 shadowColor{0};
-  glm::vec2 shadowOffset{0};  // in local units, usually (0, -10)
-  float shadowBlur = 0;       // sigma in local units
+  float glint = 0;  // alpha of the small highlight at the face's top left
+  glm::vec4 shadowColour{0};
+  glm::vec2 shadowOffset{0};  // usually (0, -10)
+  float shadowBlur = 0;       // Gaussian sigma; 0 gives a hard shadow
+  float ringThickness = 0;
+  float ringAmount = 1;        // part of the full turn drawn, 0..1, with round caps
+  float ringStartDegrees = 0;  // where the arc starts, clockwise from twelve o'clock
+  bool operator==(const ShapeStyle&) const = default;
+};
+
+// A shape placed on the screen; its colours already carry the alpha of the groups above it.
+struct ShapeDraw {
+  Affine2 transform;
+  Rect rect;  // the face and its lip, without the outline, in local units
+  ShapeStyle style;
 };
 
 // A run of laid-out text; the text module that made the layout draws its glyphs.

@@ -4,6 +4,10 @@
 // text and keys. A drag that begins on a control inside a scroll view moves the view once the finger
 // has gone past the drag threshold, and the control then gets its pointer up but no click. One
 // instance lives as long as the app; while it exists it is the current one.
+//
+// A frame runs: Touch::Update (judges the fingers), EventSystem::Process (the interface's share of
+// them), the world's frame (updates, tweens, late updates), Canvas::Refresh of each root, drawing.
+// The touch library asks Canvas::IsPointerOverInterface whether a finger is over the interface.
 #pragma once
 
 #include <SDL_events.h>

@@ -39,8 +39,15 @@ glm::vec2 UvAt(const Rect& rect, glm::vec4 uv, glm::vec2 p) {
 void Graphic::SetColor(glm::vec4 color) { Assign(color_, color); }
 void Graphic::SetRaycastTarget(bool on) { Assign(raycastTarget_, on); }
 void Graphic::SetTouchPadding(glm::vec4 padding) { Assign(touchPadding_, padding); }
-void Graphic::OnEnable() { MarkCanvasChanged(); }
-void Graphic::OnDisable() { MarkCanvasChanged(); }
+void Graphic::OnEnable() {
+  if (CanvasParts* parts = PartsOf(GetObject())) parts->graphics.push_back(this);
+  MarkCanvasChanged();
+}
+
+void Graphic::OnDisable() {
+  if (CanvasParts* parts = PartsOf(GetObject())) std::erase(parts->graphics, this);
+  MarkCanvasChanged();
+}
 
 void Graphic::OnDestroy() {
   // A finger on this graphic must not keep pointing at it once it is freed.
@@ -82,12 +89,13 @@ void Image::Build(CanvasBuilder& builder, float alpha) {
     case ImageType::kFilled: BuildFilled(builder, rect, color); break;
   }
   if (builder.VertexCount() == first) return;
-  if (const UiGradient* gradient = GetObject().GetComponent<UiGradient>(); gradient && gradient->Enabled()) {
+  const CanvasParts& parts = Rect().Parts();
+  if (const UiGradient* gradient = parts.gradient) {
     const float radians = gradient->Angle() * kPi / 180;
     builder.Subdivide(first, gradient->Strips(), std::abs(std::cos(radians)) >= std::abs(std::sin(radians)));
     gradient->Apply(builder.List().vertices, first, rect, builder.ToScreen());
   }
-  if (const MeshShadow* shadow = GetObject().GetComponent<MeshShadow>(); shadow && shadow->Enabled()) {
+  if (const MeshShadow* shadow = parts.shadow) {
     glm::vec2 offsets[4];
     const int copies = shadow->Copies(offsets);
     builder.DuplicateBehind(first, std::span<const glm::vec2>(offsets, static_cast<std::size_t>(copies)),
@@ -229,30 +237,26 @@ void Shape::SetPressed(float amount) { Assign(pressed_, std::clamp(amount, 0.0f,
 void Shape::Build(CanvasBuilder& builder, float alpha) {
   const glm::vec4 tint = WithAlpha(Color(), alpha);
   if (tint.a <= 0) return;
-  // Pressed, the face mixes this far toward the lip colour.
+  // Pressed, the face mixes this far toward the lip colour and sinks this share of the lip.
   constexpr float kPressedLipMix = 0.35f;
-  const ShapeStyle& s = style_;
+  constexpr float kPressedSink = 0.75f;
   ShapeDraw d;
   d.transform = builder.ToScreen();
   d.rect = Rect().GetRect();
-  d.radius = s.radius;
-  const float mix = pressed_ * kPressedLipMix * (s.lipHeight > 0 ? 1.0f : 0.0f);
-  d.faceTop = (s.faceTop + (s.lipColor - s.faceTop) * mix) * tint;
-  d.faceBottom = (s.faceBottom + (s.lipColor - s.faceBottom) * mix) * tint;
-  d.outlineColor = s.outlineColor * tint;
-  d.outlineWidth = s.outlineWidth;
-  d.lipColor = s.lipColor * tint;
-  d.lipHeight = s.lipHeight;
-  d.faceSink = s.lipHeight * pressed_;
-  d.rimColor = WithAlpha(s.rimColor, tint.a);
-  d.rimBottomAlpha = s.rimBottomAlpha * tint.a;
-  d.rimWidth = s.rimWidth;
-  d.glossHeight = s.glossHeight * (1 - pressed_);
-  d.glossTopAlpha = s.glossTopAlpha * tint.a;
-  d.glossBottomAlpha = s.glossBottomAlpha * tint.a;
-  d.shadowColor = WithAlpha(s.shadowColor, tint.a * (1 - pressed_));
-  d.shadowOffset = s.shadowOffset;
-  d.shadowBlur = s.shadowBlur;
+  ShapeStyle& s = d.style;
+  s = style_;
+  const float mix = s.lipHeight > 0 ? pressed_ * kPressedLipMix : 0.0f;
+  s.faceTop = (s.faceTop + (s.lipColour - s.faceTop) * mix) * tint;
+  s.faceBottom = (s.faceBottom + (s.lipColour - s.faceBottom) * mix) * tint;
+  s.outlineColour *= tint;
+  s.lipColour *= tint;
+  s.faceSink = std::max(s.faceSink, s.lipHeight * kPressedSink * pressed_);
+  s.rimColour.a *= tint.a;
+  s.rimBottomAlpha *= tint.a;
+  s.glossTopAlpha *= tint.a * (1 - pressed_);
+  s.glossBottomAlpha *= tint.a * (1 - pressed_);
+  s.glint *= tint.a * (1 - pressed_);
+  s.shadowColour.a *= tint.a * (1 - pressed_);
   builder.AddShape(d);
 }
 
@@ -272,8 +276,15 @@ void UiGradient::SetAngle(float degrees) {
   MarkCanvasChanged();
 }
 
-void UiGradient::OnEnable() { MarkCanvasChanged(); }
-void UiGradient::OnDisable() { MarkCanvasChanged(); }
+void UiGradient::OnEnable() {
+  if (CanvasParts* parts = PartsOf(GetObject())) parts->gradient = this;
+  MarkCanvasChanged();
+}
+
+void UiGradient::OnDisable() {
+  if (CanvasParts* parts = PartsOf(GetObject()); parts && parts->gradient == this) parts->gradient = nullptr;
+  MarkCanvasChanged();
+}
 
 glm::vec4 UiGradient::Evaluate(float t) const {
   if (keys_.empty()) return glm::vec4(1);
@@ -313,8 +324,15 @@ void UiGradient::Apply(std::vector<DrawVertex>& vertices, std::size_t first, con
 void MeshShadow::SetKind(Kind kind) { Assign(kind_, kind); }
 void MeshShadow::SetEffectColor(glm::vec4 color) { Assign(color_, color); }
 void MeshShadow::SetDistance(glm::vec2 distance) { Assign(distance_, distance); }
-void MeshShadow::OnEnable() { MarkCanvasChanged(); }
-void MeshShadow::OnDisable() { MarkCanvasChanged(); }
+void MeshShadow::OnEnable() {
+  if (CanvasParts* parts = PartsOf(GetObject())) parts->shadow = this;
+  MarkCanvasChanged();
+}
+
+void MeshShadow::OnDisable() {
+  if (CanvasParts* parts = PartsOf(GetObject()); parts && parts->shadow == this) parts->shadow = nullptr;
+  MarkCanvasChanged();
+}
 
 int MeshShadow::Copies(glm::vec2 out[4]) const {
   if (kind_ == Kind::kShadow) {

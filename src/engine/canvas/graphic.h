@@ -20,9 +20,11 @@ class RectTransform;
 
 // A picture in an atlas: the page's texture, its place on the page and its size in canvas units. The
 // border (left, bottom, right, top, canvas units) marks the edges that a sliced image keeps unstretched.
+// The uv box holds the texture coordinates of the picture's lower-left corner (u0, v0) and of its
+// upper-right corner (u1, v1), whichever way the texture's rows run.
 struct SpriteRef {
   std::uint32_t texture = 0;  // 0: none, the image is a plain colour
-  glm::vec4 uv{0, 0, 1, 1};   // u0, v0, u1, v1 (v0 at the picture's bottom)
+  glm::vec4 uv{0, 0, 1, 1};   // u0, v0, u1, v1
   glm::vec2 size{0};
   glm::vec4 border{0};
   bool operator==(const SpriteRef&) const = default;
@@ -47,6 +49,8 @@ class Graphic : public Component {
 
   // Adds this graphic to the list; alpha is the product of the groups above it.
   virtual void Build(CanvasBuilder& builder, float alpha) = 0;
+  // The size it would like in a layout (a picture's own size, a text's bounds); negative when none.
+  virtual glm::vec2 PreferredSize() { return glm::vec2(-1); }
 
  protected:
   void OnEnable() override;
@@ -61,7 +65,7 @@ class Graphic : public Component {
 };
 
 enum class ImageType : std::uint8_t { kSimple, kSliced, kTiled, kFilled };
-enum class FillMethod : std::uint8_t { kHorizontal, kVertical, kRadial360 };
+enum class FillMethod : uint8_t { kHorizontal, kVertical, kRadial360 };
 // Where a fill begins: horizontal left (0) or right (1); vertical bottom (0) or top (1); radial
 // bottom (0), right (1), top (2) or left (3).
 using FillOrigin = int;
@@ -87,6 +91,7 @@ class Image : public Graphic {
   void SetFillCenter(bool on);
 
   void Build(CanvasBuilder& builder, float alpha) override;
+  glm::vec2 PreferredSize() override { return sprite_.texture != 0 ? sprite_.size : glm::vec2(-1); }
 
  private:
   void BuildSimple(CanvasBuilder& builder, const engine::Rect& rect, glm::vec4 color) const;
@@ -119,34 +124,14 @@ class RawImage : public Graphic {
   glm::vec4 uv_{0, 0, 1, 1};
 };
 
-// The widget kit's rounded box (buttons, boxes, pills, fields), described to the renderer rather than
-// drawn from a picture. Sizes are canvas units.
-struct ShapeStyle {
-  float radius = 0;
-  glm::vec4 faceTop{1};
-  glm::vec4 faceBottom{1};
-  glm::vec4 outlineColor{0};
-  float outlineWidth = 0;
-  glm::vec4 lipColor{0};
-  float lipHeight = 0;
-  glm::vec4 rimColor{1, 1, 1, 0};
-  float rimBottomAlpha = 0;
-  float rimWidth = 0;
-  float glossHeight = 0;
-  float glossTopAlpha = 0;
-  float glossBottomAlpha = 0;
-  glm::vec4 shadowColor{0};
-  glm::vec2 shadowOffset{0};
-  float shadowBlur = 0;
-  bool operator==(const ShapeStyle&) const = default;
-};
-
+// The widget kit's rounded box (buttons, boxes, pills, fields, rings), described to the renderer rather
+// than drawn from a picture (draw_list.h's ShapeStyle). Sizes are canvas units.
 class Shape : public Graphic {
  public:
   const ShapeStyle& Style() const { return style_; }
   void SetStyle(const ShapeStyle& style);
-  // 0 at rest, 1 pressed: the face sinks by the lip's height less a little, mixes toward the lip
-  // colour and loses its gloss and shadow.
+  // 0 at rest, 1 pressed: the face sinks by three quarters of the lip, mixes 35 % toward the lip
+  // colour and loses its gloss, glint and shadow.
   float Pressed() const { return pressed_; }
   void SetPressed(float amount);
 

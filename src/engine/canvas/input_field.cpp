@@ -87,7 +87,7 @@ void InputField::SetCharacterLimit(int limit) {
 void InputField::SetTextComponent(Text* text) {
   textComponent_ = text;
   if (textComponent_ != nullptr) {
-    TextStyle style = textComponent_->Style();
+    TextFormat style = textComponent_->Style();
     style.richText = false;
     textComponent_->SetStyle(style);
   }

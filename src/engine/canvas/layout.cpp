@@ -4,51 +4,69 @@
 #include <cmath>
 
 #include "engine/canvas/canvas_changes.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 namespace {
 
-template <class T>
-T* EnabledOn(const Object& object) {
-  T* found = object.GetComponent<T>();
-  return found != nullptr && found->Enabled() ? found : nullptr;
-}
-
 float PaddingOn(const Padding& p, int axis) { return axis == 0 ? p.left + p.right : p.top + p.bottom; }
 
 }  // namespace
 
-void LayoutController::OnEnable() { MarkCanvasChanged(); }
-void LayoutController::OnDisable() { MarkCanvasChanged(); }
+void LayoutController::OnEnable() {
+  if (CanvasParts* parts = PartsOf(GetObject())) parts->layouts.push_back(this);
+  MarkCanvasChanged();
+}
+
+void LayoutController::OnDisable() {
+  if (CanvasParts* parts = PartsOf(GetObject())) std::erase(parts->layouts, this);
+  MarkCanvasChanged();
+}
 void LayoutController::MarkChanged() { MarkCanvasChanged(); }
-void LayoutElement::OnEnable() { MarkCanvasChanged(); }
-void LayoutElement::OnDisable() { MarkCanvasChanged(); }
+void LayoutElement::OnEnable() {
+  if (CanvasParts* parts = PartsOf(GetObject())) parts->element = this;
+  MarkCanvasChanged();
+}
+
+void LayoutElement::OnDisable() {
+  if (CanvasParts* parts = PartsOf(GetObject()); parts && parts->element == this) parts->element = nullptr;
+  MarkCanvasChanged();
+}
+
+void LayoutElement::SetDirty() { MarkCanvasChanged(); }
+
+void LayoutGroup::OnEnable() {
+  LayoutController::OnEnable();
+  if (CanvasParts* parts = PartsOf(GetObject())) parts->layoutGroup = this;
+}
+
+void LayoutGroup::OnDisable() {
+  if (CanvasParts* parts = PartsOf(GetObject()); parts && parts->layoutGroup == this) parts->layoutGroup = nullptr;
+  LayoutController::OnDisable();
+}
 
 float PreferredSize(const RectTransform& child, int axis) {
-  const Object& object = child.GetObject();
-  if (const LayoutElement* element = EnabledOn<LayoutElement>(object); element && element->preferredSize[axis] >= 0)
-    return element->preferredSize[axis];
-  if (const LayoutGroup* group = EnabledOn<LayoutGroup>(object)) return group->Preferred()[axis];
-  if (Text* text = EnabledOn<Text>(object); text && Text::Shaper() != nullptr) {
-    const glm::vec4& m = text->Style().margins;
-    return text->Bounds()[axis] + (axis == 0 ? m.x + m.z : m.y + m.w);
+  const CanvasParts& parts = child.Parts();
+  if (parts.element != nullptr && parts.element->preferredSize[axis] >= 0) return parts.element->preferredSize[axis];
+  if (parts.layoutGroup != nullptr) return parts.layoutGroup->Preferred()[axis];
+  for (Graphic* graphic : parts.graphics) {
+    const float size = graphic->PreferredSize()[axis];
+    if (size >= 0) return size;
   }
   return child.Size()[axis];
 }
 
 float MinSize(const RectTransform& child, int axis) {
-  const Object& object = child.GetObject();
-  if (const LayoutElement* element = EnabledOn<LayoutElement>(object); element && element->minSize[axis] >= 0)
-    return element->minSize[axis];
-  if (const LayoutGroup* group = EnabledOn<LayoutGroup>(object)) return group->Minimum()[axis];
+  const CanvasParts& parts = child.Parts();
+  if (parts.element != nullptr && parts.element->minSize[axis] >= 0) return parts.element->minSize[axis];
+  if (parts.layoutGroup != nullptr) return parts.layoutGroup->Minimum()[axis];
   return 0;
 }
 
 float FlexibleSize(const RectTransform& child, int axis) {
-  const LayoutElement* element = EnabledOn<LayoutElement>(child.GetObject());
+  const LayoutElement* element = child.Parts().element;
   return element != nullptr && element->flexibleSize[axis] > 0 ? element->flexibleSize[axis] : 0;
 }
 
@@ -76,7 +94,7 @@ void LayoutGroup::ForEachLaidOutChild(F&& f) const {
     if (!child->ActiveInHierarchy()) continue;
     RectTransform* rect = RectOf(*child);
     if (rect == nullptr) continue;
-    if (const LayoutElement* element = EnabledOn<LayoutElement>(*child); element && element->ignoreLayout) continue;
+    if (const LayoutElement* element = rect->Parts().element; element && element->ignoreLayout) continue;
     f(*rect);
   }
 }
@@ -162,7 +180,7 @@ void LinearLayoutGroup::ArrangeChildren() {
       if (!child->ActiveInHierarchy()) continue;
       RectTransform* rect = RectOf(*child);
       if (rect == nullptr) continue;
-      if (const LayoutElement* element = EnabledOn<LayoutElement>(*child); element && element->ignoreLayout) continue;
+      if (const LayoutElement* element = rect->Parts().element; element && element->ignoreLayout) continue;
       place(*rect);
     }
   }
@@ -219,7 +237,7 @@ void GridLayoutGroup::ArrangeChildren() {
 void ContentSizeFitter::CalculateSizes() {
   RectTransform* rect = RectOf(GetObject());
   if (rect == nullptr) return;
-  LayoutGroup* group = EnabledOn<LayoutGroup>(GetObject());
+  LayoutGroup* group = rect->Parts().layoutGroup;
   if (group != nullptr) group->CalculateSizes();
   for (int axis = 0; axis < 2; ++axis) {
     const Fit fit = axis == 0 ? horizontalFit : verticalFit;

@@ -28,12 +28,15 @@ class LayoutController : public Component {
 };
 
 // A child's own wishes; a negative size means "not set". An ignored child keeps its own rectangle.
+// The layout reads its fields when it runs; after changing them, call SetDirty.
 class LayoutElement : public Component {
  public:
   glm::vec2 minSize{-1};
   glm::vec2 preferredSize{-1};
   glm::vec2 flexibleSize{-1};
   bool ignoreLayout = false;
+
+  void SetDirty();
 
  protected:
   void OnEnable() override;
@@ -76,6 +79,8 @@ class LayoutGroup : public LayoutController {
   void SetDirty() { MarkChanged(); }
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   RectTransform& Rect() const;
   // Places a child with its top-left corner at (x, y) below the group's top-left, with a size.
   static void PlaceChild(RectTransform& child, float x, float y, glm::vec2 size);

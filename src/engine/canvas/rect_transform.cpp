@@ -8,9 +8,16 @@ namespace engine {
 RectTransform::RectTransform(Object& object) : Transform(object) {
   placedParent_ = Parent();
   Place();
+  // The object copies its old transform's local values in next; those say nothing of the anchors.
+  adopting_ = true;
 }
 
 RectTransform* RectOf(const Object& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
+
+CanvasParts* PartsOf(const Object& object) {
+  RectTransform* rect = RectOf(object);
+  return rect != nullptr ? &rect->Parts() : nullptr;
+}
 
 RectTransform* RectTransform::ParentRectTransform() const { return dynamic_cast<RectTransform*>(Parent()); }
 
@@ -47,6 +54,12 @@ void RectTransform::Place() {
 void RectTransform::OnChanged() {
   MarkCanvasChanged();
   if (writing_) return;
+  if (adopting_) {
+    adopting_ = false;
+    placedParent_ = Parent();
+    Place();
+    return;
+  }
   const glm::vec3 local = LocalPosition();
   const Transform* parent = Parent();
   if (parent != placedParent_) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +16,33 @@
 #include "engine/scene/transform.h"
 
 namespace engine {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class GraphicRaycaster;
+class LayoutController;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+class MeshShadow;
+class UiGradient;
+
+// The canvas components on one object, kept up to date by the components themselves (they must be
+// added after the object's RectTransform), so that the canvas's walk never searches an object's
+// components.
+struct CanvasParts {
+  std::vector<Graphic*> graphics;          // enabled, in the order they were enabled
+  std::vector<LayoutController*> layouts;  // enabled
+  CanvasGroup* group = nullptr;            // enabled
+  Mask* mask = nullptr;                    // enabled
+  Canvas* canvas = nullptr;                // present, enabled or not
+  GraphicRaycaster* raycaster = nullptr;   // present, enabled or not
+  LayoutGroup* layoutGroup = nullptr;      // enabled
+  LayoutElement* element = nullptr;        // enabled
+  UiGradient* gradient = nullptr;          // enabled
+  MeshShadow* shadow = nullptr;            // enabled
+};
 
 class RectTransform : public Transform {
  public:
@@ -58,6 +86,9 @@ class RectTransform : public Transform {
   // A world point on the rectangle's plane seen along z, in its own space; false when edge-on.
   bool ScreenToLocal(glm::vec2 screen, glm::vec2& local) const;
 
+  CanvasParts& Parts() { return parts_; }
+  const CanvasParts& Parts() const { return parts_; }
+
  protected:
   void OnChanged() override;
 
@@ -69,12 +100,16 @@ class RectTransform : public Transform {
 
   RectAnchors anchors_;
   Rect rect_;
+  CanvasParts parts_;
   glm::vec2 placedPivot_{0};
   const Transform* placedParent_ = nullptr;
   bool writing_ = false;
+  bool adopting_ = false;
 };
 
 // The rectangle transform of an object on a canvas, or null.
 RectTransform* RectOf(const Object& object);
+// The canvas parts of an object, or null when it has no RectTransform.
+CanvasParts* PartsOf(const Object& object);
 
 }  // namespace engine

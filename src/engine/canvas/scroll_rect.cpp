@@ -208,7 +208,7 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
   return result;
 }
 
-void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
+void ScrollRect::SetNormalized(glm::vec2 position, bool notify) {
   if (content_ == nullptr) return;
   const engine::Rect content = ContentBounds();
   const engine::Rect view = ViewBounds();
@@ -221,6 +221,8 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
   }
   content_->SetAnchoredPosition(anchored);
   velocity_ = {0, 0};
+  // The next step reports a move it has not reported yet; a silent move counts as reported.
+  if (!notify) reportedPosition_ = previousPosition_ = anchored;
 }
 
 }  // namespace engine

@@ -43,7 +43,9 @@ class ScrollRect : public Component, public DragHandler {
   bool Dragging() const { return dragging_; }
 
   glm::vec2 NormalizedPosition() const;
-  void SetNormalizedPosition(glm::vec2 position);
+  void SetNormalizedPosition(glm::vec2 position) { SetNormalized(position, true); }
+  // Moves the content without reporting the move to onValueChanged.
+  void SetNormalizedPositionWithoutNotify(glm::vec2 position) { SetNormalized(position, false); }
   void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
   void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
   // Content and viewport in the viewport's space.
@@ -68,6 +70,7 @@ class ScrollRect : public Component, public DragHandler {
   // How far the content must move so that it no longer leaves the view empty (zero when it is inside).
   glm::vec2 CalculateOffset(glm::vec2 delta) const;
   void SetContentPosition(glm::vec2 position);
+  void SetNormalized(glm::vec2 position, bool notify);
   bool PointerInView(glm::vec2 screen, glm::vec2& local) const;
 
   RectTransform* content_ = nullptr;

@@ -25,7 +25,7 @@ void Text::SetText(std::string text) {
   MarkChanged();
 }
 
-void Text::SetStyle(const TextStyle& style) {
+void Text::SetStyle(const TextFormat& style) {
   if (style == style_) return;
   style_ = style;
   layoutStale_ = true;
@@ -33,7 +33,7 @@ void Text::SetStyle(const TextStyle& style) {
 }
 
 void Text::SetFontSize(float size) {
-  TextStyle style = style_;
+  TextFormat style = style_;
   style.fontSize = size;
   SetStyle(style);
 }
@@ -58,6 +58,12 @@ const TextLayout* Text::ForceLayout() {
 glm::vec2 Text::Bounds() {
   const TextLayout* layout = ForceLayout();
   return layout != nullptr ? layout->Bounds() : glm::vec2(0);
+}
+
+glm::vec2 Text::PreferredSize() {
+  if (ForceLayout() == nullptr) return glm::vec2(-1);
+  const glm::vec4& m = style_.margins;
+  return Bounds() + glm::vec2(m.x + m.z, m.y + m.w);
 }
 
 bool Text::Clipped() {

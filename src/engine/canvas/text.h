@@ -18,7 +18,7 @@ namespace engine {
 enum class TextAlign : std::uint8_t { kLeft, kCenter, kRight };
 enum class TextVerticalAlign : std::uint8_t { kTop, kMiddle, kBottom };
 
-struct TextStyle {
+struct TextFormat {
   float fontSize = 38;  // canvas units
   bool bold = true;
   TextAlign align = TextAlign::kCenter;
@@ -36,7 +36,7 @@ struct TextStyle {
   float outlineWidth = 0;  // em; 0 = none
   glm::vec4 shadowColor{0};
   glm::vec2 shadowOffset{0};  // em
-  bool operator==(const TextStyle&) const = default;
+  bool operator==(const TextFormat&) const = default;
 };
 
 // One laid-out text; made by the shaper, owned by its Text graphic.
@@ -58,7 +58,7 @@ class TextShaper {
  public:
   virtual ~TextShaper() = default;
   // Lays the text out in a box of `box` size (canvas units); a box of zero width does not wrap.
-  virtual std::unique_ptr<TextLayout> Layout(std::string_view text, const TextStyle& style, glm::vec2 box) = 0;
+  virtual std::unique_ptr<TextLayout> Layout(std::string_view text, const TextFormat& style, glm::vec2 box) = 0;
 };
 
 class Text : public Graphic {
@@ -69,8 +69,8 @@ class Text : public Graphic {
 
   const std::string& String() const { return text_; }
   void SetText(std::string text);
-  const TextStyle& Style() const { return style_; }
-  void SetStyle(const TextStyle& style);
+  const TextFormat& Style() const { return style_; }
+  void SetStyle(const TextFormat& style);
   void SetFontSize(float size);
 
   // Lays the text out now if anything changed; null without a shaper.
@@ -84,10 +84,12 @@ class Text : public Graphic {
   engine::Rect Box() const;
 
   void Build(CanvasBuilder& builder, float alpha) override;
+  // The bounds of the laid-out text plus the margins; negative without a shaper.
+  glm::vec2 PreferredSize() override;
 
  private:
   std::string text_;
-  TextStyle style_;
+  TextFormat style_;
   std::unique_ptr<TextLayout> layout_;
   glm::vec2 layoutBox_{-1};
   bool layoutStale_ = true;

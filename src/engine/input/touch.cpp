@@ -123,7 +123,8 @@ Finger* Touch::TakeFinger(glm::vec2 at) {
   float bestDistance = kTapChainDistance;
   for (Finger* finger : inactive_) {
     const float distance = glm::length(at - finger->screenPosition) * kScaledUnitsPerGameUnit;
-    if (finger->tapCount > 0 && distance <= bestDistance) {
+    const bool inWindow = now_ - finger->upTime <= tapThreshold_ + kAgeTolerance;
+    if (finger->tapCount > 0 && inWindow && distance <= bestDistance) {
       best = finger;
       bestDistance = distance;
     }

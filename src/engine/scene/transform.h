@@ -63,13 +63,16 @@ class Transform {
   void LookAt(glm::vec3 worldPoint, glm::vec3 up = glm::vec3(0, 1, 0));
 
  protected:
-  // Called after the local values or an ancestor changed, so that a derived transform (a rectangle
-  // of the canvas) can mark its own caches stale.
+  // Called when this transform's local values change, and on each descendant whose world matrix was
+  // up to date, so that a derived transform (a rectangle of the canvas) can mark its own caches
+  // stale. A descendant that is already stale hears nothing more until LocalToWorld is read again.
   virtual void OnChanged() {}
+  // Marks the world matrices of this transform and its subtree stale (and calls OnChanged); for a
+  // derived transform whose own values move it.
+  void MarkDirty();
 
  private:
   friend class Object;
-  void MarkDirty();
 
   Object* object_;
   glm::vec3 localPosition_{0.0f};

@@ -105,4 +105,17 @@ class World {
   bool listsHaveHoles_ = false;
 };
 
+// Holds wakes for as long as it lives: build and wire a group of objects (a prefab) inside it, and
+// they wake together when it ends.
+class WakeHold {
+ public:
+  explicit WakeHold(World& world) : world_(&world) { world_->HoldWakes(); }
+  ~WakeHold() { world_->ReleaseWakes(); }
+  WakeHold(const WakeHold&) = delete;
+  WakeHold& operator=(const WakeHold&) = delete;
+
+ private:
+  World* world_;
+};
+
 }  // namespace engine

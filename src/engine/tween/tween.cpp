@@ -33,7 +33,9 @@ float Jitter(uint32_t seed, uint32_t point, uint32_t axis) {
 
 }  // namespace
 
-struct TweenManager::Slot {
+// Laid out by heat: a running float tween's step reads only the first two cache lines.
+struct alignas(64) TweenManager::Slot {
+  // Line 1: what every step reads.
   uint32_t generation = 1;
   State state = State::kFree;
   TweenBlend blend = TweenBlend::kLerp;
@@ -41,24 +43,29 @@ struct TweenManager::Slot {
   Loop loopType = Loop::Restart;
   bool unscaled = false;
   bool paused = false;
+  bool inSequence = false;
+  bool hasCurve = false;
   bool isSequence = false;
+  float loopPos = 0;
+  float duration = 0;
+  float inverseDuration = 0;
+  int loopIndex = 0;
+  glm::vec4 from{0.0f}, to{0.0f};
+  // Line 2: how the value is written, and when the tween was made.
+  TweenAccess access;
+  uint32_t bornFrame = 0;  // low bits of the frame it was made in; it first steps in the next
+  int loops = 1;
+  uint32_t parent = kNoParent;
+  float delay = 0;
+  // Colder: read at loop ends, at start-up and by the operations on handles.
+  float delayLeft = 0;
   bool started = false;        // start value read (its delay is over)
   bool completedOnce = false;  // in a sequence: its end has been passed going forward
   bool freshLoop = false;      // a sequence at the start of a loop: callbacks at 0 are due
-  int loops = 1;
-  int loopIndex = 0;
-  uint32_t parent = kNoParent;
-  uint64_t bornFrame = 0;
-  float delay = 0;
-  float delayLeft = 0;
-  float duration = 0;
-  float inverseDuration = 0;
-  float loopPos = 0;
-  glm::vec4 from{0.0f}, to{0.0f}, extra{0.0f}, params{0.0f};
-  TweenAccess access;
   const void* key = nullptr;
   Object* owner = nullptr;
   const Curve* curve = nullptr;  // the ease curve in this slot's cold data, when one is set
+  glm::vec4 extra{0.0f}, params{0.0f};
 };
 
 struct SequenceItem {
@@ -143,7 +150,7 @@ Tween TweenManager::Create(const TweenTarget& target, const TweenAccess& access,
   s.inverseDuration = s.duration > 0 ? 1.0f / s.duration : 0.0f;
   s.key = target.key;
   s.owner = target.owner;
-  s.bornFrame = clock_->FrameCount();
+  s.bornFrame = static_cast<uint32_t>(clock_->FrameCount());
   if (s.owner) ++s.owner->pendingTweens;
   order_.push_back({index, generation});
   ++active_;
@@ -179,7 +186,7 @@ void TweenManager::ApplyValue(Slot& s, float local) {
   if (!s.access.write) return;
   if (s.loopType == Loop::Yoyo && (s.loopIndex & 1)) local = s.duration - local;
   float t = s.duration > 0 ? std::clamp(local * s.inverseDuration, 0.0f, 1.0f) : 1.0f;
-  float e = s.curve ? s.curve->Evaluate(t) : EaseValue(s.ease, t);
+  float e = s.hasCurve ? s.curve->Evaluate(t) : EaseValue(s.ease, t);
   glm::vec4 v;
   switch (s.blend) {
     case TweenBlend::kLerp:
@@ -311,12 +318,12 @@ void TweenManager::Advance(uint32_t index, float dt) {
       if (!GotoSequence(index, forward ? s.duration : 0.0f, a, forward)) return;
     }
     bool last = s.loops >= 0 && s.loopIndex + 1 >= s.loops;
-    if (last || s.duration <= 0 || guard >= kMaxLoopsPerStep) {
-      if (!last && s.loops < 0 && s.duration > 0) {
-        // Forever with a tiny duration: drop the extra whole loops of this frame.
-        s.loopPos = std::fmod(s.loopPos, s.duration);
-        break;
-      }
+    if (!last && s.loops < 0 && s.duration > 0 && guard >= kMaxLoopsPerStep) {
+      // Forever with a tiny duration: drop the extra whole loops of this frame.
+      s.loopPos = std::fmod(s.loopPos, s.duration);
+      break;
+    }
+    if (last || s.duration <= 0) {
       if (!s.isSequence) ApplyValue(s, s.duration);
       if (auto& cb = ColdAt(index).onStepComplete) {
         auto callback = cb;
@@ -396,15 +403,27 @@ void TweenManager::Compact() {
 
 void TweenManager::Step() {
   float scaled = clock_->DeltaTime(), unscaled = clock_->UnscaledDeltaTime();
-  uint64_t frame = clock_->FrameCount();
+  uint32_t frame = static_cast<uint32_t>(clock_->FrameCount());
   size_t count = order_.size();
   stepping_ = true;
   for (size_t i = 0; i < count; ++i) {
     Entry e = order_[i];
     Slot& s = At(e.index);
-    if (s.generation != e.generation || s.state == State::kDead || s.paused || s.parent != kNoParent) continue;
+    if (s.generation != e.generation || s.state == State::kDead || s.paused || s.inSequence) continue;
     if (s.bornFrame == frame) continue;
-    Advance(e.index, s.unscaled ? unscaled : scaled);
+    float dt = s.unscaled ? unscaled : scaled;
+    // The common case, a plain tween in the middle of a loop, without the general machinery.
+    bool plain = s.state == State::kRunning && !s.isSequence && !s.hasCurve && s.blend == TweenBlend::kLerp &&
+                 s.loopType != Loop::Incremental;
+    float pos = s.loopPos + dt;
+    if (plain && pos < s.duration) {
+      s.loopPos = pos;
+      float local = (s.loopType == Loop::Yoyo && (s.loopIndex & 1)) ? s.duration - pos : pos;
+      float eased = EaseValue(s.ease, local * s.inverseDuration);
+      s.access.write(s.access.storage, s.from + (s.to - s.from) * eased, s.extra);
+      continue;
+    }
+    Advance(e.index, dt);
   }
   stepping_ = false;
   Compact();
@@ -412,7 +431,9 @@ void TweenManager::Step() {
 
 int TweenManager::Kill(const void* key, bool complete) {
   int killed = 0;
-  for (size_t i = 0; i < order_.size(); ++i) {
+  // Only the tweens alive now: an OnComplete that starts a new tween on the same target keeps it.
+  size_t count = order_.size();
+  for (size_t i = 0; i < count; ++i) {
     Entry e = order_[i];
     if (!Alive(e.index, e.generation)) continue;
     Slot& s = At(e.index);
@@ -424,7 +445,8 @@ int TweenManager::Kill(const void* key, bool complete) {
 }
 
 void TweenManager::KillAll(bool complete) {
-  for (size_t i = 0; i < order_.size(); ++i) {
+  size_t count = order_.size();
+  for (size_t i = 0; i < count; ++i) {
     Entry e = order_[i];
     if (Alive(e.index, e.generation) && At(e.index).parent == kNoParent) Tween(e.index, e.generation).Kill(complete);
   }
@@ -477,6 +499,7 @@ Tween& Tween::Ease(engine::Ease ease) {
   if (auto* s = Tweens().Find(*this)) {
     s->ease = ease;
     s->curve = nullptr;
+    s->hasCurve = false;
   }
   return *this;
 }
@@ -486,6 +509,7 @@ Tween& Tween::Ease(Curve curve) {
   if (auto* s = m.Find(*this)) {
     m.ColdAt(index_).curve = std::move(curve);
     s->curve = &m.ColdAt(index_).curve;
+    s->hasCurve = true;
   }
   return *this;
 }
@@ -591,6 +615,7 @@ Sequence& Sequence::Insert(float atTime, Tween tween) {
   }
   // The child's owner also bounds the sequence: see KillOwnedBy.
   child->parent = Index();
+  child->inSequence = true;
   atTime = std::max(0.0f, atTime);
   m.ColdAt(Index()).items.push_back({atTime, tween.Index(), tween.Generation(), nullptr});
   seq->duration = std::max(seq->duration, atTime + TotalTime(child->delay, child->duration, child->loops));

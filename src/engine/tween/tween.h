@@ -40,7 +40,7 @@ class Transform;
 enum class Loop : uint8_t {
   Restart,      // each loop from the start value
   Yoyo,         // back and forth; a loop is one way
-  Incremental,  // each loop continues from where the last ended
+  Incremental,  // each loop continues from where the last ended (a sequence or a short-way rotation restarts)
 };
 
 // What a tween acts on: a key to find it by and the object whose life bounds it (may be null).
@@ -56,7 +56,7 @@ struct TweenTarget {
 // How a value reaches the tween: Read gives the current value (and may note extra state); Write sets
 // one. Values of every type travel as a vec4 (floats in x, vec2 in xy, quaternions as x, y, z, w).
 struct TweenAccess {
-  static constexpr size_t kStorage = 48;
+  static constexpr size_t kStorage = 32;
   using Read = glm::vec4 (*)(const void* storage, glm::vec4& extra);
   using Write = void (*)(const void* storage, const glm::vec4& value, const glm::vec4& extra);
   Read read = nullptr;
@@ -119,7 +119,10 @@ class Tween {
 };
 
 // A timeline of tweens and callbacks that plays as one tween. A tween placed in a sequence belongs to
-// it: the sequence drives, pauses and kills it, and kill by target leaves it alone.
+// it: the sequence drives, pauses and kills it, and kill by target leaves it alone. Give a tween its
+// delay and loops before placing it (a child looping forever plays once); build the sequence in the
+// frame it is made, before it starts. Its callbacks fire going forward; a yoyo loop plays back
+// silently, and a restarting loop rewinds every child to its start.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -105,6 +105,14 @@ TEST_F(TouchTest, TapsTooFarApartInTimeOrSpaceStartAgain) {
                                            "tap -1 1", "down -1 0", "up -1 0", "tap -1 1"}));
 }
 
+TEST_F(TouchTest, ATouchJudgedJustPastTheWindowStartsANewChain) {
+  Touch({500, 500}, 1);
+  Frames(12);  // 0.2 s after the lift: the window is not yet over, and nothing expired
+  log.clear();
+  Touch({500, 500}, 1);  // judged at 0.217 s
+  EXPECT_EQ(log, (std::vector<std::string>{"down -1 0", "expired -1 1", "up -1 0", "tap -1 1"}));
+}
+
 TEST_F(TouchTest, AMovedFingerIsNoTapAndCarriesItsDeltas) {
   touch.Press(kMouseFinger, {100, 100});
   Frame();

@@ -15,6 +15,7 @@ class Probe : public Component {
   Probe* peer = nullptr;  // wired by a builder; must be set before Awake
   bool sawPeerInAwake = false;
   int updates = 0;
+  int* updatesOut = nullptr;  // outlives the component
 
  protected:
   void Awake() override {
@@ -23,7 +24,10 @@ class Probe : public Component {
   }
   void OnEnable() override { Log("OnEnable"); }
   void Start() override { Log("Start"); }
-  void Update(float) override { ++updates; }
+  void Update(float) override {
+    ++updates;
+    if (updatesOut) ++*updatesOut;
+  }
   void OnDisable() override { Log("OnDisable"); }
   void OnDestroy() override { Log("OnDestroy"); }
 
@@ -130,10 +134,11 @@ TEST_F(LifecycleTest, ChangesDuringUpdateAreSafe) {
   Object& saboteur = ActiveScene().CreateObject("saboteur");
   Object& victim = ActiveScene().CreateObject("victim");
   Saboteur& s = saboteur.AddComponent<Saboteur>();
-  Probe& doomed = victim.AddComponent<Probe>(log, "victim");
+  int victimUpdates = 0;
+  victim.AddComponent<Probe>(log, "victim").updatesOut = &victimUpdates;
   s.victim = &victim;
   Frames(1);
-  EXPECT_EQ(doomed.updates, 0) << "destroyed earlier in the same frame's update pass";
+  EXPECT_EQ(victimUpdates, 0) << "destroyed earlier in the same frame's update pass";
   EXPECT_FALSE(saboteur.ActiveSelf());
   Frames(2);
   EXPECT_EQ(world->UpdateListSize(), 0u);

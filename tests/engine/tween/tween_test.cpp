@@ -118,6 +118,12 @@ TEST_F(TweenTest, KillByTargetCompletingOrNot) {
   RunFor(1);
   EXPECT_EQ(t.Position().x, midway);
   EXPECT_EQ(completes, 2);
+
+  // A completion that starts the next tween on the same target keeps it.
+  Move(t, {1, 0, 0}, 1).OnComplete([&] { Move(t, {2, 0, 0}, 1); });
+  KillTweens(t, true);
+  EXPECT_EQ(t.Position().x, 1);
+  EXPECT_TRUE(IsTweening(t));
 }
 
 TEST_F(TweenTest, LaterStartedTweenWinsOnTheSameValue) {
