@@ -20,6 +20,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+// ShapeStyle, the widget kit's box or ring, is the description the canvas's draw list carries.
+#include "engine/canvas/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/program.h"
 #include "engine/render/texture.h"
@@ -55,36 +57,6 @@ struct Quad {
   std::array<glm::vec2, 4> position;
   std::array<glm::vec2, 4> uv{glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)};
   std::array<glm::vec4, 4> colour{glm::vec4(1), glm::vec4(1), glm::vec4(1), glm::vec4(1)};
-};
-
-// The widget kit's box, back to front: soft drop shadow, outline, lip (the darker bottom band), face with a
-// vertical gradient, inner rim, gloss over the face's top, glint at the top left. Sizes are local units.
-// With ringThickness above zero it is a ring (or an arc of it) inside the rectangle instead: face gradient,
-// outline and shadow apply, lip, rim and gloss do not.
-struct ShapeStyle {
-  static constexpr float kPill = 1e6f;  // a radius this large makes the ends round (clamped to half the height)
-  float radius = 0;
-  glm::vec4 faceTop{1};
-  glm::vec4 faceBottom{1};
-  glm::vec4 outlineColour{0};
-  float outlineWidth = 0;  // grows outward from the rectangle
-  glm::vec4 lipColour{0};
-  float lipHeight = 0;              // the bottom band of the rectangle, below the face
-  float faceSink = 0;               // pressed: the top comes down this far and the lip shrinks by as much
-  glm::vec4 rimColour{1, 1, 1, 0};  // inside the face's edge; its alpha at the top fades to rimBottomAlpha
-  float rimBottomAlpha = 0;
-  float rimWidth = 0;
-  float glossHeight = 0;  // part of the face, from its top, that the gloss covers (0.44 in the kit); 0 = none
-  float glossTopAlpha = 0;
-  float glossBottomAlpha = 0;
-  float glint = 0;  // alpha of the small highlight at the face's top left
-  glm::vec4 shadowColour{0};
-  glm::vec2 shadowOffset{0};  // usually (0, -10)
-  float shadowBlur = 0;       // Gaussian sigma; 0 gives a hard shadow
-  float ringThickness = 0;
-  float ringAmount = 1;        // part of the full turn drawn, 0..1, with round caps
-  float ringStartDegrees = 0;  // where the arc starts, clockwise from twelve o'clock
-  bool operator==(const ShapeStyle&) const = default;
 };
 
 // How a glyph atlas's bytes map to distances, and how the glyph is dressed. A field byte v (0..255) means a

@@ -10,28 +10,6 @@ glm::vec4 Unpack(uint32_t rgba) {
   return glm::vec4(rgba >> 24 & 255, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255) / 255.0f;
 }
 
-ShapeStyle StyleOf(const ShapeDraw& d) {
-  ShapeStyle s;
-  s.radius = d.radius;
-  s.faceTop = d.faceTop;
-  s.faceBottom = d.faceBottom;
-  s.outlineColour = d.outlineColor;
-  s.outlineWidth = d.outlineWidth;
-  s.lipColour = d.lipColor;
-  s.lipHeight = d.lipHeight;
-  s.faceSink = d.faceSink;
-  s.rimColour = d.rimColor;
-  s.rimBottomAlpha = d.rimBottomAlpha;
-  s.rimWidth = d.rimWidth;
-  s.glossHeight = d.glossHeight;
-  s.glossTopAlpha = d.glossTopAlpha;
-  s.glossBottomAlpha = d.glossBottomAlpha;
-  s.shadowColour = d.shadowColor;
-  s.shadowOffset = d.shadowOffset;
-  s.shadowBlur = d.shadowBlur;
-  return s;
-}
-
 Placement PlacementOf(const Affine2& a) { return {a.x, a.y, a.origin}; }
 BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max} : BatchClip{}; }
 
@@ -95,7 +73,7 @@ void CanvasRenderer::Draw(const DrawList& list, const BatchView& view, std::vect
       }
       case DrawItem::Kind::kShape: {
         const ShapeDraw& shape = list.shapes[item.first];
-        batcher_.Shape(PlacementOf(shape.transform), shape.rect.min, shape.rect.Max(), StyleOf(shape));
+        batcher_.Shape(PlacementOf(shape.transform), shape.rect.min, shape.rect.Max(), shape.style);
         break;
       }
       case DrawItem::Kind::kText: DrawText(list.texts[item.first], seconds, look); break;

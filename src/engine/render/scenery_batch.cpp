@@ -4,10 +4,10 @@
 #include <map>
 #include <utility>
 
+#include <meshoptimizer.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
-#include <meshoptimizer.h>
 
 namespace engine {
 

@@ -14,28 +14,7 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-ShapeDraw ShapeOf(const ShapeStyle& s, glm::vec2 min, glm::vec2 max) {
-  ShapeDraw d;
-  d.rect = Rect::FromMinMax(min, max);
-  d.radius = s.radius;
-  d.faceTop = s.faceTop;
-  d.faceBottom = s.faceBottom;
-  d.outlineColor = s.outlineColour;
-  d.outlineWidth = s.outlineWidth;
-  d.lipColor = s.lipColour;
-  d.lipHeight = s.lipHeight;
-  d.faceSink = s.faceSink;
-  d.rimColor = s.rimColour;
-  d.rimBottomAlpha = s.rimBottomAlpha;
-  d.rimWidth = s.rimWidth;
-  d.glossHeight = s.glossHeight;
-  d.glossTopAlpha = s.glossTopAlpha;
-  d.glossBottomAlpha = s.glossBottomAlpha;
-  d.shadowColor = s.shadowColour;
-  d.shadowOffset = s.shadowOffset;
-  d.shadowBlur = s.shadowBlur;
-  return d;
-}
+ShapeDraw ShapeOf(const ShapeStyle& s, glm::vec2 min, glm::vec2 max) { return {{}, Rect::FromMinMax(min, max), s}; }
 
 class CanvasRendererTest : public GlTest {
  protected:
