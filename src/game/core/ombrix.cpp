@@ -44,7 +44,7 @@ Ombrix::Ombrix(double baseValue, int64_t kPower) {
   *this = Normalised(baseValue * kUnitD, kPower);
 }
 
-Ombrix Ombrix::Normalised(double scaledMantissa, int64_t power) {
+Ombrix Ombrix::NormalisedSlow(double scaledMantissa, int64_t power) {
   if (!std::isfinite(scaledMantissa)) return NaN();
   Ombrix r;
   constexpr double kInt64Range = 9223372036854775808.0;

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -75,7 +78,11 @@ inline constexpr int64_t kMantissaLimit = 1'000 * kUnit;  // mantissa 1000
 inline constexpr double kUnitD = 1e12;
 // Powers are kept within this range so that no difference or step of powers can overflow.
 inline constexpr int64_t kMaxPow = std::numeric_limits<int64_t>::max() / 4;
-inline constexpr double kPow1000[] = {1.0, 1e3, 1e6, 1e9, 1e12};
+// Below this a mantissa steps to normal form in exact integer arithmetic with the same result as the
+// floating-point steps (the quotient's spacing is finer than a thousandth).
+inline constexpr int64_t kOneStepLimit = 16 * kMantissaLimit;
+// Scale of the smaller operand by the difference of powers; past kMaxGap it vanishes.
+inline constexpr double kScaleByGap[] = {1.0, 1e3, 1e6, 1e9, 1e12, std::numeric_limits<double>::infinity()};
 inline constexpr int kMaxGap = 4;  // operands further apart leave the larger unchanged
 
 // Nearest integer, an exact half going to the even neighbour (needs the default rounding mode).
@@ -85,13 +92,22 @@ inline double RoundHalfEven(double x) {
   if (!(magnitude < kTwo52)) return x;  // already whole (or not finite)
   return std::copysign(magnitude + kTwo52 - kTwo52, x);
 }
+// RoundHalfEven as an integer, for |x| < 2^63. The processor's conversion rounds this way in the default
+// rounding mode, in one instruction.
+inline int64_t RoundToInt64(double x) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si64(_mm_set_sd(x));
+#else
+  return static_cast<int64_t>(RoundHalfEven(x));
+#endif
+}
 // The rounded value as an integer, saturated at the ends of int64.
 inline int64_t ToInt64(double x) {
   constexpr double kLimit = 9223372036854775808.0;  // 2^63
   if (x >= kLimit) return std::numeric_limits<int64_t>::max();
   if (x <= -kLimit) return std::numeric_limits<int64_t>::min();
   if (x != x) return 0;
-  return static_cast<int64_t>(RoundHalfEven(x));
+  return RoundToInt64(x);
 }
 // a - b for powers, saturated.
 inline int64_t PowGap(int64_t a, int64_t b) {
@@ -151,18 +167,41 @@ class Ombrix {
 
   void Recalculate() {
     using namespace ombrix_detail;
-    bool normal = kPow == 0 ? (baseVal >= 0 && baseVal < kMantissaLimit)
-                            : (kPow > 0 && kPow <= kMaxPow && baseVal >= kUnit && baseVal < kMantissaLimit);
-    if (!normal) RecalculateSlow();
+    // One step up or down covers what the operators produce; anything else takes the general path.
+    if (kPow >= 0 && kPow < kMaxPow) {
+      if (baseVal >= kMantissaLimit && baseVal < kOneStepLimit) {
+        baseVal = DivideHalfEven(baseVal, 1000);
+        ++kPow;
+      } else if (kPow > 0 && baseVal < kUnit && baseVal >= kUnit / 1000) {
+        baseVal *= 1000;
+        --kPow;
+      }
+    }
+    if (!IsNormal()) RecalculateSlow();
+  }
+  bool IsNormal() const {
+    using namespace ombrix_detail;
+    return kPow == 0 ? (baseVal >= 0 && baseVal < kMantissaLimit)
+                     : (kPow > 0 && kPow <= kMaxPow && baseVal >= kUnit && baseVal < kMantissaLimit);
   }
 
   std::string ToString() const { return ToString(OmbrixConfig::printPrecision); }
   std::string ToString(int precision) const;
 
   // baseVal given as a double (the product or quotient before rounding) at a power, normalised.
-  static Ombrix Normalised(double scaledMantissa, int64_t power);
+  static Ombrix Normalised(double scaledMantissa, int64_t power) {
+    if (std::fabs(scaledMantissa) < static_cast<double>(ombrix_detail::kOneStepLimit)) {
+      Ombrix r;
+      r.baseVal = ombrix_detail::RoundToInt64(scaledMantissa);
+      r.kPow = power;
+      r.Recalculate();
+      return r;
+    }
+    return NormalisedSlow(scaledMantissa, power);
+  }
 
  private:
+  static Ombrix NormalisedSlow(double scaledMantissa, int64_t power);
   void RecalculateSlow();
 };
 
@@ -192,18 +231,24 @@ inline Ombrix operator+(const Ombrix& a, const Ombrix& b) {
     WarnIfVerbose("Addend cannot be NaN, result is NaN.");
     return Ombrix::NaN();
   }
+  Ombrix r;
   int64_t gap = PowGap(a.kPow, b.kPow);
-  if (gap > kMaxGap || gap < -kMaxGap) {
-    WarnIfVerbose("Operation is ineffective due to the power of 1000 difference.");
-    Ombrix r = gap > 0 ? a : b;
+  if (gap == 0) {
+    r.kPow = a.kPow;
+    if (__builtin_add_overflow(a.baseVal, b.baseVal, &r.baseVal)) {
+      return Ombrix::Normalised(static_cast<double>(a.baseVal) + static_cast<double>(b.baseVal), a.kPow);
+    }
     r.Recalculate();
     return r;
   }
-  const Ombrix& larger = gap >= 0 ? a : b;
-  const Ombrix& smaller = gap >= 0 ? b : a;
-  int64_t scaled =
-      gap == 0 ? smaller.baseVal : ToInt64(static_cast<double>(smaller.baseVal) / kPow1000[gap > 0 ? gap : -gap]);
-  Ombrix r;
+  bool aLarger = gap > 0;
+  const Ombrix& larger = aLarger ? a : b;
+  const Ombrix& smaller = aLarger ? b : a;
+  bool tooFar = aLarger ? gap > kMaxGap : gap < -kMaxGap;
+  if (tooFar) WarnIfVerbose("Operation is ineffective due to the power of 1000 difference.");
+  // Past kMaxGap the scale is infinite and the smaller operand adds nothing.
+  double scale = kScaleByGap[tooFar ? kMaxGap + 1 : (aLarger ? gap : -gap)];
+  int64_t scaled = ToInt64(static_cast<double>(smaller.baseVal) / scale);
   r.kPow = larger.kPow;
   if (__builtin_add_overflow(larger.baseVal, scaled, &r.baseVal)) {
     return Ombrix::Normalised(static_cast<double>(larger.baseVal) + static_cast<double>(scaled), larger.kPow);
@@ -225,7 +270,7 @@ inline Ombrix operator-(const Ombrix& a, const Ombrix& b) {
   if (gap > kMaxGap) {
     WarnIfVerbose("Operation is ineffective due to the power of 1000 difference.");
   } else {
-    int64_t scaled = gap == 0 ? b.baseVal : ToInt64(static_cast<double>(b.baseVal) / kPow1000[gap]);
+    int64_t scaled = gap == 0 ? b.baseVal : ToInt64(static_cast<double>(b.baseVal) / kScaleByGap[gap]);
     r.baseVal = scaled >= a.baseVal ? 0 : SaturatingSub(a.baseVal, scaled);
   }
   r.Recalculate();
