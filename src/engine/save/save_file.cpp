@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -54,6 +55,8 @@ bool WriteAll(int fd, const std::byte* data, size_t size) {
 // Temporary file, flushed to the disk, renamed over the target, and the folder flushed so that the
 // rename itself survives a power cut. On failure the target is untouched and the error is returned.
 int WriteAtomically(const fs::path& file, std::span<const std::byte> bytes) {
+  std::error_code ignored;
+  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ignored);
   fs::path temp = file;
   temp += kTempSuffix;
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -117,10 +120,14 @@ std::optional<int64_t> AsInt64(const Json& value) {
   return std::nullopt;
 }
 
+// A whole number beyond 32 bits is still a whole number: it is held at the nearest end.
 std::optional<int> AsInt(const Json& value) {
-  auto wide = AsInt64(value);
-  if (!wide || *wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(*wide);
+  if (value.is_number_unsigned()) {
+    return static_cast<int>(std::min<uint64_t>(value.get<uint64_t>(), std::numeric_limits<int>::max()));
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  return static_cast<int>(
+      std::clamp<int64_t>(value.get<int64_t>(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Json FromValue(const SaveValue& value) {

@@ -72,8 +72,8 @@ class SaveFile {
   void SaveRecord(std::string_view key, const engine::SaveRecord& record);
   void SaveRecordList(std::string_view key, std::span<const engine::SaveRecord> records);
 
-  // A key that is absent or holds another type gives nothing. An int is a whole number in 32 bits; a float
-  // may be stored as a whole number; a list is absent when any element has the wrong type.
+  // A key that is absent or holds another type gives nothing. An int is a whole number, held at the ends of 32 bits; a
+  // float may be stored as a whole number; a list is absent when any element has the wrong type.
   std::optional<int> LoadInt(std::string_view key) const;
   std::optional<bool> LoadBool(std::string_view key) const;
   std::optional<float> LoadFloat(std::string_view key) const;

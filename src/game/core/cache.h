@@ -3,6 +3,7 @@
 // static operations; only SyncLocal() writes the file to disk.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -64,6 +65,10 @@ class Cache {
   static void SaveCardCollection(const std::map<int, int>& collection);
 
   static int LoadInt(std::string_view key, int fallback) { return File.LoadInt(key).value_or(fallback); }
+  // A stored value outside low..high is brought to the nearest end (levels, indices, counts).
+  static int LoadIntInRange(std::string_view key, int fallback, int low, int high) {
+    return std::clamp(LoadInt(key, fallback), low, high);
+  }
   static bool LoadBool(std::string_view key, bool fallback) { return File.LoadBool(key).value_or(fallback); }
   static float LoadFloat(std::string_view key, float fallback) { return File.LoadFloat(key).value_or(fallback); }
   static std::string LoadString(std::string_view key, std::string_view fallback);

@@ -46,11 +46,12 @@ void Cloud::Open(std::string_view intent) {
   uint64_t fetch = fetch_;
   service_.Open(std::string(kSavedGameName), &Cloud::ResolveConflict,
                 [this, kind, fetch](std::optional<platform::CloudSaveHandle> opened) {
-                  if (opened) cloudSave = std::move(opened);
+                  bool succeeded = opened.has_value();
+                  if (succeeded) cloudSave = std::move(*opened);
                   if (kind == kIntentSave) {
-                    if (opened) Upload();
+                    if (succeeded) Upload();
                   } else if (kind == kIntentLoad) {
-                    if (opened) {
+                    if (succeeded) {
                       Download();
                     } else if (fetch == fetch_) {
                       fetchingCloudSave = false;

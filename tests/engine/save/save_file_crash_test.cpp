@@ -61,20 +61,23 @@ TEST(SaveFileCrashTest, AKilledWriterNeverLeavesABrokenOrOlderFile) {
       }
     }
     ::close(pipeFds[1]);
+    // Once the writer has finished one write (so that every round adds something), kill it at a random
+    // moment of the ones that follow.
+    int completed = next - 1, reported;
+    if (::read(pipeFds[0], &reported, sizeof reported) == sizeof reported) completed = reported;
     ::usleep(static_cast<useconds_t>(killAfterMicros(chance)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
-    int completed = next - 1, reported;
     while (::read(pipeFds[0], &reported, sizeof reported) == sizeof reported) completed = reported;
     ::close(pipeFds[0]);
 
-    SaveFile reopened = SaveFile::Open(folder.Path(), kName);
-    if (completed < 0) {
-      ASSERT_FALSE(SaveFile::Exists(folder / "Game.json")) << "round " << round;
+    if (!SaveFile::Exists(folder / "Game.json")) {
+      ASSERT_LT(completed, 0) << "a completed write is missing, round " << round;
       continue;
     }
+    SaveFile reopened = SaveFile::Open(folder.Path(), kName);
     ASSERT_TRUE(reopened.Loaded()) << "round " << round;
     int counter = reopened.LoadInt("Counter").value_or(-1);
     // The last completed write, or the one after it when the kill came between its rename and its report.

@@ -102,12 +102,12 @@ TEST_F(SaveFileTest, WrongTypesReadAsAbsentAndUnknownKeysAreKept) {
   TempFolder::Write(MainFile(), R"({
     "Text": "12", "Fraction": 1.5, "Huge": 10000000000, "Flag": 1, "Number": true,
     "Mixed": [1, "two"], "Fractions": [1.5], "NotADate": "yesterday", "BadDay": "2026-02-30T00:00:00",
-    "Mystery": {"deep": [1, {"x": null}]}, "Whole": 3
+    "Mystery": {"deep": [1, {"x": null}]}, "Whole": 3, "Low": -10000000000, "Wide": [1, 18446744073709551615]
   })");
   SaveFile file = SaveFile::Open(folder.Path(), kName);
   EXPECT_FALSE(file.LoadInt("Text"));
   EXPECT_FALSE(file.LoadInt("Fraction"));
-  EXPECT_FALSE(file.LoadInt("Huge"));
+  EXPECT_EQ(file.LoadInt("Huge"), std::numeric_limits<int>::max());
   EXPECT_FALSE(file.LoadBool("Flag"));
   EXPECT_FALSE(file.LoadFloat("Number"));
   EXPECT_FALSE(file.LoadString("Fraction"));
@@ -117,6 +117,8 @@ TEST_F(SaveFileTest, WrongTypesReadAsAbsentAndUnknownKeysAreKept) {
   EXPECT_FALSE(file.LoadDateTime("NotADate"));
   EXPECT_FALSE(file.LoadDateTime("BadDay"));
   EXPECT_FALSE(file.LoadRecord("Text"));
+  EXPECT_EQ(file.LoadInt("Low"), std::numeric_limits<int>::min());
+  EXPECT_EQ(file.LoadIntList("Wide"), (std::vector<int>{1, std::numeric_limits<int>::max()}));
   EXPECT_EQ(file.LoadFloat("Whole"), 3.0f);  // a float may be stored as a whole number
   EXPECT_TRUE(file.KeyExists("Mystery"));
 
@@ -157,6 +159,13 @@ TEST_F(SaveFileTest, WithoutABackupABrokenFileStartsANewGameAndIsNeverOverwritte
   // A broken file is not copied into the backup.
   TempFolder::Write(MainFile(), "{");
   EXPECT_FALSE(file.CreateBackup());
+}
+
+TEST_F(SaveFileTest, AWriteMakesAMissingDataFolder) {
+  SaveFile file = SaveFile::Open(folder / "not" / "yet", kName);
+  file.SaveInt("Gem", 3);
+  ASSERT_TRUE(file.Write());
+  EXPECT_EQ(SaveFile::Open(folder / "not" / "yet", kName).LoadInt("Gem"), 3);
 }
 
 TEST_F(SaveFileTest, BackupAndRawBytes) {

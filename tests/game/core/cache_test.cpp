@@ -76,6 +76,9 @@ TEST_F(CacheTest, ValuesSurviveAWriteAndANewStart) {
   EXPECT_EQ(Cache::LoadFloat("Speed", 0), 1.25f);
   EXPECT_FALSE(Cache::LoadBool("Vibration", true));
   EXPECT_EQ(Cache::LoadIntList("MissionsClaimed"), (std::vector<int>{4, 2}));
+  Cache::SaveInt("HotelLogo", 99);
+  EXPECT_EQ(Cache::LoadIntInRange("HotelLogo", 0, 0, 11), 11);
+  EXPECT_EQ(Cache::LoadIntInRange("Missing", 0, 1, 6), 1);
   EXPECT_NE(Text().find(R"("kPow": 2)"), std::string::npos) << Text();
   // Amounts of the wrong shape read as absent.
   Cache::SaveString("Cash", "lots");
