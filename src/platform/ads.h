@@ -27,7 +27,8 @@ struct AdEvents {
   std::function<void(const std::string& placement)> rewarded;
   std::function<void()> showFailed, closed, interstitialClosed;
   std::function<void(bool available)> videoAvailabilityChanged, offerwallAvailable;
-  std::function<void(const std::map<std::string, std::string>& credits)> offerwallCredited;  // "credits", "totalCredits"
+  std::function<void(const std::map<std::string, std::string>& credits)>
+      offerwallCredited;  // "credits", "totalCredits"
   std::function<void()> offerwallOpened, offerwallShowFailed, offerwallClosed, offerwallCreditsFailed;
   std::function<void(const std::string& segment)> segmentReceived;
   std::function<void()> impressionSucceeded;

@@ -28,18 +28,18 @@ void DesktopAnalytics::DesignEvent(const std::string& name, std::optional<float>
 
 void DesktopAnalytics::ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                      const std::string& itemType, const std::string& itemId) {
-  log.Append(json{{"event", "resource"},
-                  {"flow", flow == ResourceFlow::Source ? "source" : "sink"},
-                  {"currency", currency},
-                  {"amount", amount},
-                  {"itemType", itemType},
-                  {"itemId", itemId}}
-                 .dump());
+  log.Append(json{
+      {"event", "resource"},
+      {"flow", flow == ResourceFlow::Source ? "source" : "sink"},
+      {"currency", currency},
+      {"amount", amount},
+      {"itemType", itemType},
+      {"itemId",
+       itemId}}.dump());
 }
 
-void DesktopAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& level1,
-                                        const std::string& level2, const std::string& level3,
-                                        std::optional<int> score) {
+void DesktopAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& level1, const std::string& level2,
+                                        const std::string& level3, std::optional<int> score) {
   json levels = json::array({level1});
   if (!level2.empty()) {
     levels.push_back(level2);
@@ -52,8 +52,8 @@ void DesktopAnalytics::ProgressionEvent(ProgressionStatus status, const std::str
 
 void DesktopAnalytics::AdEvent(const std::string& action, const std::string& type, const std::string& network,
                                const std::string& placement) {
-  log.Append(json{{"event", "ad"}, {"action", action}, {"type", type}, {"network", network}, {"placement", placement}}
-                 .dump());
+  log.Append(
+      json{{"event", "ad"}, {"action", action}, {"type", type}, {"network", network}, {"placement", placement}}.dump());
 }
 
 void DesktopAnalytics::SetCustomDimension(const std::string& value) {

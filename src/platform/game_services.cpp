@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace platform {
 namespace {

@@ -9,7 +9,8 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopOptions& options) {
   services->ads = std::make_unique<DesktopAds>(services->queue);
   services->analytics =
       std::make_unique<DesktopAnalytics>(EventLog(folder / "analytics.jsonl", kEventLogCapBytes), services->queue);
-  services->attribution = std::make_unique<DesktopAttribution>(EventLog(folder / "attribution.jsonl", kEventLogCapBytes));
+  services->attribution =
+      std::make_unique<DesktopAttribution>(EventLog(folder / "attribution.jsonl", kEventLogCapBytes));
   services->notifications = std::make_unique<DesktopNotifications>(folder / "notifications.json");
   services->gameServices = std::make_unique<DesktopGameServices>(folder, services->queue);
   services->haptics = std::make_unique<DesktopHaptics>();

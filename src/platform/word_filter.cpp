@@ -10,7 +10,7 @@ namespace {
 
 // Kept short and plain on purpose: names are a child's game, not a forum.
 constexpr std::array<std::string_view, 24> kWords = {
-    "arse",  "ass",    "asshole", "bastard", "bitch", "bollocks", "crap", "cunt",  "dick", "dickhead", "fag",  "fuck",
+    "arse",   "ass",  "asshole", "bastard", "bitch", "bollocks", "crap",  "cunt", "dick", "dickhead", "fag",  "fuck",
     "fucker", "nazi", "nigger",  "piss",    "porn",  "prick",    "pussy", "shit", "slut", "twat",     "wank", "whore"};
 
 }  // namespace

@@ -29,9 +29,8 @@ TEST(WordFilter, MatchesWholeWordsOnly) {
     const char* name;
     bool bad;
   };
-  for (const Case& c : {Case{"Cassie", false}, Case{"Scunthorpe", false}, Case{"Shiitake", false},
-                        Case{"Bella", false}, Case{"ass", true}, Case{"Big ASS dog", true}, Case{"shit!", true},
-                        Case{"", false}})
+  for (const Case& c : {Case{"Cassie", false}, Case{"Scunthorpe", false}, Case{"Shiitake", false}, Case{"Bella", false},
+                        Case{"ass", true}, Case{"Big ASS dog", true}, Case{"shit!", true}, Case{"", false}})
     EXPECT_EQ(ContainsBadWord(c.name), c.bad) << c.name;
 }
 
