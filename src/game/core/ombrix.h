@@ -130,6 +130,12 @@ inline int64_t DivideHalfEven(int64_t value, int64_t divisor) {
   if (-twiceRest > divisor || (-twiceRest == divisor && (quotient & 1))) --quotient;
   return quotient;
 }
+// The same for value >= 0, without branches.
+inline int64_t DivideNonNegativeHalfEven(int64_t value, int64_t divisor) {
+  int64_t quotient = value / divisor;
+  int64_t twiceRest = (value - quotient * divisor) * 2;
+  return quotient + ((twiceRest > divisor) | ((twiceRest == divisor) & (quotient & 1)));
+}
 [[gnu::cold]] void Warn(const char* message);
 inline void WarnIfVerbose(const char* message) {
   if (OmbrixConfig::verbose) Warn(message);
@@ -167,12 +173,14 @@ class Ombrix {
 
   void Recalculate() {
     using namespace ombrix_detail;
-    // One step up or down covers what the operators produce; anything else takes the general path.
-    if (kPow >= 0 && kPow < kMaxPow) {
-      if (baseVal >= kMantissaLimit && baseVal < kOneStepLimit) {
-        baseVal = DivideHalfEven(baseVal, 1000);
-        ++kPow;
-      } else if (kPow > 0 && baseVal < kUnit && baseVal >= kUnit / 1000) {
+    // One step up or down covers what the operators produce; anything else takes the general path. The
+    // step up is chosen without a branch, since whether a sum or product carries depends on the data.
+    if (kPow >= 0 && kPow < kMaxPow && baseVal >= 0 && baseVal < kOneStepLimit) {
+      bool carries = baseVal >= kMantissaLimit;
+      int64_t divided = DivideNonNegativeHalfEven(baseVal, 1000);
+      baseVal = carries ? divided : baseVal;
+      kPow += carries;
+      if (kPow > 0 && baseVal < kUnit && baseVal >= kUnit / 1000) {
         baseVal *= 1000;
         --kPow;
       }
@@ -280,11 +288,14 @@ inline Ombrix operator-(const Ombrix& a, const Ombrix& b) {
 // A factor of 0 or less gives 0; a NaN or infinite factor gives NaN.
 inline Ombrix operator*(const Ombrix& a, double factor) {
   using namespace ombrix_detail;
-  if (a.isNaN || !std::isfinite(factor)) {
-    WarnIfVerbose("Factor cannot be NaN, result is NaN.");
-    return Ombrix::NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  if (a.isNaN || !(factor > 0 && factor < kInfinity)) [[unlikely]] {
+    if (a.isNaN || factor != factor || factor == kInfinity || factor == -kInfinity) {
+      WarnIfVerbose("Factor cannot be NaN, result is NaN.");
+      return Ombrix::NaN();
+    }
+    return Ombrix();  // a factor of 0 or less
   }
-  if (factor <= 0) return Ombrix();
   int64_t power = a.kPow;
   while (factor >= 1000) {  // at most about 103 steps for a finite double
     factor /= 1000;
