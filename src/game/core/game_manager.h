@@ -54,9 +54,14 @@ class GameManager {
     return percentage >= random.Range(kLowest, kHighest + 1);
   }
 
+  // With the game's one generator.
+  static bool PercentChance(int percentage);
+
   // Today at hour:00 when the local time now is still before it, otherwise tomorrow at that hour.
   // The hour is kept in 0..23.
   static std::chrono::local_seconds GetNextHour(int hour, std::chrono::local_seconds now);
+  // From the game's clock.
+  static std::chrono::local_seconds GetNextHour(int hour);
 
  private:
   static void AppendText(std::string& out, std::string_view text) { out += text; }

@@ -1,6 +1,7 @@
 // GameManager's calendar helper: the next time a given hour strikes, for reminders and the quiz.
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 
 namespace paw {
@@ -12,6 +13,13 @@ std::chrono::local_seconds GameManager::GetNextHour(int hour, std::chrono::local
   auto next = today + hours(std::clamp(hour, 0, kLastHour));
   if (now >= next) next += days(1);
   return next;
+}
+
+std::chrono::local_seconds GameManager::GetNextHour(int hour) {
+  using namespace std::chrono;
+  // The clock's local reading carries the local fields as if they were UTC.
+  auto local = engine::World::Current().GetClock().NowLocal();
+  return GetNextHour(hour, local_seconds(floor<seconds>(local.time_since_epoch())));
 }
 
 }  // namespace paw

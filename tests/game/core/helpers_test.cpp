@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <glm/vec4.hpp>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/world.h"
 #include "game/core/constants.h"
 #include "game/core/extensions.h"
 #include "game/core/game_manager.h"
@@ -144,6 +146,30 @@ TEST(GameManagerChanceTest, PercentChance) {
   EXPECT_TRUE(GameManager::PercentChance(50, random));   // draw 50
   EXPECT_FALSE(GameManager::PercentChance(50, random));  // draw 51
   EXPECT_EQ(random.ranges[0], std::make_pair(1, 101));   // 1 to 100, the upper bound excluded
+}
+
+TEST(GameManagerChanceTest, TheGamesGeneratorDecidesAndRepeatsFromItsSeed) {
+  auto draw = [](uint64_t seed) {
+    engine::World world(std::make_unique<engine::VirtualClockSource>(), seed);
+    std::vector<bool> outcomes;
+    for (int i = 0; i < 64; ++i) outcomes.push_back(GameManager::PercentChance(50));
+    EXPECT_FALSE(GameManager::PercentChance(0));
+    EXPECT_TRUE(GameManager::PercentChance(100));
+    return outcomes;
+  };
+  auto first = draw(11);
+  EXPECT_EQ(first, draw(11));
+  EXPECT_NE(std::count(first.begin(), first.end(), true), 0);
+  EXPECT_NE(std::count(first.begin(), first.end(), false), 0);
+}
+
+TEST(GameManagerCalendarTest, NextHourFromTheGamesClock) {
+  auto source = std::make_unique<engine::VirtualClockSource>(sys_days(year(2026) / December / 29) + hours(10));
+  engine::World world(std::move(source), 1);
+  world.GetClock().SetLocalOffset(hours(2));  // 12:00 local
+  EXPECT_EQ(GameManager::GetNextHour(12), local_days(year(2026) / December / 30) + hours(12));
+  world.GetClock().SetLocalOffset(hours(1));  // 11:00 local
+  EXPECT_EQ(GameManager::GetNextHour(12), local_days(year(2026) / December / 29) + hours(12));
 }
 
 TEST(GameManagerCalendarTest, NextHour) {
