@@ -161,6 +161,13 @@ TEST_F(SaveFileTest, WithoutABackupABrokenFileStartsANewGameAndIsNeverOverwritte
   EXPECT_FALSE(file.CreateBackup());
 }
 
+TEST_F(SaveFileTest, TextThatIsNotUtf8IsStillWritten) {
+  SaveFile file = SaveFile::Open(folder.Path(), kName);
+  file.SaveString("HotelName", "Caf\xe9 \xff");  // typed in another encoding
+  ASSERT_TRUE(file.Write());
+  EXPECT_EQ(SaveFile::Open(folder.Path(), kName).LoadString("HotelName"), "Caf\uFFFD \uFFFD");
+}
+
 TEST_F(SaveFileTest, AWriteMakesAMissingDataFolder) {
   SaveFile file = SaveFile::Open(folder / "not" / "yet", kName);
   file.SaveInt("Gem", 3);
