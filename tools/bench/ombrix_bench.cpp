@@ -42,6 +42,18 @@ std::vector<Ombrix> Below(const std::vector<Ombrix>& amounts, uint32_t seed) {
   return below;
 }
 
+// The loop alone (one amount read and kept), to subtract from the figures below.
+void BM_OmbrixLoopAlone(benchmark::State& state) {
+  auto a = Amounts(0, 6);
+  size_t i = 0;
+  for (auto _ : state) {
+    Ombrix copy = a[i];
+    benchmark::DoNotOptimize(copy);
+    i = (i + 1) & (kAmounts - 1);
+  }
+}
+BENCHMARK(BM_OmbrixLoopAlone);
+
 void BM_OmbrixAdd(benchmark::State& state) {
   auto a = Amounts(1, 6);
   auto b = state.range(0) == 0 ? Below(a, 2) : Amounts(2, 6);
