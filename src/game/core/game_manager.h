@@ -34,10 +34,10 @@ class GameManager {
   // The text forms of the values in order, concatenated; a missing value (a null text or an empty
   // optional) adds nothing; a list of texts adds each of them. Numbers use their shortest text form, amounts
   // Ombrix::ToString.
-  template <typename... Parts>
-  static std::string JoinStrings(const Parts&... parts) {
+  template <typename... Pieces>
+  static std::string JoinStrings(const Pieces&... pieces) {
     std::string joined;
-    (AppendText(joined, parts), ...);
+    (AppendText(joined, pieces), ...);
     return joined;
   }
 

@@ -156,7 +156,7 @@ class CloudTest : public CacheTest {
     service.stored =
         platform::CloudSaveVersion{testing::FakeCloudSaves::Bytes(text), "", std::chrono::seconds(seconds)};
   }
-  // The start-up scene's part: wait for a cloud copy and ask for it.
+  // What the start-up scene does: wait for a cloud copy and ask for it.
   void FetchAtStart() {
     cloud.BeginFetch();
     cloud.Load();
