@@ -123,6 +123,38 @@ TEST(SaveFileCrashTest, AReadOnlyFolderKeepsTheOldFileAndALaterWriteSucceeds) {
   EXPECT_EQ(SaveFile::Open(folder.Path(), kName).LoadInt("Gem"), 2);
 }
 
+TEST(SaveFileCrashTest, ABrokenFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  TempFolder folder;
+  const std::string broken = "{\"Gem\": 40, \"Cash\": {";
+  TempFolder::Write(folder / "Game.json", broken);
+  constexpr uid_t kNobody = 65534;
+  bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(folder.Path().c_str(), kNobody, kNobody), 0);
+  }
+  int result = InChild([&] {
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return 10;
+    if (::chmod(folder.Path().c_str(), 0555) != 0) return 11;
+    SaveFile file = SaveFile::Open(folder.Path(), kName);  // cannot move it aside here
+    if (file.Loaded()) return 12;
+    file.SaveInt("Gem", 1);
+    if (file.Write()) return 13;
+    if (::chmod(folder.Path().c_str(), 0755) != 0) return 14;
+    if (!file.Write()) return 15;  // now the broken file goes aside first
+    return 0;
+  });
+  if (result == 10) GTEST_SKIP() << "cannot take another user's identity here";
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(SaveFile::Open(folder.Path(), kName).LoadInt("Gem"), 1);
+  bool kept = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+      kept = TempFolder::Read(entry.path()) == broken;
+    }
+  }
+  EXPECT_TRUE(kept) << "the broken file was not kept";
+}
+
 TEST(SaveFileCrashTest, AFullDiskKeepsTheOldFileAndTheNextWriteTriesAgain) {
   TempFolder folder;
   SaveFile first = SaveFile::Open(folder.Path(), kName);
