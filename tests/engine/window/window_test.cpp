@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
+#include "engine/window/frame_pacer.h"
 #include "engine/window/quit_signal.h"
 
 namespace engine {
@@ -70,6 +72,20 @@ TEST(Window, OpensPortraitWithGles3AndQuitsOnSignal) {
   // SIGTERM takes the same way out: the flag the loop reads, not the default death.
   std::raise(SIGTERM);
   EXPECT_TRUE(QuitSignalled());
+}
+
+TEST(FramePacer, HoldsTheRateAndDoesNotBurstAfterAStall) {
+  using Clock = std::chrono::steady_clock;
+  FramePacer pacer(100);
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < 5; ++i) pacer.EndFrame();
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(45));
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // a stall of six frames
+  pacer.EndFrame();                                            // late: returns at once
+  start = Clock::now();
+  pacer.EndFrame();
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(8)) << "the next frame waits its whole period";
 }
 
 }  // namespace
