@@ -326,6 +326,7 @@ class LineShaper : public TextShaper {
       *lineHeight = 40;
       return {20.0f * offset, 0};
     }
+    const LaidOutText* Glyphs() const override { return nullptr; }
 
    private:
     float width_;
