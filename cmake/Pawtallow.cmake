@@ -3,11 +3,20 @@
 
 set(PAWTALLOW_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(PAWTALLOW_SANITIZE)
+  # g++ 12 reports uninitialised values inside the standard library once the sanitizers instrument it.
+  list(APPEND PAWTALLOW_WARNINGS -Wno-maybe-uninitialized)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-set(PAWTALLOW_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+# A build may use the assets that another build baked (the sanitizer build uses the release build's), so
+# that the slow instrumented bake tools never run.
+set(PAWTALLOW_PREBAKED_ASSETS "" CACHE PATH "Use the assets baked by another build instead of baking")
+if(PAWTALLOW_PREBAKED_ASSETS)
+  set(PAWTALLOW_ASSET_DIR ${PAWTALLOW_PREBAKED_ASSETS})
+else()
+  set(PAWTALLOW_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+endif()
 set(PAWTALLOW_CONTENT_DIR ${CMAKE_SOURCE_DIR}/content)
 
 find_package(PkgConfig REQUIRED)
@@ -24,7 +33,7 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
-pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
@@ -74,6 +83,9 @@ endfunction()
 # Records baked files so that the `assets` target makes them. A custom command's outputs are seen only by
 # targets of its own folder, so each call makes a small target here that `assets` depends on.
 function(pawtallow_assets)
+  if(PAWTALLOW_PREBAKED_ASSETS)
+    return()
+  endif()
   get_property(count GLOBAL PROPERTY PAWTALLOW_ASSET_COUNT)
   if(NOT count)
     set(count 0)

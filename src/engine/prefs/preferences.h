@@ -15,6 +15,9 @@ namespace engine {
 
 class Preferences {
  public:
+  // The file's name in the data folder.
+  static constexpr const char* kFileName = "preferences.json";
+
   // Reads the file if it exists; it is created with the first change.
   explicit Preferences(std::filesystem::path file);
   ~Preferences();

@@ -75,6 +75,8 @@ RoutineScheduler::Slot* RoutineScheduler::Find(RoutineHandle handle) {
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, bool stopOnDisable) {
+  // Nothing would ever stop a routine whose owner is already gone; the routine is dropped unrun.
+  if (owner && owner->destroyed_) return {};
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
   uint32_t index;

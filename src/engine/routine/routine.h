@@ -108,7 +108,8 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  // Takes the routine and runs its first step now. An owner's routines die with it (see Component).
+  // Takes the routine and runs its first step now. An owner's routines die with it (see Component);
+  // with an owner already destroyed the routine is dropped unrun and the handle is empty.
   RoutineHandle Start(Routine routine, Component* owner = nullptr, bool stopOnDisable = true);
   void Kill(RoutineHandle handle);
   bool IsRunning(RoutineHandle handle) const;

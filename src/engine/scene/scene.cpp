@@ -70,6 +70,12 @@ void Scene::DestroyAll() {
   for (Object* root : roots) Destroy(*root);
 }
 
+void Scene::DestroyUntilEmpty() {
+  // Bounded: a component that makes an object in every OnDestroy must not keep this going for ever.
+  constexpr int kPasses = 8;
+  for (int pass = 0; pass < kPasses && !roots_.empty(); ++pass) DestroyAll();
+}
+
 void DontDestroyOnLoad(Object& object) {
   Object* root = &object;
   while (root->Parent()) root = root->Parent();
@@ -162,12 +168,15 @@ void SceneManager::Activate(const Entry& entry) {
 void SceneManager::Collect() {
   if (persistent_) persistent_->Collect();
   if (active_) active_->Collect();
+  // An OnDestroy may have made new objects in a scene that was going away; they go with it, through
+  // the same callbacks as the rest.
+  for (auto& scene : retired_) scene->DestroyUntilEmpty();
   retired_.clear();
 }
 
 void SceneManager::Shutdown() {
-  if (active_) active_->DestroyAll();
-  if (persistent_) persistent_->DestroyAll();
+  if (active_) active_->DestroyUntilEmpty();
+  if (persistent_) persistent_->DestroyUntilEmpty();
   Collect();
   active_.reset();
 }

@@ -59,6 +59,7 @@ class Scene {
   // Frees the objects destroyed this frame.
   void Collect();
   void DestroyAll();
+  void DestroyUntilEmpty();
 
   World* world_;
   std::string name_;

@@ -34,6 +34,10 @@ World::World(std::unique_ptr<ClockSource> source, uint64_t seed)
 }
 
 World::~World() {
+  // Pending work first, so that nothing steps or calls back into objects as they go; then again for
+  // what their OnDestroy started.
+  routines_.KillAll();
+  tweens_.KillAll();
   scenes_.Shutdown();
   routines_.KillAll();
   tweens_.KillAll();
@@ -116,6 +120,8 @@ void World::Kill(Component& c) {
   }
   if (c.awake_) c.OnDestroy();
   if (c.ownedRoutines_ > 0) routines_.KillOwnedBy(c, false);
+  // Tweens that target the component itself (a fade of a group) go with it, even if its object stays.
+  if (c.object_->pendingTweens > 0) tweens_.KillTargeting(&c);
   // Its memory goes at the end of the frame; no list may still point at it then.
   auto forget = [&c](std::vector<Component*>& list) {
     std::replace(list.begin(), list.end(), &c, (Component*)nullptr);

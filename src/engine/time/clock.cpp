@@ -11,7 +11,11 @@ double RealClockSource::Seconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-WallTime RealClockSource::NowUtc() { return std::chrono::system_clock::now(); }
+RealClockSource::RealClockSource(std::optional<WallTime> startAt) {
+  if (startAt) offset_ = *startAt - std::chrono::system_clock::now();
+}
+
+WallTime RealClockSource::NowUtc() { return std::chrono::system_clock::now() + offset_; }
 
 void VirtualClockSource::Advance(double seconds) {
   seconds_ += seconds;

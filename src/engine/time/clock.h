@@ -22,8 +22,13 @@ class ClockSource {
 
 class RealClockSource : public ClockSource {
  public:
+  // With a start time, the wall clock reads that time now and runs on from it (for a given "now").
+  explicit RealClockSource(std::optional<WallTime> startAt = std::nullopt);
   double Seconds() override;
   WallTime NowUtc() override;
+
+ private:
+  WallTime::duration offset_{};
 };
 
 // Moves only when told: Advance for the passing of frames, MoveWall for time away from the app

@@ -27,7 +27,7 @@ enum class Ease : uint8_t {
 };
 
 // Inline: it runs for every tween every frame.
-inline float EaseValue(Ease ease, float t) {
+[[gnu::always_inline]] inline float EaseValue(Ease ease, float t) {
   constexpr float kPi = 3.14159265358979f;
   constexpr float kBack = 1.70158f;  // overshoot of the Back eases, about 10 %
   switch (ease) {

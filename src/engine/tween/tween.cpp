@@ -20,6 +20,12 @@ constexpr int kMaxLoopsPerStep = 64;
 
 enum class State : uint8_t { kFree, kDelay, kRunning, kDead };
 
+template <class S>
+void Refresh(S& s) {
+  s.plain = s.state == State::kRunning && !s.paused && !s.inSequence && !s.isSequence && !s.hasCurve &&
+            s.blend == TweenBlend::kLerp && s.loopType != Loop::Incremental;
+}
+
 // A hash to a value in -1..1, so a shake's path needs no stored points.
 float Jitter(uint32_t seed, uint32_t point, uint32_t axis) {
   uint32_t h = seed * 0x9e3779b1u ^ point * 0x85ebca6bu ^ axis * 0xc2b2ae35u;
@@ -46,11 +52,12 @@ struct alignas(64) TweenManager::Slot {
   bool inSequence = false;
   bool hasCurve = false;
   bool isSequence = false;
+  bool plain = false;  // running, playing, on its own, eased by name, lerped, not incremental: the fast step
   float loopPos = 0;
   float duration = 0;
   float inverseDuration = 0;
   int loopIndex = 0;
-  glm::vec4 from{0.0f}, to{0.0f};
+  glm::vec4 from{0.0f}, change{0.0f};  // change = to - from, set when the start is read
   // Line 2: how the value is written, and when the tween was made.
   TweenAccess access;
   uint32_t bornFrame = 0;  // low bits of the frame it was made in; it first steps in the next
@@ -65,6 +72,7 @@ struct alignas(64) TweenManager::Slot {
   const void* key = nullptr;
   Object* owner = nullptr;
   const Curve* curve = nullptr;  // the ease curve in this slot's cold data, when one is set
+  glm::vec4 to{0.0f};
   glm::vec4 extra{0.0f}, params{0.0f};
 };
 
@@ -136,6 +144,8 @@ uint32_t TweenManager::Allocate() {
 
 Tween TweenManager::Create(const TweenTarget& target, const TweenAccess& access, TweenBlend blend, glm::vec4 to,
                            float duration, glm::vec4 params) {
+  // A tween on an object already destroyed (from an OnDestroy, say) would outlive it.
+  if (target.owner && target.owner->IsDestroyed()) return Tween();
   uint32_t index = Allocate();
   Slot& s = At(index);
   uint32_t generation = s.generation;
@@ -152,7 +162,7 @@ Tween TweenManager::Create(const TweenTarget& target, const TweenAccess& access,
   s.owner = target.owner;
   s.bornFrame = static_cast<uint32_t>(clock_->FrameCount());
   if (s.owner) ++s.owner->pendingTweens;
-  order_.push_back({index, generation});
+  order_.push_back({&s, index, generation});
   ++active_;
   return Tween(index, generation);
 }
@@ -162,6 +172,7 @@ Sequence TweenManager::CreateSequence() {
   Tween t = Create(TweenTarget(nullptr, nullptr), none, TweenBlend::kLerp, glm::vec4(0), 0);
   Slot& s = At(t.Index());
   s.isSequence = true;
+  Refresh(s);
   s.ease = engine::Ease::Linear;
   return Sequence(t);
 }
@@ -170,10 +181,12 @@ void TweenManager::Startup(uint32_t index) {
   Slot& s = At(index);
   s.started = true;
   s.state = State::kRunning;
+  Refresh(s);
   if (s.isSequence) {
     s.freshLoop = true;
   } else if (s.access.read) {
     s.from = s.access.read(s.access.storage, s.extra);
+    s.change = s.to - s.from;
   }
   // A copy: the callback may replace its own callback.
   if (auto& cb = ColdAt(index).onStart) {
@@ -190,8 +203,8 @@ void TweenManager::ApplyValue(Slot& s, float local) {
   glm::vec4 v;
   switch (s.blend) {
     case TweenBlend::kLerp:
-      v = s.from + (s.to - s.from) * e;
-      if (s.loopType == Loop::Incremental) v += (s.to - s.from) * static_cast<float>(s.loopIndex);
+      v = s.from + s.change * e;
+      if (s.loopType == Loop::Incremental) v += s.change * static_cast<float>(s.loopIndex);
       break;
     case TweenBlend::kSlerp: {
       glm::quat a(s.from.w, s.from.x, s.from.y, s.from.z), b(s.to.w, s.to.x, s.to.y, s.to.z);
@@ -366,6 +379,7 @@ void TweenManager::MarkKilled(uint32_t index) {
   Slot& s = At(index);
   if (s.state == State::kDead || s.state == State::kFree) return;
   s.state = State::kDead;
+  s.plain = false;
   --active_;
   if (s.owner) --s.owner->pendingTweens;
   dead_.push_back(index);
@@ -386,6 +400,7 @@ void TweenManager::Free(uint32_t index) {
   c.items.clear();
   c.lastAt = 0;
   s.state = State::kFree;
+  s.plain = false;
   if (++s.generation == 0) s.generation = 1;
   freeSlots_.push_back(index);
 }
@@ -408,21 +423,21 @@ void TweenManager::Step() {
   stepping_ = true;
   for (size_t i = 0; i < count; ++i) {
     Entry e = order_[i];
-    Slot& s = At(e.index);
-    if (s.generation != e.generation || s.state == State::kDead || s.paused || s.inSequence) continue;
-    if (s.bornFrame == frame) continue;
+    Slot& s = *e.slot;
+    if (s.generation != e.generation) continue;
     float dt = s.unscaled ? unscaled : scaled;
     // The common case, a plain tween in the middle of a loop, without the general machinery.
-    bool plain = s.state == State::kRunning && !s.isSequence && !s.hasCurve && s.blend == TweenBlend::kLerp &&
-                 s.loopType != Loop::Incremental;
-    float pos = s.loopPos + dt;
-    if (plain && pos < s.duration) {
-      s.loopPos = pos;
-      float local = (s.loopType == Loop::Yoyo && (s.loopIndex & 1)) ? s.duration - pos : pos;
-      float eased = EaseValue(s.ease, local * s.inverseDuration);
-      s.access.write(s.access.storage, s.from + (s.to - s.from) * eased, s.extra);
-      continue;
+    if (s.plain) {
+      float pos = s.loopPos + dt;
+      if (pos < s.duration) {
+        s.loopPos = pos;
+        float local = (s.loopType == Loop::Yoyo && (s.loopIndex & 1)) ? s.duration - pos : pos;
+        float eased = EaseValue(s.ease, local * s.inverseDuration);
+        s.access.write(s.access.storage, s.from + s.change * eased, s.extra);
+        continue;
+      }
     }
+    if (s.state == State::kDead || s.paused || s.inSequence || s.bornFrame == frame) continue;
     Advance(e.index, dt);
   }
   stepping_ = false;
@@ -463,11 +478,23 @@ void TweenManager::KillOwnedBy(const Object& owner) {
   }
 }
 
+void TweenManager::KillTargeting(const void* key) {
+  if (!key) return;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    Entry e = order_[i];
+    if (!Alive(e.index, e.generation) || At(e.index).key != key) continue;
+    uint32_t top = e.index;
+    while (At(top).parent != kNoParent) top = At(top).parent;
+    MarkKilled(top);
+  }
+}
+
 int TweenManager::Pause(const void* key) {
   int n = 0;
   for (const Entry& e : order_) {
     if (Alive(e.index, e.generation) && At(e.index).key == key && At(e.index).parent == kNoParent && key) {
       At(e.index).paused = true;
+      Refresh(At(e.index));
       ++n;
     }
   }
@@ -479,6 +506,7 @@ int TweenManager::Play(const void* key) {
   for (const Entry& e : order_) {
     if (Alive(e.index, e.generation) && At(e.index).key == key && At(e.index).parent == kNoParent && key) {
       At(e.index).paused = false;
+      Refresh(At(e.index));
       ++n;
     }
   }
@@ -500,6 +528,7 @@ Tween& Tween::Ease(engine::Ease ease) {
     s->ease = ease;
     s->curve = nullptr;
     s->hasCurve = false;
+    Refresh(*s);
   }
   return *this;
 }
@@ -510,6 +539,7 @@ Tween& Tween::Ease(Curve curve) {
     m.ColdAt(index_).curve = std::move(curve);
     s->curve = &m.ColdAt(index_).curve;
     s->hasCurve = true;
+    Refresh(*s);
   }
   return *this;
 }
@@ -526,6 +556,7 @@ Tween& Tween::Loops(int count, Loop type) {
   if (auto* s = Tweens().Find(*this)) {
     s->loops = count < 0 ? -1 : std::max(1, count);
     s->loopType = type;
+    Refresh(*s);
   }
   return *this;
 }
@@ -588,11 +619,17 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Pause() {
-  if (auto* s = Tweens().Find(*this)) s->paused = true;
+  if (auto* s = Tweens().Find(*this)) {
+    s->paused = true;
+    Refresh(*s);
+  }
 }
 
 void Tween::Play() {
-  if (auto* s = Tweens().Find(*this)) s->paused = false;
+  if (auto* s = Tweens().Find(*this)) {
+    s->paused = false;
+    Refresh(*s);
+  }
 }
 
 // Sequences.
@@ -616,6 +653,7 @@ Sequence& Sequence::Insert(float atTime, Tween tween) {
   // The child's owner also bounds the sequence: see KillOwnedBy.
   child->parent = Index();
   child->inSequence = true;
+  Refresh(*child);
   atTime = std::max(0.0f, atTime);
   m.ColdAt(Index()).items.push_back({atTime, tween.Index(), tween.Generation(), nullptr});
   seq->duration = std::max(seq->duration, atTime + TotalTime(child->delay, child->duration, child->loops));

@@ -165,6 +165,9 @@ class TweenManager {
   // Kills every tween that the object owns, those inside sequences with their sequence. Called when
   // objects are destroyed.
   void KillOwnedBy(const Object& owner);
+  // Kills every tween of the key, those inside sequences with their sequence, calling nothing. Called
+  // when a component that tweens target is destroyed on its own.
+  void KillTargeting(const void* key);
   int Pause(const void* key);
   int Play(const void* key);
   bool IsTweening(const void* key) const;
@@ -181,6 +184,7 @@ class TweenManager {
   struct Cold;
   struct Block;
   struct Entry {
+    Slot* slot;  // slots never move, so the step needs no lookup
     uint32_t index;
     uint32_t generation;
   };

@@ -81,6 +81,37 @@ TEST_F(SceneTest, PersistentObjectsSurviveAndPendingWorkDiesWithItsScene) {
   EXPECT_EQ(world->Scenes().Persistent().Find("keeper"), &keeper);
 }
 
+// Leaves something behind as it goes: a new object with work of its own, and a tween on an object
+// that is already gone.
+class Litterer : public Component {
+ public:
+  Object* gone = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    Object& debris = GetObject().GetScene().CreateObject("debris");
+    Counter& c = debris.AddComponent<Counter>();
+    c.StartRoutine(TickForever(&c));
+    Move(debris.GetTransform(), {1, 1, 1}, 5);
+    if (gone) {
+      EXPECT_FALSE(Move(gone->GetTransform(), {1, 1, 1}, 5).IsActive());
+    }
+  }
+};
+
+TEST_F(SceneTest, ObjectsMadeWhileASceneGoesGoWithIt) {
+  ASSERT_TRUE(world->Scenes().Load("Menu"));
+  Scene& menu = *world->Scenes().Active();
+  Object& early = menu.CreateObject("early");
+  menu.CreateObject("litter").AddComponent<Litterer>().gone = &early;
+  Counter::destroyed = 0;
+  ASSERT_TRUE(world->Scenes().Load("Game"));
+  Frames(3);
+  EXPECT_EQ(Counter::destroyed, 2);  // the menu's own Counter and the debris'
+  EXPECT_EQ(world->Routines().RunningCount(), 0u);
+  EXPECT_EQ(Tweens().ActiveCount(), 0);
+}
+
 TEST_F(SceneTest, SceneChangeRequestedFromInsideTheOldScene) {
   class Switcher : public Component {
    protected:

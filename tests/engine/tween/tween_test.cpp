@@ -119,11 +119,36 @@ TEST_F(TweenTest, KillByTargetCompletingOrNot) {
   EXPECT_EQ(t.Position().x, midway);
   EXPECT_EQ(completes, 2);
 
+  // Completed while still in its delay: the start is read, the end set.
+  Scale(t, 5, 1).Delay(3);
+  KillTweens(t, true);
+  EXPECT_EQ(t.LocalScale().x, 5);
+
   // A completion that starts the next tween on the same target keeps it.
   Move(t, {1, 0, 0}, 1).OnComplete([&] { Move(t, {2, 0, 0}, 1); });
   KillTweens(t, true);
   EXPECT_EQ(t.Position().x, 1);
   EXPECT_TRUE(IsTweening(t));
+}
+
+class Fader : public Component {
+ public:
+  float alpha = 1;
+};
+
+TEST_F(TweenTest, DestroyingATweenedComponentKillsItsTweensEvenInASequence) {
+  Object& o = NewObject();
+  Fader& f = o.AddComponent<Fader>();
+  Tween fade = To<float>(f, &f.alpha, 0, 1);
+  Sequence s = MakeSequence();
+  s.AppendInterval(0.5f).Append(To<float>(f, &f.alpha, 0.5f, 1));
+  Tween move = Move(o.GetTransform(), {1, 0, 0}, 1);
+  Frames(2);
+  Destroy(f);
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_FALSE(s.IsActive());
+  EXPECT_TRUE(move.IsActive()) << "the object lives on";
+  RunFor(1);  // the freed component is never written (run under the sanitizer to see it)
 }
 
 TEST_F(TweenTest, LaterStartedTweenWinsOnTheSameValue) {

@@ -1,0 +1,329 @@
+#include "engine/audio/audio.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/audio/audio_internal.h"
+#include "engine/audio/music_stream.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLoopbackChunkFrames = 1024;  // streams are fed between chunks, as a frame loop would
+
+std::vector<std::int16_t> ToShorts(const std::vector<float>& samples) {
+  std::vector<std::int16_t> shorts(samples.size());
+  std::transform(samples.begin(), samples.end(), shorts.begin(),
+                 [](float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+  return shorts;
+}
+
+}  // namespace
+
+void MakeFlat(ALuint source) {
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+  alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+}
+
+AudioClip::~AudioClip() {
+  if (buffer_ != 0) alDeleteBuffers(1, &buffer_);
+}
+
+Audio::Impl::~Impl() {
+  for (Voice& voice : voices) {
+    alSourceStop(voice.id);
+    alDeleteSources(1, &voice.id);
+  }
+  if (context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+  }
+  if (device) alcCloseDevice(device);
+}
+
+ALuint Audio::Impl::TakeVoice(const AudioSource* owner) {
+  if (Silent()) return 0;
+  Voice* chosen = nullptr;
+  for (Voice& voice : voices) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+    if (voice.owner == nullptr || (state != AL_PLAYING && state != AL_PAUSED)) {
+      chosen = &voice;
+      break;
+    }
+    if (!chosen || voice.started < chosen->started) chosen = &voice;
+  }
+  if (!chosen) return 0;
+  alSourceStop(chosen->id);
+  alSourcei(chosen->id, AL_BUFFER, 0);
+  chosen->owner = owner;
+  chosen->started = ++voicesStarted;
+  return chosen->id;
+}
+
+void Audio::Impl::ReleaseVoices(const AudioSource* owner) {
+  for (Voice& voice : voices) {
+    if (voice.owner != owner) continue;
+    alSourceStop(voice.id);
+    alSourcei(voice.id, AL_BUFFER, 0);
+    voice.owner = nullptr;
+  }
+}
+
+void Audio::Impl::FeedStreams() {
+  for (MusicStream* stream : streams) stream->Feed();
+}
+
+Audio::Audio(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  if (impl_->Silent()) return;
+  alcMakeContextCurrent(impl_->context);
+  alDistanceModel(AL_NONE);  // the game computes loudness by distance itself
+  ALCint value = 0;
+  alcGetIntegerv(impl_->device, ALC_FREQUENCY, 1, &value);
+  impl_->sampleRate = value;
+  value = ALC_FALSE;
+  if (alcIsExtensionPresent(impl_->device, "ALC_SOFT_output_limiter")) {
+    alcGetIntegerv(impl_->device, ALC_OUTPUT_LIMITER_SOFT, 1, &value);
+  }
+  impl_->limiter = value == ALC_TRUE;
+  impl_->voices.resize(static_cast<std::size_t>(std::max(impl_->settings.oneShotVoices, 1)));
+  for (Impl::Voice& voice : impl_->voices) {
+    alGenSources(1, &voice.id);
+    MakeFlat(voice.id);
+  }
+  if (alGetError() != AL_NO_ERROR) spdlog::warn("Sound: the device gave fewer voices than asked");
+}
+
+Audio Audio::Open(AudioSettings settings) {
+  auto impl = std::make_unique<Impl>();
+  impl->settings = std::move(settings);
+  impl->device = alcOpenDevice(nullptr);
+  if (!impl->device) {
+    spdlog::info("Sound: no output device, playing silently");
+    return Audio(std::move(impl));
+  }
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  impl->context = alcCreateContext(impl->device, attributes);
+  if (!impl->context) {
+    spdlog::warn("Sound: the device {} has no context, playing silently",
+                 alcGetString(impl->device, ALC_DEVICE_SPECIFIER));
+    alcCloseDevice(impl->device);
+    impl->device = nullptr;
+  }
+  return Audio(std::move(impl));
+}
+
+Audio Audio::OpenLoopback(AudioSettings settings, int sampleRate) {
+  auto impl = std::make_unique<Impl>();
+  impl->settings = std::move(settings);
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+    spdlog::warn("Sound: this OpenAL has no loopback device");
+    return Audio(std::move(impl));
+  }
+  auto openLoopback =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  impl->renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  impl->device = openLoopback ? openLoopback(nullptr) : nullptr;
+  if (!impl->device || !impl->renderSamples) {
+    spdlog::warn("Sound: the loopback device did not open");
+    impl->device = nullptr;
+    return Audio(std::move(impl));
+  }
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               sampleRate,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_TRUE,
+                               0};
+  impl->context = alcCreateContext(impl->device, attributes);
+  if (!impl->context) {
+    spdlog::warn("Sound: the loopback device refuses stereo float at {} Hz", sampleRate);
+    alcCloseDevice(impl->device);
+    impl->device = nullptr;
+  }
+  return Audio(std::move(impl));
+}
+
+Audio::Audio(Audio&&) noexcept = default;
+Audio& Audio::operator=(Audio&&) noexcept = default;
+Audio::~Audio() = default;
+
+bool Audio::IsSilent() const { return impl_->Silent(); }
+bool Audio::IsLoopback() const { return impl_->renderSamples != nullptr && !impl_->Silent(); }
+bool Audio::LimiterOn() const { return impl_->limiter; }
+int Audio::SampleRate() const { return impl_->sampleRate; }
+
+std::filesystem::path Audio::ClipPath(const std::string& name) const {
+  const std::filesystem::path folder = impl_->settings.assetDir / "audio";
+  std::filesystem::path path = folder / (name + ".ogg");
+  if (!std::filesystem::exists(path) && std::filesystem::exists(folder / (name + ".wav"))) {
+    path = folder / (name + ".wav");
+  }
+  return path;
+}
+
+std::shared_ptr<const AudioClip> Audio::LoadClip(const std::string& name) {
+  if (auto known = impl_->clips[name].lock()) return known;
+  std::optional<Sound> sound = ReadSoundFile(ClipPath(name));
+  if (!sound) return nullptr;
+  return MakeClip(name, *sound);
+}
+
+std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, const Sound& sound) {
+  if (sound.channels != 1 && sound.channels != 2) {
+    spdlog::error("Sound: clip {} has {} channels; only mono and stereo play", name, sound.channels);
+    return nullptr;
+  }
+  ALuint buffer = 0;
+  if (!impl_->Silent()) {
+    const std::vector<std::int16_t> shorts = ToShorts(sound.samples);
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
+                 static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sound.sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+      spdlog::error("Sound: the device refused clip {}", name);
+      alDeleteBuffers(1, &buffer);
+      return nullptr;
+    }
+  }
+  std::shared_ptr<const AudioClip> clip(new AudioClip(name, sound.Seconds(), sound.channels, buffer));
+  impl_->clips[name] = clip;
+  return clip;
+}
+
+void Audio::SetMasterVolume(float volume) {
+  impl_->masterVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  if (!impl_->Silent()) alListenerf(AL_GAIN, impl_->masterVolume);
+}
+
+float Audio::MasterVolume() const { return impl_->masterVolume; }
+
+void Audio::Update() { impl_->FeedStreams(); }
+
+void Audio::Render(std::span<float> stereo) {
+  if (!IsLoopback()) return;
+  const std::size_t frames = stereo.size() / 2;
+  for (std::size_t done = 0; done < frames;) {
+    impl_->FeedStreams();
+    const std::size_t count = std::min<std::size_t>(kLoopbackChunkFrames, frames - done);
+    impl_->renderSamples(impl_->device, stereo.data() + done * 2, static_cast<ALCsizei>(count));
+    done += count;
+  }
+}
+
+AudioSource::AudioSource(Audio& audio, std::shared_ptr<const AudioClip> clip) : audio_(audio.impl_.get()) {
+  if (!audio_->Silent()) {
+    alGenSources(1, &voice_);
+    MakeFlat(voice_);
+  }
+  SetClip(std::move(clip));
+}
+
+AudioSource::~AudioSource() {
+  audio_->ReleaseVoices(this);
+  if (voice_ != 0) {
+    alSourceStop(voice_);
+    alDeleteSources(1, &voice_);
+  }
+}
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+  Stop();
+  clip_ = std::move(clip);
+  if (voice_ != 0) alSourcei(voice_, AL_BUFFER, clip_ ? static_cast<ALint>(clip_->BufferId()) : 0);
+}
+
+void AudioSource::Apply(unsigned voice) const {
+  alSourcef(voice, AL_GAIN, volume_);
+  alSourcef(voice, AL_PITCH, pitch_);
+}
+
+void AudioSource::Play() {
+  if (voice_ == 0 || !clip_) return;
+  alSourceStop(voice_);
+  Apply(voice_);
+  alSourcei(voice_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+  alSourcePlay(voice_);
+}
+
+void AudioSource::PlayOneShot() {
+  if (voice_ == 0 || !clip_) return;
+  const ALuint voice = audio_->TakeVoice(this);
+  if (voice == 0) return;
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(clip_->BufferId()));
+  alSourcei(voice, AL_LOOPING, AL_FALSE);
+  Apply(voice);
+  alSourcePlay(voice);
+}
+
+void AudioSource::Stop() {
+  if (voice_ == 0) return;
+  alSourceStop(voice_);
+  audio_->ReleaseVoices(this);
+}
+
+void AudioSource::Pause() {
+  if (voice_ == 0) return;
+  auto pause = [](ALuint voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) alSourcePause(voice);
+  };
+  pause(voice_);
+  for (const Audio::Impl::Voice& voice : audio_->voices) {
+    if (voice.owner == this) pause(voice.id);
+  }
+}
+
+void AudioSource::Resume() {
+  if (voice_ == 0) return;
+  auto resume = [](ALuint voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(voice);
+  };
+  resume(voice_);
+  for (const Audio::Impl::Voice& voice : audio_->voices) {
+    if (voice.owner == this) resume(voice.id);
+  }
+}
+
+void AudioSource::SetLoop(bool loop) {
+  loop_ = loop;
+  if (voice_ != 0) alSourcei(voice_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  if (voice_ != 0) alSourcef(voice_, AL_GAIN, volume_);
+}
+
+void AudioSource::SetPitch(float pitch) {
+  pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+  if (voice_ != 0) alSourcef(voice_, AL_PITCH, pitch_);
+}
+
+bool AudioSource::IsPlaying() const {
+  if (voice_ == 0) return false;
+  auto sounding = [](ALuint voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+  };
+  if (sounding(voice_)) return true;
+  for (const Audio::Impl::Voice& voice : audio_->voices) {
+    if (voice.owner == this && sounding(voice.id)) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

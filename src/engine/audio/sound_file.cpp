@@ -1,0 +1,197 @@
+#include "engine/audio/sound_file.h"
+
+#include <spdlog/spdlog.h>
+#include <vorbis/codec.h>
+#include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+constexpr int kDecodeChunkBytes = 16384;
+constexpr int kEncodeChunkFrames = 4096;
+constexpr std::uint16_t kWavPcm = 1;
+constexpr std::uint16_t kWavFloat = 3;
+constexpr std::uint16_t kWavExtensible = 0xFFFE;
+
+std::optional<Sound> ReadOgg(const std::filesystem::path& path) {
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) {
+    spdlog::error("Sound file {} is not Ogg Vorbis", path.string());
+    return std::nullopt;
+  }
+  const vorbis_info* info = ov_info(&file, -1);
+  Sound sound;
+  sound.sampleRate = static_cast<int>(info->rate);
+  sound.channels = info->channels;
+  const ogg_int64_t totalFrames = ov_pcm_total(&file, -1);
+  if (totalFrames > 0) sound.samples.reserve(static_cast<std::size_t>(totalFrames) * sound.channels);
+  int section = 0;
+  while (true) {
+    float** channelData = nullptr;
+    const long frames = ov_read_float(&file, &channelData, kDecodeChunkBytes, &section);
+    if (frames == OV_HOLE) continue;  // a gap in the stream: the decoder resynchronises on its own
+    if (frames < 0) {
+      spdlog::error("Sound file {} is damaged", path.string());
+      ov_clear(&file);
+      return std::nullopt;
+    }
+    if (frames == 0) break;
+    for (long i = 0; i < frames; ++i) {
+      for (int c = 0; c < sound.channels; ++c) sound.samples.push_back(channelData[c][i]);
+    }
+  }
+  ov_clear(&file);
+  return sound;
+}
+
+template <typename T>
+T ReadLittle(const char* bytes) {
+  T value;
+  std::memcpy(&value, bytes, sizeof(T));  // the platforms we ship on are little-endian, like WAV
+  return value;
+}
+
+std::optional<Sound> ReadWav(const std::filesystem::path& path, const std::vector<char>& bytes) {
+  auto fail = [&](const char* why) -> std::optional<Sound> {
+    spdlog::error("Sound file {}: {}", path.string(), why);
+    return std::nullopt;
+  };
+  std::uint16_t format = 0, channels = 0, bits = 0;
+  std::uint32_t rate = 0;
+  const char* data = nullptr;
+  std::size_t dataSize = 0;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::uint32_t size = ReadLittle<std::uint32_t>(&bytes[at + 4]);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) return fail("a chunk runs past the end");
+    if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
+      format = ReadLittle<std::uint16_t>(&bytes[body]);
+      channels = ReadLittle<std::uint16_t>(&bytes[body + 2]);
+      rate = ReadLittle<std::uint32_t>(&bytes[body + 4]);
+      bits = ReadLittle<std::uint16_t>(&bytes[body + 14]);
+      if (format == kWavExtensible && size >= 26) format = ReadLittle<std::uint16_t>(&bytes[body + 24]);
+    } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
+      data = &bytes[body];
+      dataSize = size;
+    }
+    at = body + size + (size & 1);
+  }
+  if (!data || channels == 0 || rate == 0) return fail("no format or no data");
+  Sound sound;
+  sound.sampleRate = static_cast<int>(rate);
+  sound.channels = channels;
+  if (format == kWavPcm && bits == 16) {
+    for (std::size_t i = 0; i + 2 <= dataSize; i += 2) {
+      sound.samples.push_back(ReadLittle<std::int16_t>(data + i) / 32768.0f);
+    }
+  } else if (format == kWavFloat && bits == 32) {
+    for (std::size_t i = 0; i + 4 <= dataSize; i += 4) sound.samples.push_back(ReadLittle<float>(data + i));
+  } else {
+    return fail("only 16-bit PCM and 32-bit float are read");
+  }
+  sound.samples.resize(sound.Frames() * channels);
+  return sound;
+}
+
+}  // namespace
+
+std::optional<Sound> ReadSoundFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    spdlog::error("Sound file {} is missing", path.string());
+    return std::nullopt;
+  }
+  std::array<char, 4> magic{};
+  in.read(magic.data(), magic.size());
+  if (std::memcmp(magic.data(), "OggS", 4) == 0) return ReadOgg(path);
+  if (std::memcmp(magic.data(), "RIFF", 4) == 0) {
+    in.seekg(0);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.size() >= 12 && std::memcmp(&bytes[8], "WAVE", 4) == 0) return ReadWav(path, bytes);
+  }
+  spdlog::error("Sound file {} is neither Ogg Vorbis nor WAV", path.string());
+  return std::nullopt;
+}
+
+bool WriteOggVorbis(const std::filesystem::path& path, const Sound& sound, float quality, std::string& error) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  vorbis_info info;
+  vorbis_info_init(&info);
+  if (vorbis_encode_init_vbr(&info, sound.channels, sound.sampleRate, quality) != 0) {
+    vorbis_info_clear(&info);
+    std::fclose(out);
+    error = "the encoder refuses this rate or channel count";
+    return false;
+  }
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_block block;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 0x5057);  // any serial number will do for a file with one stream
+  ogg_page page;
+  ogg_packet packet;
+
+  auto writePages = [&](bool flush) {
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+      std::fwrite(page.header, 1, page.header_len, out);
+      std::fwrite(page.body, 1, page.body_len, out);
+    }
+  };
+  ogg_packet header, headerComment, headerCode;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &headerComment);
+  ogg_stream_packetin(&stream, &headerCode);
+  writePages(true);  // the audio must start on a fresh page
+
+  auto drain = [&] {
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+        ogg_stream_packetin(&stream, &packet);
+        writePages(false);
+      }
+    }
+  };
+  const std::size_t frames = sound.Frames();
+  for (std::size_t start = 0; start < frames; start += kEncodeChunkFrames) {
+    const int count = static_cast<int>(std::min<std::size_t>(kEncodeChunkFrames, frames - start));
+    float** buffer = vorbis_analysis_buffer(&dsp, count);
+    for (int i = 0; i < count; ++i) {
+      for (int c = 0; c < sound.channels; ++c) buffer[c][i] = sound.samples[(start + i) * sound.channels + c];
+    }
+    vorbis_analysis_wrote(&dsp, count);
+    drain();
+  }
+  vorbis_analysis_wrote(&dsp, 0);
+  drain();
+  writePages(true);
+
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  const bool ok = std::fclose(out) == 0;
+  if (!ok) error = "cannot finish " + path.string();
+  return ok;
+}
+
+}  // namespace engine

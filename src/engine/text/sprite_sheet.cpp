@@ -1,0 +1,86 @@
+#include "engine/text/sprite_sheet.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace engine {
+
+bool SpriteSheet::LoadIndex(const std::string& indexPath) {
+  sprites_.clear();
+  std::ifstream file(indexPath);
+  if (!file) {
+    spdlog::warn("Sprite index {} is missing", indexPath);
+    return false;
+  }
+  nlohmann::json index = nlohmann::json::parse(file, nullptr, false);
+  if (index.is_discarded() || !index.is_object() || !index["sprites"].is_array()) {
+    spdlog::warn("Sprite index {} does not parse", indexPath);
+    return false;
+  }
+  width_ = index.value("width", 0);
+  height_ = index.value("height", 0);
+  for (const nlohmann::json& entry : index["sprites"]) {
+    Sprite sprite;
+    if (!entry.is_object() || !entry["name"].is_string()) continue;
+    sprite.name = entry["name"].get<std::string>();
+    sprite.rect.x0 = entry.value("x", 0);
+    sprite.rect.y0 = entry.value("y", 0);
+    sprite.rect.x1 = sprite.rect.x0 + entry.value("w", 0);
+    sprite.rect.y1 = sprite.rect.y0 + entry.value("h", 0);
+    if (sprite.rect.Empty() || sprite.rect.x0 < 0 || sprite.rect.y0 < 0 || sprite.rect.x1 > width_ ||
+        sprite.rect.y1 > height_) {
+      spdlog::warn("Sprite index {}: sprite {} lies outside the sheet", indexPath, sprite.name);
+      continue;
+    }
+    sprites_.push_back(std::move(sprite));
+  }
+  return true;
+}
+
+bool SpriteSheet::Load(const std::string& indexPath, const std::string& imagePath, std::vector<AtlasPage>& pages) {
+  if (!LoadIndex(indexPath)) return false;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(imagePath.c_str(), &w, &h, &channels, 4);
+  if (!pixels || w != width_ || h != height_) {
+    spdlog::warn("Sprite sheet {} is missing or not the size its index gives", imagePath);
+    if (pixels) stbi_image_free(pixels);
+    sprites_.clear();
+    return false;
+  }
+  AtlasPage page;
+  page.format = PixelFormat::Rgba8;
+  page.width = w;
+  page.height = h;
+  page.pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+  // Pages hold premultiplied colour; the PNG holds straight colour.
+  for (size_t i = 0; i < page.pixels.size(); i += 4) {
+    const unsigned alpha = page.pixels[i + 3];
+    for (size_t c = 0; c < 3; ++c) page.pixels[i + c] = static_cast<uint8_t>((page.pixels[i + c] * alpha + 127) / 255);
+  }
+  page.dirty = {0, 0, w, h};
+  stbi_image_free(pixels);
+  pages.push_back(std::move(page));
+  page_ = static_cast<uint16_t>(pages.size() - 1);
+  return true;
+}
+
+const Sprite* SpriteSheet::ByIndex(int index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  return &sprites_[index];
+}
+
+const Sprite* SpriteSheet::ByName(std::string_view name) const {
+  for (const Sprite& sprite : sprites_) {
+    if (sprite.name == name) return &sprite;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

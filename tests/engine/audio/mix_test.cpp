@@ -1,0 +1,198 @@
+// Records the real mix through OpenAL's loopback device and measures it: a source's volume, the master
+// volume and pitch act as they should, one-shots overlap, music streams and loops, and a missing device
+// leaves a silent game that still works.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/music_stream.h"
+#include "engine/audio/signal_measures.h"
+#include "engine/audio/sound_file.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kSettle = 0.05;  // the mixer fades a stopped voice out over its next update, to spare a click
+
+Sound Tone(double hz, double seconds, float amplitude) {
+  Sound sound;
+  sound.sampleRate = kRate;
+  sound.samples.resize(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+    sound.samples[i] = amplitude * static_cast<float>(std::sin(kTwoPi * hz * i / kRate));
+  }
+  return sound;
+}
+
+class Mix : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    audio_ = std::make_unique<Audio>(Audio::OpenLoopback({.assetDir = PAWTALLOW_ASSET_DIR}, kRate));
+    ASSERT_TRUE(audio_->IsLoopback());
+    tone_ = audio_->MakeClip("tone", Tone(440.0, 1.0, 0.25f));
+  }
+  // The left channel of the next `seconds` of the mix.
+  std::vector<float> Record(double seconds) {
+    std::vector<float> stereo(static_cast<std::size_t>(seconds * kRate) * 2);
+    audio_->Render(stereo);
+    return test::Channel(stereo, 2, 0);
+  }
+  // The level of the tone played once with the given settings, measured over its middle.
+  double Level(float volume, float master, float pitch = 1.0f) {
+    AudioSource source(*audio_, tone_);
+    source.SetVolume(volume);
+    source.SetPitch(pitch);
+    audio_->SetMasterVolume(master);
+    source.Play();
+    const std::vector<float> mix = Record(0.4);
+    return test::Rms(mix, kRate / 10, mix.size());
+  }
+  std::unique_ptr<Audio> audio_;
+  std::shared_ptr<const AudioClip> tone_;
+};
+
+TEST_F(Mix, TheLimiterIsOn) { EXPECT_TRUE(audio_->LimiterOn()); }
+
+TEST_F(Mix, SourceAndMasterVolumeScaleTheMix) {
+  const double full = Level(1.0f, 1.0f);
+  ASSERT_GT(full, 0.05);
+  EXPECT_NEAR(Level(0.5f, 1.0f) / full, 0.5, 0.02);
+  EXPECT_NEAR(Level(1.0f, 0.5f) / full, 0.5, 0.02);
+  EXPECT_NEAR(Level(0.5f, 0.5f) / full, 0.25, 0.02);
+  EXPECT_LT(Level(0.0f, 1.0f), 1e-4);
+  EXPECT_NEAR(Level(3.0f, 1.0f) / full, 1.0, 0.02) << "a volume above 1 is clamped";
+  EXPECT_LT(Level(-1.0f, 1.0f), 1e-4) << "a volume below 0 is clamped";
+}
+
+TEST_F(Mix, PitchIsPlaybackSpeed) {
+  const double speeds[] = {1.0, 2.0, 0.5};
+  for (double speed : speeds) {
+    AudioSource source(*audio_, tone_);
+    source.SetPitch(static_cast<float>(speed));
+    source.Play();
+    const std::vector<float> mix = Record(0.3);
+    const std::vector<float> body(mix.begin() + kRate / 20, mix.end());
+    EXPECT_NEAR(test::FundamentalHz(body, kRate, 100.0, 2000.0), 440.0 * speed, 2.0) << "pitch " << speed;
+  }
+}
+
+TEST_F(Mix, OneShotsOverlapAndStopTogether) {
+  AudioSource source(*audio_, tone_);
+  source.PlayOneShot();
+  const double one = test::Rms(Record(0.2));
+  source.PlayOneShot();  // in phase with nothing: starts 0.2 s later, so compare levels, not samples
+  const double two = test::Rms(Record(0.2));
+  EXPECT_GT(two, one * 1.2) << "the second one-shot cut the first";
+  EXPECT_TRUE(source.IsPlaying());
+  source.Stop();
+  EXPECT_FALSE(source.IsPlaying());
+  Record(kSettle);
+  EXPECT_LT(test::Rms(Record(0.1)), 1e-4);
+}
+
+TEST_F(Mix, AOneShotKeepsTheVolumeItStartedWith) {
+  AudioSource source(*audio_, tone_);
+  source.SetVolume(1.0f);
+  source.PlayOneShot();
+  const double before = test::Rms(Record(0.2));
+  source.SetVolume(0.1f);  // the next one-shot's volume; the one that sounds is not turned down
+  const double after = test::Rms(Record(0.2));
+  EXPECT_NEAR(after / before, 1.0, 0.05);
+}
+
+TEST_F(Mix, AClipPlaysOutAndALoopDoesNot) {
+  AudioSource once(*audio_, tone_);
+  once.Play();
+  Record(1.2);
+  EXPECT_FALSE(once.IsPlaying());
+  AudioSource looped(*audio_, tone_);
+  looped.SetLoop(true);
+  looped.Play();
+  Record(1.5);
+  EXPECT_TRUE(looped.IsPlaying());
+  EXPECT_GT(test::Rms(Record(0.2)), 0.05);
+  looped.Pause();
+  Record(kSettle);
+  EXPECT_LT(test::Rms(Record(0.1)), 1e-4);
+  looped.Resume();
+  EXPECT_GT(test::Rms(Record(0.1)), 0.05);
+}
+
+TEST_F(Mix, TheSingingVoiceSingsAPianoKeyAtKeyOver200) {
+  auto sing = audio_->LoadClip("dog-00-sing");
+  ASSERT_TRUE(sing) << "the bake has not made the dog voices";
+  const double keyA4 = 440.0;
+  AudioSource voice(*audio_, sing);
+  voice.SetPitch(static_cast<float>(keyA4 / 200.0));
+  voice.Play();
+  const std::vector<float> mix = Record(0.25);
+  // At pitch 2.2 the held vowel runs from about 0.05 s to 0.19 s of the mix.
+  const std::vector<float> body(mix.begin() + kRate / 20, mix.begin() + kRate * 18 / 100);
+  EXPECT_NEAR(test::FundamentalHz(body, kRate, 100.0, 2000.0), keyA4, 3.0);
+}
+
+class Stream : public Mix {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("pawtallow-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_ / "audio");
+    std::string error;
+    ASSERT_TRUE(WriteOggVorbis(folder_ / "audio" / "tune.ogg", Tone(330.0, 1.0, 0.3f), 0.4f, error)) << error;
+    audio_ = std::make_unique<Audio>(Audio::OpenLoopback({.assetDir = folder_}, kRate));
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(Stream, MusicLoopsPastItsEnd) {
+  MusicStream music(*audio_, "tune");
+  ASSERT_TRUE(music.IsOpen());
+  EXPECT_NEAR(music.Seconds(), 1.0, 0.01);
+  music.Play();
+  Record(2.5);
+  EXPECT_TRUE(music.IsPlaying());
+  const std::vector<float> later = Record(0.3);
+  EXPECT_GT(test::Rms(later), 0.1);
+  EXPECT_NEAR(test::FundamentalHz(later, kRate, 100.0, 1000.0), 330.0, 2.0);
+}
+
+TEST_F(Stream, MusicWithoutLoopEndsAndVolumeActs) {
+  MusicStream music(*audio_, "tune");
+  music.SetLoop(false);
+  music.SetVolume(0.5f);
+  music.Play();
+  const double half = test::Rms(Record(0.5), kRate / 10, kRate / 2);
+  music.SetVolume(1.0f);
+  const double full = test::Rms(Record(0.3));
+  EXPECT_NEAR(half / full, 0.5, 0.03);
+  Record(0.6);
+  EXPECT_LT(test::Rms(Record(0.3)), 1e-4);
+  EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST(MissingDevice, TheGameRunsSilently) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, where OpenAL has not looked yet
+  EXPECT_EXIT(
+      {
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        Audio audio = Audio::Open({});
+        AudioSource source(audio, audio.MakeClip("tone", Tone(440.0, 0.1, 0.2f)));
+        source.SetVolume(2.0f);
+        source.Play();
+        source.PlayOneShot();
+        audio.Update();
+        MusicStream music(audio, "missing");
+        music.Play();
+        std::exit(audio.IsSilent() && !source.IsPlaying() && source.Volume() == 1.0f && !music.IsPlaying() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace engine

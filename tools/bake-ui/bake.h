@@ -1,0 +1,14 @@
+// The modes of the interface bake: glyph atlases, the icon sheet, and a preview picture for review.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bake {
+
+int BakeGlyphs(const std::string& fontPath, const std::string& atlasPath, const std::string& previewPrefix);
+int BakeIcons(const std::string& manifestPath, const std::vector<std::string>& pngPaths, int sheetWidth,
+              const std::string& sheetPath, const std::string& indexPath);
+int RenderPreview(const std::string& assetDir, const std::string& outPath);
+
+}  // namespace bake

@@ -1,0 +1,28 @@
+#include "image_file.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace bake {
+
+bool ReadPng(const std::string& path, Image& out) {
+  int channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &out.width, &out.height, &channels, 4);
+  if (!pixels) return false;
+  out.channels = 4;
+  out.pixels.assign(pixels, pixels + static_cast<size_t>(out.width) * out.height * 4);
+  stbi_image_free(pixels);
+  return true;
+}
+
+bool WritePng(const std::string& path, const Image& image) {
+  return stbi_write_png(path.c_str(), image.width, image.height, image.channels, image.pixels.data(),
+                        image.width * image.channels) != 0;
+}
+
+}  // namespace bake

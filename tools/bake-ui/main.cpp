@@ -1,0 +1,24 @@
+// bake-ui: turns fonts and SVG icons into what the interface draws from.
+//   bake-ui glyphs FONT.ttf OUT.atlas PREVIEW-PREFIX
+//   bake-ui icons MANIFEST.json SHEET-WIDTH OUT.png OUT.json ICON.png...   (icons named by their files)
+//   bake-ui preview ASSET-DIR OUT.png     (a sample of laid-out text, drawn on the CPU, for review)
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "bake.h"
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "glyphs" && argc == 5) return bake::BakeGlyphs(argv[2], argv[3], argv[4]);
+  if (mode == "icons" && argc > 6) {
+    return bake::BakeIcons(argv[2], std::vector<std::string>(argv + 6, argv + argc), std::atoi(argv[3]), argv[4],
+                           argv[5]);
+  }
+  if (mode == "preview" && argc == 4) return bake::RenderPreview(argv[2], argv[3]);
+  fmt::print(stderr,
+             "usage: bake-ui glyphs FONT OUT.atlas PREVIEW-PREFIX | icons MANIFEST WIDTH OUT.png OUT.json PNG... | "
+             "preview ASSET-DIR OUT.png\n");
+  return 2;
+}
