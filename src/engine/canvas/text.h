@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// The text module's laid-out glyphs, which a layout wraps and the renderer draws.
+struct LaidOutText;
+
 enum class TextAlign : std::uint8_t { kLeft, kCenter, kRight };
 enum class TextVerticalAlign : std::uint8_t { kTop, kMiddle, kBottom };
 
@@ -52,6 +55,8 @@ class TextLayout {
   // Where the caret stands before the byte at `offset` of the plain text, in the box's space (the
   // bottom of the line), and the line's height.
   virtual glm::vec2 CaretPosition(std::size_t offset, float* lineHeight) const = 0;
+  // The glyphs to draw, in the same box space; null when the layout has none to show.
+  virtual const LaidOutText* Glyphs() const = 0;
 };
 
 class TextShaper {
