@@ -35,7 +35,7 @@ Login Backend::LoginWithCustomId(const std::string& customId, bool create) {
     throw Error(Fault::BadRequest, "the custom id must be 16 to 128 printable characters");
   const std::string customHash = sql::HashSecret("custom id", customId);
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     sql::Transaction transaction(session, postgres);
     const int64_t now = clock();
     Login login;
@@ -65,7 +65,7 @@ std::string Backend::Authenticate(const std::string& token) {
   std::string account;
   int64_t expiresAt = 0;
   sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     session << "SELECT account, expires_at FROM tokens WHERE hash = :h", soci::into(account), soci::into(expiresAt),
         soci::use(tokenHash);
     if (!session.got_data()) account.clear();
@@ -83,7 +83,7 @@ void Backend::LinkDevice(const std::string& player, const std::string& model, co
     throw Error(Fault::BadRequest, "bad device description");
   const std::string deviceHash = sql::HashSecret("device", deviceId);
   sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     sql::Transaction transaction(session, postgres);
     std::string owner;
     session << std::string("SELECT account FROM devices WHERE device_hash = :h") + transaction.ForUpdate(),
@@ -107,7 +107,7 @@ std::string Backend::UpdateDisplayName(const std::string& player, const std::str
   if (characters < 1 || size_t(characters) > kMaxDisplayNameCharacters || name.size() > kMaxDisplayNameBytes)
     throw Error(Fault::BadRequest, "a display name has 1 to 25 characters and no control characters");
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     session << "UPDATE accounts SET display_name = :n WHERE id = :i", soci::use(name), soci::use(player);
     return name;
   });
@@ -115,7 +115,7 @@ std::string Backend::UpdateDisplayName(const std::string& player, const std::str
 
 std::string Backend::DisplayName(const std::string& player) {
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     std::string name;
     session << "SELECT display_name FROM accounts WHERE id = :i", soci::into(name), soci::use(player);
     return name;
@@ -124,7 +124,7 @@ std::string Backend::DisplayName(const std::string& player) {
 
 std::string Backend::FindPlayer(const std::string& idOrName) {
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     std::string id;
     session << "SELECT id FROM accounts WHERE id = :i", soci::into(id), soci::use(idOrName);
     if (session.got_data()) return id;

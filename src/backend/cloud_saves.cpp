@@ -15,7 +15,7 @@ void CheckSaveName(const std::string& name) {
 CloudSaveInfo Backend::OpenCloudSave(const std::string& player, const std::string& name) {
   CheckSaveName(name);
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     CloudSaveInfo info;
     session << "SELECT version, description, played_seconds FROM cloud_saves WHERE account = :a AND name = :n",
         soci::into(info.version), soci::into(info.description), soci::into(info.playedSeconds), soci::use(player),
@@ -29,7 +29,7 @@ std::optional<std::string> Backend::ReadCloudSave(const std::string& player, con
   CheckSaveName(name);
   std::string text;
   const bool found = sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     session << "SELECT data FROM cloud_saves WHERE account = :a AND name = :n", soci::into(text), soci::use(player),
         soci::use(name);
     return session.got_data();
@@ -48,7 +48,7 @@ CloudSaveWriteResult Backend::WriteCloudSave(const std::string& player, const Cl
   if (write.playedSeconds < 0) throw Error(Fault::BadRequest, "the played time is negative");
   const std::string data = sql::ToBase64(write.data);
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     sql::Transaction transaction(session, postgres);
     CloudSaveWriteResult result;
     CloudSaveInfo& stored = result.stored;

@@ -25,6 +25,14 @@ void RegisterBackEnds();
 // Opens `connections` sessions on the database named by the URL and brings its schema up to date.
 std::unique_ptr<soci::connection_pool> Open(const std::string& databaseUrl, size_t connections, bool& postgres);
 
+// A connection from the pool, opened again first when the database dropped it (a restarted server), so
+// that one lost connection fails one request, not every later one.
+struct Lease : soci::session {
+  explicit Lease(soci::connection_pool& pool) : soci::session(pool) {
+    if (!is_connected()) reconnect();
+  }
+};
+
 // A write transaction. On SQLite it takes the write lock at once, so that a read followed by a write never
 // fails halfway; on PostgreSQL rows are locked with `ForUpdate()`. Rolled back unless committed.
 class Transaction {

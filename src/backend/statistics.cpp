@@ -113,7 +113,7 @@ void Backend::UpdateStatistics(const std::string& player, const std::vector<Stat
     rows.push_back({statistic.name, IsDailyStatistic(statistic.name) ? today : 0, statistic.value});
   }
   sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     KeepHighest(session, postgres, player, rows, clock());
     return 0;
   });
@@ -124,7 +124,7 @@ void Backend::SubmitScore(const std::string& player, const std::string& board, i
   CheckValue(score);
   const std::vector<Row> rows = {{board, 0, score}, {board, Today(), score}};
   sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     KeepHighest(session, postgres, player, rows, clock());
     return 0;
   });
@@ -135,7 +135,7 @@ std::vector<LeaderboardEntry> Backend::Top(const std::string& statistic, Scope s
   if (start < 0 || start > kMaxLeaderboardStart) throw Error(Fault::BadRequest, "start at 0 to 10000");
   const int64_t day = scope == Scope::Today || IsDailyStatistic(statistic) ? Today() : 0;
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     const size_t rows = RowsToFetch(max);
     std::vector<std::string> ids(rows), names(rows);
     std::vector<long long> values(rows);
@@ -154,7 +154,7 @@ std::vector<LeaderboardEntry> Backend::AroundPlayer(const std::string& player, c
   const int64_t day = scope == Scope::Today || IsDailyStatistic(statistic) ? Today() : 0;
   bool ranked = false;
   auto entries = sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     int64_t value = 0, rankKey = 0;
     session << "SELECT value, rank_key FROM statistics WHERE name = :n AND day = :d AND account = :a",
         soci::into(value), soci::into(rankKey), soci::use(statistic), soci::use(day), soci::use(player);

@@ -28,7 +28,7 @@ std::map<std::string, UserDataValue> Backend::GetUserData(const std::string& pla
   if (keys.size() > kMaxUserDataKeys) throw Error(Fault::TooLarge, "too many keys at once");
   for (const std::string& key : keys) CheckKey(key);
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     std::map<std::string, UserDataValue> found;
     for (const std::string& key : keys) {
       UserDataValue value;
@@ -49,7 +49,7 @@ void Backend::UpdateUserData(const std::string& player, const std::vector<UserDa
       throw Error(Fault::Forbidden, "only the operator leaves grants");
   }
   sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     sql::Transaction transaction(session, postgres);
     for (const UserDataChange& change : changes) {
       if (change.ifVersion) {
@@ -78,7 +78,7 @@ void Backend::Grant(const std::string& player, const std::string& key, int64_t a
   CheckKey(key);
   if (amount <= 0) throw Error(Fault::BadRequest, "a grant is a positive whole number");
   sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     sql::Transaction transaction(session, postgres);
     std::string text;
     const std::string grantKey = kGrantKey;
@@ -103,7 +103,7 @@ void Backend::Grant(const std::string& player, const std::string& key, int64_t a
 
 std::map<std::string, std::string> Backend::RemoteValues() {
   return sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     std::map<std::string, std::string> values;
     soci::rowset<soci::row> rows = (session.prepare << "SELECT key, value FROM remote_values");
     for (const soci::row& row : rows) values[row.get<std::string>(0)] = row.get<std::string>(1);
@@ -115,7 +115,7 @@ void Backend::SetRemoteValue(const std::string& key, const std::string& value) {
   CheckKey(key);
   if (value.size() > kMaxRemoteValueBytes) throw Error(Fault::TooLarge, "value too long");
   sql::Retrying([&] {
-    soci::session session(*pool);
+    sql::Lease session(*pool);
     session << "INSERT INTO remote_values (key, value) VALUES (:k, :v)"
                " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
         soci::use(key), soci::use(value);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -159,5 +160,17 @@ struct HttpBackendLimits {
 
 // A server at `baseUrl` (http:// or https://; certificates are checked).
 std::unique_ptr<BackendTransport> MakeHttpBackendTransport(const std::string& baseUrl, HttpBackendLimits limits = {});
+
+}  // namespace platform
+
+namespace platform {
+
+// The embedded backend's file in the data folder.
+inline constexpr const char* kEmbeddedBackendFile = "backend.sqlite";
+
+// The desktop's client: the server at `serverUrl` when one is named (--server), else the embedded backend
+// in `dataFolder`.
+std::unique_ptr<BackendClient> MakeDesktopBackendClient(const std::filesystem::path& dataFolder,
+                                                        const std::string& serverUrl, CallbackQueue& queue);
 
 }  // namespace platform

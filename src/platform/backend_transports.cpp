@@ -223,4 +223,11 @@ std::unique_ptr<BackendTransport> MakeHttpBackendTransport(const std::string& ba
   return std::make_unique<HttpTransport>(baseUrl, limits);
 }
 
+std::unique_ptr<BackendClient> MakeDesktopBackendClient(const std::filesystem::path& dataFolder,
+                                                        const std::string& serverUrl, CallbackQueue& queue) {
+  auto transport = serverUrl.empty() ? MakeEmbeddedBackendTransport((dataFolder / kEmbeddedBackendFile).string())
+                                     : MakeHttpBackendTransport(serverUrl);
+  return std::make_unique<BackendClient>(std::move(transport), queue);
+}
+
 }  // namespace platform
