@@ -1,5 +1,6 @@
 #include "backend/api.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -26,7 +27,10 @@ std::string String(const json& body, const char* name) {
 
 int64_t Integer(const json& body, const char* name) {
   const json& value = Field(body, name);
-  if (!value.is_number_integer()) Malformed(std::string("\"") + name + "\" must be a whole number");
+  // Unsigned numbers beyond the signed range would wrap around into small ones.
+  if (!value.is_number_integer() ||
+      (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())))
+    Malformed(std::string("\"") + name + "\" must be a whole number");
   return value.get<int64_t>();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -30,7 +31,9 @@ std::string Text(const json& object, const char* name) {
 
 int64_t Whole(const json& object, const char* name) {
   const json& value = Member(object, name);
-  if (!value.is_number_integer()) throw NotUnderstood();
+  if (!value.is_number_integer() ||
+      (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())))
+    throw NotUnderstood();
   return value.get<int64_t>();
 }
 

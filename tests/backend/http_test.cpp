@@ -59,6 +59,7 @@ TEST_F(HttpTest, BadRequestsGetA4xxAndChangeNothing) {
       {"statistics", token, R"({"statistics":[{"name":"Score","value":"99"}]})", 400},
       {"statistics", token, R"({"statistics":[{"name":"Score","value":99.5}]})", 400},
       {"statistics", token, R"({"statistics":[{"name":"Score","value":1099511627776}]})", 400},
+      {"statistics", token, R"({"statistics":[{"name":"Score","value":18446744073709551615}]})", 400},
       {"statistics", token, json{{"statistics", many}}.dump(), 413},
       {"statistics", token, std::string(kMaxRequestBytes + 1, ' '), 413},
       {"statistics", "", validStatistics, 401},
