@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
   grant->add_option("--database", grantDatabase, "sqlite3:PATH or postgresql://...")->required();
   grant->add_option("--player", player, "the player's id, or display name when only one player has it")->required();
   grant->add_option("--key", grantKey, "the save key to add to, such as Gem or Prestige")->required();
-  grant->add_option("--amount", amount, "a positive whole number")->required()->check(CLI::Range(int64_t{1}, int64_t{2147483647}));
+  grant->add_option("--amount", amount, "a positive whole number")
+      ->required()
+      ->check(CLI::Range(int64_t{1}, int64_t{2147483647}));
 
   CLI::App* remote = app.add_subcommand("remote", "set a remote tuning value that every player reads");
   std::string remoteDatabase, remoteKey, value;
