@@ -76,6 +76,9 @@ struct ShapeStyle {
   bool operator==(const ShapeStyle&) const = default;
 };
 
+// How a filled picture shows part of itself (the canvas's Image and the batcher's Filled).
+enum class FillMethod : uint8_t { kHorizontal, kVertical, kRadial360 };
+
 // A shape placed on the screen; its colours already carry the alpha of the groups above it.
 struct ShapeDraw {
   Affine2 transform;

@@ -46,7 +46,8 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
 }
 
 void CanvasRenderer::Draw(const DrawList& list, const BatchView& view, std::vector<AtlasPage>& pages,
-                          const TextureOf& textureOf, float seconds, const CanvasTextLook& look) {
+                          const TextureOf& textureOf, const GlyphsOf& glyphsOf, float seconds,
+                          const CanvasTextLook& look) {
   atlas_.Sync(pages);
   batcher_.Begin(view);
   for (const DrawItem& item : list.items) {
@@ -76,18 +77,22 @@ void CanvasRenderer::Draw(const DrawList& list, const BatchView& view, std::vect
         batcher_.Shape(PlacementOf(shape.transform), shape.rect.min, shape.rect.Max(), shape.style);
         break;
       }
-      case DrawItem::Kind::kText: DrawText(list.texts[item.first], seconds, look); break;
+      case DrawItem::Kind::kText: {
+        const TextDraw& text = list.texts[item.first];
+        if (glyphsOf) DrawText(text, glyphsOf(text), seconds, look);
+        break;
+      }
     }
   }
   batcher_.End();
 }
 
-void CanvasRenderer::DrawText(const TextDraw& text, float seconds, const CanvasTextLook& look) {
-  if (!text.layout) return;
+void CanvasRenderer::DrawText(const TextDraw& text, std::span<const GlyphQuad> glyphs, float seconds,
+                              const CanvasTextLook& look) {
   const Placement at = PlacementOf(text.transform);
   // Drops of the whole text first, then its glyphs, so that no drop covers a neighbour.
   for (int pass = 0; pass < 2; ++pass)
-    for (const GlyphQuad& q : text.layout->quads) {
+    for (const GlyphQuad& q : glyphs) {
       const Texture* page = atlas_.Page(q.page);
       if (!page) continue;
       bool field = q.flags & kGlyphSdf;

@@ -4,10 +4,12 @@
 //
 // The draw list's texture ids of picture and view items are the app's to give out; `TextureOf` turns one into
 // a GL texture name (0 draws the item as a plain colour). View items show render targets, whose rows start
-// at the bottom, so their v is turned over here.
+// at the bottom, so their v is turned over here. A text item's glyphs come from `GlyphsOf`, which knows how
+// the canvas's layout was made (the renderer does not look inside it).
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/canvas/draw_list.h"
@@ -43,18 +45,19 @@ struct CanvasTextLook {
 class CanvasRenderer {
  public:
   using TextureOf = std::function<GLuint(uint32_t id)>;
+  using GlyphsOf = std::function<std::span<const GlyphQuad>(const TextDraw& text)>;
 
   explicit CanvasRenderer(Batcher& batcher) : batcher_(batcher) {}
 
   // Syncs the pages, then draws the list back to front inside one Begin/End of the batcher. `seconds` drives
   // bouncing glyphs.
   void Draw(const DrawList& list, const BatchView& view, std::vector<AtlasPage>& pages, const TextureOf& textureOf,
-            float seconds = 0, const CanvasTextLook& look = {});
+            const GlyphsOf& glyphsOf, float seconds = 0, const CanvasTextLook& look = {});
 
   const AtlasTextures& Pages() const { return atlas_; }
 
  private:
-  void DrawText(const TextDraw& text, float seconds, const CanvasTextLook& look);
+  void DrawText(const TextDraw& text, std::span<const GlyphQuad> glyphs, float seconds, const CanvasTextLook& look);
   Batcher& batcher_;
   AtlasTextures atlas_;
   std::vector<Quad> quads_;

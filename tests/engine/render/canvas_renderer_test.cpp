@@ -37,7 +37,8 @@ class CanvasRendererTest : public GlTest {
     settings.vertical = VerticalAlign::Middle;
     LayOutText(fonts_, text, settings, size.x, size.y, layout);
     list_.items.push_back({DrawItem::Kind::kText, 0, static_cast<uint32_t>(list_.texts.size()), 1, {}});
-    list_.texts.push_back({&layout, {{1, 0}, {0, 1}, min}, glm::vec4(1)});
+    list_.texts.push_back({nullptr, {{1, 0}, {0, 1}, min}, glm::vec4(1)});
+    glyphs_.push_back(&layout);
   }
   glm::ivec4 At(const Image& image, float x, float y) {
     return Rgba(image.At(static_cast<int>(x / 2), kHeight - 1 - static_cast<int>(y / 2)));
@@ -47,6 +48,7 @@ class CanvasRendererTest : public GlTest {
   RenderTarget target_;
   std::unique_ptr<Batcher> batcher_;
   DrawList list_;
+  std::vector<const TextLayout*> glyphs_;  // the layout of each of list_.texts
 };
 
 TEST_F(CanvasRendererTest, KitButtonsWithLabelsInFewDrawCalls) {
@@ -69,8 +71,11 @@ TEST_F(CanvasRendererTest, KitButtonsWithLabelsInFewDrawCalls) {
 
   CanvasRenderer renderer(*batcher_);
   CanvasTextLook look{Colour(0x2A1848), 0.095f, Colour(0x2A1848), 0.07f};
+  auto glyphsOf = [&](const TextDraw& text) {
+    return std::span<const GlyphQuad>(glyphs_[&text - list_.texts.data()]->quads);
+  };
   renderer.Draw(
-      list_, {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), [](uint32_t) { return 0u; }, 0, look);
+      list_, {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), [](uint32_t) { return 0u; }, glyphsOf, 0, look);
   Image image = target_.Read();
   WritePng(PicturePath("canvas-buttons"), image);
 

@@ -61,6 +61,19 @@ TEST(Window, OpensPortraitWithGles3AndQuitsOnSignal) {
 
   int events = 0;
   EXPECT_TRUE(window->PollEvents([&](const SDL_Event&) { ++events; }));
+  // Minimised, the app is paused; shown again, it runs.
+  SDL_Event minimised{};
+  minimised.type = SDL_WINDOWEVENT;
+  minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  minimised.window.windowID = SDL_GetWindowID(window->Handle());
+  SDL_PushEvent(&minimised);
+  window->PollEvents(nullptr);
+  EXPECT_TRUE(window->Paused());
+  SDL_Event restored = minimised;
+  restored.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&restored);
+  window->PollEvents(nullptr);
+  EXPECT_FALSE(window->Paused());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
