@@ -91,6 +91,10 @@ struct TextDraw {
   const TextLayout* layout = nullptr;
   Affine2 transform;   // maps the layout's space (origin at the box's lower left) to the screen
   glm::vec4 color{1};  // multiplies every glyph's own colour
+  glm::vec4 outlineColour{0};
+  float outlineWidth = 0;  // em
+  glm::vec4 dropColour{0};
+  float dropOffset = 0;  // em below the glyph
 };
 
 struct DrawItem {

@@ -37,8 +37,8 @@ struct TextFormat {
   glm::vec4 margins{0};        // left, bottom, right, top, canvas units
   glm::vec4 outlineColor{0};
   float outlineWidth = 0;  // em; 0 = none
-  glm::vec4 shadowColor{0};
-  glm::vec2 shadowOffset{0};  // em
+  glm::vec4 dropColor{0};  // a hard copy of the outlined glyphs below them
+  float dropOffset = 0;    // em below; 0 = none
   bool operator==(const TextFormat&) const = default;
 };
 
