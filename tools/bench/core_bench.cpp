@@ -9,30 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the bench binary; the figures read the count around a measured span.
-// g++ cannot see that these deletes pair with the news below, which allocate with malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -112,13 +92,13 @@ void FrameAllocations(benchmark::State& state) {
     rig.world->Frame();
   }
   long frames = 0;
-  long before = allocations.load();
+  long before = bench::Allocations();
   for (auto _ : state) {
     rig.source->Advance(kFrame);
     rig.world->Frame();
     ++frames;
   }
-  long made = allocations.load() - before;
+  long made = bench::Allocations() - before;
   state.counters["allocations_per_frame"] = frames ? static_cast<double>(made) / frames : 0.0;
   state.counters["routine_steps"] = ticks;
 }
