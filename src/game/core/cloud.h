@@ -1,0 +1,55 @@
+// Cloud: mirrors the save file into the cloud saved game "CloudSave" and, at start-up, takes the cloud copy
+// when it has been played longer. One instance, made with the start-up scene and kept until the game quits.
+//
+// Rules: of two copies the one with the longer played time wins; an upload never replaces a cloud copy
+// played longer, and a save still inside the first-time tutorial (which the next start wipes) is not
+// uploaded; a cloud copy replaces the local save only while the start-up scene is still waiting for it
+// (between BeginFetch and EndFetch) and only when it parses.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/cloud_saves.h"
+
+namespace paw {
+
+class Cloud {
+ public:
+  static constexpr std::string_view kSavedGameName = "CloudSave";
+  static constexpr std::string_view kDescriptionPrefix = "Renovation";
+
+  explicit Cloud(platform::CloudSaves& service);
+  ~Cloud();
+  Cloud(const Cloud&) = delete;
+  Cloud& operator=(const Cloud&) = delete;
+
+  static inline Cloud* instance = nullptr;
+  std::optional<platform::CloudSaveHandle> cloudSave;
+  bool fetchingCloudSave = false;  // the start-up scene waits while this is set
+
+  // The start-up scene starts waiting for a cloud copy, and stops (hand-over, or the sign-in failed);
+  // an answer that arrives after EndFetch changes nothing.
+  void BeginFetch();
+  void EndFetch() { fetchingCloudSave = false; }
+
+  // intent "Save" uploads once open, "Load" downloads once open; any other intent only opens.
+  void Open(std::string_view intent);
+  void Save();
+  void Load();
+
+  // The remote copy wins only when it has been played longer.
+  static platform::CloudConflictChoice ResolveConflict(const platform::CloudSaveVersion& base,
+                                                       const platform::CloudSaveVersion& remote);
+
+ private:
+  void Upload();
+  void Download();
+  void OnRead(uint64_t fetch, std::optional<std::vector<std::byte>> data);
+
+  platform::CloudSaves& service_;
+  uint64_t fetch_ = 0;  // which BeginFetch an answer belongs to
+};
+
+}  // namespace paw
