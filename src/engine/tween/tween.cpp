@@ -20,6 +20,12 @@ constexpr int kMaxLoopsPerStep = 64;
 
 enum class State : uint8_t { kFree, kDelay, kRunning, kDead };
 
+template <class S>
+void Refresh(S& s) {
+  s.plain = s.state == State::kRunning && !s.paused && !s.inSequence && !s.isSequence && !s.hasCurve &&
+            s.blend == TweenBlend::kLerp && s.loopType != Loop::Incremental;
+}
+
 // A hash to a value in -1..1, so a shake's path needs no stored points.
 float Jitter(uint32_t seed, uint32_t point, uint32_t axis) {
   uint32_t h = seed * 0x9e3779b1u ^ point * 0x85ebca6bu ^ axis * 0xc2b2ae35u;
@@ -46,6 +52,7 @@ struct alignas(64) TweenManager::Slot {
   bool inSequence = false;
   bool hasCurve = false;
   bool isSequence = false;
+  bool plain = false;  // running, playing, on its own, eased by name, lerped, not incremental: the fast step
   float loopPos = 0;
   float duration = 0;
   float inverseDuration = 0;
@@ -152,7 +159,7 @@ Tween TweenManager::Create(const TweenTarget& target, const TweenAccess& access,
   s.owner = target.owner;
   s.bornFrame = static_cast<uint32_t>(clock_->FrameCount());
   if (s.owner) ++s.owner->pendingTweens;
-  order_.push_back({index, generation});
+  order_.push_back({&s, index, generation});
   ++active_;
   return Tween(index, generation);
 }
@@ -162,6 +169,7 @@ Sequence TweenManager::CreateSequence() {
   Tween t = Create(TweenTarget(nullptr, nullptr), none, TweenBlend::kLerp, glm::vec4(0), 0);
   Slot& s = At(t.Index());
   s.isSequence = true;
+  Refresh(s);
   s.ease = engine::Ease::Linear;
   return Sequence(t);
 }
@@ -170,6 +178,7 @@ void TweenManager::Startup(uint32_t index) {
   Slot& s = At(index);
   s.started = true;
   s.state = State::kRunning;
+  Refresh(s);
   if (s.isSequence) {
     s.freshLoop = true;
   } else if (s.access.read) {
@@ -366,6 +375,7 @@ void TweenManager::MarkKilled(uint32_t index) {
   Slot& s = At(index);
   if (s.state == State::kDead || s.state == State::kFree) return;
   s.state = State::kDead;
+  s.plain = false;
   --active_;
   if (s.owner) --s.owner->pendingTweens;
   dead_.push_back(index);
@@ -386,6 +396,7 @@ void TweenManager::Free(uint32_t index) {
   c.items.clear();
   c.lastAt = 0;
   s.state = State::kFree;
+  s.plain = false;
   if (++s.generation == 0) s.generation = 1;
   freeSlots_.push_back(index);
 }
@@ -408,21 +419,21 @@ void TweenManager::Step() {
   stepping_ = true;
   for (size_t i = 0; i < count; ++i) {
     Entry e = order_[i];
-    Slot& s = At(e.index);
-    if (s.generation != e.generation || s.state == State::kDead || s.paused || s.inSequence) continue;
-    if (s.bornFrame == frame) continue;
+    Slot& s = *e.slot;
+    if (s.generation != e.generation) continue;
     float dt = s.unscaled ? unscaled : scaled;
     // The common case, a plain tween in the middle of a loop, without the general machinery.
-    bool plain = s.state == State::kRunning && !s.isSequence && !s.hasCurve && s.blend == TweenBlend::kLerp &&
-                 s.loopType != Loop::Incremental;
-    float pos = s.loopPos + dt;
-    if (plain && pos < s.duration) {
-      s.loopPos = pos;
-      float local = (s.loopType == Loop::Yoyo && (s.loopIndex & 1)) ? s.duration - pos : pos;
-      float eased = EaseValue(s.ease, local * s.inverseDuration);
-      s.access.write(s.access.storage, s.from + (s.to - s.from) * eased, s.extra);
-      continue;
+    if (s.plain) {
+      float pos = s.loopPos + dt;
+      if (pos < s.duration) {
+        s.loopPos = pos;
+        float local = (s.loopType == Loop::Yoyo && (s.loopIndex & 1)) ? s.duration - pos : pos;
+        float eased = EaseValue(s.ease, local * s.inverseDuration);
+        s.access.write(s.access.storage, s.from + (s.to - s.from) * eased, s.extra);
+        continue;
+      }
     }
+    if (s.state == State::kDead || s.paused || s.inSequence || s.bornFrame == frame) continue;
     Advance(e.index, dt);
   }
   stepping_ = false;
@@ -468,6 +479,7 @@ int TweenManager::Pause(const void* key) {
   for (const Entry& e : order_) {
     if (Alive(e.index, e.generation) && At(e.index).key == key && At(e.index).parent == kNoParent && key) {
       At(e.index).paused = true;
+      Refresh(At(e.index));
       ++n;
     }
   }
@@ -479,6 +491,7 @@ int TweenManager::Play(const void* key) {
   for (const Entry& e : order_) {
     if (Alive(e.index, e.generation) && At(e.index).key == key && At(e.index).parent == kNoParent && key) {
       At(e.index).paused = false;
+      Refresh(At(e.index));
       ++n;
     }
   }
@@ -500,6 +513,7 @@ Tween& Tween::Ease(engine::Ease ease) {
     s->ease = ease;
     s->curve = nullptr;
     s->hasCurve = false;
+    Refresh(*s);
   }
   return *this;
 }
@@ -510,6 +524,7 @@ Tween& Tween::Ease(Curve curve) {
     m.ColdAt(index_).curve = std::move(curve);
     s->curve = &m.ColdAt(index_).curve;
     s->hasCurve = true;
+    Refresh(*s);
   }
   return *this;
 }
@@ -526,6 +541,7 @@ Tween& Tween::Loops(int count, Loop type) {
   if (auto* s = Tweens().Find(*this)) {
     s->loops = count < 0 ? -1 : std::max(1, count);
     s->loopType = type;
+    Refresh(*s);
   }
   return *this;
 }
@@ -588,11 +604,17 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Pause() {
-  if (auto* s = Tweens().Find(*this)) s->paused = true;
+  if (auto* s = Tweens().Find(*this)) {
+    s->paused = true;
+    Refresh(*s);
+  }
 }
 
 void Tween::Play() {
-  if (auto* s = Tweens().Find(*this)) s->paused = false;
+  if (auto* s = Tweens().Find(*this)) {
+    s->paused = false;
+    Refresh(*s);
+  }
 }
 
 // Sequences.
@@ -616,6 +638,7 @@ Sequence& Sequence::Insert(float atTime, Tween tween) {
   // The child's owner also bounds the sequence: see KillOwnedBy.
   child->parent = Index();
   child->inSequence = true;
+  Refresh(*child);
   atTime = std::max(0.0f, atTime);
   m.ColdAt(Index()).items.push_back({atTime, tween.Index(), tween.Generation(), nullptr});
   seq->duration = std::max(seq->duration, atTime + TotalTime(child->delay, child->duration, child->loops));

@@ -181,6 +181,7 @@ class TweenManager {
   struct Cold;
   struct Block;
   struct Entry {
+    Slot* slot;  // slots never move, so the step needs no lookup
     uint32_t index;
     uint32_t generation;
   };

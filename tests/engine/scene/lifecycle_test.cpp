@@ -117,6 +117,33 @@ TEST_F(LifecycleTest, DestroyDisablesThenDestroysAndFreesAtFrameEnd) {
   EXPECT_EQ(log.size(), 4u);
 }
 
+TEST_F(LifecycleTest, WakeHoldWakesAPrefabOnceItIsWired) {
+  Probe* a = nullptr;
+  {
+    WakeHold hold(*world);
+    Object& root = ActiveScene().CreateObject("a");
+    a = &root.AddComponent<Probe>(log, "a");
+    Object& hidden = ActiveScene().CreateObject("hidden", &root);
+    hidden.AddComponent<Probe>(log, "hidden");
+    hidden.SetActive(false);
+    a->peer = &ActiveScene().CreateObject("b", &root).AddComponent<Probe>(log, "b");
+    EXPECT_TRUE(log.empty());
+  }
+  EXPECT_TRUE(a->sawPeerInAwake);
+  EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
+  Object& o = ActiveScene().CreateObject("o");
+  Probe& p = o.AddComponent<Probe>(log, "p");
+  Destroy(p);
+  EXPECT_EQ(o.GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(log.back(), "p:OnDestroy");
+  Frames(2);
+  EXPECT_TRUE(o.Components().empty());
+  EXPECT_FALSE(o.IsDestroyed());
+}
+
 // A component that destroys another in its Update and deactivates itself.
 class Saboteur : public Component {
  public:

@@ -119,6 +119,11 @@ TEST_F(TweenTest, KillByTargetCompletingOrNot) {
   EXPECT_EQ(t.Position().x, midway);
   EXPECT_EQ(completes, 2);
 
+  // Completed while still in its delay: the start is read, the end set.
+  Scale(t, 5, 1).Delay(3);
+  KillTweens(t, true);
+  EXPECT_EQ(t.LocalScale().x, 5);
+
   // A completion that starts the next tween on the same target keeps it.
   Move(t, {1, 0, 0}, 1).OnComplete([&] { Move(t, {2, 0, 0}, 1); });
   KillTweens(t, true);
