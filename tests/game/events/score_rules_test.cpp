@@ -1,4 +1,4 @@
-#include "game/events/show_score.h"
+#include "game/events/score_rules.h"
 
 #include <gtest/gtest.h>
 
