@@ -129,6 +129,8 @@ std::vector<Mission> LoadMissions(const engine::Table& table, const std::vector<
       case MissionType::Prestige:
         node.Require(mission.typeInt >= 2 && mission.typeInt <= static_cast<int>(levels.size()),
                      "a Prestige mission's typeInt must be a hotel level from 2");
+        // Its progress is only ever 0 or 1.
+        node.Require(mission.neededAmount == 1, "a Prestige mission's neededAmount must be 1");
         break;
       case MissionType::Generator:
       case MissionType::GeneratorLevel:
