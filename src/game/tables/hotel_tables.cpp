@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/tables/table_reading.h"
+#include "game/world/room_rules.h"
 
 namespace paw {
 
@@ -58,6 +59,25 @@ ClientProfile ReadProfile(const TableNode& node, const std::vector<BreedType>& b
   return profile;
 }
 
+// Missions come in the order a player meets them, a renovation mission marking each new level. A room target
+// must be reachable there: its room belongs to a level already reached, and its last step costs less than the
+// next level's price, which the player is saving for meanwhile (the top level has no next one).
+void RequireReachableAtLevel(const TableNode& node, const Mission& mission, const RoomType& room,
+                             const std::vector<HotelLevel>& levels, int levelMet) {
+  node.Require(room.generatorPrestige <= levelMet, "names room " + std::to_string(room.generatorNo) +
+                                                       " before the renovation to level " +
+                                                       std::to_string(room.generatorPrestige) + " that opens it");
+  if (mission.type == MissionType::Generator || levelMet >= static_cast<int>(levels.size())) return;
+  int before = mission.neededAmount - 1;
+  Ombrix lastStep = mission.type == MissionType::GeneratorLevel   ? UpgradeLevelCost(room, before)
+                    : mission.type == MissionType::GeneratorStack ? UpgradeStackCost(room, before)
+                                                                  : UpgradeTimeCost(room, before);
+  const HotelLevel& next = levels[levelMet];
+  node.Require(lastStep < next.costUnlock, "its last step costs " + lastStep.ToString() +
+                                               ", not below the price of the next level (" + next.name + ", " +
+                                               next.costUnlock.ToString() + ")");
+}
+
 }  // namespace
 
 StoreTable LoadStore(const engine::Table& table) {
@@ -108,6 +128,7 @@ std::vector<Mission> LoadMissions(const engine::Table& table, const std::vector<
   TableNode root = table.Root();
   std::vector<Mission> missions;
   std::set<int> ids;
+  int levelMet = 1;  // the hotel level at which the player meets the mission
   for (const TableNode& node : root.Array("missions")) {
     Mission mission;
     std::string type = node.String("type");
@@ -131,6 +152,8 @@ std::vector<Mission> LoadMissions(const engine::Table& table, const std::vector<
                      "a Prestige mission's typeInt must be a hotel level from 2");
         // Its progress is only ever 0 or 1.
         node.Require(mission.neededAmount == 1, "a Prestige mission's neededAmount must be 1");
+        node.Require(mission.typeInt >= levelMet, "renovation missions must come in level order");
+        levelMet = mission.typeInt;
         break;
       case MissionType::Generator:
       case MissionType::GeneratorLevel:
@@ -146,6 +169,7 @@ std::vector<Mission> LoadMissions(const engine::Table& table, const std::vector<
           node.Require(mission.neededAmount <= static_cast<int>(room.timeReductionMultipliers.size()),
                        "neededAmount is beyond the room's last speed level");
         }
+        RequireReachableAtLevel(node, mission, room, levels, levelMet);
         break;
       }
       case MissionType::Dividend: break;

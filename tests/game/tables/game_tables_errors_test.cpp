@@ -103,6 +103,14 @@ TEST_F(BrokenTablesTest, EachBrokenRuleIsNamed) {
        "tables/missions.json: missions[10]: id 4 is used by another mission"},
       {"missions.json", [](json& t) { t["missions"][0]["typeInt"] = 11; },
        "tables/missions.json: missions[0]: typeInt must be a room number from 1 to 10"},
+      {"missions.json", [](json& t) { t["missions"][0]["typeInt"] = 9; },
+       "tables/missions.json: missions[0]: names room 9 before the renovation to level 5 that opens it"},
+      {"missions.json",
+       [](json& t) {
+         t["missions"][0]["type"] = "GeneratorLevel";
+         t["missions"][0]["neededAmount"] = 300;
+       },
+       "tables/missions.json: missions[0]: its last step costs"},
       {"store.json", [](json& t) { t["cashItems"][2]["hours"] = 10; },
        "tables/store.json: cashItems[2]: a cash row must give more hours per gem than the one before"},
       {"store.json", [](json& t) { t["packItems"][2]["packType"] = "Mission"; },
