@@ -1,0 +1,111 @@
+// The baked sheet of interface pictures (content/sprites) against its manifest.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/text/sprite_sheet.h"
+
+namespace engine {
+namespace {
+
+const std::string kUi = std::string(PAWTALLOW_ASSET_DIR) + "/ui/";
+const std::string kSprites = std::string(PAWTALLOW_SOURCE_DIR) + "/content/sprites/";
+
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream file(path);
+  return nlohmann::json::parse(file, nullptr, false);
+}
+
+class InterfaceSprites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manifest = ReadJson(kSprites + "sprites.json");
+    index = ReadJson(kUi + "sprites.json");
+    ASSERT_FALSE(manifest.is_discarded());
+    ASSERT_FALSE(index.is_discarded());
+    ASSERT_TRUE(sheet.Load(kUi + "sprites.json", kUi + "sprites.png", pages));
+    ASSERT_EQ(pages.size(), 1u);
+  }
+  const uint8_t* Pixel(int x, int y) const { return pages[0].Row(y) + x * 4; }
+
+  nlohmann::json manifest, index;
+  std::vector<AtlasPage> pages;
+  SpriteSheet sheet;
+};
+
+// Every manifest entry is on the sheet in the manifest's order, at its canvas size, inside the page, drawn
+// (not blank), apart from every other, and with the manifest's 9-slice borders.
+TEST_F(InterfaceSprites, HoldEveryManifestEntryDrawnAndInBounds) {
+  const nlohmann::json& listed = manifest["sprites"];
+  ASSERT_GT(listed.size(), 0u);
+  ASSERT_EQ(sheet.Count(), static_cast<int>(listed.size()));  // the loader drops any rect outside the page
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const std::string name = listed[i]["name"];
+    const Sprite* sprite = sheet.ByIndex(static_cast<int>(i));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name, name);
+    EXPECT_EQ(sprite->rect.Width(), listed[i]["size"][0].get<int>()) << name;
+    EXPECT_EQ(sprite->rect.Height(), listed[i]["size"][1].get<int>()) << name;
+    EXPECT_TRUE(sprite->rect.x0 >= 0 && sprite->rect.y0 >= 0 && sprite->rect.x1 <= sheet.Width() &&
+                sprite->rect.y1 <= sheet.Height())
+        << name;
+    EXPECT_EQ(index["sprites"][i].value("borders", nlohmann::json()), listed[i].value("borders", nlohmann::json()))
+        << name;
+
+    int seen = 0;
+    for (int y = sprite->rect.y0; y < sprite->rect.y1; ++y) {
+      for (int x = sprite->rect.x0; x < sprite->rect.x1; ++x) seen += Pixel(x, y)[3] > 32;
+    }
+    EXPECT_GT(seen, sprite->rect.Width() * sprite->rect.Height() / 20) << name << " is blank or a speck";
+
+    for (size_t j = 0; j < i; ++j) {
+      const AtlasRect& a = sprite->rect;
+      const AtlasRect& b = sheet.ByIndex(static_cast<int>(j))->rect;
+      const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+      EXPECT_TRUE(apart) << name << " overlaps " << sheet.ByIndex(static_cast<int>(j))->name;
+    }
+  }
+}
+
+// A stretched or tiled sprite samples a pixel beyond its edge when filtered: that pixel repeats the edge,
+// so a seam never shows the transparent gap between sprites.
+TEST_F(InterfaceSprites, RepeatTheirEdgesIntoTheGap) {
+  for (int i = 0; i < sheet.Count(); ++i) {
+    const Sprite& sprite = *sheet.ByIndex(i);
+    const AtlasRect& r = sprite.rect;
+    for (int y = r.y0; y < r.y1; ++y) {
+      ASSERT_EQ(0, std::memcmp(Pixel(r.x0 - 1, y), Pixel(r.x0, y), 4)) << sprite.name << " left, row " << y;
+      ASSERT_EQ(0, std::memcmp(Pixel(r.x1, y), Pixel(r.x1 - 1, y), 4)) << sprite.name << " right, row " << y;
+    }
+    for (int x = r.x0; x < r.x1; ++x) {
+      ASSERT_EQ(0, std::memcmp(Pixel(x, r.y0 - 1), Pixel(x, r.y0), 4)) << sprite.name << " top, column " << x;
+      ASSERT_EQ(0, std::memcmp(Pixel(x, r.y1), Pixel(x, r.y1 - 1), 4)) << sprite.name << " bottom, column " << x;
+    }
+  }
+}
+
+// Every drawing in the folder is listed once and every listed file exists, so no picture is left out of the
+// sheet unnoticed; and the twelve hotel emblems the logos table offers are all drawn.
+TEST_F(InterfaceSprites, CoverTheFolderAndTheHotelLogos) {
+  std::set<std::string> files, listedFiles;
+  for (const auto& file : std::filesystem::directory_iterator(kSprites)) {
+    if (file.path().extension() == ".svg") files.insert(file.path().filename().string());
+  }
+  for (const nlohmann::json& entry : manifest["sprites"]) {
+    EXPECT_TRUE(listedFiles.insert(entry["file"].get<std::string>()).second) << entry["file"] << " is listed twice";
+  }
+  EXPECT_EQ(files, listedFiles);
+
+  const nlohmann::json logos = ReadJson(std::string(PAWTALLOW_SOURCE_DIR) + "/content/tables/logos.json");
+  ASSERT_EQ(logos["hotelLogos"].size(), 12u);
+  for (const nlohmann::json& logo : logos["hotelLogos"]) {
+    EXPECT_TRUE(sheet.ByName("logo-" + logo["id"].get<std::string>())) << logo["id"];
+  }
+}
+
+}  // namespace
+}  // namespace engine
