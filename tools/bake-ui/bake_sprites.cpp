@@ -1,7 +1,7 @@
 // Packs the decorative interface pictures (plaque, collar, packs, curtains, logos...) into one sheet. Each was
 // rasterised at its size in canvas units, so one sheet pixel is one canvas unit. The index keeps the
-// manifest's order and carries each sprite's 9-slice borders, and a contact sheet shows the packed page
-// over a chequer for review.
+// manifest's order and carries each sprite's 9-slice borders and the directions a tile repeats in, and a
+// contact sheet shows the packed page over a chequer for review.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -64,6 +64,7 @@ struct Entry {
   std::string name;
   int width = 0, height = 0;
   std::optional<std::array<int, 4>> borders;  // left, top, right, bottom, canvas units
+  std::string repeat;                         // "x", "y" or "xy" for a tile; empty when drawn once
   Image image;
   engine::AtlasRect rect;
 };
@@ -105,6 +106,12 @@ bool ReadEntries(const std::string& manifestPath, std::vector<Entry>& entries) {
                    entry.name);
         return false;
       }
+    }
+    entry.repeat = sprite.value("repeat", "");
+    if (!entry.repeat.empty() && entry.repeat != "x" && entry.repeat != "y" && entry.repeat != "xy") {
+      fmt::print(stderr, "bake-ui: {}: sprite {} repeats \"{}\"; a tile repeats \"x\", \"y\" or \"xy\"\n", manifestPath,
+                 entry.name, entry.repeat);
+      return false;
     }
     const bool twice =
         std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == entry.name; });
@@ -217,6 +224,7 @@ int BakeSprites(const std::string& manifestPath, const std::vector<std::string>&
                            {"w", entry.rect.Width()},
                            {"h", entry.rect.Height()}};
     if (entry.borders) item["borders"] = *entry.borders;
+    if (!entry.repeat.empty()) item["repeat"] = entry.repeat;
     index["sprites"].push_back(std::move(item));
   }
   if (!WritePng(sheetPath, sheet) || !WritePng(contactPath, ContactSheet(sheet, entries))) {

@@ -88,6 +88,51 @@ TEST_F(InterfaceSprites, RepeatTheirEdgesIntoTheGap) {
   }
 }
 
+// A tile's last column meets its first when repeated (and its last row its first), so across that seam
+// the colour changes no more than it commonly does between neighbouring columns inside the tile.
+TEST_F(InterfaceSprites, TileWithoutSeams) {
+  int tiles = 0;
+  for (size_t i = 0; i < manifest["sprites"].size(); ++i) {
+    const std::string repeat = manifest["sprites"][i].value("repeat", "");
+    if (repeat.empty()) continue;
+    ++tiles;
+    const Sprite& sprite = *sheet.ByIndex(static_cast<int>(i));
+    EXPECT_EQ(index["sprites"][i].value("repeat", ""), repeat) << sprite.name;
+    const AtlasRect& r = sprite.rect;
+    // Mean difference over all channels between column (or row) a and b of the sprite.
+    auto columns = [&](int a, int b) {
+      double sum = 0;
+      for (int y = r.y0; y < r.y1; ++y) {
+        for (int c = 0; c < 4; ++c) sum += std::abs(Pixel(r.x0 + a, y)[c] - Pixel(r.x0 + b, y)[c]);
+      }
+      return sum / (4.0 * r.Height());
+    };
+    auto rows = [&](int a, int b) {
+      double sum = 0;
+      for (int x = r.x0; x < r.x1; ++x) {
+        for (int c = 0; c < 4; ++c) sum += std::abs(Pixel(x, r.y0 + a)[c] - Pixel(x, r.y0 + b)[c]);
+      }
+      return sum / (4.0 * r.Width());
+    };
+    // The change that nine in ten neighbouring pairs stay within, plus a little for anti-aliased edges.
+    auto common = [](std::vector<double> changes) {
+      std::sort(changes.begin(), changes.end());
+      return changes[changes.size() * 9 / 10] + 2.0;
+    };
+    if (repeat.find('x') != std::string::npos) {
+      std::vector<double> inside;
+      for (int x = 1; x < r.Width(); ++x) inside.push_back(columns(x - 1, x));
+      EXPECT_LE(columns(r.Width() - 1, 0), common(inside)) << sprite.name << " shows a seam across";
+    }
+    if (repeat.find('y') != std::string::npos) {
+      std::vector<double> inside;
+      for (int y = 1; y < r.Height(); ++y) inside.push_back(rows(y - 1, y));
+      EXPECT_LE(rows(r.Height() - 1, 0), common(inside)) << sprite.name << " shows a seam down";
+    }
+  }
+  EXPECT_GE(tiles, 2);
+}
+
 // Every drawing in the folder is listed once and every listed file exists, so no picture is left out of the
 // sheet unnoticed; and the twelve hotel emblems the logos table offers are all drawn.
 TEST_F(InterfaceSprites, CoverTheFolderAndTheHotelLogos) {
