@@ -133,6 +133,38 @@ TEST_F(InterfaceSprites, TileWithoutSeams) {
   EXPECT_GE(tiles, 2);
 }
 
+// The middle of a 9-slice sprite is stretched, so each of its columns (and rows, when the top and bottom
+// are borders too) is the same: stretching then changes only the size, never the drawing.
+TEST_F(InterfaceSprites, StretchOnlyEvenMiddles) {
+  int stretched = 0;
+  for (int i = 0; i < sheet.Count(); ++i) {
+    const nlohmann::json borders = index["sprites"][i].value("borders", nlohmann::json());
+    if (borders.is_null()) continue;
+    ++stretched;
+    const Sprite& sprite = *sheet.ByIndex(i);
+    const AtlasRect& r = sprite.rect;
+    const int left = borders[0], top = borders[1], right = borders[2], bottom = borders[3];
+    constexpr int kLevels = 3;  // of 255: the rasteriser's rounding
+    int worst = 0;
+    if (left || right) {
+      for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0 + left + 1; x < r.x1 - right; ++x) {
+          for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(Pixel(x, y)[c] - Pixel(r.x0 + left, y)[c]));
+        }
+      }
+    }
+    if (top || bottom) {
+      for (int x = r.x0; x < r.x1; ++x) {
+        for (int y = r.y0 + top + 1; y < r.y1 - bottom; ++y) {
+          for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(Pixel(x, y)[c] - Pixel(x, r.y0 + top)[c]));
+        }
+      }
+    }
+    EXPECT_LE(worst, kLevels) << sprite.name << "'s middle is not even";
+  }
+  EXPECT_GE(stretched, 1);
+}
+
 // Every drawing in the folder is listed once and every listed file exists, so no picture is left out of the
 // sheet unnoticed; and the twelve hotel emblems the logos table offers are all drawn.
 TEST_F(InterfaceSprites, CoverTheFolderAndTheHotelLogos) {
