@@ -118,8 +118,8 @@ void AddBackground(engine::Scene& scene, Object& canvas) {
   };
   for (const Row& row : {Row{kCloudBack, 300, 150, 230, 60}, Row{kCloudFront, 180, 170, 250, -40}}) {
     for (float x = row.offset; x < 1080 + row.radius; x += row.step) {
-      RectTransform& puff = AddRect(scene, "Cloud", sky.GetObject(),
-                                    Placed({0, 0}, {x, row.y}, {2 * row.radius, 2 * row.radius}));
+      RectTransform& puff =
+          AddRect(scene, "Cloud", sky.GetObject(), Placed({0, 0}, {x, row.y}, {2 * row.radius, 2 * row.radius}));
       engine::ShapeStyle style;
       style.radius = engine::ShapeStyle::kPill;
       style.faceTop = style.faceBottom = row.colour;
@@ -127,7 +127,8 @@ void AddBackground(engine::Scene& scene, Object& canvas) {
       shape.SetStyle(style);
       shape.SetRaycastTarget(false);
     }
-    RectTransform& band = AddRect(scene, "CloudBand", sky.GetObject(), Placed({0.5f, 0}, {0, row.y / 2}, {1080, row.y}));
+    RectTransform& band =
+        AddRect(scene, "CloudBand", sky.GetObject(), Placed({0.5f, 0}, {0, row.y / 2}, {1080, row.y}));
     auto& fill = band.GetObject().AddComponent<engine::Image>();
     fill.SetColor(row.colour);
     fill.SetRaycastTarget(false);
@@ -140,8 +141,8 @@ void AddTitle(engine::Scene& scene, Object& canvas) {
   auto& slab = plaque.GetObject().AddComponent<engine::Shape>();
   slab.SetStyle(Slab(kCream, kCreamShade, kCreamLip, 110));
   slab.SetRaycastTarget(false);
-  engine::Text& title =
-      AddText(scene, "Title", plaque.GetObject(), Placed({0.5f, 0.5f}, {0, 10}, {820, 200}), "Pawtallow", 170, kGoldTop, 0.1f);
+  engine::Text& title = AddText(scene, "Title", plaque.GetObject(), Placed({0.5f, 0.5f}, {0, 10}, {820, 200}),
+                                "Pawtallow", 170, kGoldTop, 0.1f);
   (void)title;
 
   RectTransform& ribbon = AddRect(scene, "Ribbon", canvas, Placed({0.5f, 0.5f}, {0, 195}, {420, 86}));
