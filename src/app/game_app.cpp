@@ -26,6 +26,7 @@
 #include "engine/window/window.h"
 #include "platform/services.h"
 #include "scenes/scenes.h"
+#include "scenes/sprite_library.h"
 
 namespace paw::app {
 namespace {
@@ -52,6 +53,7 @@ struct GameApp::Parts {
   int width = kDefaultWidth, height = kDefaultHeight;
   std::unique_ptr<engine::FontLibrary> fonts;
   std::unique_ptr<engine::FontShaper> shaper;
+  scenes::SpriteLibrary sprites;
   std::unique_ptr<engine::Batcher> batcher;
   std::unique_ptr<engine::CanvasRenderer> canvasRenderer;
   std::unique_ptr<engine::Audio> audio;
@@ -126,6 +128,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
     error = "the game's fonts could not be opened from " + (parts->assets / "fonts").string();
     return nullptr;
   }
+  if (!parts->sprites.Load(parts->assets, *parts->fonts, error)) return nullptr;
   parts->shaper = std::make_unique<engine::FontShaper>(*parts->fonts);
   engine::Text::SetShaper(parts->shaper.get());
   try {
@@ -145,7 +148,8 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   parts->events = std::make_unique<engine::EventSystem>();
   parts->touch.SetInterfaceProbe([](glm::vec2 at) { return engine::Canvas::IsPointerOverInterface(at); });
 
-  scenes::SceneContext context{parts->assets, parts->services.get(), parts->audio.get(), parts->fonts.get()};
+  scenes::SceneContext context{parts->assets, parts->services.get(), parts->audio.get(), parts->fonts.get(),
+                               &parts->sprites};
   std::string sceneError;
   if (!scenes::RegisterScenes(parts->world->Scenes(), context, sceneError)) {
     error = sceneError;
@@ -203,7 +207,7 @@ void GameApp::Draw(int width, int height) {
   view.viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
   auto& pages = parts->fonts->Pages();
   const auto& textures = parts->canvasRenderer->Pages();
-  // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour).
+  // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour: see sprite_library.h).
   const auto textureOf = [&textures](uint32_t id) -> GLuint {
     const engine::Texture* page = textures.Page(id - 1);
     return page ? page->Id() : 0;

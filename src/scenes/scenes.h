@@ -17,6 +17,8 @@ struct Services;
 
 namespace paw::scenes {
 
+class SpriteLibrary;
+
 // The start-up scene, which the app opens first.
 inline constexpr const char* kFirstScene = "LoadingScreen";
 
@@ -26,6 +28,7 @@ struct SceneContext {
   platform::Services* services = nullptr;
   engine::Audio* audio = nullptr;
   engine::FontLibrary* fonts = nullptr;
+  const SpriteLibrary* sprites = nullptr;
 };
 
 // False, with one line in `error`, when what the scenes need from the assets cannot be read.
