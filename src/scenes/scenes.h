@@ -15,6 +15,10 @@ namespace platform {
 struct Services;
 }
 
+namespace paw {
+struct GameTables;
+}
+
 namespace paw::scenes {
 
 class SpriteLibrary;
@@ -29,6 +33,7 @@ struct SceneContext {
   engine::Audio* audio = nullptr;
   engine::FontLibrary* fonts = nullptr;
   const SpriteLibrary* sprites = nullptr;
+  const GameTables* tables = nullptr;
 };
 
 // False, with one line in `error`, when what the scenes need from the assets cannot be read.

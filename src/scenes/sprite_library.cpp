@@ -54,7 +54,8 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
   for (const auto& sprite : index["sprites"]) {
     const int x = sprite.value("x", 0), y = sprite.value("y", 0), w = sprite.value("w", 0), h = sprite.value("h", 0);
     const std::string name = sprite.value("name", "");
-    if (name.empty() || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > pages.back().width || y + h > pages.back().height) {
+    if (name.empty() || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > pages.back().width ||
+        y + h > pages.back().height) {
       error = "the interface's sprite index has a bad entry: " + sprite.dump();
       return false;
     }
