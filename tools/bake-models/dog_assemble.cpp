@@ -136,11 +136,10 @@ struct Assembler {
     Patch(std::array{36, 14, 9}[lod], std::array{8, 4, 3}[lod], [&](float u, float v) {
       vec3 out = ahead * std::cos(u * 2 * kPi) + vec3(1, 0, 0) * std::sin(u * 2 * kPi);
       float c = std::cos(v * 2 * kPi), d = -std::sin(v * 2 * kPi);
-      return DogVertex{onNeck(out) + out * c * .05f + axis * d * .07f,
-                       out * c + axis * d,
-                       vec4(0),
-                       {b.collar, 1},
-                       {kBody, kBody, 0, .85f}};
+      // Weighted as the neck beneath it, so the collar follows the neck when the head turns or a puppy's
+      // body shrinks, instead of sinking into it.
+      const vec3 at = onNeck(out) + out * c * .05f + axis * d * .07f;
+      return DogVertex{at, out * c + axis * d, vec4(0), {b.collar, 1}, {kBody, kHead, NeckWeight(onNeck(out)), .85f}};
     });
     if (lod == kCrowd) return;
     float tagY = onNeck(ahead).y - .13f;
