@@ -52,6 +52,7 @@ uniform vec4 uMarks[48], uPattern, uMouth, uEye, uMood; // mood: mouth open, eye
 uniform int uMarkCount;
 uniform vec3 uBase, uNose; // nose: x, y, size
 uniform vec4 uTongue; // w: forehead wrinkles
+uniform float uFur; // 0 a smooth coat .. 1 a long one
 out vec4 oColour;
 const vec3 kInk = vec3(.17, .10, .10);
 const mat3 kTilt = mat3(.8, .36, -.48, -.6, .48, -.64, 0., .8, .6); // hides the grid that spots sit on
@@ -132,13 +133,40 @@ vec3 eye(vec2 q, float side) {
   return mix(colour, vec3(1), inside(length(c - vec2(-.32, -.32)) - .11) * .85);
 }
 
+float hash(vec3 c) { return fract(sin(dot(c, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+float noise(vec3 p) {
+  vec3 c = floor(p), f = p - c;
+  f = f * f * (3. - 2. * f);
+  return mix(mix(mix(hash(c), hash(c + vec3(1, 0, 0)), f.x), mix(hash(c + vec3(0, 1, 0)), hash(c + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(hash(c + vec3(0, 0, 1)), hash(c + vec3(1, 0, 1)), f.x), mix(hash(c + vec3(0, 1, 1)), hash(c + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+// Long coats: locks that fall down the body, shadowed between them and lit at their tips, so a plush coat reads
+// as fur rather than clay. Fades out where a pixel would cover several locks.
+float locks(vec3 p) {
+  vec3 q = p * (PIECE == BODY ? 1. : .62) * vec3(26., 6., 26.);
+  q.y += noise(q * vec3(.15, .5, .15)) * 3.;
+  return noise(q) * .65 + noise(q * 2.1 + 5.) * .35;
+}
+vec3 fur(vec3 colour, vec3 p, vec3 n) {
+  float amount = uFur * (1. - smoothstep(.006, .02, pixel * (PIECE == BODY ? 1. : .62)));
+#if PIECE == HEAD
+  amount *= 1. - smoothstep(.35, .6, p.z);  // the face stays smooth
+#endif
+  if (amount <= 0.) return colour;
+  float lock = locks(p), edge = 1. - max(dot(n, uToEye), 0.);
+  colour *= mix(1., .85 + .26 * lock, amount);
+  return mix(colour, colour * 1.12 + .03, amount * edge * edge * lock);
+}
+
 void main() {
   pixel = length(fwidth(vPaint.xyz)) * .7 + 1e-4;
   vec3 n = normalize(vNormal.xyz);
 #if PIECE == BODY
   vec3 colour = shade(mix(coat(vPaint.xyz), vec3(.96, .62, .62), clamp(.5 + (.004 - vPaint.y) * 300., 0., 1.)), n, vNormal.w, 0.); // pink pads
+  colour = fur(colour, vPaint.xyz, n);
 #elif PIECE == HEAD
   vec3 colour = shade(mix(face(coat(vPaint.xyz), vPaint.xyz), vOverlay.rgb, smoothstep(.38, .62, vOverlay.a)), n, vNormal.w, 0.);
+  colour = fur(colour, vPaint.xyz, n);
 #elif PIECE == EYE
   vec3 colour = eye(vPaint.xy, vPaint.z);
 #elif PIECE == NOSE
@@ -217,6 +245,7 @@ void DogRenderer::Draw(std::span<const DogDraw> dogs, const Camera& camera, vec3
         p.Set("uEye", Values(coat, "eye")[0]);
         const vec4 face = Values(m.parameters, "face")[0];
         p.Set("uMood", vec4(d.mouthOpen, d.eyesShut, face.y, piece == kBodyPiece ? face.z : 0));
+        glUniform1f(p["uFur"], face.w);
       }
       DrawRange(part.firstIndex, part.indexCount);
     }
