@@ -1,7 +1,7 @@
 // bake-models: sculpts every breed in the breed table and writes its meshes and clips for the game, and on
 // request contact sheets for review.
 //   bake-models --breeds content/models/breeds.json --out assets/models [--threads N] [--only ID,...] [--report]
-//               [--sheets DIR] [--portraits DIR]
+//               [--sheets DIR] [--portraits DIR] [--props DIR]
 #include <fmt/format.h>
 
 #include <chrono>
@@ -17,8 +17,13 @@
 #include "dog_export.h"
 #include "dog_model.h"
 #include "engine/model/animation_file.h"
+#include "engine/model/binary_io.h"
 #include "engine/model/model_file.h"
 #include "portraits.h"
+#include "prop_catalogue.h"
+#include "prop_export.h"
+#include "prop_light.h"
+#include "prop_sheet.h"
 #include "sheets.h"
 
 namespace bake {
@@ -29,7 +34,7 @@ constexpr float kMaxSlide = .01f;  // model units
 constexpr float kMaxSink = .02f;   // model units
 
 struct Options {
-  std::string breeds, out, sheets, portraits;  // `out` may be left out when only sheets are wanted
+  std::string breeds, out, sheets, portraits, props;  // `out` may be left out when only sheets are wanted
   std::set<std::string> only;
   int threads = 2;
   bool report = false;  // print every clip's checks, not only the failing ones
@@ -53,6 +58,8 @@ Options Parse(int argc, char** argv) {
       o.sheets = value;
     else if (flag == "--portraits")
       o.portraits = value;
+    else if (flag == "--props")
+      o.props = value;
     else if (flag == "--threads")
       o.threads = std::stoi(value);
     else if (flag == "--only")
@@ -64,15 +71,46 @@ Options Parse(int argc, char** argv) {
     else
       throw std::runtime_error("unknown option " + flag);
   }
-  if (o.breeds.empty() || (o.out.empty() && o.sheets.empty() && o.portraits.empty()))
+  const bool needsBreeds = !o.out.empty() || !o.sheets.empty() || !o.portraits.empty();
+  if ((needsBreeds && o.breeds.empty()) || (!needsBreeds && o.props.empty()))
     throw std::runtime_error(
-        "usage: bake-models --breeds FILE --out DIR [--threads N] [--only IDS] [--sheets DIR] [--portraits DIR]");
+        "usage: bake-models --breeds FILE --out DIR [--threads N] [--only IDS] [--sheets DIR] [--portraits DIR] "
+        "[--props DIR]");
   return o;
+}
+
+// Builds, lights and (when `folder` is given) writes every prop in the catalogue.
+std::vector<engine::Model> BakeProps(const std::string& folder, int threads) {
+  const auto recipes = PropCatalogue();
+  std::vector<engine::Model> props(recipes.size());
+  if (!folder.empty()) std::filesystem::create_directories(folder);
+  std::mutex failing;
+  std::vector<std::string> faults;
+  ParallelFor(int(recipes.size()), threads, [&](int i) {
+    try {
+      Kit kit;
+      recipes[i].build(kit);
+      BakePropLight(kit);
+      props[i] = ExportProp(kit, recipes[i].name);
+      if (!folder.empty()) engine::WriteModel(folder + "/" + recipes[i].name + ".prop", props[i]);
+    } catch (const std::exception& e) {
+      std::scoped_lock lock(failing);
+      faults.push_back(std::string(recipes[i].name) + ": " + e.what());
+    }
+  });
+  if (!faults.empty()) throw std::runtime_error(faults.front());
+  if (!folder.empty()) {  // the list of props, written last, so that it is there only when they all are
+    std::string list;
+    for (const PropRecipe& r : recipes) list += std::string(r.name) + "\n";
+    engine::WriteFileBytes(folder + "/catalogue.txt",
+                           std::span(reinterpret_cast<const uint8_t*>(list.data()), list.size()));
+  }
+  return props;
 }
 
 int Run(const Options& o) {
   const auto start = std::chrono::steady_clock::now();
-  std::vector<Breed> breeds = LoadBreeds(o.breeds);
+  std::vector<Breed> breeds = o.breeds.empty() ? std::vector<Breed>{} : LoadBreeds(o.breeds);
   if (!o.only.empty()) std::erase_if(breeds, [&](const Breed& b) { return !o.only.contains(b.id); });
   std::vector<DogModel> models(breeds.size());
   std::vector<std::array<BakedClips, 2>> clips(breeds.size());
@@ -104,14 +142,16 @@ int Run(const Options& o) {
   for (const std::string& n : notes) std::printf("bake-models: %s\n", n.c_str());
   for (const std::string& f : faults) std::fprintf(stderr, "bake-models: %s\n", f.c_str());
   if (!faults.empty()) return 1;
+  std::vector<engine::Model> props;
+  if (!o.props.empty() || !o.sheets.empty()) props = BakeProps(o.props, o.threads);
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
     Studio studio(models, clips);
-    if (!o.sheets.empty()) WriteSheets(o.sheets, studio);
+    if (!o.sheets.empty()) WriteSheets(o.sheets, studio), WritePropSheet(o.sheets + "/props.png", props);
     if (!o.portraits.empty()) WritePortraits(o.portraits, studio);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("bake-models: %zu breeds in %.1f s\n", breeds.size(), seconds);
+  std::printf("bake-models: %zu breeds and %zu props in %.1f s\n", breeds.size(), props.size(), seconds);
   return 0;
 }
 
