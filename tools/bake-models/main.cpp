@@ -1,7 +1,8 @@
 // bake-models: sculpts every breed in the breed table and writes its meshes and clips for the game, and on
 // request contact sheets for review.
 //   bake-models --breeds content/models/breeds.json --out assets/models [--threads N] [--only ID,...] [--report]
-//               [--sheets DIR] [--portraits DIR] [--props DIR]
+//               [--sheets DIR] [--portraits DIR] [--props DIR] [--room-table FILE --rooms DIR]
+// --sheets needs --room-table too.
 #include <fmt/format.h>
 
 #include <chrono>
@@ -24,6 +25,8 @@
 #include "prop_export.h"
 #include "prop_light.h"
 #include "prop_sheet.h"
+#include "room_props.h"
+#include "rooms.h"
 #include "sheets.h"
 
 namespace bake {
@@ -34,7 +37,8 @@ constexpr float kMaxSlide = .01f;  // model units
 constexpr float kMaxSink = .02f;   // model units
 
 struct Options {
-  std::string breeds, out, sheets, portraits, props;  // `out` may be left out when only sheets are wanted
+  std::string breeds, out, sheets, portraits, props, rooms,
+      roomTable;  // `out` may be left out when only sheets are wanted
   std::set<std::string> only;
   int threads = 2;
   bool report = false;  // print every clip's checks, not only the failing ones
@@ -60,6 +64,10 @@ Options Parse(int argc, char** argv) {
       o.portraits = value;
     else if (flag == "--props")
       o.props = value;
+    else if (flag == "--rooms")
+      o.rooms = value;
+    else if (flag == "--room-table")
+      o.roomTable = value;
     else if (flag == "--threads")
       o.threads = std::stoi(value);
     else if (flag == "--only")
@@ -72,7 +80,8 @@ Options Parse(int argc, char** argv) {
       throw std::runtime_error("unknown option " + flag);
   }
   const bool needsBreeds = !o.out.empty() || !o.sheets.empty() || !o.portraits.empty();
-  if ((needsBreeds && o.breeds.empty()) || (!needsBreeds && o.props.empty()))
+  if ((needsBreeds && o.breeds.empty()) || (!needsBreeds && o.props.empty() && o.rooms.empty()) ||
+      ((!o.rooms.empty() || !o.sheets.empty()) && o.roomTable.empty()))
     throw std::runtime_error(
         "usage: bake-models --breeds FILE --out DIR [--threads N] [--only IDS] [--sheets DIR] [--portraits DIR] "
         "[--props DIR]");
@@ -144,14 +153,23 @@ int Run(const Options& o) {
   if (!faults.empty()) return 1;
   std::vector<engine::Model> props;
   if (!o.props.empty() || !o.sheets.empty()) props = BakeProps(o.props, o.threads);
+  std::vector<BakedRoom> rooms;
+  if (!o.rooms.empty() || !o.sheets.empty()) rooms = BakeRooms(LoadRooms(o.roomTable), o.rooms, o.threads);
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
     Studio studio(models, clips);
-    if (!o.sheets.empty()) WriteSheets(o.sheets, studio), WritePropSheet(o.sheets + "/props.png", props);
+    if (!o.sheets.empty()) {
+      WriteSheets(o.sheets, studio);
+      WritePropSheet(o.sheets + "/props.png", props);
+      std::vector<engine::Model> scenes;
+      for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
+      WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);
+    }
     if (!o.portraits.empty()) WritePortraits(o.portraits, studio);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("bake-models: %zu breeds and %zu props in %.1f s\n", breeds.size(), props.size(), seconds);
+  std::printf("bake-models: %zu breeds, %zu props and %zu rooms in %.1f s\n", breeds.size(), props.size(), rooms.size(),
+              seconds);
   return 0;
 }
 

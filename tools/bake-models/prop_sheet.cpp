@@ -9,7 +9,7 @@ namespace bake {
 
 namespace {
 
-constexpr int kTile = 480, kColumns = 6;
+constexpr int kTile = 480;
 constexpr float kCameraYaw = 135, kCameraPitch = 35;  // the game's own view of the hotel
 constexpr glm::u8vec4 kBackdrop = {0xcf, 0xe6, 0xe4, 255}, kInk = {0x5b, 0x43, 0x52, 255};
 
@@ -30,11 +30,11 @@ void main() { oColour = vec4(vColour, 1); })";
 
 }  // namespace
 
-void WritePropSheet(const std::string& path, const std::vector<engine::Model>& props) {
+void WritePropSheet(const std::string& path, const std::vector<engine::Model>& props, int columns) {
   Program program(kVertex, kFragment);
   Target target(kTile, kTile, 4);
-  const int labelHeight = kTile / 8, rows = (int(props.size()) + kColumns - 1) / kColumns;
-  Image sheet(kColumns * kTile / 2, rows * (kTile / 2 + labelHeight), kBackdrop);
+  const int labelHeight = kTile / 8, rows = (int(props.size()) + columns - 1) / columns;
+  Image sheet(columns * kTile / 2, rows * (kTile / 2 + labelHeight), kBackdrop);
   const std::vector<Attribute> layout = {{4, GL_HALF_FLOAT, false},
                                          {4, GL_BYTE, true},
                                          {4, GL_HALF_FLOAT, false},
@@ -54,7 +54,7 @@ void WritePropSheet(const std::string& path, const std::vector<engine::Model>& p
     program.Set("uViewProjection", camera.viewProjection);
     glBindVertexArray(array);
     for (const engine::ModelPart& part : lod.parts) DrawRange(part.firstIndex, part.indexCount);
-    const int x = int(i % kColumns) * kTile / 2, y = int(i / kColumns) * (kTile / 2 + labelHeight);
+    const int x = int(i % columns) * kTile / 2, y = int(i / columns) * (kTile / 2 + labelHeight);
     sheet.Paste(target.Read().Shrunk(2), x, y);
     DrawLabel(sheet, props[i].name, x + kTile / 4, y + kTile / 2 + labelHeight * 2 / 3, labelHeight * .55f, kInk);
   }

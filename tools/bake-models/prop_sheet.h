@@ -1,4 +1,4 @@
-// A contact sheet of every prop in the catalogue, drawn from the game's fixed camera angle.
+// Contact sheets of props or whole rooms, drawn from the game's fixed camera angle, labelled with their names.
 #pragma once
 
 #include <string>
@@ -9,6 +9,6 @@
 namespace bake {
 
 // Needs a current GLES 3 context. Throws std::runtime_error when the picture cannot be written.
-void WritePropSheet(const std::string& path, const std::vector<engine::Model>& props);
+void WritePropSheet(const std::string& path, const std::vector<engine::Model>& props, int columns = 6);
 
 }  // namespace bake
