@@ -56,7 +56,7 @@ void WritePropSheet(const std::string& path, const std::vector<engine::Model>& p
     for (const engine::ModelPart& part : lod.parts) DrawRange(part.firstIndex, part.indexCount);
     const int x = int(i % columns) * kTile / 2, y = int(i / columns) * (kTile / 2 + labelHeight);
     sheet.Paste(target.Read().Shrunk(2), x, y);
-    DrawLabel(sheet, props[i].name, x + kTile / 4, y + kTile / 2 + labelHeight * 2 / 3, labelHeight * .55f, kInk);
+    DrawLabel(sheet, props[i].name, x + kTile / 4, y + kTile / 2 + labelHeight * 2 / 3, labelHeight * .42f, kInk);
   }
   sheet.Save(path);
 }

@@ -70,7 +70,12 @@ void InLook(Kit& k, int look, uint32_t hue, const std::function<void()>& slot) {
   if (look >= 3) {
     k.Drum({0, 0, 0}, 2.05f, .12f, kWhite);
     Lit(k, .7f, [&] { k.Ring({0, .1f, 0}, 2.02f, .05f, kButter); });
-    for (float x : kSides) k.Within(Shift({x * 2.2f, 0, -1.6f}), [&] { Plant(k, hue); });
+    for (float x : kSides)  // lanterns either side
+      k.Within(Shift({x * 2.1f, 0, -1.7f}), [&] {
+        k.Lathe({0, 0, 0}, {{.22f, 0}, {.12f, .15f}, {.07f, .9f}, {.14f, .95f}}, kGold);
+        Lit(k, .8f, [&] { k.Ball({0, 1.12f, 0}, {.2f, .24f, .2f}, kButter); });
+        k.Ball({0, 1.4f, 0}, {.12f, .06f, .12f}, hue);
+      });
   }
   k.Within(Shift({0, look >= 3 ? .12f : 0, 0}), slot);
 }

@@ -23,6 +23,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kSlotCount = 8;
+constexpr uint32_t kRoomFloor = 0xfcecd0;
 
 const std::map<std::string, std::function<void(Kit&, uint32_t)>>& SlotBuilders() {
   static const std::map<std::string, std::function<void(Kit&, uint32_t)>> kBuilders = {
@@ -80,7 +81,7 @@ BakedRoom Bake(const Room& room) {
   // The scenes put the pieces where the game will, so each look can be judged as a whole.
   for (int look = -1; look < kLookCount; ++look) {
     Kit scene;
-    scene.Mat({0, 0}, {8, 9}, .3f, 0, 0xfcecd0);  // the floor, for scale
+    scene.Mat({0, 0}, {8, 9}, .3f, 0, kRoomFloor);  // the floor, for scale
     for (vec3 s : room.slots)
       scene.At(s.x, s.y, s.z, [&] {
         if (look < 0)
