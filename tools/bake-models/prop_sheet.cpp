@@ -13,25 +13,10 @@ constexpr int kTile = 480;
 constexpr float kCameraYaw = 135, kCameraPitch = 35;  // the game's own view of the hotel
 constexpr glm::u8vec4 kBackdrop = {0xcf, 0xe6, 0xe4, 255}, kInk = {0x5b, 0x43, 0x52, 255};
 
-const char* kVertex = R"(
-layout(location = 0) in vec4 aPosition;
-layout(location = 3) in vec4 aColour;
-uniform mat4 uViewProjection;
-out vec3 vColour;
-void main() {
-  gl_Position = uViewProjection * vec4(aPosition.xyz, 1);
-  vColour = aColour.rgb;
-})";
-
-const char* kFragment = R"(
-in vec3 vColour;
-out vec4 oColour;
-void main() { oColour = vec4(vColour, 1); })";
-
 }  // namespace
 
 void WritePropSheet(const std::string& path, const std::vector<engine::Model>& props, int columns) {
-  Program program(kVertex, kFragment);
+  Program program(ReadShader("prop.vert"), ReadShader("prop.frag"));
   Target target(kTile, kTile, 4);
   const int labelHeight = kTile / 8, rows = (int(props.size()) + columns - 1) / columns;
   Image sheet(columns * kTile / 2, rows * (kTile / 2 + labelHeight), kBackdrop);
