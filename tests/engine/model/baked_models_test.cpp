@@ -1,8 +1,10 @@
 // Reads back what the bake step wrote, as the game will: every model and animation set under assets/models
-// must decode, and a set must be made for the skeleton of the model it sits beside.
+// must decode, and a set must be made for the skeleton of the model it sits beside. Pictures, shaders and
+// lists in the same folders are passed over.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/model/animation_file.h"
@@ -15,11 +17,14 @@ namespace fs = std::filesystem;
 
 const fs::path kModels = fs::path(PAWTALLOW_ASSET_DIR) / "models";
 
-// Baked files other than pictures and lists: models, and animation sets (".anim").
-bool IsModel(const fs::path& p) {
-  const std::string e = p.extension().string();
-  return e != ".anim" && e != ".png" && e != ".txt";
+// Baked files are told apart by the magic number they open with, whatever they are named.
+uint32_t MagicOf(const fs::path& p) {
+  uint32_t magic = 0;
+  std::ifstream(p, std::ios::binary).read(reinterpret_cast<char*>(&magic), sizeof magic);
+  return magic;
 }
+bool IsModel(const fs::path& p) { return MagicOf(p) == kModelMagic; }
+bool IsAnimationSet(const fs::path& p) { return MagicOf(p) == kAnimationMagic; }
 
 std::vector<fs::path> Files(bool (*wanted)(const fs::path&)) {
   std::vector<fs::path> found;
@@ -47,7 +52,7 @@ TEST(BakedModels, EveryModelDecodesWithWholeParts) {
 }
 
 TEST(BakedModels, EveryClipSetFitsItsModelsSkeleton) {
-  const std::vector<fs::path> sets = Files([](const fs::path& p) { return p.extension() == ".anim"; });
+  const std::vector<fs::path> sets = Files(IsAnimationSet);
   if (sets.empty()) GTEST_SKIP() << "nothing baked under " << kModels;
   for (const fs::path& path : sets) {
     // "beagle-puppy.anim" is made for the model "beagle.*" beside it.
