@@ -161,24 +161,36 @@ struct Assembler {
 };
 }  // namespace
 
+namespace {
+
+// Surface-net cells per shell: model units for the body, head radii for the head, ears, nose and tongue.
+struct Cells {
+  float body, head, ears, nose, tongue;
+};
+constexpr Cells kCells = {.021f, .026f, .03f, .016f, .016f};
+constexpr float kCoarseGrain = 1.8f;  // cells grow by this when no hero mesh is wanted, for a quick bake
+
+// The most triangles each shell keeps at each level of detail: about 14,500, 2,200 and 800 in all.
+struct Budget {
+  int body, head, ears, nose, tongue;
+};
+constexpr Budget kBudgets[kLodCount] = {{5000, 5400, 2200, 300, 260}, {1000, 700, 200, 40, 30}, {330, 260, 80, 18, 12}};
+
+}  // namespace
+
 DogModel BuildDog(const Breed& b, Lod finest) {
   DogModel m{};
   m.breed = &b;
   const Sculpture s = SculptDog(b, m);
-  const float grain = finest == kHero ? 1 : 1.8f;
+  const float grain = finest == kHero ? 1 : kCoarseGrain;
   const bool hasEars = !s.ears.shapes.empty();
-  Surface body = s.body.Mesh(.021f * grain), head = s.head.Mesh(.026f * grain),
-          ears = hasEars ? s.ears.Mesh(.03f * grain) : Surface{};
-  Surface nose = s.nose.Mesh(.016f * grain), tongue = s.tongue.Mesh(.016f * grain);
-  struct Budget {
-    int body, head, ears, nose, tongue;
-  };
-  constexpr Budget budgets[kLodCount] = {
-      {5000, 5400, 2200, 300, 260}, {1000, 700, 200, 40, 30}, {330, 260, 80, 18, 12}};
+  Surface body = s.body.Mesh(kCells.body * grain), head = s.head.Mesh(kCells.head * grain),
+          ears = hasEars ? s.ears.Mesh(kCells.ears * grain) : Surface{};
+  Surface nose = s.nose.Mesh(kCells.nose * grain), tongue = s.tongue.Mesh(kCells.tongue * grain);
   for (int lod = finest; lod < kLodCount; ++lod) {
     DogMesh& mesh = m.lods[lod];
     Assembler add{m, s, mesh, Lod(lod)};
-    const Budget& most = budgets[lod];
+    const Budget& most = kBudgets[lod];
     auto begin = [&](Piece piece) { mesh.pieceStart[piece] = mesh.indices.size(); };
     add.Shell(s.body, body = Simplified(body, most.body), kBody);
     begin(kHeadPiece);
