@@ -148,6 +148,10 @@ int Run(const Options& o) {
               .push_back(fmt::format("{}{}, {}: a paw slides {:.4f} and the dog sinks {:.4f} below the floor ({})",
                                      breeds[i].id, puppy ? " puppy" : "", c.clip, c.slide, c.sink,
                                      kBoneNames[c.sinkingBone]));
+  if (o.report)
+    for (size_t i = 0; i < breeds.size(); ++i)
+      notes.push_back(fmt::format("{}: {} / {} / {} triangles", breeds[i].id, models[i].lods[kHero].indices.size() / 3,
+                                  models[i].lods[kGame].indices.size() / 3, models[i].lods[kCrowd].indices.size() / 3));
   for (const std::string& n : notes) std::printf("bake-models: %s\n", n.c_str());
   for (const std::string& f : faults) std::fprintf(stderr, "bake-models: %s\n", f.c_str());
   if (!faults.empty()) return 1;
