@@ -28,6 +28,7 @@
 #include "room_props.h"
 #include "rooms.h"
 #include "sheets.h"
+#include "statue.h"
 
 namespace bake {
 namespace {
@@ -135,6 +136,8 @@ int Run(const Options& o) {
       engine::WriteModel(dogs + "/" + breeds[i].id + ".dog", ExportDog(models[i]));
       engine::WriteAnimations(dogs + "/" + breeds[i].id + ".anim", clips[i][0].set);
       engine::WriteAnimations(dogs + "/" + breeds[i].id + "-puppy.anim", clips[i][1].set);
+      std::filesystem::create_directories(o.out + "/statues");
+      engine::WriteModel(o.out + "/statues/" + breeds[i].id + ".prop", BakeStatue(models[i]));
     } catch (const std::exception& e) {
       std::scoped_lock lock(failing);
       faults.push_back(breeds[i].id + ": " + e.what());
@@ -168,6 +171,9 @@ int Run(const Options& o) {
       std::vector<engine::Model> scenes;
       for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
       WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);
+      std::vector<engine::Model> statues;
+      for (const DogModel& m : models) statues.push_back(BakeStatue(m));
+      WritePropSheet(o.sheets + "/statues.png", statues, 5);
     }
     if (!o.portraits.empty()) WritePortraits(o.portraits, studio);
   }
