@@ -96,7 +96,7 @@ void WriteSheets(const std::string& folder, Studio& studio) {
   sheets.Breeds(false).Save(folder + "/breeds.png");
   sheets.Breeds(true).Save(folder + "/puppies.png");
   sheets.Coats().Save(folder + "/coats.png");
-  sheets.Lods().Save(folder + "/lods.png");
+  if (const Image lods = sheets.Lods(); lods.height > 0) lods.Save(folder + "/lods.png");  // none of its breeds baked
   for (const char* id : kStripBreeds)
     if (int dog = studio.Find(id); dog >= 0) {
       sheets.Strips(dog, false).Save(folder + "/clips-" + id + ".png");
