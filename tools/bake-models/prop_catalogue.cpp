@@ -1,6 +1,7 @@
 #include "prop_catalogue.h"
 
 #include "props.h"
+#include "stage_props.h"
 
 namespace bake {
 
@@ -47,6 +48,9 @@ std::span<const PropRecipe> PropCatalogue() {
       {"car", [](Kit& k) { Car(k, kSky, false); }},
       {"taxi", [](Kit& k) { Car(k, 0xfdcb45, true); }},
       {"cottage", [](Kit& k) { Cottage(k, kCream, kCoral); }},
+      {"show-stage", [](Kit& k) { ShowStage(k); }},
+      {"photo-scene", [](Kit& k) { PhotoScene(k); }},
+      {"construction-site", [](Kit& k) { ConstructionSite(k); }},
   };
   return kRecipes;
 }
