@@ -1,5 +1,6 @@
 #include "prop_catalogue.h"
 
+#include "outdoor_props.h"
 #include "props.h"
 #include "stage_props.h"
 
@@ -48,6 +49,9 @@ std::span<const PropRecipe> PropCatalogue() {
       {"car", [](Kit& k) { Car(k, kSky, false); }},
       {"taxi", [](Kit& k) { Car(k, 0xfdcb45, true); }},
       {"cottage", [](Kit& k) { Cottage(k, kCream, kCoral); }},
+      {"bus", [](Kit& k) { Bus(k, kCoral); }},
+      {"cloud", [](Kit& k) { Cloud(k); }},
+      {"pigeon", [](Kit& k) { Pigeon(k); }},
       {"show-stage", [](Kit& k) { ShowStage(k); }},
       {"photo-scene", [](Kit& k) { PhotoScene(k); }},
       {"construction-site", [](Kit& k) { ConstructionSite(k); }},
