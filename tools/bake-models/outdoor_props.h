@@ -1,4 +1,4 @@
-// Outdoor pieces the study lacked: the bus, a cloud and a pigeon. Built with the kit like any prop; the game
+// Outdoor pieces beyond those in props.h: the bus, a cloud and a pigeon. Built with the kit like any prop; the game
 // moves clouds and pigeons itself.
 #pragma once
 

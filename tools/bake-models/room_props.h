@@ -1,4 +1,4 @@
-// What a room is built from besides the study's furniture: the slot props the kit lacked (tub, float, treat
+// What a room is built from besides the furniture in props.h: the slot props it lacked (tub, float, treat
 // puzzle, treadmill, leash post), the four looks that make any slot grander, and the packing boxes of a room
 // not yet built. Used while the rooms are baked.
 #pragma once
