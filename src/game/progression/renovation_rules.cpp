@@ -1,0 +1,40 @@
+#include "game/progression/renovation_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace paw {
+
+std::vector<int> LevelBonuses(std::span<const HotelLevel> levels, std::span<const int> remoteBonuses) {
+  if (remoteBonuses.size() == levels.size()) return {remoteBonuses.begin(), remoteBonuses.end()};
+  std::vector<int> bonuses;
+  for (const HotelLevel& level : levels) bonuses.push_back(level.multiplierBonus);
+  return bonuses;
+}
+
+int64_t PrestigeBoost(std::span<const int> bonuses, int currentLevel) {
+  int64_t boost = 1;
+  for (int i = 0; i < currentLevel && i < static_cast<int>(bonuses.size()); ++i) boost *= bonuses[i];
+  return boost;
+}
+
+int ShownPriceLevelIndex(int currentLevel, int levelCount) { return std::min(currentLevel, levelCount - 1); }
+
+bool RenovationSiteReady(std::span<const RoomProgress> rooms, int currentLevel) {
+  size_t lastOfLevel = 0, lastBuilt = 0;
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    if (rooms[i].generatorPrestige != currentLevel) continue;
+    lastOfLevel = i;
+    if (rooms[i].unlocked) lastBuilt = i;
+  }
+  return lastOfLevel == lastBuilt;
+}
+
+float RenovationProgress(const Ombrix& cash, const Ombrix& price) {
+  if (price.baseVal == 0) return 1;
+  double mantissas = cash.baseValue() / price.baseValue();
+  float scale = std::pow(1000.0f, static_cast<float>(cash.kPow - price.kPow));
+  return static_cast<float>(mantissas) * scale;
+}
+
+}  // namespace paw
