@@ -18,8 +18,7 @@ constexpr const char* kGemCurrency = "Gems";
 constexpr const char* kTicketCurrency = "Ticket";
 
 int Saturate(int64_t value) {
-  return static_cast<int>(
-      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool IsCreditable(const Ombrix& amount) { return !amount.isNaN && amount.baseVal >= 0; }
@@ -111,9 +110,8 @@ void GameManager::CreditFlyingCash() {
 }
 
 float GameManager::GetGlobalMultiplier() const {
-  return GlobalMultiplier(economy.iconBoostEffective, economy.marketingBoost,
-                          static_cast<float>(economy.prestigeBoost), static_cast<float>(economy.permanentX2Boost),
-                          RemoteConfig::earningSpeed);
+  return GlobalMultiplier(economy.iconBoostEffective, economy.marketingBoost, static_cast<float>(economy.prestigeBoost),
+                          static_cast<float>(economy.permanentX2Boost), RemoteConfig::earningSpeed);
 }
 
 void GameManager::Refresh() {

@@ -24,9 +24,9 @@ constexpr int kPermanentStaffFactor = 2;  // both staff features are always hire
 void GameManager::LoadSaveGame() {
   UtcTime now = UtcNow();
   calendar.userCreationDate = Cache::LoadDateTime("UserCreationDateUtc", engine::DateTime::Utc(now)).fields;
-  calendar.userLastLoginDay =
-      Cache::LoadDateTime("UserLastLoginDay", engine::MinDateTime(engine::DateTimeKind::Local));
-  if (!Cache::KeyExists("GameVersionCodeFirstPlayed")) Cache::SaveInt("GameVersionCodeFirstPlayed", lifecycle.versionCode);
+  calendar.userLastLoginDay = Cache::LoadDateTime("UserLastLoginDay", engine::MinDateTime(engine::DateTimeKind::Local));
+  if (!Cache::KeyExists("GameVersionCodeFirstPlayed"))
+    Cache::SaveInt("GameVersionCodeFirstPlayed", lifecycle.versionCode);
   CalculateUserTime(true);
   local_days today = floor<std::chrono::days>(LocalNow());
   Cache::SaveDateTime("UserLastLoginDay", engine::DateTime::Local(local_time<engine::DateTime::Micros>(today)));

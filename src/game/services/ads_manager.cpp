@@ -1,7 +1,7 @@
 #include "game/services/ads_manager.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include "engine/save/date_time.h"
 #include "engine/scene/world.h"
@@ -121,9 +121,8 @@ void AdsManager::RewardForAd(const std::string& placementID) {
   } else if (placementID == "Quiz") {
     // A day in the past: the next quiz is open at once.
     auto local = GetWorld().GetClock().NowLocal() - std::chrono::days(1);
-    auto yesterday = engine::DateTime::Local(
-        std::chrono::local_time<engine::DateTime::Micros>(
-            std::chrono::floor<engine::DateTime::Micros>(local.time_since_epoch())));
+    auto yesterday = engine::DateTime::Local(std::chrono::local_time<engine::DateTime::Micros>(
+        std::chrono::floor<engine::DateTime::Micros>(local.time_since_epoch())));
     if (hub) hub->loaded.quizNextDate = yesterday;
     Cache::SaveDateTime("QuizNextDate", yesterday);
     Call(hooks.quizPrepare);

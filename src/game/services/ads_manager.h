@@ -36,8 +36,8 @@ class AdsManager : public engine::Component {
     std::function<void()> instantCash, instantGuest, instantComplete;  // the three instant rewards
     std::function<void()> quizPrepare;                                 // opens the next quiz at once
     std::function<void()> dogShowFreeTry, dogShowSecondChance;
-    std::function<void()> refreshAdButtons;  // the reward buttons show whether a video is ready
-    std::function<void(std::string_view text)> showMessage;                // a toast
+    std::function<void()> refreshAdButtons;                  // the reward buttons show whether a video is ready
+    std::function<void(std::string_view text)> showMessage;  // a toast
     std::function<void(std::string_view text, float seconds)> showOfferwallBonus;  // the bonus banner
   };
 

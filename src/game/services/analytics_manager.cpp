@@ -64,9 +64,8 @@ void AnalyticsManager::EventSink(const std::string& currency, float amount, cons
   if (service_) service_->ResourceEvent(platform::ResourceFlow::Sink, currency, amount, itemType, itemId);
 }
 
-void AnalyticsManager::EventProgression(platform::ProgressionStatus progressionStatus,
-                                        const std::string& progression01, const std::string& progression02,
-                                        const std::string& progression03, int score) {
+void AnalyticsManager::EventProgression(platform::ProgressionStatus progressionStatus, const std::string& progression01,
+                                        const std::string& progression02, const std::string& progression03, int score) {
   if (service_) {
     std::optional<int> sentScore;
     if (score >= 0) sentScore = score;

@@ -26,9 +26,8 @@ constexpr std::string_view kGrowBody = "Let's make the hotel grow! 🏨";
 constexpr int kNewBreedBelowDays = 2;
 
 // The reminders whose ids survive the cancel-all before them, cancelled one by one first.
-constexpr std::array<std::string_view, 5> kCancelledFirst = {"NotificationDay1", "NotificationDay2",
-                                                             "NotificationDay4", "NotificationDay7",
-                                                             "NotificationDay15"};
+constexpr std::array<std::string_view, 5> kCancelledFirst = {"NotificationDay1", "NotificationDay2", "NotificationDay4",
+                                                             "NotificationDay7", "NotificationDay15"};
 
 }  // namespace
 
@@ -36,7 +35,8 @@ std::vector<DayReminder> DayReminders(int userDaysDistinct) {
   bool newPlayer = userDaysDistinct < kNewBreedBelowDays;
   return {
       {"NotificationDay1", 1, newPlayer ? kNewBreedTitle : kOpinionTitle, newPlayer ? kNewBreedBody : kOpinionBody},
-      {"NotificationDay2", 2, "Boss, the dogs have missed you!", "Come and check how things are going with the dogs! 🐶🦴"},
+      {"NotificationDay2", 2, "Boss, the dogs have missed you!",
+       "Come and check how things are going with the dogs! 🐶🦴"},
       {"NotificationDay3", 3, kCashTitle, kGrowBody},
       {"NotificationDay4", 4, "A new day at the Pawtallow! 🐶🦴", "Let's get some dogs in here! 🏨"},
       {"NotificationDay5", 5, kOpinionTitle, kOpinionBody},
@@ -89,10 +89,10 @@ void NotificationManager::ScheduleHotelCloseNotification() {
   CancelLocalNotification(kHotelCloseKey);
   bool checkOut = GetWorld().GetRandom().Range(0, 2) == 0;
   std::string body = checkOut ? "Check out how much we earned while you were gone!" : std::string(kGrowBody);
-  ScheduleLocalNotification(kHotelCloseKey,
-                            NotificationContent("Hey boss! Our earnings are piling up! 💰", std::move(body),
-                                                std::string(kEarningsCategory)),
-                            kHotelCloseDelay);
+  ScheduleLocalNotification(
+      kHotelCloseKey,
+      NotificationContent("Hey boss! Our earnings are piling up! 💰", std::move(body), std::string(kEarningsCategory)),
+      kHotelCloseDelay);
 }
 
 void NotificationManager::CancelLocalNotification(std::string_view notificationId) {

@@ -41,8 +41,7 @@ class NotificationManager : public engine::Component {
   void CancelLocalNotification(std::string_view notificationId);
   void CancelAllLocalNotification();
   void ClearDeliveredLocalNotifications();
-  static platform::NotificationContent NotificationContent(std::string title, std::string body,
-                                                           std::string category);
+  static platform::NotificationContent NotificationContent(std::string title, std::string body, std::string category);
   // Schedule and store the platform's id under `notificationId`.
   void ScheduleLocalNotification(std::string_view notificationId, const platform::NotificationContent& content,
                                  std::chrono::seconds delay);
