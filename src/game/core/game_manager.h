@@ -90,6 +90,7 @@ class GameManager : public engine::Component {
     std::vector<std::string> instructionsShown;
     int volumeSound = 10, volumeMusic = 10;  // 0..10
     int frameRate = 60, frameRateMax = 60;   // frames per second
+    int refreshRateSliderMax = 1;            // 2 offers a rate above 100 frames per second
     bool vibration = true, targetedAds = true, tapDogsToViewProfile = true, doubleTapToZoom = false;
     engine::DateTime quizNextDate = engine::MinDateTime(engine::DateTimeKind::Local);
     std::string hotelName;
@@ -163,6 +164,10 @@ class GameManager : public engine::Component {
   void ShowAwayBonus();
   // Pays the away bonus times `awayMultiplier` ("AwayBonus2x" pays it twice) through the flying coins.
   void GetAwayBonus(int awayMultiplier);
+
+  // The settings slider's position for a frame rate: 2 above 100 when the slider goes that far, 1 above 45,
+  // else 0.
+  int GetRefreshRateIndex(int refreshRateInput) const;
 
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kTutorialDoneStep = "UPGRADE_8";
 constexpr int kDefaultVolume = 10, kMaxVolume = 10;
 constexpr int kDefaultFrameRate = 60;
+constexpr int kHighFrameRate = 100, kMiddleFrameRate = 45;  // frames per second
 constexpr int kDefaultYearBorn = 2000;
 constexpr int kPermanentStaffFactor = 2;  // both staff features are always hired
 
@@ -67,6 +68,7 @@ void GameManager::LoadSaveGame() {
   if (!Cache::KeyExists("VolumeSound")) Cache::SaveInt("VolumeSound", kDefaultVolume);
   if (!Cache::KeyExists("VolumeMusic")) Cache::SaveInt("VolumeMusic", kDefaultVolume);
   loaded.frameRateMax = Cache::LoadInt("FrameRateMax", kDefaultFrameRate);
+  loaded.refreshRateSliderMax = loaded.frameRateMax > kHighFrameRate ? 2 : 1;
   loaded.vibration = Cache::LoadBool("Vibration", true);
   loaded.targetedAds = Cache::LoadBool("TargetedAds", true);
   loaded.tapDogsToViewProfile = Cache::LoadBool("TapDogsToViewProfile", true);
@@ -80,6 +82,11 @@ void GameManager::LoadSaveGame() {
 
   int year = static_cast<int>(year_month_day(floor<std::chrono::days>(LocalNow())).year());
   AnalyticsManager::SetAgeGroup(year - Cache::LoadInt("YearBorn", kDefaultYearBorn));
+}
+
+int GameManager::GetRefreshRateIndex(int refreshRateInput) const {
+  if (refreshRateInput > kHighFrameRate && loaded.refreshRateSliderMax >= 2) return 2;
+  return refreshRateInput > kMiddleFrameRate ? 1 : 0;
 }
 
 }  // namespace paw

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "platform/analytics.h"
 
 namespace paw {
@@ -92,6 +94,10 @@ void RemoteConfig::ResetToDefaults() {
   resetOnRenovation = 1;
   prestigeMultipliers = kDefaultPrestigeMultipliers;
   packPrices = kDefaultPackPrices;
+}
+
+void RemoteConfig::Awake() {
+  if (GetObject().Parent() == nullptr) engine::DontDestroyOnLoad(GetObject());
 }
 
 void RemoteConfig::OnEnable() {

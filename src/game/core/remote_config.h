@@ -37,6 +37,7 @@ class RemoteConfig : public engine::Component {
   static void ResetToDefaults();
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include "game/core/hub_fixture.h"
@@ -100,11 +100,10 @@ TEST_F(HubTest, TheAwayBonusPaysForTheTimeAwayUpToTheCap) {
     int welcomeBacks;
   };
   for (const auto& [awaySeconds, paid, opened] : {
-           Case{119, 0, 0},
-           Case{120, 900, 1},                         // 10 per second × 120 s × 0.75
-           Case{30 * 3600, 270'000, 1},               // as for 10 hours
-           Case{-3600, 0, 0},                         // the clock was set back
-           Case{1e9, 270'000, 1},                     // far ahead: still the cap
+           Case{119, 0, 0}, Case{120, 900, 1},  // 10 per second × 120 s × 0.75
+           Case{30 * 3600, 270'000, 1},         // as for 10 hours
+           Case{-3600, 0, 0},                   // the clock was set back
+           Case{1e9, 270'000, 1},               // far ahead: still the cap
        }) {
     welcomeBacks = 0;
     world->ApplicationPause(true);
@@ -131,10 +130,12 @@ TEST_F(HubTest, TheAwayBonusPaysForTheTimeAwayUpToTheCap) {
 TEST_F(HubTest, ReturnsDuringTheTutorialPayNothingButStartANewShowDay) {
   GameManager& hub = Wake(Ombrix(10));
   EXPECT_EQ(newEventDays, 0);  // the start shows nothing while the tutorial runs
+  EXPECT_EQ(attribution.connects, 1);
   world->ApplicationPause(true);
   clockSource->MoveWall(12 * 3600);  // 15:00 UTC to 03:00 the next UTC day
   world->ApplicationPause(false);
   EXPECT_EQ(newEventDays, 1);
+  EXPECT_EQ(attribution.connects, 2);  // renewed on every resume
   EXPECT_TRUE(hub.lifecycle.awayBonusAmount == Ombrix(0));
   EXPECT_EQ(welcomeBacks, 0);
 }
@@ -166,7 +167,7 @@ TEST_F(HubTest, PauseAndQuitStoreTheLastSeenTimeTheReminderAndFlyingCashBeforeTh
   world->ApplicationQuit();
   EXPECT_EQ(OnDisk().LoadDateTime("LastSeenDate")->fields, Now());
   auto earnings = std::count_if(notifications.pending.begin(), notifications.pending.end(),
-                               [](const auto& n) { return n.content.category == "earnings"; });
+                                [](const auto& n) { return n.content.category == "earnings"; });
   EXPECT_EQ(earnings, 1);  // each pause or quit replaces the last one
   EXPECT_EQ(OnDisk().LoadString("NotificationHotelClose"), notifications.pending.back().id);
 }
@@ -191,6 +192,7 @@ TEST_F(HubTest, TheLoadReadsTheSaveAndBringsLevelsIntoRange) {
   Cache::SaveBool("DoubleTapToZoom", true);
   Cache::SaveInt("YearBorn", 1971);  // 55 in 2026
   Cache::SaveString("HotelName", "BARKLEY");
+  Cache::SaveInt("FrameRateMax", 120);
   auto expiry = Now() + minutes(20);
   Cache::SaveDateTime("MarketingBoostExpiryDate", engine::DateTime::Utc(expiry));
   Cache::SaveDateTime("SpeedBoostExpiryDate", engine::DateTime::Utc(Now() + seconds(90)));
@@ -204,6 +206,9 @@ TEST_F(HubTest, TheLoadReadsTheSaveAndBringsLevelsIntoRange) {
   EXPECT_EQ(hub.loaded.volumeMusic, 3);
   EXPECT_TRUE(hub.loaded.doubleTapToZoom);
   EXPECT_EQ(hub.loaded.hotelName, "BARKLEY");
+  EXPECT_EQ(hub.GetRefreshRateIndex(120), 2);
+  EXPECT_EQ(hub.GetRefreshRateIndex(100), 1);
+  EXPECT_EQ(hub.GetRefreshRateIndex(45), 0);
   EXPECT_EQ(analytics.dimension, "45-54");
   EXPECT_EQ(hub.economy.marketingBoost, 2);
   EXPECT_EQ(hub.boosts.marketingBoostTimeRemaining, minutes(20));
@@ -244,8 +249,11 @@ TEST_F(HubTest, AdditiveMarketingBoostClimbsItsTiersAndFallsBackWhenOver) {
 }
 
 TEST_F(HubTest, RemoteTuningIsReadAgainAtEveryUpdate) {
-  analytics.remote = {{"earningSpeed", " 1.5e0 "}, {"adTimerNoAds", "+45"}, {"mPrestige", "1:2:3"},
-                      {"packPrices", "10:20:30"}, {"gemCashRatio", "fast"}};
+  analytics.remote = {{"earningSpeed", " 1.5e0 "},
+                      {"adTimerNoAds", "+45"},
+                      {"mPrestige", "1:2:3"},
+                      {"packPrices", "10:20:30"},
+                      {"gemCashRatio", "fast"}};
   ASSERT_TRUE(analytics.onRemoteValuesUpdated);
   analytics.onRemoteValuesUpdated();
   EXPECT_EQ(RemoteConfig::earningSpeed, 1.5f);

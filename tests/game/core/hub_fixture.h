@@ -73,7 +73,10 @@ class HubTest : public engine::testing::WorldTest {
   }
   // Within a thousandth, for amounts that went through single-precision hours.
   static bool Near(const Ombrix& amount, double expected) {
-    return !amount.isNaN && std::abs((amount.kPow == 0 ? amount.baseValue() : amount.baseValue() * std::pow(1000.0, static_cast<double>(amount.kPow))) - expected) < 1e-3;
+    return !amount.isNaN &&
+           std::abs((amount.kPow == 0 ? amount.baseValue()
+                                      : amount.baseValue() * std::pow(1000.0, static_cast<double>(amount.kPow))) -
+                    expected) < 1e-3;
   }
   engine::SaveFile OnDisk() const { return engine::SaveFile::Peek(Cache::SaveFilePath(folder.Path())); }
 

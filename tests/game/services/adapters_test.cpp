@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "game/core/hub_fixture.h"
+#include "game/services/game_services_manager.h"
 
 namespace paw::testing {
 namespace {
@@ -12,6 +13,7 @@ using platform::ProgressionStatus;
 
 TEST_F(HubTest, EachPlacementGrantsItsOwnReward) {
   GameManager& hub = Wake();
+  EXPECT_EQ(ads.creditRequests, 1);  // the hub asks for offerwall credits when the scene starts
   std::vector<std::string> granted;
   auto record = [&granted](std::string name) { return [&granted, name] { granted.push_back(name); }; };
   adsManager->hooks.instantCash = record("cash");
@@ -25,15 +27,9 @@ TEST_F(HubTest, EachPlacementGrantsItsOwnReward) {
     const char* reward;  // the hook called, or empty for none
   };
   for (const auto& [placement, reward] : {
-           Case{"InstantCash", "cash"},
-           Case{"InstantGuest", "guests"},
-           Case{"InstantComplete", "complete"},
-           Case{"Quiz", "quiz"},
-           Case{"DogShow", "show"},
-           Case{"DogShowSecondChance", "second chance"},
-           Case{"Boost2x", ""},
-           Case{"MarketingBoost", ""},
-           Case{"AwayBonus2x", ""},
+           Case{"InstantCash", "cash"}, Case{"InstantGuest", "guests"}, Case{"InstantComplete", "complete"},
+           Case{"Quiz", "quiz"}, Case{"DogShow", "show"}, Case{"DogShowSecondChance", "second chance"},
+           Case{"Boost2x", ""}, Case{"MarketingBoost", ""}, Case{"AwayBonus2x", ""},
            Case{"instantcash", ""},  // names are compared exactly
        }) {
     granted.clear();
@@ -99,8 +95,9 @@ TEST_F(HubTest, OfferwallCreditsBecomeGemsOnlyWhenReadable) {
   ads.events.offerwallCredited({{"credits", "5"}});
   EXPECT_EQ(hub.economy.gem, 30);
   EXPECT_EQ(Cache::LoadInt("OfferwallCreditsTotal", 0), 30);
-  EXPECT_EQ(banner,
-            "<sprite name=gem> <size=150%><color=#FFFFFF>5<size=1>\n\n<size=100%><color=#FFFFFF><alpha=#aa>FROM OFFERS");
+  EXPECT_EQ(
+      banner,
+      "<sprite name=gem> <size=150%><color=#FFFFFF>5<size=1>\n\n<size=100%><color=#FFFFFF><alpha=#aa>FROM OFFERS");
   EXPECT_EQ(analytics.resources.back().itemType, "Offerwall");
   EXPECT_EQ(analytics.designs.back(), "Offerwall:OfferComplete");
 }
@@ -110,10 +107,10 @@ TEST(AnalyticsManagerTest, AgeBandsMeetAtTheirEdges) {
     int age;
     const char* band;
   };
-  for (const auto& [age, band] : {Case{-3, "0-9"}, Case{10, "0-9"}, Case{11, "10-13"}, Case{14, "10-13"},
-                                  Case{15, "14-17"}, Case{18, "14-17"}, Case{19, "18-24"}, Case{25, "18-24"},
-                                  Case{26, "25-34"}, Case{45, "35-44"}, Case{46, "45-54"}, Case{55, "45-54"},
-                                  Case{56, "55-95"}, Case{120, "55-95"}}) {
+  for (const auto& [age, band] :
+       {Case{-3, "0-9"}, Case{10, "0-9"}, Case{11, "10-13"}, Case{14, "10-13"}, Case{15, "14-17"}, Case{18, "14-17"},
+        Case{19, "18-24"}, Case{25, "18-24"}, Case{26, "25-34"}, Case{45, "35-44"}, Case{46, "45-54"},
+        Case{55, "45-54"}, Case{56, "55-95"}, Case{120, "55-95"}}) {
     EXPECT_EQ(AgeBand(age), band) << age;
   }
 }
@@ -138,9 +135,7 @@ TEST_F(HubTest, ProgressionEventsSendTheLevelsUpToTheFirstEmptyOne) {
 }
 
 TEST_F(HubTest, DayRemindersAreRebuiltAtStartWithTextsForThePlayersDays) {
-  auto find = [this](std::string_view key) {
-    return notifications.Find(Cache::LoadString(key, ""));
-  };
+  auto find = [this](std::string_view key) { return notifications.Find(Cache::LoadString(key, "")); };
   Cache::SaveInt("UserDaysDistinct", 1);
   Frames(1);  // the adapters start
   ASSERT_EQ(notifications.pending.size(), 12u);
@@ -165,6 +160,22 @@ TEST_F(HubTest, DayRemindersAreRebuiltAtStartWithTextsForThePlayersDays) {
   EXPECT_EQ(find("NotificationDay1")->content.title, "Hey boss! We need your opinion on something! 💡");
   EXPECT_EQ(find("NotificationDay1")->content.body, "What should we add to our hotel next? 🤔");
   EXPECT_EQ(notifications.pending.size(), 12u + 6u);  // the five with their own cancel are replaced
+}
+
+TEST_F(HubTest, GameServiceScreensBeforeSignInStartTheSignInInstead) {
+  FakeGameServices gameServices;
+  auto& manager = ActiveScene().CreateObject("game services").AddComponent<GameServicesManager>(gameServices);
+  manager.ShowAchievements();
+  manager.ShowLeaderboard("Dog Show", platform::LeaderboardScope::Week);
+  EXPECT_EQ(gameServices.calls, (std::vector<std::string>{"sign in", "sign in"}));
+  gameServices.signedIn = true;
+  gameServices.calls.clear();
+  manager.ShowAchievements();
+  manager.ShowLeaderboards();
+  manager.ReportScore("Dog Trivia Quiz", 7);
+  EXPECT_EQ(gameServices.calls, (std::vector<std::string>{"achievements", "leaderboard ", "score Dog Trivia Quiz 7"}));
+  engine::Destroy(manager.GetObject());
+  Frames(1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "platform/game_services.h"
 #include "platform/notifications.h"
 
 namespace paw::testing {
@@ -122,6 +123,25 @@ class FakeNotifications : public platform::Notifications {
 
   std::vector<platform::ScheduledNotification> pending;
   int nextId = 1;
+};
+
+class FakeGameServices : public platform::GameServices {
+ public:
+  void StartSignIn() override { calls.push_back("sign in"); }
+  bool IsSignedIn() const override { return signedIn; }
+  std::string PlayerId() const override { return "player"; }
+  void UnlockAchievement(const std::string& id) override { calls.push_back("unlock " + id); }
+  void RevealAchievement(const std::string& id) override { calls.push_back("reveal " + id); }
+  void ReportAchievementProgress(const std::string& id, double) override { calls.push_back("progress " + id); }
+  void ShowAchievements() override { calls.push_back("achievements"); }
+  void ShowLeaderboard(const std::string& id, platform::LeaderboardScope) override {
+    calls.push_back("leaderboard " + id);
+  }
+  void ReportScore(const std::string& id, int64_t score) override {
+    calls.push_back("score " + id + " " + std::to_string(score));
+  }
+  bool signedIn = false;
+  std::vector<std::string> calls;
 };
 
 }  // namespace paw::testing
