@@ -222,6 +222,8 @@ class GameManager : public engine::Component {
   engine::Routine CreditAfterFlight(uint64_t flight);
   void Tick();
   void CreditFlight(uint64_t flight);
+  // The sum of the amounts in flight, which are then no longer flying.
+  Ombrix TakeFlyingCash();
   // Last-seen time, the earnings reminder, flying cash, then the write: what pause and quit share.
   void StoreAndWrite();
   UtcTime UtcNow() const;

@@ -101,12 +101,15 @@ void GameManager::CreditFlight(uint64_t flight) {
   EarnCash(amount);
 }
 
-void GameManager::CreditFlyingCash() {
-  if (flyingCash.flights.empty()) return;
+Ombrix GameManager::TakeFlyingCash() {
   Ombrix total;
   for (const auto& flight : flyingCash.flights) total = total + flight.amount;
   flyingCash.flights.clear();
-  EarnCash(total);
+  return total;
+}
+
+void GameManager::CreditFlyingCash() {
+  if (!flyingCash.flights.empty()) EarnCash(TakeFlyingCash());
 }
 
 float GameManager::GetGlobalMultiplier() const {

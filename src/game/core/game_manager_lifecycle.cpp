@@ -50,8 +50,12 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-  // Coins still flying when the scene goes are not lost.
-  CreditFlyingCash();
+  // Coins still flying when the scene goes are not lost. The rooms may be gone already, so nothing is
+  // re-derived from them.
+  if (!flyingCash.flights.empty()) {
+    economy.cash = economy.cash + TakeFlyingCash();
+    StoreCash();
+  }
   if (instance == this) instance = nullptr;
 }
 

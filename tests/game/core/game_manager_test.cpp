@@ -163,7 +163,13 @@ TEST_F(HubTest, PauseAndQuitStoreTheLastSeenTimeTheReminderAndFlyingCashBeforeTh
   RunFor(2);
   EXPECT_TRUE(hub.economy.cash == Ombrix(1250));
 
+  // Coins in flight when the scene goes are credited too.
+  hub.EarnCashAfterFlight(Ombrix(50));
+  Unload();
+  EXPECT_TRUE(Cache::LoadCash("Cash", Ombrix()) == Ombrix(1300));
+
   clockSource->MoveWall(60);
+  Wake();
   world->ApplicationQuit();
   EXPECT_EQ(OnDisk().LoadDateTime("LastSeenDate")->fields, Now());
   auto earnings = std::count_if(notifications.pending.begin(), notifications.pending.end(),
