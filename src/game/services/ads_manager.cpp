@@ -1,7 +1,9 @@
 #include "game/services/ads_manager.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/save/date_time.h"
 #include "engine/scene/world.h"
@@ -147,7 +149,6 @@ void AdsManager::OnRewarded(const std::string& placement) {
 
 void AdsManager::OnOfferwallCredited(const std::map<std::string, std::string>& values) {
   int credits = WholeNumber(values, "credits");
-  WholeNumber(values, "totalCredits");  // reported by the service; the game keeps its own total
   if (credits <= 0) return;
   if (GameManager::instance) GameManager::instance->EarnGem(credits, "Offerwall", "OfferComplete");
   if (hooks.showOfferwallBonus) {
