@@ -30,7 +30,8 @@ AnimatorController::AnimatorController(const AnimationSet& clips, std::vector<An
   for (Resolved& r : resolved) {
     if (r.state->next.empty()) continue;
     r.next = Find(AnimatorHash(r.state->next));
-    if (r.next < 0) throw std::invalid_argument("state " + r.state->name + " leads to " + r.state->next + ", which is missing");
+    if (r.next < 0)
+      throw std::invalid_argument("state " + r.state->name + " leads to " + r.state->next + ", which is missing");
   }
   for (const AnimatorTransition& t : this->transitions) {
     const int from = t.from.empty() ? -1 : Find(AnimatorHash(t.from));

@@ -24,9 +24,9 @@ int32_t AnimatorHash(std::string_view name);
 
 struct AnimatorState {
   std::string name;
-  std::string clip;    // the clip's name in the set
-  float speed = 1;     // multiplies the animator's own speed
-  std::string next;    // for a clip that does not loop: the state it leads to when it ends; empty to hold
+  std::string clip;  // the clip's name in the set
+  float speed = 1;   // multiplies the animator's own speed
+  std::string next;  // for a clip that does not loop: the state it leads to when it ends; empty to hold
   float nextFade = 0.15f;
 };
 
