@@ -18,8 +18,13 @@ std::filesystem::path ProgramFolder() {
 }  // namespace
 
 std::optional<std::filesystem::path> FindAssetFolder() {
+  // A folder named by the player is the only one looked at.
+  if (const char* named = std::getenv("PAWTALLOW_ASSETS"); named && *named) {
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(named) / "settings.json", error)) return named;
+    return std::nullopt;
+  }
   std::vector<std::filesystem::path> candidates;
-  if (const char* named = std::getenv("PAWTALLOW_ASSETS"); named && *named) candidates.emplace_back(named);
   const auto folder = ProgramFolder();
   candidates.push_back(folder / "assets");
   candidates.push_back(folder.parent_path() / "share" / "pawtallow" / "assets");

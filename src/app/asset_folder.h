@@ -1,5 +1,5 @@
-// Where the baked assets are: $PAWTALLOW_ASSETS when set, else beside the program (assets/, or
-// ../share/pawtallow/assets once installed), else the build's own folder. Found once at start-up.
+// Where the baked assets are: $PAWTALLOW_ASSETS when set (and then only there), else beside the program
+// (assets/, or ../share/pawtallow/assets once installed), else the build's own folder. Found once at start-up.
 #pragma once
 
 #include <filesystem>

@@ -1,7 +1,10 @@
 #include "app/game_app.h"
 
 #include <SDL.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include <cstdlib>
 
 #include <vector>
 
@@ -70,13 +73,18 @@ struct GameApp::Parts {
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
+  // The log goes to standard error: the driver's standard output carries only its answers.
+  spdlog::set_default_logger(
+      std::make_shared<spdlog::logger>("pawtallow", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
   auto parts = std::make_unique<Parts>();
   parts->options = options;
   parts->display = display;
 
   auto assets = FindAssetFolder();
   if (!assets) {
-    error = "the game's assets are missing: build the game (scripts/play) or set PAWTALLOW_ASSETS";
+    error = std::getenv("PAWTALLOW_ASSETS")
+                ? std::string("no baked assets in PAWTALLOW_ASSETS: ") + std::getenv("PAWTALLOW_ASSETS")
+                : "the game's assets are missing: build the game (scripts/play) or set PAWTALLOW_ASSETS";
     return nullptr;
   }
   parts->assets = *assets;

@@ -92,6 +92,16 @@ TEST(DriveSession, UntilWaitsForTheValueOrFailsAtItsLimit) {
   EXPECT_NEAR(target.clock, 5, 0.05);
 }
 
+TEST(DriveSession, AnswersBeginWithOkAndNameANullValue) {
+  FakeTarget target;
+  Session session(target);
+  EXPECT_EQ(session.Execute("tap 1 2").rfind("{\"ok\":true", 0), 0u);
+  EXPECT_EQ(session.Execute("controls").rfind("{\"ok\":true,\"controls\":", 0), 0u);
+  EXPECT_EQ(session.Execute("frobnicate").rfind("{\"ok\":false,\"error\":", 0), 0u);
+  const json answer = json::parse(session.Execute("expect /cash/kPow null"));
+  EXPECT_NE(answer.at("error").get<std::string>().find("/cash/kPow is 0"), std::string::npos) << answer.dump();
+}
+
 TEST(DriveSession, SkipsBlankAndCommentLines) {
   FakeTarget target;
   Session session(target);

@@ -8,6 +8,11 @@
 #include "drive/game_target.h"
 #include "drive/session.h"
 
+// The sanitizer build checks the driver for every fault but leaks: it draws through the system's OpenGL
+// driver, which keeps memory of its own set-up until the process ends, with no stack a suppression could
+// name (the unit tests check the game's code for leaks). Without the sanitizers nothing calls this.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   auto parsed = paw::app::ParseOptions(paw::app::Program::Driver, arguments);

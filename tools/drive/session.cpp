@@ -11,13 +11,14 @@ namespace {
 
 using nlohmann::json;
 
-std::string Ok(json extra = json::object()) {
-  json answer = {{"ok", true}};
-  answer.update(extra);
+// Answers keep their members in the order written, so that "ok" always comes first.
+std::string Ok(const json& extra = json::object()) {
+  nlohmann::ordered_json answer = {{"ok", true}};
+  for (const auto& [key, value] : extra.items()) answer[key] = nlohmann::ordered_json(value);
   return answer.dump();
 }
 
-std::string Failure(const std::string& error) { return json{{"ok", false}, {"error", error}}.dump(); }
+std::string Failure(const std::string& error) { return nlohmann::ordered_json{{"ok", false}, {"error", error}}.dump(); }
 
 std::string Trim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -146,20 +147,21 @@ std::string Session::Execute(const std::string& rawLine) {
       if (pointerText.empty() || valueText.empty()) return fail("usage: " + verb + " POINTER JSON");
       const json::json_pointer pointer(pointerText);
       const json wanted = json::parse(valueText);
-      auto found = [&](json& value) {
-        json state = target.State();
-        if (!state.contains(pointer)) return false;
-        value = state.at(pointer);
-        return value == wanted;
-      };
       json value;
-      if (found(value)) return Ok();
+      bool present = false;
+      auto check = [&] {
+        json state = target.State();
+        present = state.contains(pointer);
+        if (present) value = state.at(pointer);
+        return present && value == wanted;
+      };
+      if (check()) return Ok();
       for (double waited = 0; verb == "until" && waited < limit; waited += kFrameSeconds) {
         target.RunFor(kFrameSeconds);
-        if (found(value)) return Ok({{"waited", waited + kFrameSeconds}});
+        if (check()) return Ok({{"waited", waited + kFrameSeconds}});
       }
-      return fail(pointerText + " is " + (value.is_null() ? std::string("absent") : value.dump()) + ", not " +
-                  wanted.dump() + (verb == "until" ? fmt::format(" within {} s", limit) : ""));
+      return fail(pointerText + " is " + (present ? value.dump() : std::string("absent")) + ", not " + wanted.dump() +
+                  (verb == "until" ? fmt::format(" within {} s", limit) : ""));
     }
     if (verb == "shot") {
       if (rest.empty() || !rest.ends_with(".png")) return fail("usage: shot FILE.png");
@@ -174,6 +176,8 @@ std::string Session::Execute(const std::string& rawLine) {
     }
   } catch (const json::exception& error) {
     return fail(std::string("bad JSON or pointer: ") + error.what());
+  } catch (const std::exception& error) {
+    return fail(std::string("the game failed: ") + error.what());
   }
   return fail("unknown command '" + verb + "'");
 }

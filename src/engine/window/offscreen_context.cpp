@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include "engine/render/gl.h"
+#include "engine/window/driver_allocations.h"
 #include "engine/window/gl_defaults.h"
 
 namespace engine {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string& error) {
+  [[maybe_unused]] const DriverAllocations driver;
   std::unique_ptr<OffscreenContext> made(new OffscreenContext);
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   EGLint major = 0, minor = 0;

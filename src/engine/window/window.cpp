@@ -1,9 +1,11 @@
 #include "engine/window/window.h"
+#include "engine/window/driver_allocations.h"
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/render/gl.h"
 #include "engine/window/gl_defaults.h"
@@ -27,11 +29,22 @@ void FitToDisplay(int& width, int& height) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
+  [[maybe_unused]] const DriverAllocations driver;
   // Our own handler keeps SIGINT and SIGTERM on the normal quit path even before SDL sees them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   InstallQuitSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = fmt::format("no display for the window: {}", SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a window nobody sees is no window,
+  // unless such a driver was asked for by name.
+  const char* driverName = SDL_GetCurrentVideoDriver();
+  const std::string_view current = driverName ? driverName : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((current == "offscreen" || current == "dummy" || current == "evdev") && !(asked && current == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no display for the window (set DISPLAY or WAYLAND_DISPLAY)";
     return nullptr;
   }
   std::unique_ptr<Window> made(new Window);
