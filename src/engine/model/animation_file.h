@@ -1,0 +1,62 @@
+// Baked skeletal animation: clips of evenly spaced keyframes, one local transform per bone per frame, with
+// named float curves (how far the mouth is open, whether the eyes are shut) and named events (a paw plants).
+// The bake tool writes one set per skeleton variant; the game reads it with the model and keeps it as long.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+inline constexpr uint32_t kAnimationMagic = 0x41574150;  // "PAWA"
+inline constexpr uint32_t kAnimationVersion = 1;
+
+// A bone's transform relative to its parent, about its own rest pivot. The scale does not pass to the
+// children, only moves their joints; the offset moves the joint itself (the root's offset carries the body).
+struct BonePose {
+  glm::quat rotation{1, 0, 0, 0};
+  glm::vec3 scale{1};
+  glm::vec3 offset{0};
+};
+
+struct ClipEvent {
+  float time = 0;  // seconds from the clip's start
+  std::string name;
+};
+
+struct Clip {
+  std::string name;
+  float frameRate = 30;  // frames per second
+  bool looping = false;  // a looping clip's last frame leads back into its first
+  float speed = 0;       // ground speed the clip is made for, model units per second; 0 for one on the spot
+  uint32_t frameCount = 0;
+  std::vector<BonePose> frames;  // frameCount rows of one pose per bone
+  std::vector<std::string> curveNames;
+  std::vector<float> curves;  // frameCount rows of one value per curve
+  std::vector<ClipEvent> events;
+
+  // A looping clip lasts frameCount frames; any other ends on its last frame.
+  float Duration() const;
+  int CurveIndex(std::string_view name) const;
+};
+
+struct AnimationSet {
+  std::vector<std::string> boneNames;  // the skeleton the clips are made for, in its order
+  std::vector<Clip> clips;
+
+  const Clip* Find(std::string_view name) const;
+};
+
+// Both throw ModelFormatError when the bytes are not an animation set of this version or are inconsistent.
+// Rotations are stored as 16-bit normalised quaternions, scales and offsets as half floats.
+std::vector<uint8_t> EncodeAnimations(const AnimationSet& set);
+AnimationSet DecodeAnimations(std::span<const uint8_t> bytes);
+
+AnimationSet ReadAnimations(const std::string& path);
+void WriteAnimations(const std::string& path, const AnimationSet& set);
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// Little-endian byte streams for the baked model and animation files. A writer lives while one file is
+// assembled; a reader borrows the bytes of one file while it is decoded and throws ModelFormatError on any
+// read past the end, so a truncated file can never be half-read.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+struct ModelFormatError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ByteWriter {
+ public:
+  template <class T>
+  requires std::is_trivially_copyable_v<T>
+  void Put(const T& value) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    myBytes.insert(myBytes.end(), bytes, bytes + sizeof(T));
+  }
+
+  template <class T>
+  requires std::is_trivially_copyable_v<T>
+  void PutArray(std::span<const T> values) {
+    Put(uint32_t(values.size()));
+    const auto* bytes = reinterpret_cast<const uint8_t*>(values.data());
+    myBytes.insert(myBytes.end(), bytes, bytes + values.size_bytes());
+  }
+
+  void PutString(std::string_view text) { PutArray(std::span<const char>(text.data(), text.size())); }
+
+  const std::vector<uint8_t>& Bytes() const { return myBytes; }
+
+ private:
+  std::vector<uint8_t> myBytes;
+};
+
+class ByteReader {
+ public:
+  explicit ByteReader(std::span<const uint8_t> bytes) : myBytes(bytes) {}
+
+  template <class T>
+  requires std::is_trivially_copyable_v<T> T Get() {
+    T value;
+    std::memcpy(&value, Take(sizeof(T)), sizeof(T));
+    return value;
+  }
+
+  template <class T>
+  requires std::is_trivially_copyable_v<T> std::vector<T> GetArray() {
+    const uint32_t count = Get<uint32_t>();
+    if (count > Remaining() / std::max<size_t>(sizeof(T), 1)) throw ModelFormatError("array runs past the end");
+    std::vector<T> values(count);
+    if (count) std::memcpy(values.data(), Take(count * sizeof(T)), count * sizeof(T));
+    return values;
+  }
+
+  std::string GetString() {
+    std::vector<char> chars = GetArray<char>();
+    return {chars.begin(), chars.end()};
+  }
+
+  size_t Remaining() const { return myBytes.size() - myAt; }
+
+ private:
+  const uint8_t* Take(size_t count) {
+    if (count > Remaining()) throw ModelFormatError("file ends early");
+    const uint8_t* at = myBytes.data() + myAt;
+    myAt += count;
+    return at;
+  }
+
+  std::span<const uint8_t> myBytes;
+  size_t myAt = 0;
+};
+
+// Whole-file helpers; both throw ModelFormatError naming the path.
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/canvas_renderer.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+glm::vec4 Unpack(uint32_t rgba) {
+  return glm::vec4(rgba >> 24 & 255, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255) / 255.0f;
+}
+
+Placement PlacementOf(const Affine2& a) { return {a.x, a.y, a.origin}; }
+BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max} : BatchClip{}; }
+
+}  // namespace
+
+void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
+  for (size_t i = 0; i < pages.size(); ++i) {
+    AtlasPage& page = pages[i];
+    bool made = i >= textures_.size() || textures_[i].Width() != page.width || textures_[i].Height() != page.height;
+    if (made) {
+      // Colour pages hold straight alpha; the batcher blends premultiplied, so they are multiplied on the way.
+      Image image{page.width, page.height, page.BytesPerPixel(), page.pixels};
+      Texture texture = Texture::FromImage(image);
+      if (i < textures_.size())
+        textures_[i] = std::move(texture);
+      else
+        textures_.push_back(std::move(texture));
+    } else if (!page.dirty.Empty()) {
+      const PixelRect& r = page.dirty;
+      int bytes = page.BytesPerPixel();
+      staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
+      for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(staging_.data() + static_cast<size_t>(y - r.y0) * r.Width() * bytes, page.Row(y) + r.x0 * bytes,
+                    static_cast<size_t>(r.Width()) * bytes);
+      if (bytes == 4) {
+        Image block{r.Width(), r.Height(), 4, std::move(staging_)};
+        Premultiply(block);
+        staging_ = std::move(block.pixels);
+      }
+      textures_[i].Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
+    }
+    page.MarkUploaded();
+  }
+}
+
+void CanvasRenderer::Draw(const DrawList& list, const BatchView& view, std::vector<AtlasPage>& pages,
+                          const TextureOf& textureOf, const GlyphsOf& glyphsOf, float seconds,
+                          const CanvasTextLook& look) {
+  atlas_.Sync(pages);
+  batcher_.Begin(view);
+  for (const DrawItem& item : list.items) {
+    batcher_.SetClip(ClipOf(item.clip));
+    switch (item.kind) {
+      case DrawItem::Kind::kMesh:
+      case DrawItem::Kind::kView: {
+        GLuint texture = item.texture ? textureOf(item.texture) : 0;
+        bool flip = item.kind == DrawItem::Kind::kView;
+        quads_.clear();
+        for (uint32_t q = 0; q < item.count; ++q) {
+          Quad quad;
+          for (int corner = 0; corner < 4; ++corner) {
+            const DrawVertex& v = list.vertices[item.first + q * 4 + corner];
+            quad.position[corner] = v.position;
+            quad.uv[corner] = flip ? glm::vec2(v.uv.x, 1 - v.uv.y) : v.uv;
+            quad.colour[corner] = v.color;
+          }
+          quads_.push_back(quad);
+        }
+        batcher_.SetPicture(texture);
+        batcher_.Draw(quads_, texture ? BatchMode::kPicture : BatchMode::kSolid);
+        break;
+      }
+      case DrawItem::Kind::kShape: {
+        const ShapeDraw& shape = list.shapes[item.first];
+        batcher_.Shape(PlacementOf(shape.transform), shape.rect.min, shape.rect.Max(), shape.style);
+        break;
+      }
+      case DrawItem::Kind::kText: {
+        const TextDraw& text = list.texts[item.first];
+        if (glyphsOf) DrawText(text, glyphsOf(text), seconds, look);
+        break;
+      }
+    }
+  }
+  batcher_.End();
+}
+
+void CanvasRenderer::DrawText(const TextDraw& text, std::span<const GlyphQuad> glyphs, float seconds,
+                              const CanvasTextLook& look) {
+  const Placement at = PlacementOf(text.transform);
+  // Drops of the whole text first, then its glyphs, so that no drop covers a neighbour.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const GlyphQuad& q : glyphs) {
+      const Texture* page = atlas_.Page(q.page);
+      if (!page) continue;
+      bool field = q.flags & kGlyphSdf;
+      if (pass == 0 && !field) continue;
+      glm::vec4 colour = Unpack(q.color) * text.color;
+      if (!field && !(q.flags & kGlyphTint)) colour = glm::vec4(1, 1, 1, colour.a);
+      float lift =
+          (q.flags & kGlyphBounce) ? kBounceAmplitudeEm * q.em * std::sin(seconds * kBounceSpeed + q.bouncePhase) : 0;
+      Glyph g{{q.x, q.y + lift},
+              {q.x + q.width, q.y + q.height + lift},
+              {{q.u0, q.v0}, {q.u1, q.v1}},
+              colour,
+              q.em,
+              !field};
+      TextStyle style{.grow = q.grow,
+                      .outlineColour = look.outlineColour,
+                      .outlineWidth = look.outlineWidth,
+                      .dropColour = look.dropColour,
+                      .dropOffset = look.dropOffset};
+      if (field)
+        batcher_.SetField(page);
+      else
+        batcher_.SetPicture(page);
+      if (pass == 0)
+        batcher_.TextDrops({&g, 1}, style, at);
+      else
+        batcher_.TextGlyphs({&g, 1}, style, at);
+    }
+}
+
+}  // namespace engine

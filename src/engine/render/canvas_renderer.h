@@ -1,0 +1,66 @@
+// Draws the canvas's draw list through the batcher, and keeps the GL copies of the text atlas pages (glyph
+// fields, colour glyphs, the sprite sheet) in step with their CPU images. One CanvasRenderer lives as long
+// as the window's GL context and the FontLibrary it mirrors.
+//
+// The draw list's texture ids of picture and view items are the app's to give out; `TextureOf` turns one into
+// a GL texture name (0 draws the item as a plain colour). View items show render targets, whose rows start
+// at the bottom, so their v is turned over here. A text item's glyphs come from `GlyphsOf`, which knows how
+// the canvas's layout was made (the renderer does not look inside it).
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/canvas/draw_list.h"
+#include "engine/render/batch.h"
+#include "engine/render/texture.h"
+#include "engine/text/atlas.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+// GL textures of atlas pages, one per page, created as pages appear and updated from their dirty rectangles.
+class AtlasTextures {
+ public:
+  // Uploads what changed and marks the pages clean.
+  void Sync(std::vector<AtlasPage>& pages);
+  // Null for a page not synced yet.
+  const Texture* Page(size_t index) const { return index < textures_.size() ? &textures_[index] : nullptr; }
+
+ private:
+  std::vector<Texture> textures_;
+  std::vector<uint8_t> staging_;  // the dirty rectangle, packed
+};
+
+// How the canvas's text is dressed. The draw list carries a text's colour only; the outline and drop
+// follow the interface's style until the canvas says otherwise.
+struct CanvasTextLook {
+  glm::vec4 outlineColour{0};
+  float outlineWidth = 0;  // ems
+  glm::vec4 dropColour{0};
+  float dropOffset = 0;  // ems
+};
+
+class CanvasRenderer {
+ public:
+  using TextureOf = std::function<GLuint(uint32_t id)>;
+  using GlyphsOf = std::function<std::span<const GlyphQuad>(const TextDraw& text)>;
+
+  explicit CanvasRenderer(Batcher& batcher) : batcher_(batcher) {}
+
+  // Syncs the pages, then draws the list back to front inside one Begin/End of the batcher. `seconds` drives
+  // bouncing glyphs.
+  void Draw(const DrawList& list, const BatchView& view, std::vector<AtlasPage>& pages, const TextureOf& textureOf,
+            const GlyphsOf& glyphsOf, float seconds = 0, const CanvasTextLook& look = {});
+
+  const AtlasTextures& Pages() const { return atlas_; }
+
+ private:
+  void DrawText(const TextDraw& text, std::span<const GlyphQuad> glyphs, float seconds, const CanvasTextLook& look);
+  Batcher& batcher_;
+  AtlasTextures atlas_;
+  std::vector<Quad> quads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// CPU pictures: decoding PNG files into pixels and writing pixels out as PNG (the driver's screenshots and
+// the tests' pictures). An Image is a plain value; rows run from the top of the picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  int channels = 4;  // 1 (grey or a distance field) or 4 (RGBA, straight alpha)
+  std::vector<uint8_t> pixels;
+
+  bool Empty() const { return pixels.empty(); }
+  // RGBA of a pixel counted from the top-left; a one-channel image repeats its value in r, g and b.
+  glm::u8vec4 At(int x, int y) const;
+};
+
+// Throws std::runtime_error naming the file when it cannot be read or is not a picture.
+Image ReadPng(const std::string& path);
+// Throws std::runtime_error naming the file when it cannot be written.
+void WritePng(const std::string& path, const Image& image);
+
+// Multiplies colour by alpha in place, as the renderer's blending expects (RGBA images only).
+void Premultiply(Image& image);
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/render/scenery_renderer.h"
+
+#include <glm/trigonometric.hpp>
+
+namespace engine {
+namespace {
+
+const char* const kSceneryVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+uniform mat4 uViewProjection, uModel;
+uniform vec3 uTint, uGlowColour;
+uniform float uGlow;
+uniform vec4 uMap;  // origin x, origin z, 1 / span, gain
+out vec3 vColour;
+out vec2 vMap;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1);
+  gl_Position = uViewProjection * world;
+  vColour = aColour.rgb * mix(uTint, uGlowColour, aColour.a * uGlow);
+#ifdef GROUND
+  vColour *= uMap.w;
+#endif
+  vMap = (world.xz - uMap.xy) * uMap.z;
+}
+)";
+
+const char* const kSceneryFragment = R"(
+in vec3 vColour;
+in vec2 vMap;
+uniform sampler2D uLightMap;
+out vec4 oColour;
+void main() {
+  vec3 colour = vColour;
+#ifdef GROUND
+  colour *= texture(uLightMap, vMap).rgb;
+#endif
+  oColour = vec4(colour, 1);
+}
+)";
+
+// Each instance is one blob; the four corners of its quad come from gl_VertexID.
+const char* const kBlobVertex = R"(
+layout(location = 0) in vec4 aCentre;  // xyz, heading in radians
+layout(location = 1) in vec4 aShape;   // radii, alpha
+uniform mat4 uViewProjection;
+out vec2 vAt;
+out float vAlpha;
+void main() {
+  vAt = vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2. - 1.;
+  vec2 local = vAt * aShape.xy;
+  float c = cos(aCentre.w), s = sin(aCentre.w);
+  vec2 turned = vec2(c * local.x + s * local.y, -s * local.x + c * local.y);
+  gl_Position = uViewProjection * vec4(aCentre.x + turned.x, aCentre.y, aCentre.z + turned.y, 1);
+  vAlpha = aShape.z;
+}
+)";
+
+const char* const kBlobFragment = R"(
+in vec2 vAt;
+in float vAlpha;
+uniform vec3 uColour;
+out vec4 oColour;
+void main() { oColour = vec4(uColour, 1) * (1. - smoothstep(.3, 1., length(vAt))) * vAlpha; }
+)";
+
+// The ground sits on layers 0.004 apart; lifting blobs by half a layer keeps them above it.
+constexpr float kBlobLift = 0.002f;
+
+struct BlobInstance {
+  glm::vec4 centre;
+  glm::vec4 shape;
+};
+
+}  // namespace
+
+const VertexLayout& SceneryLayout() {
+  static const VertexLayout layout{sizeof(SceneryVertex),
+                                   {{0, 3, GL_FLOAT, false, offsetof(SceneryVertex, position)},
+                                    {1, 4, GL_UNSIGNED_BYTE, true, offsetof(SceneryVertex, colour)}}};
+  return layout;
+}
+
+Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices) {
+  return Mesh(SceneryLayout(), std::as_bytes(vertices), indices);
+}
+
+SceneryRenderer::SceneryRenderer()
+    : props_("scenery", kSceneryVertex, kSceneryFragment),
+      ground_("ground", kSceneryVertex, kSceneryFragment, "#define GROUND") {}
+
+void SceneryRenderer::Begin(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap* ground,
+                            const glm::mat4& model) {
+  Program& p = ground ? ground_ : props_;
+  p.Use();
+  p.Set("uViewProjection", camera.viewProjection);
+  p.Set("uModel", model);
+  p.Set("uTint", light.tint);
+  p.Set("uGlowColour", light.glowColour);
+  p.Set("uGlow", light.glow);
+  if (ground) {
+    p.Set("uMap", glm::vec4(ground->origin, 1 / ground->span, ground->gain));
+    p.Set("uLightMap", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, ground->texture ? ground->texture->Id() : 0);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  mesh.Bind();
+}
+
+void SceneryRenderer::Draw(const Mesh& mesh, const Camera& camera, const SceneLight& light, const glm::mat4& model) {
+  Begin(mesh, camera, light, nullptr, model);
+  mesh.Draw();
+  glBindVertexArray(0);
+}
+
+void SceneryRenderer::DrawGround(const Mesh& mesh, const Camera& camera, const SceneLight& light,
+                                 const GroundMap& map) {
+  Begin(mesh, camera, light, &map, glm::mat4(1));
+  mesh.Draw();
+  glBindVertexArray(0);
+}
+
+BlobRenderer::BlobRenderer() : program_("blob shadow", kBlobVertex, kBlobFragment) {
+  glGenVertexArrays(1, &array_);
+  glBindVertexArray(array_);
+  instances_.Write(nullptr, 0);
+  ApplyLayout({sizeof(BlobInstance),
+               {{0, 4, GL_FLOAT, false, offsetof(BlobInstance, centre)},
+                {1, 4, GL_FLOAT, false, offsetof(BlobInstance, shape)}}},
+              1);
+  glBindVertexArray(0);
+}
+
+BlobRenderer::~BlobRenderer() {
+  if (array_) glDeleteVertexArrays(1, &array_);
+}
+
+void BlobRenderer::Draw(std::span<const Blob> blobs, const Camera& camera, glm::vec3 colour) {
+  if (blobs.empty()) return;
+  staged_.clear();
+  for (const Blob& b : blobs) {
+    staged_.push_back({b.centre.x, b.centre.y + kBlobLift, b.centre.z, glm::radians(b.headingDegrees)});
+    staged_.push_back({b.radii, b.alpha, 0});
+  }
+  glBindVertexArray(array_);
+  instances_.Write(staged_.data(), staged_.size() * sizeof(glm::vec4));
+  program_.Use();
+  program_.Set("uViewProjection", camera.viewProjection);
+  program_.Set("uColour", colour);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size()));
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// The canvas's draw list through the batcher: kit buttons with their labels in real glyphs, a plain quad,
+// a clipped item, and the draw calls it all takes.
+#include "engine/render/canvas_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "demo_interface.h"
+#include "engine/render/render_target.h"
+#include "engine/text/font_library.h"
+#include "gl_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+ShapeDraw ShapeOf(const ShapeStyle& s, glm::vec2 min, glm::vec2 max) { return {{}, Rect::FromMinMax(min, max), s}; }
+
+class CanvasRendererTest : public GlTest {
+ protected:
+  void SetUp() override {
+    GlTest::SetUp();
+    ASSERT_TRUE(fonts_.Open(PAWTALLOW_ASSET_DIR));
+    target_ = RenderTarget(kWidth, kHeight);
+    target_.Clear(Colour(0x4A3AC8));
+    batcher_ = std::make_unique<Batcher>();
+  }
+  void AddShape(const ShapeDraw& shape, ClipRect clip = {}) {
+    list_.items.push_back({DrawItem::Kind::kShape, 0, static_cast<uint32_t>(list_.shapes.size()), 1, clip});
+    list_.shapes.push_back(shape);
+  }
+  // A centred label of one line in a box at `min` of `size`.
+  void AddLabel(TextLayout& layout, const char* text, glm::vec2 min, glm::vec2 size, float em) {
+    TextSettings settings;
+    settings.size = em;
+    settings.horizontal = HorizontalAlign::Centre;
+    settings.vertical = VerticalAlign::Middle;
+    LayOutText(fonts_, text, settings, size.x, size.y, layout);
+    list_.items.push_back({DrawItem::Kind::kText, 0, static_cast<uint32_t>(list_.texts.size()), 1, {}});
+    list_.texts.push_back({nullptr, {{1, 0}, {0, 1}, min}, glm::vec4(1)});
+    glyphs_.push_back(&layout);
+  }
+  glm::ivec4 At(const Image& image, float x, float y) {
+    return Rgba(image.At(static_cast<int>(x / 2), kHeight - 1 - static_cast<int>(y / 2)));
+  }
+
+  FontLibrary fonts_;
+  RenderTarget target_;
+  std::unique_ptr<Batcher> batcher_;
+  DrawList list_;
+  std::vector<const TextLayout*> glyphs_;  // the layout of each of list_.texts
+};
+
+TEST_F(CanvasRendererTest, KitButtonsWithLabelsInFewDrawCalls) {
+  const Tone tones[] = {kGreen, kGold, kBlue, kPurple, kRed};
+  const char* labels[] = {"12.60 k", "COLLECT", "NEXT", "25", "QUIT"};
+  std::vector<TextLayout> layouts(15);
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 5; ++i) {
+      glm::vec2 low(30 + i * 208, 1700 - row * 150), size(192, 104);
+      auto state = static_cast<ButtonState>(row);
+      AddShape(ShapeOf(ButtonStyle(tones[i], size.y, state), low, low + size));
+      float sink = state == ButtonState::kPressed ? 9 : 0;
+      AddLabel(layouts[row * 5 + i], labels[i], low + glm::vec2(0, 12 - sink * 0.5f), size - glm::vec2(0, 12), 40);
+    }
+  // A plain quad and a clipped box.
+  list_.items.push_back({DrawItem::Kind::kMesh, 0, 0, 1, {}});
+  for (glm::vec2 p : {glm::vec2(40, 900), glm::vec2(40, 1000), glm::vec2(1040, 1000), glm::vec2(1040, 900)})
+    list_.vertices.push_back({p, {0, 0}, Colour(0xFFD973)});
+  AddShape(ShapeOf(ButtonStyle(kCream, 300), {40, 400}, {1040, 800}), {{0, 0}, {1080, 600}});
+
+  CanvasRenderer renderer(*batcher_);
+  CanvasTextLook look{Colour(0x2A1848), 0.095f, Colour(0x2A1848), 0.07f};
+  auto glyphsOf = [&](const TextDraw& text) {
+    return std::span<const GlyphQuad>(glyphs_[&text - list_.texts.data()]->quads);
+  };
+  renderer.Draw(
+      list_, {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), [](uint32_t) { return 0u; }, glyphsOf, 0, look);
+  Image image = target_.Read();
+  WritePng(PicturePath("canvas-buttons"), image);
+
+  EXPECT_LE(batcher_->Stats().drawCalls, 4) << "shapes, glyphs and the quad share calls; the clip adds one";
+  EXPECT_TRUE(Near(At(image, 540, 950), Hex(0xFFD973)));
+  EXPECT_TRUE(Near(At(image, 540, 700), Hex(0x4A3AC8))) << "the box is clipped above 600";
+  EXPECT_FALSE(Near(At(image, 540, 500), Hex(0x4A3AC8), 20));
+  // The labels: white fill and dark outline pixels inside the first button's face.
+  int white = 0, ink = 0;
+  for (int x = 30 / 2; x < 222 / 2; ++x)
+    for (int y = kHeight - 1 - 1790 / 2; y < kHeight - 1 - 1720 / 2; ++y) {
+      glm::ivec4 c = Rgba(image.At(x, y));
+      white += c.r > 240 && c.g > 240 && c.b > 240;
+      ink += c.r < 70 && c.g < 50 && c.b < 90;
+    }
+  EXPECT_GT(white, 150);
+  EXPECT_GT(ink, 150);
+}
+
+TEST_F(CanvasRendererTest, PagesFollowTheirDirtyRectangles) {
+  std::vector<AtlasPage> pages(1);
+  pages[0].format = PixelFormat::Rgba8;
+  pages[0].width = pages[0].height = 4;
+  pages[0].pixels.assign(4 * 4 * 4, 0);
+  AtlasTextures textures;
+  textures.Sync(pages);
+  const uint8_t red[4] = {255, 0, 0, 255};
+  pages[0].Blit(1, 2, 1, 1, red);
+  ASSERT_FALSE(pages[0].dirty.Empty());
+  textures.Sync(pages);
+  EXPECT_TRUE(pages[0].dirty.Empty());
+
+  // Show the page 4 times enlarged, pixel for pixel.
+  RenderTarget small(4, 4);
+  small.Clear(glm::vec4(0));
+  batcher_->Begin({{4, 4}, {0, 0, 4, 4}});
+  batcher_->SetPicture(textures.Page(0));
+  batcher_->Picture({}, {0, 0}, {4, 4}, {});
+  batcher_->End();
+  Image image = small.Read();
+  EXPECT_TRUE(Near(Rgba(image.At(1, 2)), Hex(0xFF0000)));
+  EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0)));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,399 @@
+#include "dog_clips.h"
+
+#include <cmath>
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
+
+#include "dog_pose.h"
+#include "engine/model/skeleton_pose.h"
+
+namespace bake {
+
+namespace {
+
+constexpr float kFrameRate = 30;
+constexpr float kGaitFrameRate = 60;  // a fast leg drifts between keyframes at 30
+constexpr float kReferenceLeg = .7f;  // the hip height of a middling breed; other legs scale the gait's timing
+constexpr int kLegs[] = {kLegFL, kLegFR, kLegBL, kLegBR};
+constexpr size_t kMostClips = 32;
+constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
+constexpr int kClearingPasses = 3;
+
+// How a gait moves its feet. Times are for a reference leg; shorter legs step faster, as the square root.
+struct Gait {
+  float period;                 // seconds for one full cycle of every leg
+  float duty;                   // share of the cycle each paw is on the floor
+  float stride;                 // distance a paw is carried back while planted, in leg lengths
+  float swingHeight;            // how high a paw lifts, in leg lengths
+  std::array<float, 4> phases;  // when each leg (FL, FR, BL, BR) plants, as a share of the cycle
+  float bob;                    // how far the body dips and rises, in leg lengths
+  float rock;                   // body pitch, degrees
+  float reach;                  // how far a lifted paw kicks back, then reaches forward, in strides
+  float stretch;                // how much the body lengthens as the legs spread, as a share
+};
+// A walk that sets the legs down one after another: back left, front left, back right, front right.
+constexpr Gait kWalk = {.9f, .64f, .55f, .14f, {.25f, .75f, 0, .5f}, .02f, 2, .12f, .015f};
+// A bounding run: the back legs push off together, then the front legs reach; all four leave the floor.
+constexpr Gait kRun = {.46f, .34f, 1.f, .3f, {.5f, .58f, 0, .07f}, .06f, 8, .45f, .07f};
+
+float Bump(float t, float from, float to) {  // 0 outside, rising and falling smoothly inside
+  if (t <= from || t >= to) return 0;
+  return std::sin(kPi * (t - from) / (to - from));
+}
+float Ease(float t) { return t * t * (3 - 2 * t); }
+float Cycle(float t, float period, float shift = 0) { return std::sin(2 * kPi * (t / period + shift)); }
+
+struct ClipMaker {
+  const DogModel& m;
+  bool puppy;
+  BakedClips out;
+  std::array<vec3, kBoneCount> footRest{};         // rest position of each paw's sole
+  std::array<vec3, kBoneCount> footStand{};        // where each paw stands in the grounded stance
+  std::array<float, kBoneCount> soleStand{};       // the lowest point of each paw in the grounded stance
+  std::array<std::vector<vec3>, kBoneCount> paws;  // rest positions of the vertices that move with each paw
+  float standY = 0;                                // body offset of the grounded stance
+  float legLength = 0;                             // the shorter of front and back, hip to floor
+
+  Pose Base(Pose p) const { return puppy ? AsPuppy(p) : p; }
+  Pose Stand() const { return Base(MakePose(m, "stand")); }
+
+  std::array<mat4, kBoneCount> Skin(const engine::SkeletonPose& pose) const {
+    std::array<mat4, kBoneCount> skin;
+    engine::ComputeSkin(Skeleton(m), pose, mat4(1), skin);
+    return skin;
+  }
+
+  void Measure() {
+    for (int leg : kLegs) {
+      float lowest = 9;
+      for (const DogVertex& v : m.lods[kCrowd].vertices)
+        if (int(v.skin.y) == leg && v.skin.z > .5f) lowest = std::min(lowest, v.position.y);
+      vec4 sum(0);
+      for (const DogVertex& v : m.lods[kCrowd].vertices)
+        if (int(v.skin.y) == leg && v.skin.z > .5f && v.position.y < lowest + .03f) sum += vec4(v.position, 1);
+      for (const DogVertex& v : m.lods[kCrowd].vertices)
+        if (int(v.skin.y) == leg && v.skin.z > .5f && v.position.y < lowest + kPawHeight)
+          paws[leg].push_back(v.position);
+      if (sum.w == 0) throw std::runtime_error(std::string("no paw on ") + kBoneNames[leg]);
+      footRest[leg] = vec3(sum) / sum.w;
+    }
+    engine::SkeletonPose stand = ToSkeleton(m, Stand());
+    Ground(m, stand, 0);
+    standY = stand.bones[kBody].offset.y;
+    const auto skin = Skin(stand);
+    legLength = 9;
+    for (int leg : kLegs) {
+      footStand[leg] = Apply(skin[leg], footRest[leg]);
+      soleStand[leg] = LowestOnPaw(stand, leg);
+      legLength = std::min(legLength, Apply(skin[leg], m.pivots[leg]).y - footStand[leg].y);
+    }
+  }
+
+  // Keyframes of `poseAt` at the frame rate; a looping clip gets a whole number of frames over `duration`.
+  engine::Clip& Sample(std::string name, float duration, bool looping, float speed,
+                       const std::function<engine::SkeletonPose(float)>& poseAt, float rate = kFrameRate) {
+    if (out.set.clips.size() == kMostClips) throw std::logic_error("more clips than kMostClips");
+    engine::Clip& clip = out.set.clips.emplace_back();
+    clip.name = std::move(name);
+    clip.looping = looping;
+    clip.speed = speed;
+    const int steps = std::max(1, int(std::lround(duration * rate)));
+    clip.frameCount = looping ? steps : steps + 1;
+    clip.frameRate = steps / duration;
+    for (const char* curve : kCurveNames) clip.curveNames.push_back(curve);
+    for (uint32_t f = 0; f < clip.frameCount; ++f) {
+      engine::SkeletonPose pose = poseAt(f / clip.frameRate);
+      clip.frames.insert(clip.frames.end(), pose.bones.begin(), pose.bones.end());
+      clip.curves.insert(clip.curves.end(), pose.curves.begin(), pose.curves.end());
+    }
+    out.checks.push_back({clip.name, 0, 0, kBody});
+    return clip;
+  }
+
+  // A held pose that breathes and wags, grounded in every frame.
+  engine::SkeletonPose Grounded(Pose p) const {
+    engine::SkeletonPose pose = ToSkeleton(m, p);
+    Ground(m, pose, p.lift);
+    return pose;
+  }
+
+  float LowestOnPaw(const engine::SkeletonPose& pose, int leg) const {
+    const mat4 skin = Skin(pose)[leg];
+    float lowest = 9;
+    for (vec3 p : paws[leg]) lowest = std::min(lowest, Apply(skin, p).y);
+    return lowest;
+  }
+
+  // Sets each leg's turn and length so that its paw reaches `target` (model space, the dog's own frame).
+  void Reach(engine::SkeletonPose& pose, int leg, vec3 target, vec3 legScale) const {
+    const auto skin = Skin(pose);
+    const vec3 joint = Apply(skin[leg], m.pivots[leg]);
+    const vec3 reach = glm::inverse(pose.bones[kBody].rotation) * (target - joint);
+    const vec3 rest = footRest[leg] - m.pivots[leg];
+    const float sz = legScale.z, want = glm::length(vec2(reach.y, reach.z));
+    const float sy = std::sqrt(std::max(want * want - rest.z * rest.z * sz * sz, 1e-6f)) / std::abs(rest.y);
+    const float from = std::atan2(rest.z * sz, rest.y * sy), to = std::atan2(reach.z, reach.y);
+    pose.bones[leg].rotation = glm::angleAxis(to - from, vec3(1, 0, 0));
+    pose.bones[leg].scale = vec3(legScale.x, sy, legScale.z);
+  }
+
+  float GaitSpeed(const Gait& g) const { return g.stride * legLength / (g.duty * GaitPeriod(g)); }
+  float GaitPeriod(const Gait& g) const { return g.period * std::sqrt(legLength / kReferenceLeg); }
+
+  // Where a leg's paw is, relative to where it stands, at `t`; y is the lift above the floor.
+  vec3 PawOffset(const Gait& g, int legIndex, float t) const {
+    const float u = std::fmod(t / GaitPeriod(g) - g.phases[legIndex] + 2, 1.f), stride = g.stride * legLength;
+    if (u < g.duty) return {0, 0, stride * (.5f - u / g.duty)};
+    const float w = (u - g.duty) / (1 - g.duty);
+    return {0, g.swingHeight * legLength * std::sin(kPi * w),
+            stride * (Ease(w) - .5f - g.reach * std::sin(2 * kPi * w))};
+  }
+
+  engine::SkeletonPose GaitPose(const Gait& g, float t, Pose p) const {
+    const float T = GaitPeriod(g);
+    p.turn[kBody].x += -g.rock * Cycle(t, T, .1f);
+    p.turn[kHead].x += g.rock * .8f * Cycle(t, T, .1f) + 2 * Cycle(t, T / 2);
+    p.scale[kBody].z *= 1 + g.stretch * Cycle(t, T, -.2f);
+    engine::SkeletonPose pose = ToSkeleton(m, p);
+    pose.bones[kBody].offset.y = standY + g.bob * legLength * Cycle(t, T / 2, .25f);
+    auto placeLegs = [&] {
+      for (int i = 0; i < 4; ++i) {
+        // A paw is rigid on its leg, so a slanted leg digs its toes or heel in; lift it until it clears.
+        const int leg = kLegs[i];
+        vec3 target = footStand[leg] + PawOffset(g, i, t);
+        for (int pass = 0; pass < kClearingPasses; ++pass) {
+          Reach(pose, leg, target, p.scale[leg]);
+          target.y += std::max(soleStand[leg] - LowestOnPaw(pose, leg), 0.f);
+        }
+      }
+    };
+    placeLegs();
+    // A low, long dog pitching forward would put its chest through the floor: raise it and reach again.
+    int bone = kBody;
+    if (const float lowest = LowestPoint(m, pose, &bone); lowest < 0 && (bone < kLegFL || bone > kLegBR)) {
+      pose.bones[kBody].offset.y -= lowest;
+      placeLegs();
+    }
+    return pose;
+  }
+
+  // Ears trail the head's bobbing a quarter cycle behind; pricked ears only quiver.
+  void FollowThrough(Pose& p, float t, float period, float amount) const {
+    const bool pricked = m.breed->ears.type == "prick" || m.breed->ears.type == "tipped";
+    const float swing = amount * Cycle(t, period / 2, -.25f) * (pricked ? .25f : 1);
+    p.turn[kEarL].x += swing, p.turn[kEarR].x += swing;
+    p.turn[kEarL].z -= swing * .5f, p.turn[kEarR].z += swing * .5f;
+  }
+
+  void Gaits() {
+    const float walkT = GaitPeriod(kWalk), runT = GaitPeriod(kRun);
+    engine::Clip& walk = Sample(
+        "walk", walkT, true, GaitSpeed(kWalk),
+        [&](float t) {
+          Pose p = Stand();
+          p.turn[kTail].z = 18 * Cycle(t, walkT), p.turn[kHead].z = 3 * Cycle(t, walkT);
+          FollowThrough(p, t, walkT, 8);
+          return GaitPose(kWalk, t, p);
+        },
+        kGaitFrameRate);
+    engine::Clip& run = Sample(
+        "run", runT, true, GaitSpeed(kRun),
+        [&](float t) {
+          Pose p = Stand();
+          p.turn[kTail].x = -22, p.turn[kTail].z = 10 * Cycle(t, runT), p.mouthOpen = 1;
+          FollowThrough(p, t, runT, 22);
+          return GaitPose(kRun, t, p);
+        },
+        kGaitFrameRate);
+    for (engine::Clip* clip : {&walk, &run}) {
+      const Gait& g = clip == &walk ? kWalk : kRun;
+      for (int i = 0; i < 4; ++i) {
+        const float plant = std::fmod(g.phases[i] * GaitPeriod(g), clip->Duration());
+        clip->events.push_back({plant, std::string("plant ") + kBoneNames[kLegs[i]]});
+      }
+      std::ranges::sort(clip->events, {}, &engine::ClipEvent::time);
+    }
+    Check(walk, kWalk), Check(run, kRun);
+  }
+
+  // Plays the clip back as the game will and tracks each planted paw against the floor moving at its speed.
+  void Check(const engine::Clip& clip, const Gait& g) {
+    ClipCheck& check = *std::ranges::find(out.checks, clip.name, &ClipCheck::clip);
+    const int samples = 120;
+    for (int i = 0; i < 4; ++i) {
+      float lo = 9, hi = -9;
+      for (int s = 0; s < samples; ++s) {
+        const float t = clip.Duration() * s / samples;
+        const float u = std::fmod(t / GaitPeriod(g) - g.phases[i] + 2, 1.f);
+        if (u < g.duty * .05f || u > g.duty * .95f) continue;  // touching down and lifting off
+        engine::SkeletonPose pose;
+        engine::SampleClip(clip, t, kBoneCount, pose);
+        // Measured from the paw's own plant, so that a stance across the loop's seam counts as one.
+        const float z = Apply(Skin(pose)[kLegs[i]], footRest[kLegs[i]]).z + clip.speed * u * GaitPeriod(g);
+        lo = std::min(lo, z), hi = std::max(hi, z);
+      }
+      check.slide = std::max(check.slide, lo <= hi ? hi - lo : INFINITY);  // no planted sample is a fault too
+    }
+  }
+
+  void Sinking() {
+    for (const engine::Clip& clip : out.set.clips) {
+      ClipCheck& check = *std::ranges::find(out.checks, clip.name, &ClipCheck::clip);
+      if (clip.name == "swim") continue;  // floats below the water line by design
+      for (uint32_t f = 0; f < clip.frameCount; ++f) {
+        engine::SkeletonPose pose;
+        engine::SampleClip(clip, f / clip.frameRate, kBoneCount, pose);
+        int bone = kBody;
+        if (const float sink = -LowestPoint(m, pose, &bone); sink > check.sink)
+          check.sink = sink, check.sinkingBone = bone;
+      }
+    }
+  }
+
+  void HeldPoses() {
+    Sample("idle", 4, true, 0, [&](float t) {
+      Pose p = Stand();
+      p.scale[kBody].y *= 1 + .012f * Cycle(t, 2);
+      p.turn[kHead].y = 10 * Cycle(t, 4), p.turn[kHead].z = 4 * Cycle(t, 4, .2f), p.turn[kHead].x = -2 * Cycle(t, 2);
+      p.turn[kTail].z = 14 * Cycle(t, 4.f / 6);
+      p.turn[kEarL].z -= 14 * Bump(t, 1.5f, 1.75f);  // a twitch
+      p.turn[kEarR].z += 10 * Bump(t, 3.1f, 3.3f);
+      return Grounded(p);
+    });
+    Sample("sit", 2, true, 0, [&](float t) {
+      Pose p = Base(MakePose(m, "sit", t / 2 * 3));
+      p.scale[kBody].y *= 1 + .012f * Cycle(t, 2);
+      p.turn[kHead].z += 5 * Cycle(t, 2, .3f);
+      return Grounded(p);
+    });
+    for (const char* name : {"bow", "eat", "belly-up"})
+      Sample(name, 2, true, 0, [&](float t) {
+        Pose p = Base(MakePose(m, name, t / 2 * 3));
+        if (std::string_view(name) == "eat")
+          p.turn[kHead].x += 6 * Cycle(t, .5f), p.mouthOpen = .4f + .4f * Cycle(t, .5f);
+        return Grounded(p);
+      });
+  }
+
+  engine::SkeletonPose Crouched(float depth) const {
+    Pose p = Stand();
+    for (int leg : kLegs) p.scale[leg].y *= 1 - .22f * depth;
+    p.turn[kHead].x += 8 * depth, p.turn[kTail].x -= 10 * depth;
+    p.turn[kEarL].x += 12 * depth, p.turn[kEarR].x += 12 * depth;
+    return Grounded(p);
+  }
+
+  // Crouch, leap `height` with `turn` degrees of yaw in the air, land with a little squash.
+  engine::SkeletonPose Leap(float t, float height, float turn) const {
+    constexpr float kTakeOff = .25f, kLand = .7f;
+    engine::SkeletonPose pose;
+    if (t < kTakeOff) return Crouched(Ease(t / kTakeOff));
+    if (t >= kLand) return Crouched(Bump(t, kLand, 1.05f) * .7f);
+    const float w = (t - kTakeOff) / (kLand - kTakeOff);
+    Pose air = Base(MakePose(m, "jump"));
+    air.lift = 0;
+    const float in = Ease(std::clamp(w * 2.5f, 0.f, 1.f)), out = Ease(std::clamp((1 - w) * 2.5f, 0.f, 1.f));
+    engine::BlendPoses(Crouched(1 - in), Grounded(air), std::min(in, out), pose);
+    pose.bones[kBody].offset.y += height * 4 * w * (1 - w);
+    pose.bones[kBody].rotation =
+        glm::angleAxis(glm::radians(turn * Ease(w)), vec3(0, 1, 0)) * pose.bones[kBody].rotation;
+    return pose;
+  }
+
+  void Tricks() {
+    engine::Clip& jump =
+        Sample("jump", 1, false, 0, [&](float t) { return Leap(t, .45f * legLength / kReferenceLeg, 0); });
+    jump.events = {{.25f, "takeoff"}, {.7f, "land"}};
+    for (auto [name, turn] : {std::pair{"spinLeft", -360.f}, std::pair{"spinRight", 360.f}}) {
+      engine::Clip& spin = Sample(name, 1, false, 0, [&, turn](float t) { return Leap(t, .3f, turn); });
+      spin.events = {{.25f, "takeoff"}, {.7f, "land"}};
+    }
+    engine::Clip& speak = Sample("speak", .8f, true, 0, [&](float t) {
+      Pose p = Stand();
+      const float bark = Bump(t, .06f, .36f), gather = Bump(t, 0, .1f);  // a little dip, then the woof
+      p.mouthOpen = .15f + .95f * bark;
+      p.turn[kHead].x = 7 * gather - 17 * bark, p.turn[kJaw].x = 5 * bark;
+      p.turn[kBody].x = 2 * gather - 5 * bark;
+      p.headShift = {0, .02f * bark, .05f * bark};
+      p.turn[kEarL].x -= 10 * bark, p.turn[kEarR].x -= 10 * bark;
+      p.turn[kTail].z = 16 * Cycle(t, .4f);
+      p.scale[kBody] *= vec3(1, 1 + .03f * bark, 1);
+      return Grounded(p);
+    });
+    speak.events = {{.12f, "bark"}};
+  }
+
+  Pose Stroked(float t, float sway) const {
+    Pose p = Stand();
+    p.turn[kHead] = {-14, 6 * sway, 12 + 8 * sway};
+    p.eyesShut = 1, p.mouthOpen = .55f;
+    p.turn[kTail].z = 26 * Cycle(t, .3f), p.turn[kTail].x = -14;
+    p.turn[kEarL].x += 16, p.turn[kEarR].x += 16;
+    p.turn[kBody].z = 3 * sway;
+    return p;
+  }
+
+  void Strokes() {
+    Sample("stroke", .5f, false, 0, [&](float t) {
+      engine::SkeletonPose pose;
+      engine::BlendPoses(Grounded(Stand()), Grounded(Stroked(t, 0)), Ease(std::min(t / .4f, 1.f)), pose);
+      return pose;
+    });
+    Sample("stroking", 1.2f, true, 0, [&](float t) { return Grounded(Stroked(t, Cycle(t, 1.2f))); });
+  }
+
+  // Paddling: the water line is the floor, the chest just under it, front legs churning and back legs kicking.
+  void Swim() {
+    const float T = .9f * std::sqrt(legLength / kReferenceLeg);
+    engine::Clip& swim = Sample("swim", T, true, .45f * legLength / T * 2, [&](float t) {
+      Pose p = Stand();
+      p.turn[kBody].x = -8 + 2 * Cycle(t, T / 2), p.turn[kHead].x = -18;
+      p.turn[kTail] = {-4, 12 * Cycle(t, T), 0};
+      p.mouthOpen = .3f;
+      const std::array<float, 4> phase = {0, .5f, .25f, .75f};
+      for (int i = 0; i < 4; ++i) {
+        const int leg = kLegs[i];
+        const bool front = leg == kLegFL || leg == kLegFR;
+        const float c = Cycle(t, T, phase[i]), s = Cycle(t, T, phase[i] + .25f);
+        p.turn[leg].x = front ? -25 + 35 * c : 35 + 20 * c;
+        p.scale[leg].y *= .85f + .12f * s;  // reach long on the power stroke, fold on the way back
+      }
+      FollowThrough(p, t, T, 6);
+      engine::SkeletonPose pose = ToSkeleton(m, p);
+      pose.bones[kBody].offset.y = -m.pivots[kBody].y + .08f;
+      return pose;
+    });
+    swim.events = {{0, "paddle"}, {T / 2, "paddle"}};
+  }
+
+  // Laid over any clip on the eye bones and the eyesShut curve.
+  void Blink() {
+    Sample("blink", .18f, false, 0, [&](float t) {
+      Pose p = Stand();
+      const float shut = Bump(t, 0, .18f);
+      p.scale[kEyeL].y *= 1 - .95f * shut;
+      p.eyesShut = shut > .6f ? 1.f : 0.f;
+      return Grounded(p);
+    });
+  }
+};
+
+}  // namespace
+
+BakedClips BakeClips(const DogModel& m, bool puppy) {
+  ClipMaker maker{m, puppy, {}};
+  for (const char* name : kBoneNames) maker.out.set.boneNames.push_back(name);
+  maker.out.set.clips.reserve(kMostClips);  // clips are filled in through references
+  maker.Measure();
+  maker.HeldPoses();
+  maker.Gaits();
+  maker.Tricks();
+  maker.Strokes();
+  maker.Swim();
+  maker.Blink();
+  maker.Sinking();
+  return std::move(maker.out);
+}
+
+}  // namespace bake

@@ -1,0 +1,185 @@
+// What drawing costs on the machine at hand, off screen at the software renderer's size (540 x 960), each
+// frame finished with glFinish so the figure is the GPU's (or llvmpipe's) time and not just the queueing.
+// "The floor" is a clear and one full-screen textured quad: every other figure is read against it.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/model/animation_file.h"
+#include "engine/model/skeleton_pose.h"
+#include "engine/render/batch.h"
+#include "engine/render/dog_model.h"
+#include "engine/render/post_process.h"
+#include "engine/render/render_target.h"
+#include "engine/render/scenery_renderer.h"
+#include "engine/window/offscreen_context.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+const engine::BatchView kView{{1080, 1920}, {0, 0, kWidth, kHeight}};
+
+struct Stage {
+  std::unique_ptr<engine::OffscreenContext> context;
+  engine::RenderTarget target;
+  std::unique_ptr<engine::Batcher> batcher;
+  engine::Texture picture;
+};
+
+// Null (and the benchmark skipped with the reason) when there is no GLES 3 off screen.
+Stage* GetStage(benchmark::State& state) {
+  static std::string error;
+  static std::unique_ptr<Stage> stage = [] {
+    auto s = std::make_unique<Stage>();
+    s->context = engine::OffscreenContext::Create(error);
+    if (!s->context) return std::unique_ptr<Stage>();
+    s->target = engine::RenderTarget(kWidth, kHeight);
+    s->batcher = std::make_unique<engine::Batcher>();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 % 251);
+    s->picture = engine::Texture(kWidth, kHeight, engine::TextureFormat::Rgba8, pixels.data());
+    return s;
+  }();
+  if (!stage) state.SkipWithError(error.c_str());
+  return stage.get();
+}
+
+engine::ShapeStyle Button() {
+  engine::ShapeStyle s;
+  s.radius = 18;
+  s.faceTop = {0.56f, 0.92f, 0.27f, 1};
+  s.faceBottom = {0.2f, 0.7f, 0.18f, 1};
+  s.outlineColour = {0.07f, 0.29f, 0.13f, 1};
+  s.outlineWidth = 5;
+  s.lipColour = {0.12f, 0.52f, 0.16f, 1};
+  s.lipHeight = 12;
+  s.rimColour = {1, 1, 1, 0.7f};
+  s.rimBottomAlpha = 0.12f;
+  s.rimWidth = 4;
+  s.glossHeight = 0.44f;
+  s.glossTopAlpha = 0.36f;
+  s.glossBottomAlpha = 0.1f;
+  s.glint = 0.85f;
+  s.shadowColour = {0.09f, 0.04f, 0.2f, 0.3f};
+  s.shadowOffset = {0, -10};
+  s.shadowBlur = 8;
+  return s;
+}
+
+void RenderFloor(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  for (auto _ : state) {
+    s->target.Clear({1, 1, 1, 1});
+    s->batcher->Begin(kView);
+    s->batcher->SetPicture(&s->picture);
+    s->batcher->Picture({}, {0, 0}, {1080, 1920}, {});
+    s->batcher->End();
+    glFinish();
+  }
+}
+BENCHMARK(RenderFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same floor through the post-process pass's plain full-screen program, to see what the batcher's
+// general shader adds.
+void RenderFloorThroughPostProcess(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  static engine::PostProcess post;
+  for (auto _ : state) {
+    s->target.Clear({1, 1, 1, 1});
+    post.Draw(s->picture, {});
+    glFinish();
+  }
+}
+BENCHMARK(RenderFloorThroughPostProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Many buttons of 100 x 60 spread over the screen, each with shadow, outline, lip, rim, gloss and glint.
+void RenderShapes(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  const auto count = static_cast<int>(state.range(0));
+  const engine::ShapeStyle style = Button();
+  for (auto _ : state) {
+    s->target.Clear({1, 1, 1, 1});
+    s->batcher->Begin(kView);
+    for (int i = 0; i < count; ++i) {
+      glm::vec2 at(std::fmod(i * 97.0f, 980.0f), std::fmod(i * 61.0f, 1840.0f));
+      s->batcher->Shape({}, at, at + glm::vec2(100, 60), style);
+    }
+    s->batcher->End();
+    glFinish();
+  }
+  state.counters["drawCalls"] = s->batcher->Stats().drawCalls;
+}
+BENCHMARK(RenderShapes)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same shapes clipped to nothing: batching, upload and vertex work without the pixels.
+void BatchShapesClippedAway(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  const engine::ShapeStyle style = Button();
+  for (auto _ : state) {
+    s->batcher->Begin(kView);
+    s->batcher->SetClip({{0, 0}, {0, 0}});
+    for (int i = 0; i < 2000; ++i) {
+      glm::vec2 at(std::fmod(i * 97.0f, 980.0f), std::fmod(i * 61.0f, 1840.0f));
+      s->batcher->Shape({}, at, at + glm::vec2(100, 60), style);
+    }
+    s->batcher->End();
+    glFinish();
+  }
+}
+BENCHMARK(BatchShapesClippedAway)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Dogs of the game's level of detail, posed mid-walk, with their blobs on a plain floor: what guests cost.
+void RenderDogs(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  const std::string folder = std::string(PAWTALLOW_ASSET_DIR) + "/models/dogs/";
+  static std::unique_ptr<engine::DogModel> dog;
+  static std::vector<std::vector<glm::mat4>> skins;
+  const auto count = static_cast<int>(state.range(0));
+  try {
+    engine::Model model = engine::ReadModel(folder + "corgi.dog");
+    engine::AnimationSet clips = engine::ReadAnimations(folder + "corgi.anim");
+    if (!dog) dog = std::make_unique<engine::DogModel>(model);
+    engine::SkeletonPose pose;
+    engine::SampleClip(*clips.Find("walk"), 0.2f, model.bones.size(), pose);
+    skins.assign(count, std::vector<glm::mat4>(model.bones.size()));
+    for (int i = 0; i < count; ++i) {
+      glm::vec3 at(std::fmod(i * 2.3f, 9.0f) - 4.5f, 0, std::fmod(i * 3.7f, 14.0f) - 7);
+      engine::ComputeSkin(model.bones, pose,
+                          glm::translate(glm::mat4(1), at) * engine::EulerRotation({0, i * 47.0f, 0}) *
+                              glm::scale(glm::mat4(1), glm::vec3(model.scale)),
+                          skins[i]);
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  std::vector<engine::DogDraw> draws;
+  std::vector<engine::Blob> blobs;
+  for (int i = 0; i < count; ++i) {
+    draws.push_back({&dog->Lod(1), &dog->Coat(0), skins[i]});
+    blobs.push_back({glm::vec3(skins[i][0][3]), {0.4f, 0.7f}, i * 47.0f});
+  }
+  static engine::DogRenderer dogs;
+  static engine::BlobRenderer blobRenderer;
+  const glm::vec3 euler(35, 135, 0), forward = glm::vec3(engine::EulerRotation(euler)[2]);
+  const engine::Camera camera = engine::Camera::Orthographic(-forward * 40.0f, euler, 8, 9.0f / 16, 1, 100);
+  for (auto _ : state) {
+    s->target.Clear({1, 0.95f, 0.9f, 1});
+    blobRenderer.Draw(blobs, camera);
+    dogs.Draw(draws, camera, glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f)));
+    glFinish();
+  }
+}
+BENCHMARK(RenderDogs)->Arg(14)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
