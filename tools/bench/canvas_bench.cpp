@@ -67,6 +67,7 @@ class FixedLayout : public TextLayout {
     *lineHeight = 40;
     return {0, 0};
   }
+  const LaidOutText* Glyphs() const override { return nullptr; }
 };
 
 class FixedShaper : public TextShaper {

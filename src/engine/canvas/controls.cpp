@@ -282,6 +282,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
   if (IsInteractable()) SetFromPointer(data.position);
 }
 
+// The knob follows the finger from its first move.
+void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+
 void Slider::OnBeginDrag(PointerEventData&) {}
 
 void Slider::OnDrag(PointerEventData& data) {

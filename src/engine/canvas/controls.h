@@ -157,6 +157,7 @@ class Slider : public Selectable, public DragHandler {
   void SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
 
   void OnPointerDown(PointerEventData& data) override;
+  void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;

@@ -76,6 +76,9 @@ struct ShapeStyle {
   bool operator==(const ShapeStyle&) const = default;
 };
 
+// How a filled picture shows part of itself (the canvas's Image and the batcher's Filled).
+enum class FillMethod : uint8_t { kHorizontal, kVertical, kRadial360 };
+
 // A shape placed on the screen; its colours already carry the alpha of the groups above it.
 struct ShapeDraw {
   Affine2 transform;
@@ -88,6 +91,10 @@ struct TextDraw {
   const TextLayout* layout = nullptr;
   Affine2 transform;   // maps the layout's space (origin at the box's lower left) to the screen
   glm::vec4 color{1};  // multiplies every glyph's own colour
+  glm::vec4 outlineColour{0};
+  float outlineWidth = 0;  // em
+  glm::vec4 dropColour{0};
+  float dropOffset = 0;  // em below the glyph
 };
 
 struct DrawItem {

@@ -128,7 +128,7 @@ void EventSystem::Down(PointerEventData& data) {
 void EventSystem::Move(PointerEventData& data) {
   UpdateEnter(data, HitObject(data.position));
   if (data.pointerDrag == nullptr) return;
-  if (!data.dragging && glm::length(data.position - data.pressPosition) >= kDragThreshold) {
+  if (!data.dragging && (!data.useDragThreshold || glm::length(data.position - data.pressPosition) >= kDragThreshold)) {
     Send<DragHandler>(data.pointerDrag, [&](DragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
     // A drag of something else (the scroll view around a button) takes the press from the button.

@@ -40,6 +40,8 @@ struct PointerEventData {
   Object* pointerDrag = nullptr;      // the object that will be (or is) dragged
   bool eligibleForClick = false;
   bool dragging = false;
+  // Cleared by a drag handler that wants every move at once (a slider's knob), not after the threshold.
+  bool useDragThreshold = true;
 };
 
 class PointerDownHandler {

@@ -65,7 +65,6 @@ class Graphic : public Component {
 };
 
 enum class ImageType : std::uint8_t { kSimple, kSliced, kTiled, kFilled };
-enum class FillMethod : uint8_t { kHorizontal, kVertical, kRadial360 };
 // Where a fill begins: horizontal left (0) or right (1); vertical bottom (0) or top (1); radial
 // bottom (0), right (1), top (2) or left (3).
 using FillOrigin = int;

@@ -86,6 +86,10 @@ void Text::Build(CanvasBuilder& builder, float alpha) {
   TextDraw draw;
   draw.layout = layout;
   draw.color = color;
+  draw.outlineColour = style_.outlineColor * glm::vec4(1, 1, 1, color.a);
+  draw.outlineWidth = style_.outlineWidth;
+  draw.dropColour = style_.dropColor * glm::vec4(1, 1, 1, color.a);
+  draw.dropOffset = style_.dropOffset;
   const Affine2& a = builder.ToScreen();
   draw.transform = Affine2{a.x, a.y, a.Apply(Box().min)};
   builder.AddText(draw);

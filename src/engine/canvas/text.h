@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// The text module's laid-out glyphs, which a layout wraps and the renderer draws.
+struct LaidOutText;
+
 enum class TextAlign : std::uint8_t { kLeft, kCenter, kRight };
 enum class TextVerticalAlign : std::uint8_t { kTop, kMiddle, kBottom };
 
@@ -34,8 +37,8 @@ struct TextFormat {
   glm::vec4 margins{0};        // left, bottom, right, top, canvas units
   glm::vec4 outlineColor{0};
   float outlineWidth = 0;  // em; 0 = none
-  glm::vec4 shadowColor{0};
-  glm::vec2 shadowOffset{0};  // em
+  glm::vec4 dropColor{0};  // a hard copy of the outlined glyphs below them
+  float dropOffset = 0;    // em below; 0 = none
   bool operator==(const TextFormat&) const = default;
 };
 
@@ -52,6 +55,8 @@ class TextLayout {
   // Where the caret stands before the byte at `offset` of the plain text, in the box's space (the
   // bottom of the line), and the line's height.
   virtual glm::vec2 CaretPosition(std::size_t offset, float* lineHeight) const = 0;
+  // The glyphs to draw, in the same box space; null when the layout has none to show.
+  virtual const LaidOutText* Glyphs() const = 0;
 };
 
 class TextShaper {

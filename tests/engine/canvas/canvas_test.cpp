@@ -179,6 +179,34 @@ TEST_F(CanvasTest, SlicedImageKeepsItsBordersAndShrinksThemWhenSmall) {
   EXPECT_EQ(canvas->GetDrawList().vertices.size(), (9u + 6u) * 4);
 }
 
+TEST_F(CanvasTest, TiledAndAspectKeepingImagesAndThreeDViews) {
+  Image& tiles = MakeImage("Tiles", {0, 0}, {250, 100});
+  tiles.SetSprite({3, {0, 0, 0.5f, 0.5f}, {100, 100}, {}});
+  tiles.SetType(ImageType::kTiled);
+  canvas->Refresh();
+  {
+    const auto& v = canvas->GetDrawList().vertices;
+    ASSERT_EQ(v.size(), 3u * 4);
+    // The last tile is half a tile wide and shows the left half of the picture.
+    EXPECT_FLOAT_EQ(v[8 + 2].position.x - v[8].position.x, 50);
+    EXPECT_FLOAT_EQ(v[8 + 2].uv.x, 0.25f);
+  }
+  tiles.SetEnabled(false);
+
+  Image& portrait = MakeImage("Portrait", {0, 0}, {400, 100});
+  portrait.SetSprite({4, {0, 0, 1, 1}, {200, 200}, {}});
+  portrait.SetPreserveAspect(true);
+  RawImage& view = MakeRect("DogPreview", {0, 300}, {300, 300}).GetObject().AddComponent<RawImage>();
+  view.SetTarget(12);
+  canvas->Refresh();
+  const DrawList& list = canvas->GetDrawList();
+  ASSERT_EQ(list.items.size(), 2u);
+  EXPECT_EQ(list.vertices[0].position, glm::vec2(540 - 50, 960 - 50));  // a 100 x 100 square, centred
+  EXPECT_EQ(list.vertices[2].position, glm::vec2(540 + 50, 960 + 50));
+  EXPECT_EQ(list.items[1].kind, DrawItem::Kind::kView);
+  EXPECT_EQ(list.items[1].texture, 12u);
+}
+
 TEST_F(CanvasTest, APressedShapeSinksMixesTowardItsLipAndLosesGlossAndShadow) {
   Object& object = MakeRect("Buy", {0, 0}, {300, 120}).GetObject();
   Shape& shape = object.AddComponent<Shape>();
@@ -298,6 +326,7 @@ class LineShaper : public TextShaper {
       *lineHeight = 40;
       return {20.0f * offset, 0};
     }
+    const LaidOutText* Glyphs() const override { return nullptr; }
 
    private:
     float width_;

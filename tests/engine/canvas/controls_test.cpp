@@ -166,15 +166,16 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeNumbers) {
 
   Down({40 + 123, 960});  // 12.3 % along
   EXPECT_EQ(slider.Value(), 12);
-  MoveTo({40 + 123, 960 + 30});  // a move past the threshold begins a drag; value unchanged
+  MoveTo({40 + 131, 960});  // a slider follows moves smaller than the drag threshold
+  EXPECT_EQ(slider.Value(), 13);
   MoveTo({40 + 900, 960 + 30});
   Up({40 + 900, 960 + 30});
-  EXPECT_EQ(values, (std::vector<float>{12, 90}));
+  EXPECT_EQ(values, (std::vector<float>{12, 13, 90}));
   EXPECT_FLOAT_EQ(fill.AnchorMax().x, 0.9f);
 
   slider.SetValueWithoutNotify(140);
   EXPECT_EQ(slider.Value(), 100);
-  EXPECT_EQ(values.size(), 2u);
+  EXPECT_EQ(values.size(), 3u);
 }
 
 TEST_F(ControlsTest, AFocusedFieldTakesTypingKeepsReturnAndEscapeAndEndsItsEdit) {
