@@ -1,4 +1,5 @@
-// The modes of the interface bake: glyph atlases, the icon sheet, and a preview picture for review.
+// The modes of the interface bake: glyph atlases, the icon sheet, the sprite sheet, and a preview picture for
+// review.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@ namespace bake {
 int BakeGlyphs(const std::string& fontPath, const std::string& atlasPath, const std::string& previewPrefix);
 int BakeIcons(const std::string& manifestPath, const std::vector<std::string>& pngPaths, int sheetWidth,
               const std::string& sheetPath, const std::string& indexPath);
+int BakeSprites(const std::string& manifestPath, const std::vector<std::string>& pngPaths, int sheetWidth,
+                const std::string& sheetPath, const std::string& indexPath, const std::string& contactPath);
 int RenderPreview(const std::string& assetDir, const std::string& outPath);
 
 }  // namespace bake

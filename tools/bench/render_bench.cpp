@@ -172,7 +172,7 @@ void RenderDogs(benchmark::State& state) {
   static engine::DogRenderer dogs;
   static engine::BlobRenderer blobRenderer;
   const glm::vec3 euler(35, 135, 0), forward = glm::vec3(engine::EulerRotation(euler)[2]);
-  const engine::Camera camera = engine::Camera::Orthographic(-forward * 40.0f, euler, 8, 9.0f / 16, 1, 100);
+  const engine::ViewCamera camera = engine::ViewCamera::Orthographic(-forward * 40.0f, euler, 8, 9.0f / 16, 1, 100);
   for (auto _ : state) {
     s->target.Clear({1, 0.95f, 0.9f, 1});
     blobRenderer.Draw(blobs, camera);

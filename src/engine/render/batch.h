@@ -97,8 +97,6 @@ struct BatchView {
   glm::ivec4 viewport{0, 0, 540, 960};
 };
 
-enum class FillMethod : uint8_t { kHorizontal, kVertical, kRadial360 };
-
 struct BatchStats {
   int drawCalls = 0;
   int quads = 0;

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-Camera Placed(glm::vec3 position, glm::vec3 eulerDegrees, const glm::mat4& projection) {
-  Camera c;
+ViewCamera Placed(glm::vec3 position, glm::vec3 eulerDegrees, const glm::mat4& projection) {
+  ViewCamera c;
   glm::mat4 turn = EulerRotation(eulerDegrees);
   c.position = position;
   c.right = glm::vec3(turn[0]);
@@ -28,23 +28,23 @@ glm::mat4 EulerRotation(glm::vec3 degrees) {
          glm::rotate(one, glm::radians(degrees.z), {0, 0, 1});
 }
 
-Camera Camera::Orthographic(glm::vec3 position, glm::vec3 eulerDegrees, float halfHeight, float aspect, float near,
-                            float far) {
+ViewCamera ViewCamera::Orthographic(glm::vec3 position, glm::vec3 eulerDegrees, float halfHeight, float aspect,
+                                    float near, float far) {
   float halfWidth = halfHeight * aspect;
   return Placed(position, eulerDegrees, glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, near, far));
 }
 
-Camera Camera::Perspective(glm::vec3 position, glm::vec3 eulerDegrees, float fieldOfViewDegrees, float aspect,
-                           float near, float far) {
+ViewCamera ViewCamera::Perspective(glm::vec3 position, glm::vec3 eulerDegrees, float fieldOfViewDegrees, float aspect,
+                                   float near, float far) {
   return Placed(position, eulerDegrees, glm::perspectiveLH_NO(glm::radians(fieldOfViewDegrees), aspect, near, far));
 }
 
-glm::vec3 Camera::Project(glm::vec3 world) const {
+glm::vec3 ViewCamera::Project(glm::vec3 world) const {
   glm::vec4 clip = viewProjection * glm::vec4(world, 1);
   return glm::vec3(clip) / clip.w;
 }
 
-glm::vec2 Camera::ToScreen(glm::vec3 world, glm::vec2 size) const {
+glm::vec2 ViewCamera::ToScreen(glm::vec3 world, glm::vec2 size) const {
   return (glm::vec2(Project(world)) + 1.0f) * 0.5f * size;
 }
 

@@ -1,5 +1,5 @@
 // Cameras for the world: left-handed, y up, +z forward; Euler angles in degrees applied z, then x, then y.
-// A Camera is a value recomputed whenever its placement changes; renderers read its matrices and axes.
+// A ViewCamera is a value recomputed whenever its placement changes; renderers read its matrices and axes.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -11,7 +11,7 @@ namespace engine {
 // The rotation of Euler angles (degrees about x, y and z) applied z, then x, then y.
 glm::mat4 EulerRotation(glm::vec3 degrees);
 
-struct Camera {
+struct ViewCamera {
   glm::mat4 view{1};
   glm::mat4 projection{1};
   glm::mat4 viewProjection{1};
@@ -21,10 +21,10 @@ struct Camera {
   glm::vec3 forward{0, 0, 1};
 
   // `halfHeight` is the orthographic size: half the view's height in world units. `aspect` is width over height.
-  static Camera Orthographic(glm::vec3 position, glm::vec3 eulerDegrees, float halfHeight, float aspect, float near,
-                             float far);
-  static Camera Perspective(glm::vec3 position, glm::vec3 eulerDegrees, float fieldOfViewDegrees, float aspect,
-                            float near, float far);
+  static ViewCamera Orthographic(glm::vec3 position, glm::vec3 eulerDegrees, float halfHeight, float aspect, float near,
+                                 float far);
+  static ViewCamera Perspective(glm::vec3 position, glm::vec3 eulerDegrees, float fieldOfViewDegrees, float aspect,
+                                float near, float far);
 
   // Where a world point lands: x and y from -1 to 1 across the view (y up), z the depth from -1 to 1.
   glm::vec3 Project(glm::vec3 world) const;

@@ -21,21 +21,21 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
     bool made = i >= textures_.size() || textures_[i].Width() != page.width || textures_[i].Height() != page.height;
     if (made) {
       // Colour pages hold straight alpha; the batcher blends premultiplied, so they are multiplied on the way.
-      Image image{page.width, page.height, page.BytesPerPixel(), page.pixels};
+      Bitmap image{page.width, page.height, page.BytesPerPixel(), page.pixels};
       Texture texture = Texture::FromImage(image);
       if (i < textures_.size())
         textures_[i] = std::move(texture);
       else
         textures_.push_back(std::move(texture));
     } else if (!page.dirty.Empty()) {
-      const PixelRect& r = page.dirty;
+      const AtlasRect& r = page.dirty;
       int bytes = page.BytesPerPixel();
       staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
       for (int y = r.y0; y < r.y1; ++y)
         std::memcpy(staging_.data() + static_cast<size_t>(y - r.y0) * r.Width() * bytes, page.Row(y) + r.x0 * bytes,
                     static_cast<size_t>(r.Width()) * bytes);
       if (bytes == 4) {
-        Image block{r.Width(), r.Height(), 4, std::move(staging_)};
+        Bitmap block{r.Width(), r.Height(), 4, std::move(staging_)};
         Premultiply(block);
         staging_ = std::move(block.pixels);
       }
@@ -107,11 +107,13 @@ void CanvasRenderer::DrawText(const TextDraw& text, std::span<const GlyphQuad> g
               colour,
               q.em,
               !field};
+      // A text that sets its own outline or drop wears it; the others take the common look.
+      const bool own = text.outlineWidth > 0 || text.dropOffset > 0;
       TextStyle style{.grow = q.grow,
-                      .outlineColour = look.outlineColour,
-                      .outlineWidth = look.outlineWidth,
-                      .dropColour = look.dropColour,
-                      .dropOffset = look.dropOffset};
+                      .outlineColour = own ? text.outlineColour : look.outlineColour,
+                      .outlineWidth = own ? text.outlineWidth : look.outlineWidth,
+                      .dropColour = own ? text.dropColour : look.dropColour,
+                      .dropOffset = own ? text.dropOffset : look.dropOffset};
       if (field)
         batcher_.SetField(page);
       else

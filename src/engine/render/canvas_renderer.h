@@ -33,8 +33,7 @@ class AtlasTextures {
   std::vector<uint8_t> staging_;  // the dirty rectangle, packed
 };
 
-// How the canvas's text is dressed. The draw list carries a text's colour only; the outline and drop
-// follow the interface's style until the canvas says otherwise.
+// How the canvas's text is dressed when a text sets no outline or drop of its own.
 struct CanvasTextLook {
   glm::vec4 outlineColour{0};
   float outlineWidth = 0;  // ems

@@ -172,7 +172,7 @@ DogRenderer::DogRenderer() {
                            fmt::format("#define PIECE {}", part));
 }
 
-void DogRenderer::Draw(std::span<const DogDraw> dogs, const Camera& camera, glm::vec3 toKey) {
+void DogRenderer::Draw(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec3 toKey) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);

@@ -70,7 +70,7 @@ class DogRenderer {
   // Throws ShaderError naming the part whose shader failed.
   DogRenderer();
   // `toKey` points toward the key light (the sun, a little turned for faces).
-  void Draw(std::span<const DogDraw> dogs, const Camera& camera, glm::vec3 toKey);
+  void Draw(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec3 toKey);
 
  private:
   std::vector<Program> programs_;  // one a part

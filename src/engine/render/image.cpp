@@ -17,14 +17,14 @@
 
 namespace engine {
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Bitmap::At(int x, int y) const {
   const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + x) * channels;
   if (channels == 1) return {p[0], p[0], p[0], 255};
   return {p[0], p[1], p[2], p[3]};
 }
 
-Image ReadPng(const std::string& path) {
-  Image image;
+Bitmap ReadPng(const std::string& path) {
+  Bitmap image;
   int fileChannels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &image.width, &image.height, &fileChannels, 4);
   if (!data) throw std::runtime_error(fmt::format("cannot read the picture {}: {}", path, stbi_failure_reason()));
@@ -34,7 +34,7 @@ Image ReadPng(const std::string& path) {
   return image;
 }
 
-void WritePng(const std::string& path, const Image& image) {
+void WritePng(const std::string& path, const Bitmap& image) {
   // Level 5 writes about as small as the default in a third of the time.
   constexpr int kCompression = 5;
   stbi_write_png_compression_level = kCompression;
@@ -43,7 +43,7 @@ void WritePng(const std::string& path, const Image& image) {
     throw std::runtime_error(fmt::format("cannot write the picture {}", path));
 }
 
-void Premultiply(Image& image) {
+void Premultiply(Bitmap& image) {
   if (image.channels != 4) return;
   for (size_t i = 0; i < image.pixels.size(); i += 4) {
     unsigned alpha = image.pixels[i + 3];

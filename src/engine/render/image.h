@@ -1,5 +1,5 @@
 // CPU pictures: decoding PNG files into pixels and writing pixels out as PNG (the driver's screenshots and
-// the tests' pictures). An Image is a plain value; rows run from the top of the picture.
+// the tests' pictures). A Bitmap is a plain value; rows run from the top of the picture.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   int channels = 4;  // 1 (grey or a distance field) or 4 (RGBA, straight alpha)
@@ -22,11 +22,11 @@ struct Image {
 };
 
 // Throws std::runtime_error naming the file when it cannot be read or is not a picture.
-Image ReadPng(const std::string& path);
+Bitmap ReadPng(const std::string& path);
 // Throws std::runtime_error naming the file when it cannot be written.
-void WritePng(const std::string& path, const Image& image);
+void WritePng(const std::string& path, const Bitmap& image);
 
 // Multiplies colour by alpha in place, as the renderer's blending expects (RGBA images only).
-void Premultiply(Image& image);
+void Premultiply(Bitmap& image);
 
 }  // namespace engine

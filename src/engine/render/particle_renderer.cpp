@@ -47,7 +47,7 @@ ParticleRenderer::~ParticleRenderer() {
   if (array_) glDeleteVertexArrays(1, &array_);
 }
 
-void ParticleRenderer::Draw(std::span<const Particle> particles, const Camera& camera, const Texture& atlas) {
+void ParticleRenderer::Draw(std::span<const Particle> particles, const ViewCamera& camera, const Texture& atlas) {
   if (particles.empty()) return;
   vertices_.clear();
   for (const Particle& p : particles) {

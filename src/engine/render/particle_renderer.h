@@ -1,4 +1,4 @@
-// Camera-facing billboards from a CPU list of particles (sparkles, hearts, bubbles), all drawn in one call
+// ViewCamera-facing billboards from a CPU list of particles (sparkles, hearts, bubbles), all drawn in one call
 // from one atlas. The particle system owns the list and its motion; this only draws what it is handed. One
 // lives as long as the GL context; its buffers grow to the largest list seen and then stay.
 #pragma once
@@ -36,7 +36,7 @@ class ParticleRenderer {
 
   // Depth-tested against the world but writing no depth, blended in the order given (sort far to near
   // beforehand where they overlap).
-  void Draw(std::span<const Particle> particles, const Camera& camera, const Texture& atlas);
+  void Draw(std::span<const Particle> particles, const ViewCamera& camera, const Texture& atlas);
 
  private:
   struct Vertex {

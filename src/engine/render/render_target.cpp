@@ -96,10 +96,10 @@ void RenderTarget::Resolve() const {
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
 }
 
-Image RenderTarget::Read() const {
+Bitmap RenderTarget::Read() const {
   Resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
-  Image image = ReadFramebuffer(width_, height_);
+  Bitmap image = ReadFramebuffer(width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
   return image;
 }
@@ -109,8 +109,8 @@ void BindWindowTarget(int width, int height) {
   glViewport(0, 0, width, height);
 }
 
-Image ReadFramebuffer(int width, int height) {
-  Image image{width, height, 4, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+Bitmap ReadFramebuffer(int width, int height) {
+  Bitmap image{width, height, 4, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
   std::vector<uint8_t> rows(image.pixels.size());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());

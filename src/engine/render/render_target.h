@@ -29,7 +29,7 @@ class RenderTarget {
   // Copies multisampled colour into Colour(); a no-op without multisampling.
   void Resolve() const;
   // Resolves and reads the colour back, top row first, alpha un-premultiplied.
-  Image Read() const;
+  Bitmap Read() const;
 
   const Texture& Colour() const { return colour_; }
   // The depth texture of a single-sampled target (it can be sampled, to keep resting scenery's depth).
@@ -53,7 +53,7 @@ void BindWindowTarget(int width, int height);
 
 // Reads the bound framebuffer's colour (a region of it from the bottom-left corner), top row first, and
 // un-premultiplies alpha.
-Image ReadFramebuffer(int width, int height);
+Bitmap ReadFramebuffer(int width, int height);
 
 // Reads the bound framebuffer and writes it as a PNG; throws std::runtime_error naming the file.
 void SaveFramebuffer(const std::string& path, int width, int height);

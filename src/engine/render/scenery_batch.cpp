@@ -41,7 +41,7 @@ SceneryBatch::SceneryBatch(std::span<const SceneryVertex> vertices, std::span<co
   mesh_ = UploadScenery(used, kept);
 }
 
-size_t SceneryBatch::Draw(SceneryRenderer& renderer, const Camera& camera, const SceneLight& light,
+size_t SceneryBatch::Draw(SceneryRenderer& renderer, const ViewCamera& camera, const SceneLight& light,
                           const GroundMap* ground) const {
   if (!mesh_) return 0;
   // How far a box's half extent reaches in clip space along each axis.

@@ -26,7 +26,7 @@ class SceneryBatch {
 
   // Draws the squares whose bounds reach the view of an orthographic camera; returns the triangles drawn.
   // With `ground` the batch is lit by that light map.
-  size_t Draw(SceneryRenderer& renderer, const Camera& camera, const SceneLight& light,
+  size_t Draw(SceneryRenderer& renderer, const ViewCamera& camera, const SceneLight& light,
               const GroundMap* ground = nullptr) const;
 
   size_t TriangleCount() const { return triangles_; }

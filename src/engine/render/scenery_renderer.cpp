@@ -89,8 +89,8 @@ SceneryRenderer::SceneryRenderer()
     : props_("scenery", kSceneryVertex, kSceneryFragment),
       ground_("ground", kSceneryVertex, kSceneryFragment, "#define GROUND") {}
 
-void SceneryRenderer::Begin(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap* ground,
-                            const glm::mat4& model) {
+void SceneryRenderer::Begin(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light,
+                            const GroundMap* ground, const glm::mat4& model) {
   Program& p = ground ? ground_ : props_;
   p.Use();
   p.Set("uViewProjection", camera.viewProjection);
@@ -111,13 +111,14 @@ void SceneryRenderer::Begin(const Mesh& mesh, const Camera& camera, const SceneL
   mesh.Bind();
 }
 
-void SceneryRenderer::Draw(const Mesh& mesh, const Camera& camera, const SceneLight& light, const glm::mat4& model) {
+void SceneryRenderer::Draw(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light,
+                           const glm::mat4& model) {
   Begin(mesh, camera, light, nullptr, model);
   mesh.Draw();
   glBindVertexArray(0);
 }
 
-void SceneryRenderer::DrawGround(const Mesh& mesh, const Camera& camera, const SceneLight& light,
+void SceneryRenderer::DrawGround(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light,
                                  const GroundMap& map) {
   Begin(mesh, camera, light, &map, glm::mat4(1));
   mesh.Draw();
@@ -139,7 +140,7 @@ BlobRenderer::~BlobRenderer() {
   if (array_) glDeleteVertexArrays(1, &array_);
 }
 
-void BlobRenderer::Draw(std::span<const Blob> blobs, const Camera& camera, glm::vec3 colour) {
+void BlobRenderer::Draw(std::span<const Blob> blobs, const ViewCamera& camera, glm::vec3 colour) {
   if (blobs.empty()) return;
   staged_.clear();
   for (const Blob& b : blobs) {

@@ -48,13 +48,13 @@ class SceneryRenderer {
  public:
   SceneryRenderer();
   // Props: lit by their vertex colours.
-  void Draw(const Mesh& mesh, const Camera& camera, const SceneLight& light, const glm::mat4& model = glm::mat4(1));
+  void Draw(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const glm::mat4& model = glm::mat4(1));
   // The ground: vertex colours times the light map.
-  void DrawGround(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap& map);
+  void DrawGround(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const GroundMap& map);
   // Draws parts of a mesh: `ranges` is called with a function taking (first index, index count). With `ground`
   // the mesh is lit by that light map.
   template <class Ranges>
-  void DrawRanges(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap* ground,
+  void DrawRanges(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const GroundMap* ground,
                   Ranges ranges) {
     Begin(mesh, camera, light, ground, glm::mat4(1));
     ranges([&mesh](uint32_t first, uint32_t count) { mesh.DrawRange(first, count); });
@@ -62,7 +62,7 @@ class SceneryRenderer {
   }
 
  private:
-  void Begin(const Mesh& mesh, const Camera& camera, const SceneLight& light, const GroundMap* ground,
+  void Begin(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const GroundMap* ground,
              const glm::mat4& model);
   Program props_;
   Program ground_;
@@ -83,7 +83,7 @@ class BlobRenderer {
   BlobRenderer(const BlobRenderer&) = delete;
   BlobRenderer& operator=(const BlobRenderer&) = delete;
   // Blended over the ground without writing depth, so what stands on it still draws in front.
-  void Draw(std::span<const Blob> blobs, const Camera& camera, glm::vec3 colour = {0.24f, 0.15f, 0.27f});
+  void Draw(std::span<const Blob> blobs, const ViewCamera& camera, glm::vec3 colour = {0.24f, 0.15f, 0.27f});
 
  private:
   Program program_;

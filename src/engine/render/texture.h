@@ -27,7 +27,7 @@ class Texture {
   // Rows from the top of the picture, tightly packed; null pixels leave the texture undefined (to be updated).
   Texture(int width, int height, TextureFormat format, const void* pixels, TextureOptions options = {});
   // Premultiplies the image's alpha; a one-channel image becomes an R8 texture.
-  static Texture FromImage(const Image& image, TextureOptions options = {});
+  static Texture FromImage(const Bitmap& image, TextureOptions options = {});
   // Throws std::runtime_error naming the file.
   static Texture FromPng(const std::string& path, TextureOptions options = {});
 

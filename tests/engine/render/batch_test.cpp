@@ -22,7 +22,7 @@ class BatchTest : public GlTest {
     batcher_ = std::make_unique<Batcher>();
   }
   // The pixel covering a point of the game screen.
-  glm::ivec4 At(const Image& image, float x, float y) {
+  glm::ivec4 At(const Bitmap& image, float x, float y) {
     return Rgba(image.At(static_cast<int>(x / 2), kHeight - 1 - static_cast<int>(y / 2)));
   }
 
@@ -40,7 +40,7 @@ TEST_F(BatchTest, ButtonHasItsOutlineLipGradientAndShadow) {
   batcher_->Solid({}, {0, 0}, {1080, 1920}, Colour(0xFFFFFF));
   batcher_->Shape({}, {100, 1500}, {400, 1620}, ButtonStyle(kGreen, 120));
   batcher_->End();
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   WritePng(PicturePath("batch-button"), image);
 
   EXPECT_TRUE(Near(At(image, 97, 1560), Hex(kGreen.line))) << "outline, 5 wide outside the left edge";
@@ -68,7 +68,7 @@ TEST_F(BatchTest, PressedButtonSinksAndRingShowsItsAmount) {
   arc.ringAmount = 0.25f;  // twelve to three o'clock
   batcher_->Shape({}, {500, 500}, {900, 900}, arc);
   batcher_->End();
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   WritePng(PicturePath("batch-pressed-ring"), image);
 
   EXPECT_TRUE(Near(At(image, 250, 1619), Hex(0))) << "the top came down by 9";
@@ -91,7 +91,7 @@ TEST_F(BatchTest, PicturesSlicesAndFillsSampleTheRightTexels) {
   batcher_->Filled({}, {500, 0}, {900, 400}, {}, FillMethod::kRadial360, 0.5f);
   batcher_->Filled({}, {0, 500}, {400, 900}, {}, FillMethod::kHorizontal, 0.25f);
   batcher_->End();
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
 
   EXPECT_TRUE(Near(At(image, 100, 300), Hex(0xFF0000)));
   EXPECT_TRUE(Near(At(image, 300, 300), Hex(0x00FF00)));
@@ -113,7 +113,7 @@ TEST_F(BatchTest, ClipKeepsDrawingInsideItsRectangle) {
   batcher_->SetClip({});
   batcher_->Solid({}, {700, 700}, {800, 800}, Colour(0x00FF00));
   batcher_->End();
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
 
   EXPECT_TRUE(Near(At(image, 400, 400), Hex(0xFF0000)));
   EXPECT_TRUE(Near(At(image, 190, 400), Hex(0)));
@@ -164,7 +164,7 @@ TEST_F(BatchTest, GlyphHasFillOutlineAndHardDrop) {
   batcher_->SetField(&glyphs);
   batcher_->Text({&glyph, 1}, style);
   batcher_->End();
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   WritePng(PicturePath("batch-glyph"), image);
 
   EXPECT_TRUE(Near(At(image, 464, 864), Hex(0xFFFFFF)));

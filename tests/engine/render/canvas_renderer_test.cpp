@@ -30,7 +30,7 @@ class CanvasRendererTest : public GlTest {
     list_.shapes.push_back(shape);
   }
   // A centred label of one line in a box at `min` of `size`.
-  void AddLabel(TextLayout& layout, const char* text, glm::vec2 min, glm::vec2 size, float em) {
+  void AddLabel(LaidOutText& layout, const char* text, glm::vec2 min, glm::vec2 size, float em) {
     TextSettings settings;
     settings.size = em;
     settings.horizontal = HorizontalAlign::Centre;
@@ -40,7 +40,7 @@ class CanvasRendererTest : public GlTest {
     list_.texts.push_back({nullptr, {{1, 0}, {0, 1}, min}, glm::vec4(1)});
     glyphs_.push_back(&layout);
   }
-  glm::ivec4 At(const Image& image, float x, float y) {
+  glm::ivec4 At(const Bitmap& image, float x, float y) {
     return Rgba(image.At(static_cast<int>(x / 2), kHeight - 1 - static_cast<int>(y / 2)));
   }
 
@@ -48,13 +48,13 @@ class CanvasRendererTest : public GlTest {
   RenderTarget target_;
   std::unique_ptr<Batcher> batcher_;
   DrawList list_;
-  std::vector<const TextLayout*> glyphs_;  // the layout of each of list_.texts
+  std::vector<const LaidOutText*> glyphs_;  // the layout of each of list_.texts
 };
 
 TEST_F(CanvasRendererTest, KitButtonsWithLabelsInFewDrawCalls) {
   const Tone tones[] = {kGreen, kGold, kBlue, kPurple, kRed};
   const char* labels[] = {"12.60 k", "COLLECT", "NEXT", "25", "QUIT"};
-  std::vector<TextLayout> layouts(15);
+  std::vector<LaidOutText> layouts(15);
   for (int row = 0; row < 3; ++row)
     for (int i = 0; i < 5; ++i) {
       glm::vec2 low(30 + i * 208, 1700 - row * 150), size(192, 104);
@@ -76,7 +76,7 @@ TEST_F(CanvasRendererTest, KitButtonsWithLabelsInFewDrawCalls) {
   };
   renderer.Draw(
       list_, {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), [](uint32_t) { return 0u; }, glyphsOf, 0, look);
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   WritePng(PicturePath("canvas-buttons"), image);
 
   EXPECT_LE(batcher_->Stats().drawCalls, 4) << "shapes, glyphs and the quad share calls; the clip adds one";
@@ -115,7 +115,7 @@ TEST_F(CanvasRendererTest, PagesFollowTheirDirtyRectangles) {
   batcher_->SetPicture(textures.Page(0));
   batcher_->Picture({}, {0, 0}, {4, 4}, {});
   batcher_->End();
-  Image image = small.Read();
+  Bitmap image = small.Read();
   EXPECT_TRUE(Near(Rgba(image.At(1, 2)), Hex(0xFF0000)));
   EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0)));
 }

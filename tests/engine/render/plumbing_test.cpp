@@ -33,11 +33,11 @@ TEST_F(PlumbingTest, ShaderErrorsNameTheProgramAndStage) {
 }
 
 TEST_F(PlumbingTest, PicturesRoundTripThroughPngAndTextures) {
-  Image image{
+  Bitmap image{
       3, 2, 4, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255}};
   std::string path = PicturePath("plumbing-roundtrip");
   WritePng(path, image);
-  Image back = ReadPng(path);
+  Bitmap back = ReadPng(path);
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.height, 2);
   EXPECT_EQ(back.pixels, image.pixels);
@@ -52,7 +52,7 @@ TEST_F(PlumbingTest, PicturesRoundTripThroughPngAndTextures) {
   batcher.SetPicture(&texture);
   batcher.Picture({}, {0, 0}, {3, 2}, {});
   batcher.End();
-  Image drawn = target.Read();
+  Bitmap drawn = target.Read();
   EXPECT_EQ(drawn.At(0, 0), glm::u8vec4(255, 0, 0, 255));
   EXPECT_TRUE(Near(Rgba(drawn.At(1, 0)), {0, 255, 0, 128}, 2)) << "half-transparent green";
   EXPECT_EQ(drawn.At(2, 1), glm::u8vec4(70, 80, 90, 255));
@@ -78,7 +78,7 @@ TEST_F(PlumbingTest, MipmapsAverageFarAwayAndMasksTintTheirColour) {
                     {Colour(0xFBC549), Colour(0xFBC549), Colour(0xFBC549), Colour(0xFBC549)}},
                BatchMode::kMask);
   batcher.End();
-  Image image = target.Read();
+  Bitmap image = target.Read();
   EXPECT_TRUE(Near(Rgba(image.At(1, 1)), {128, 128, 128, 255}, 12));
   EXPECT_TRUE(Near(Rgba(image.At(4, 1)), Hex(0)));
   EXPECT_TRUE(Near(Rgba(image.At(7, 1)), Hex(0xFBC549)));
@@ -95,7 +95,7 @@ TEST_F(PlumbingTest, MultisampledTargetResolvesSoftEdges) {
     batcher.Draw(Quad{{glm::vec2(0, 0), glm::vec2(0, 16), glm::vec2(16, 0), glm::vec2(16, 0)}}, BatchMode::kSolid);
     batcher.End();
   }
-  auto greys = [](const Image& image) {
+  auto greys = [](const Bitmap& image) {
     int count = 0;
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) count += image.At(x, y).r > 20 && image.At(x, y).r < 235;
@@ -119,7 +119,7 @@ TEST_F(PlumbingTest, SlicedKeepsCornersAndTiledRepeats) {
   batcher.Sliced({}, {0, 0}, {20, 20}, {}, glm::vec4(2), glm::vec4(0.25f));  // borders 2 wide
   batcher.Tiled({}, {20, 0}, {40, 20}, {}, {8, 8});
   batcher.End();
-  Image image = target.Read();
+  Bitmap image = target.Read();
   EXPECT_TRUE(Near(Rgba(image.At(1, 10)), Hex(0xFF0000))) << "the border stays 2 wide";
   EXPECT_TRUE(Near(Rgba(image.At(3, 10)), Hex(0xFFFFFF))) << "the middle stretches";
   EXPECT_TRUE(Near(Rgba(image.At(16, 10)), Hex(0xFFFFFF)));

@@ -116,7 +116,7 @@ TEST(RenderedScene, HotelCornerWithDogsDrawsThroughTheLayer) {
   // The hotel's camera: looking down 35 degrees along (+x, -z), an orthographic size of 4.5.
   const glm::vec3 lookAt(0, 0.4f, 0), euler(35, 135, 0);
   const glm::vec3 forward = glm::vec3(EulerRotation(euler)[2]);
-  Camera camera = Camera::Orthographic(lookAt - forward * 40.0f, euler, 4.5f, 9.0f / 16, 1, 100);
+  ViewCamera camera = ViewCamera::Orthographic(lookAt - forward * 40.0f, euler, 4.5f, 9.0f / 16, 1, 100);
 
   RenderTarget world(kWidth, kHeight, 4), screen(kWidth, kHeight);
   world.Clear(glm::vec4(1));
@@ -141,7 +141,7 @@ TEST(RenderedScene, HotelCornerWithDogsDrawsThroughTheLayer) {
   batcher.Begin({{1080, 1920}, {0, 0, kWidth, kHeight}});
   batcher.Shape({}, {300, 80}, {780, 220}, ButtonStyle(kGreen, 140));
   batcher.End();
-  Image image = screen.Read();
+  Bitmap image = screen.Read();
   WritePng(PicturePath("scene-hotel-corner"), image);
 
   // Each dog covers the floor where its body projects; the floor elsewhere is the tiles' warm cream.

@@ -46,28 +46,28 @@ class WorldTest : public GlTest {
     target_.Clear(glm::vec4(0, 0, 0, 1));
   }
   // Looks along +z at the square from -10..10 in x and y.
-  Camera Front() const { return Camera::Orthographic({0, 0, -50}, {0, 0, 0}, 10, 1, 0.1f, 100); }
+  ViewCamera Front() const { return ViewCamera::Orthographic({0, 0, -50}, {0, 0, 0}, 10, 1, 0.1f, 100); }
   // A pixel by world x and y under Front().
-  glm::ivec4 At(const Image& image, float x, float y) const {
+  glm::ivec4 At(const Bitmap& image, float x, float y) const {
     return Rgba(image.At(static_cast<int>((x + 10) / 20 * kSize), static_cast<int>((10 - y) / 20 * kSize)));
   }
   RenderTarget target_;
 };
 
 TEST_F(WorldTest, CameraFollowsTheEngineAxes) {
-  Camera c = Camera::Orthographic({0, 0, 0}, {30, 90, 0}, 5, 0.5f, -10, 10);
+  ViewCamera c = ViewCamera::Orthographic({0, 0, 0}, {30, 90, 0}, 5, 0.5f, -10, 10);
   // Yaw 90 turns +z toward +x; a positive pitch looks down.
   EXPECT_NEAR(c.forward.x, std::cos(glm::radians(30.0f)), 1e-5f);
   EXPECT_NEAR(c.forward.y, -0.5f, 1e-5f);
   EXPECT_NEAR(c.right.z, -1, 1e-5f);
   // Half the height maps to the top of the view; half the width (2.5) to its right edge.
-  Camera straight = Camera::Orthographic({0, 0, 0}, {0, 0, 0}, 5, 0.5f, -10, 10);
+  ViewCamera straight = ViewCamera::Orthographic({0, 0, 0}, {0, 0, 0}, 5, 0.5f, -10, 10);
   EXPECT_NEAR(straight.Project({0, 5, 1}).y, 1, 1e-5f);
   EXPECT_NEAR(straight.Project({2.5f, 0, 1}).x, 1, 1e-5f);
   glm::vec2 onScreen = straight.ToScreen({1.25f, -2.5f, 1}, {1080, 1920});
   EXPECT_NEAR(onScreen.x, 810, 1e-3f);
   EXPECT_NEAR(onScreen.y, 480, 1e-3f);
-  Camera wide = Camera::Perspective({0, 0, -10}, {0, 0, 0}, 90, 1, 1, 100);
+  ViewCamera wide = ViewCamera::Perspective({0, 0, -10}, {0, 0, 0}, 90, 1, 1, 100);
   EXPECT_NEAR(wide.Project({10, 0, 0}).x, 1, 1e-5f) << "90 degrees: 45 each side";
 }
 
@@ -80,7 +80,7 @@ TEST_F(WorldTest, NearerWinsWhateverTheOrderAndBackFacesDrop) {
   Mesh mesh = UploadScenery(v, ix);
   SceneryRenderer scenery;
   scenery.Draw(mesh, Front(), {});
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   EXPECT_TRUE(Near(At(image, 0, 0), Hex(0xFF0000))) << "the overlap shows the nearer square";
   EXPECT_TRUE(Near(At(image, 5, 5), Hex(0x00FF00)));
   EXPECT_TRUE(Near(At(image, -7.5f, 7.5f), Hex(0))) << "a back face is not drawn";
@@ -96,7 +96,7 @@ TEST_F(WorldTest, BatchDropsBackFacesAndSquaresOutOfView) {
   EXPECT_EQ(batch.TriangleCount(), 4u);
   SceneryRenderer scenery;
   EXPECT_EQ(batch.Draw(scenery, Front(), {}), 2u) << "only the square in view is drawn";
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   EXPECT_TRUE(Near(At(image, -5, -5), Hex(0xFF0000)));
   EXPECT_TRUE(Near(At(image, 5, 5), Hex(0)));
 }
@@ -114,7 +114,7 @@ TEST_F(WorldTest, CachedSceneryRestoresColourAndDepth) {
   target_.Clear(glm::vec4(1));
   cache.Restore();
   scenery.Draw(farMesh, Front(), {});
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   EXPECT_TRUE(Near(At(image, -5, -5), Hex(0xFF0000)));
   EXPECT_TRUE(Near(At(image, 0, 0), Hex(0xFF0000))) << "the cached depth keeps the far square behind";
   EXPECT_TRUE(Near(At(image, 5, 5), Hex(0x00FF00)));
@@ -130,14 +130,14 @@ TEST_F(WorldTest, NightTintsBakedColourAndGlowingPartsKeepTheirLight) {
   SceneryRenderer scenery;
   SceneLight night{.tint = {0.4f, 0.4f, 0.6f}, .glowColour = {1, 0.8f, 0.6f}, .glow = 1};
   scenery.Draw(mesh, Front(), night);
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   EXPECT_TRUE(Near(At(image, -5, 0), glm::ivec4(102, 102, 153, 255), 2));
   EXPECT_TRUE(Near(At(image, 5, 0), glm::ivec4(255, 204, 153, 255), 2));
 }
 
 TEST_F(WorldTest, GroundTakesItsLightMapAndBlobsDarkenIt) {
   // Seen from straight above: screen up is +z.
-  Camera above = Camera::Orthographic({0, 50, 0}, {90, 0, 0}, 10, 1, 0.1f, 100);
+  ViewCamera above = ViewCamera::Orthographic({0, 50, 0}, {90, 0, 0}, 10, 1, 0.1f, 100);
   std::vector<SceneryVertex> v{{{-10, 0, -10}, Bytes(0xFFFFFF)},
                                {{-10, 0, 10}, Bytes(0xFFFFFF)},
                                {{10, 0, 10}, Bytes(0xFFFFFF)},
@@ -152,7 +152,7 @@ TEST_F(WorldTest, GroundTakesItsLightMapAndBlobsDarkenIt) {
   BlobRenderer blobs;
   const Blob blob{{5, 0, 5}, {3, 3}, 0, 0.5f};
   blobs.Draw({&blob, 1}, above);
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   // Under the camera looking down, world x is screen x and world z is screen y.
   EXPECT_TRUE(Near(At(image, -5, -5), glm::ivec4(80, 80, 80, 255), 2));
   EXPECT_TRUE(Near(At(image, 5, -5), glm::ivec4(250, 250, 250, 255), 2));
@@ -172,7 +172,7 @@ TEST_F(WorldTest, ParticlesFaceTheCameraAndHideBehindWalls) {
   const Particle sparks[] = {{{-5, 0, 8}, 4, Colour(0xFF0000), 45}, {{5, 0, 8}, 4, Colour(0xFF0000), 0}};
   ParticleRenderer particles;
   particles.Draw(sparks, Front(), white);
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   EXPECT_TRUE(Near(At(image, -5, 0), Hex(0xFF0000)));
   EXPECT_TRUE(Near(At(image, -5, 1.8f), Hex(0xFF0000))) << "turned 45 degrees it reaches 2.8 up";
   EXPECT_TRUE(Near(At(image, -3.3f, 1.8f), Hex(0))) << "but not into its old corner";
@@ -220,7 +220,7 @@ TEST_F(WorldTest, DogFollowsItsBonesAndWearsItsCoat) {
   const DogDraw dogs[] = {{&dogMesh, &look, {&left, 1}}, {&dogMesh, &look, {&right, 1}}};
   DogRenderer renderer;
   renderer.Draw(dogs, Front(), glm::normalize(glm::vec3(-0.3f, 0.8f, -0.5f)));
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   WritePng(PicturePath("world-dogs"), image);
   for (float x : {-5.0f, 5.0f}) {
     glm::ivec4 coat = At(image, x - 0.5f, -0.5f);
@@ -247,7 +247,7 @@ TEST_F(WorldTest, PostProcessKeepsTheMiddleAndDarkensCorners) {
   target_.Bind();
   PostProcess post;
   post.Draw(scene.Colour(), {.vignette = 0.6f, .vignetteColour = {0, 0, 0}});
-  Image image = target_.Read();
+  Bitmap image = target_.Read();
   EXPECT_TRUE(Near(Rgba(image.At(kSize / 2, kSize / 2)), glm::ivec4(204, 204, 204, 255), 2));
   EXPECT_LT(Rgba(image.At(1, 1)).r, 120);
 }

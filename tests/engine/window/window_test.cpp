@@ -55,7 +55,7 @@ TEST(Window, OpensPortraitWithGles3AndQuitsOnSignal) {
   BindWindowTarget(size.x, size.y);
   glClearColor(1, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  Image frame = ReadFramebuffer(size.x, size.y);
+  Bitmap frame = ReadFramebuffer(size.x, size.y);
   EXPECT_EQ(frame.At(size.x / 2, size.y / 2), glm::u8vec4(255, 0, 0, 255));
   window->Swap();
 

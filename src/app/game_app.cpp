@@ -1,0 +1,316 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <vector>
+
+#include "app/asset_folder.h"
+#include "engine/audio/audio.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/font_shaper.h"
+#include "engine/canvas/text.h"
+#include "engine/input/screen_mapping.h"
+#include "engine/input/touch.h"
+#include "engine/render/batch.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_target.h"
+#include "engine/save/folder_lock.h"
+#include "engine/scene/world.h"
+#include "engine/text/font_library.h"
+#include "engine/window/frame_pacer.h"
+#include "engine/window/offscreen_context.h"
+#include "engine/window/quit_signal.h"
+#include "engine/window/window.h"
+#include "platform/services.h"
+#include "scenes/scenes.h"
+
+namespace paw::app {
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr glm::vec4 kClearColour{0.16f, 0.09f, 0.28f, 1};  // the ink of the interface, behind any bars
+constexpr const char* kLockName = "QuorrinPawtallow.lock";
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+
+}  // namespace
+
+struct GameApp::Parts {
+  Options options;
+  Display display = Display::Window;
+  std::filesystem::path assets;
+  std::optional<engine::FolderLock> lock;
+  std::unique_ptr<platform::Services> services;
+  engine::VirtualClockSource* virtualClock = nullptr;  // off screen only; owned by the world
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::OffscreenContext> offscreen;
+  std::unique_ptr<engine::RenderTarget> frame;  // off screen: where a shot is drawn
+  int width = kDefaultWidth, height = kDefaultHeight;
+  std::unique_ptr<engine::FontLibrary> fonts;
+  std::unique_ptr<engine::FontShaper> shaper;
+  std::unique_ptr<engine::Batcher> batcher;
+  std::unique_ptr<engine::CanvasRenderer> canvasRenderer;
+  std::unique_ptr<engine::Audio> audio;
+  std::vector<float> mixBuffer;  // off screen: the loopback mix of a frame, which nobody hears
+  engine::Touch touch;
+  std::unique_ptr<engine::EventSystem> events;
+  engine::ScreenMapping mapping{kDefaultWidth, kDefaultHeight};
+  bool fingerDown = false;
+  glm::vec2 finger{0};
+  bool quit = false;
+};
+
+std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
+  auto parts = std::make_unique<Parts>();
+  parts->options = options;
+  parts->display = display;
+
+  auto assets = FindAssetFolder();
+  if (!assets) {
+    error = "the game's assets are missing: build the game (scripts/play) or set PAWTALLOW_ASSETS";
+    return nullptr;
+  }
+  parts->assets = *assets;
+
+  parts->lock = engine::FolderLock::Acquire(options.dataFolder, kLockName, error);
+  if (!parts->lock) return nullptr;
+
+  if (options.size) {
+    parts->width = options.size->width;
+    parts->height = options.size->height;
+  }
+  if (display == Display::Window) {
+    engine::WindowOptions windowOptions;
+    windowOptions.width = parts->width;
+    windowOptions.height = parts->height;
+    parts->window = engine::Window::Create(windowOptions, error);
+    if (!parts->window) return nullptr;
+    const glm::ivec2 pixels = parts->window->PixelSize();
+    parts->width = pixels.x;
+    parts->height = pixels.y;
+  } else {
+    parts->offscreen = engine::OffscreenContext::Create(error);
+    if (!parts->offscreen) return nullptr;
+    parts->frame = std::make_unique<engine::RenderTarget>(parts->width, parts->height);
+  }
+  engine::InstallQuitSignals();
+  parts->mapping = engine::ScreenMapping(parts->width, parts->height);
+
+  platform::DesktopOptions desktop;
+  desktop.dataFolder = options.dataFolder;
+  desktop.shippedSettings = parts->assets / "settings.json";
+  desktop.logLinksOnly = display == Display::OffScreen;
+  desktop.networkNamed = !options.server.empty();
+  parts->services = platform::MakeDesktopServices(desktop);
+  if (!parts->services->settings.problems.empty()) spdlog::warn("{}", parts->services->settings.problems);
+
+  // The driver runs on a virtual clock that only its commands move; the window on the machine's.
+  std::unique_ptr<engine::ClockSource> source;
+  if (display == Display::OffScreen) {
+    auto clock = std::make_unique<engine::VirtualClockSource>();
+    if (options.now) clock->SetWall(*options.now);
+    parts->virtualClock = clock.get();
+    source = std::move(clock);
+  } else {
+    source = std::make_unique<engine::RealClockSource>(options.now);
+  }
+  const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+  parts->world = std::make_unique<engine::World>(std::move(source), seed);
+
+  parts->fonts = std::make_unique<engine::FontLibrary>();
+  if (!parts->fonts->Open(parts->assets.string())) {
+    error = "the game's fonts could not be opened from " + (parts->assets / "fonts").string();
+    return nullptr;
+  }
+  parts->shaper = std::make_unique<engine::FontShaper>(*parts->fonts);
+  engine::Text::SetShaper(parts->shaper.get());
+  try {
+    parts->batcher = std::make_unique<engine::Batcher>();
+  } catch (const std::exception& failure) {
+    error = std::string("the interface's shader does not build: ") + failure.what();
+    return nullptr;
+  }
+  parts->canvasRenderer = std::make_unique<engine::CanvasRenderer>(*parts->batcher);
+
+  engine::AudioSettings audioSettings;
+  audioSettings.assetDir = parts->assets;
+  parts->audio = std::make_unique<engine::Audio>(display == Display::OffScreen
+                                                     ? engine::Audio::OpenLoopback(audioSettings, kSampleRate)
+                                                     : engine::Audio::Open(audioSettings));
+
+  parts->events = std::make_unique<engine::EventSystem>();
+  parts->touch.SetInterfaceProbe([](glm::vec2 at) { return engine::Canvas::IsPointerOverInterface(at); });
+
+  scenes::SceneContext context{parts->assets, parts->services.get(), parts->audio.get(), parts->fonts.get()};
+  std::string sceneError;
+  if (!scenes::RegisterScenes(parts->world->Scenes(), context, sceneError)) {
+    error = sceneError;
+    return nullptr;
+  }
+  parts->world->Scenes().Load(scenes::kFirstScene);
+  return std::unique_ptr<GameApp>(new GameApp(std::move(parts)));
+}
+
+GameApp::GameApp(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
+
+GameApp::~GameApp() {
+  // The scenes go first, while the fonts, the sound and the GL context they use are still there.
+  if (parts->world) parts->world->Scenes().Shutdown();
+  engine::Text::SetShaper(nullptr);
+}
+
+engine::World& GameApp::World() { return *parts->world; }
+
+std::string GameApp::SceneName() const {
+  const engine::Scene* active = parts->world->Scenes().Active();
+  return active ? active->Name() : "";
+}
+
+glm::vec2 GameApp::ScreenSize() const { return {parts->mapping.GameWidth(), parts->mapping.GameHeight()}; }
+
+bool GameApp::QuitRequested() const {
+  return parts->quit || engine::QuitSignalled() || (parts->window && parts->window->QuitRequested());
+}
+
+void GameApp::Frame(double seconds) {
+  if (parts->virtualClock) parts->virtualClock->Advance(seconds);
+  parts->services->queue.Pump();
+  const double now = parts->world->GetClock().Source().Seconds();
+  parts->touch.Update(now);
+  parts->events->Process(parts->touch, now);
+  parts->world->Frame();
+  parts->audio->Update();
+  if (parts->audio->IsLoopback()) {
+    parts->mixBuffer.resize(2 * static_cast<size_t>(seconds * kSampleRate));
+    parts->audio->Render(parts->mixBuffer);
+  }
+}
+
+void GameApp::Draw(int width, int height) {
+  const engine::PixelRect viewport = parts->mapping.ViewportFromBottom();
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
+  glClearDepthf(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  engine::BatchView view;
+  view.size = ScreenSize();
+  view.viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
+  auto& pages = parts->fonts->Pages();
+  const auto& textures = parts->canvasRenderer->Pages();
+  // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour).
+  const auto textureOf = [&textures](uint32_t id) -> GLuint {
+    const engine::Texture* page = textures.Page(id - 1);
+    return page ? page->Id() : 0;
+  };
+  const auto glyphsOf = [](const engine::TextDraw& text) -> std::span<const engine::GlyphQuad> {
+    const engine::LaidOutText* glyphs = text.layout ? text.layout->Glyphs() : nullptr;
+    if (!glyphs) return {};
+    return glyphs->quads;
+  };
+  const auto seconds = static_cast<float>(parts->world->GetClock().UnscaledTime());
+  for (engine::Canvas* canvas : engine::Canvas::Roots()) {
+    canvas->Refresh();
+    parts->canvasRenderer->Draw(canvas->GetDrawList(), view, pages, textureOf, glyphsOf, seconds);
+  }
+}
+
+int GameApp::RunWindow() {
+  engine::FramePacer pacer(1 / kFrameSeconds);
+  auto last = std::chrono::steady_clock::now();
+  while (!QuitRequested()) {
+    if (!parts->window->PollEvents([this](const SDL_Event& event) { HandleEvent(event); })) break;
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (parts->window->Paused()) {
+      // Minimised: the game is paused and draws nothing, and the loop sleeps.
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    Frame(seconds);
+    const glm::ivec2 pixels = parts->window->PixelSize();
+    if (pixels.x != parts->width || pixels.y != parts->height) {
+      parts->width = pixels.x;
+      parts->height = pixels.y;
+      parts->mapping = engine::ScreenMapping(pixels.x, pixels.y);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Draw(parts->width, parts->height);
+    parts->window->Swap();
+    pacer.EndFrame();
+  }
+  Quit();
+  return 0;
+}
+
+void GameApp::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT) {
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) parts->world->ApplicationPause(true);
+    if (event.window.event == SDL_WINDOWEVENT_RESTORED) parts->world->ApplicationPause(false);
+  }
+  if (parts->events->HandleEvent(event)) return;
+  parts->touch.HandleEvent(event, parts->mapping);
+}
+
+void GameApp::RunFor(double seconds) {
+  for (double done = 0; done + 1e-9 < seconds && !QuitRequested(); done += kFrameSeconds) Frame(kFrameSeconds);
+}
+
+bool GameApp::Shot(const std::filesystem::path& file, std::string& error) {
+  if (!parts->frame) {
+    error = "shots are taken off screen only";
+    return false;
+  }
+  parts->frame->Bind();
+  Draw(parts->width, parts->height);
+  try {
+    engine::WritePng(file.string(), parts->frame->Read());
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return false;
+  }
+  return true;
+}
+
+void GameApp::FingerDown(glm::vec2 at) {
+  parts->touch.Press(engine::kMouseFinger, at);
+  parts->fingerDown = true;
+  parts->finger = at;
+}
+
+void GameApp::FingerMove(glm::vec2 to) {
+  if (!parts->fingerDown) return;
+  parts->touch.Move(engine::kMouseFinger, to);
+  parts->finger = to;
+}
+
+void GameApp::FingerUp() {
+  if (!parts->fingerDown) return;
+  parts->touch.Release(engine::kMouseFinger);
+  parts->fingerDown = false;
+}
+
+void GameApp::Back() { parts->events->HandleKey(SDLK_AC_BACK); }
+
+void GameApp::Type(const std::string& text) { parts->events->TypeText(text); }
+
+void GameApp::Away(double seconds) {
+  parts->world->ApplicationPause(true);
+  if (parts->virtualClock) parts->virtualClock->MoveWall(seconds);
+  Frame(kFrameSeconds);
+  parts->world->ApplicationPause(false);
+}
+
+void GameApp::Quit() {
+  if (parts->quit) return;
+  parts->quit = true;
+  parts->world->ApplicationQuit();
+}
+
+}  // namespace paw::app

@@ -1,0 +1,34 @@
+// The game's scenes, by name, and what building them needs from the app. The app registers them once at
+// start-up; each builder makes and wires its scene's objects when the scene is loaded.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class Audio;
+class FontLibrary;
+class SceneManager;
+}  // namespace engine
+
+namespace platform {
+struct Services;
+}
+
+namespace paw::scenes {
+
+// The start-up scene, which the app opens first.
+inline constexpr const char* kFirstScene = "LoadingScreen";
+
+// Lives as long as the app; the scenes keep pointers into it.
+struct SceneContext {
+  std::filesystem::path assets;
+  platform::Services* services = nullptr;
+  engine::Audio* audio = nullptr;
+  engine::FontLibrary* fonts = nullptr;
+};
+
+// False, with one line in `error`, when what the scenes need from the assets cannot be read.
+bool RegisterScenes(engine::SceneManager& scenes, const SceneContext& context, std::string& error);
+
+}  // namespace paw::scenes
