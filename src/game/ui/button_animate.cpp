@@ -103,8 +103,7 @@ void ButtonAnimate::OnFingerDown() {
   if (tweenButtonColor && buttonImage != nullptr) {
     buttonImage->SetEnabled(true);
     buttonColorTweenID.Kill();
-    buttonColorTweenID =
-        engine::ColorTo(*buttonImage, buttonToColor, pressAnimationLength).Ease(colourEase).Unscaled();
+    buttonColorTweenID = engine::ColorTo(*buttonImage, buttonToColor, pressAnimationLength).Ease(colourEase).Unscaled();
   }
   if (tweenImageColor && buttonIcon != nullptr) {
     if (!animatedButton) imageColorTweenID.Kill();

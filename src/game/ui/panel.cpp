@@ -135,7 +135,8 @@ std::vector<Panel::UIAnimation> Panel::FadeInAnimations() {
 }
 
 std::vector<Panel::UIAnimation> Panel::FadeOutAnimations() {
-  return {UIAnimation{.animationType = AnimationType::Fade, .fromAlpha = 1, .toAlpha = 0, .animationTime = kFadeSeconds}};
+  return {
+      UIAnimation{.animationType = AnimationType::Fade, .fromAlpha = 1, .toAlpha = 0, .animationTime = kFadeSeconds}};
 }
 
 Panel& MakePanel(engine::Object& parent, std::string name) {

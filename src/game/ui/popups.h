@@ -28,10 +28,10 @@ namespace paw {
 class PopupInfo : public engine::Component {
  public:
   enum class Location { Up = 0, Down = 1 };
-  static constexpr float kGap = 65;             // between the target's edge and the bubble
-  static constexpr float kArrowBelowY = 30;     // the arrow's offset when the bubble hangs below
+  static constexpr float kGap = 65;          // between the target's edge and the bubble
+  static constexpr float kArrowBelowY = 30;  // the arrow's offset when the bubble hangs below
   static constexpr float kPopScale = 0.7f;
-  static constexpr float kGrowSeconds = 0.7f;   // pop-in (elastic)
+  static constexpr float kGrowSeconds = 0.7f;  // pop-in (elastic)
   static constexpr float kFadeInSeconds = 0.4f;
   static constexpr float kLeaveSeconds = 0.4f;
   static constexpr float kHideScale = 0.85f;

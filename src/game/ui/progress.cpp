@@ -88,6 +88,12 @@ void ProgressMilestone::SetProgress(int inputValue) {
     progressFill->SetFillAmount(static_cast<float>(inputValue) / static_cast<float>(maxValue));
     progressFill->SetColor(colorFill);
   }
+  if (progressFillRect != nullptr) {
+    const float fraction = std::clamp(static_cast<float>(inputValue) / static_cast<float>(maxValue), 0.0f, 1.0f);
+    progressFillRect->GetObject().SetActive(fraction > 0);
+    progressFillRect->SetSizeWithCurrentAnchors(0, fraction * progressFillRect->ParentRect().Width());
+    if (auto* g = progressFillRect->GetObject().GetComponent<engine::Graphic>()) g->SetColor(glm::vec4(1));
+  }
   if (progressText != nullptr) progressText->SetText(std::to_string(inputValue) + "/" + std::to_string(maxValue));
   if (background != nullptr) background->SetColor(colorBG);
   for (Milestone& m : milestones) {

@@ -73,6 +73,8 @@ class ProgressMilestone : public engine::Component {
   std::vector<Milestone> milestones;  // ascending requirements
   engine::Graphic* background = nullptr;
   engine::Image* progressFill = nullptr;
+  // Or a fill drawn by the kit's shape, whose width shows the fraction of its parent's.
+  engine::RectTransform* progressFillRect = nullptr;
   // Pays a milestone's gems from the bubble's position (the economy and the gem burst).
   std::function<void(int gems, engine::Object& bubble)> earnGem;
 
@@ -117,8 +119,8 @@ class ProgressRing : public engine::Component {
 
 class BoxNeed : public engine::Component {
  public:
-  static constexpr float kLowest = 0.07f;   // a need is never shown emptier
-  static constexpr float kTrend = 0.021f;   // a smaller change shows no arrow
+  static constexpr float kLowest = 0.07f;  // a need is never shown emptier
+  static constexpr float kTrend = 0.021f;  // a smaller change shows no arrow
   ProgressBar* meter = nullptr;
   engine::Graphic* arrowChange = nullptr;
   engine::RectTransform* arrowChangeRT = nullptr;

@@ -55,9 +55,9 @@ class UIManager : public engine::Component {
   };
 
   static constexpr std::string_view kHudStep = "UPGRADE_6";  // the HUD cannot open before this step
-  static constexpr float kHudShownAlpha = 0.9f;  // below it the HUD counts as still fading in
-  static constexpr float kToastStepY = 110;      // each older toast sits this much lower...
-  static constexpr float kToastStepScale = 0.1f;  // ... and this much smaller
+  static constexpr float kHudShownAlpha = 0.9f;              // below it the HUD counts as still fading in
+  static constexpr float kToastStepY = 110;                  // each older toast sits this much lower...
+  static constexpr float kToastStepScale = 0.1f;             // ... and this much smaller
   static constexpr float kToastMoveSeconds = 0.5f;
   static constexpr float kCurrencyShownY = 0;
   static constexpr float kCurrencyHiddenY = 100;
@@ -69,7 +69,7 @@ class UIManager : public engine::Component {
   std::vector<engine::RectTransform*> noGoInterfaceElements;
   std::vector<engine::RectTransform*> offsetCompensationElements;
   float messagesDefaultPosY = -170;
-  Panel* panelBefore = nullptr;  // the return slot
+  Panel* panelBefore = nullptr;   // the return slot
   std::vector<Panel*> allPanels;  // in hierarchy order, closed ones included
 
   // The panels, in the scene's order. Those not built yet stay null and are skipped everywhere.
@@ -128,7 +128,7 @@ class UIManager : public engine::Component {
   std::vector<Message*> messages;  // the toast views; their number is the depth of the stack
 
   // Bindings to the rest of the game.
-  std::function<void(bool visible)> worldVisibility;   // the world camera's culling
+  std::function<void(bool visible)> worldVisibility;    // the world camera's culling
   std::function<void(const std::string&)> designEvent;  // analytics
   std::function<void()> cleanUpChoice;                  // the room popup's clean-up when it closes
   // The screen's cut-outs, its safe area and its height, all in game units.

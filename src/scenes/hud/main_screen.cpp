@@ -128,8 +128,8 @@ void BuildHud(engine::Object& root, MainScreen& s) {
   engine::Shape& chip = kit::ShapeNode(o, "BoostChip", kit::Centre(FromTop(262, 1556), {190, 66}),
                                        kit::PillStyle(0x3A2470, 0x2A1850, kit::colour::kInk, kit::kLine));
   kit::Icon(chip.GetObject(), "Icon", "cash", kit::Centre({62, 33}, {50, 50}));
-  s.boostChip = &kit::Label(chip.GetObject(), "Label", "x2", kit::Fill({90, 0, 14, 0}), kit::OnColour(kit::type::kHeading - 8),
-                            kit::Hex(kit::colour::kSun));
+  s.boostChip = &kit::Label(chip.GetObject(), "Label", "x2", kit::Fill({90, 0, 14, 0}),
+                            kit::OnColour(kit::type::kHeading - 8), kit::Hex(kit::colour::kSun));
   s.boost = kit::RoundButton(o, "ButtonBoost", FromTop(104, 1556), kBig, Tone::Red, "megaphone", "BOOST");
   s.missions = kit::RoundButton(o, "ButtonMissions", FromTop(974, 1556), kBig, Tone::Red, "missions", "MISSIONS");
 
@@ -161,8 +161,7 @@ void BuildQuitPrompt(engine::Object& root, MainScreen& s, UIManager& ui, const B
                     manager->Hide(&quit);
                     manager->Show(hud);
                   });
-  kit::ToneButton(box.GetObject(), "ButtonQuit", kit::At({1, 0}, {-60, 56}, {330, 116}), Tone::Red, "QUIT",
-                  b.quitGame);
+  kit::ToneButton(box.GetObject(), "ButtonQuit", kit::At({1, 0}, {-60, 56}, {330, 116}), Tone::Red, "QUIT", b.quitGame);
 }
 
 void BuildToasts(engine::Object& root, MainScreen& s) {
@@ -191,13 +190,14 @@ void BuildBonusBanner(engine::Object& root, MainScreen& s) {
   engine::Shape& iconBG = kit::ShapeNode(o, "IconBackground", kit::Centre({450, 330}, {230, 230}), disc);
   banner.iconBonusBG = &iconBG;
   banner.iconBonus = &kit::Icon(o, "Icon", "megaphone", kit::Centre({450, 336}, {150, 150}));
-  engine::Shape& ribbon = kit::ShapeNode(o, "Ribbon", kit::Centre({450, 130}, {860, 190}),
-                                         kit::PillStyle(kit::colour::kToastTop, kit::colour::kToastBottom,
-                                                        kit::colour::kSun, 5));
+  engine::Shape& ribbon =
+      kit::ShapeNode(o, "Ribbon", kit::Centre({450, 130}, {860, 190}),
+                     kit::PillStyle(kit::colour::kToastTop, kit::colour::kToastBottom, kit::colour::kSun, 5));
   banner.backgroundGlow = &ribbon;
   banner.textHeader = &kit::Label(ribbon.GetObject(), "Header", "ACTIVATED", kit::Fill({40, 90, 40, 10}),
                                   kit::OnColour(kit::type::kHeading), kit::Hex(kit::colour::kSun));
-  banner.textBonus = &kit::Label(ribbon.GetObject(), "Bonus", "", kit::Fill({40, 14, 40, 90}), kit::OnColour(kit::type::kBody));
+  banner.textBonus =
+      &kit::Label(ribbon.GetObject(), "Bonus", "", kit::Fill({40, 14, 40, 90}), kit::OnColour(kit::type::kBody));
   banner.rootHeight = H;
   // Presets: the marketing boost in both modes, the instant rewards, offers, a new dog and an icon dog.
   BonusOverlay::BonusType marketing;

@@ -29,7 +29,7 @@ constexpr int kToastViews = 4;  // at most three toasts show at once
 
 // What the interface calls that lies outside it.
 struct Bindings {
-  std::function<void()> quitGame;     // the quit prompt's QUIT
+  std::function<void()> quitGame;       // the quit prompt's QUIT
   std::function<void()> openCashStore;  // the cash pill and its plus
   std::function<void()> openGemStore;   // the gem pill and its plus
 };

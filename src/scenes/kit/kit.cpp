@@ -37,10 +37,10 @@ constexpr float kGlint = 0.85f;
 constexpr float kShadowAlpha = 0.3f;
 constexpr glm::vec2 kShadowOffset{0, -10};
 constexpr float kShadowBlur = 8;
-constexpr float kTextOutline = 0.095f;  // em
-constexpr float kTextDrop = 0.07f;      // em
-constexpr float kTracking = 0.03f;      // em
-constexpr float kLabelSink = 7;         // a pressed label follows the face down
+constexpr float kTextOutline = 0.095f;                   // em
+constexpr float kTextDrop = 0.07f;                       // em
+constexpr float kTracking = 0.03f;                       // em
+constexpr float kLabelSink = 7;                          // a pressed label follows the face down
 constexpr float kIconFontShare = 1 / type::kInlineIcon;  // font size that makes an inline icon one unit tall
 
 void PlayPress() {
@@ -73,7 +73,8 @@ ButtonParts MakeButton(engine::Object& parent, std::string name, const Place& pl
 void SinkWithPress(ButtonParts& parts, engine::Text& label) {
   engine::RectTransform* rect = &label.Rect();
   const glm::vec2 rest = rect->AnchoredPosition();
-  Bind(*parts.object, parts.animate->onHover, [rect, rest] { rect->SetAnchoredPosition(rest - glm::vec2(0, kLabelSink)); });
+  Bind(*parts.object, parts.animate->onHover,
+       [rect, rest] { rect->SetAnchoredPosition(rest - glm::vec2(0, kLabelSink)); });
   Bind(*parts.object, parts.animate->onRelease, [rect, rest] { rect->SetAnchoredPosition(rest); });
 }
 
@@ -245,10 +246,11 @@ ButtonParts RoundButton(engine::Object& parent, std::string name, glm::vec2 cent
                         float iconScale) {
   engine::ShapeStyle style = ButtonStyle(tone, diameter);
   style.radius = engine::ShapeStyle::kPill;
-  ButtonParts parts = MakeButton(parent, std::move(name), Centre(centre, glm::vec2(diameter)), style,
-                                 std::move(onClick));
+  ButtonParts parts =
+      MakeButton(parent, std::move(name), Centre(centre, glm::vec2(diameter)), style, std::move(onClick));
   const float iconSize = diameter * iconScale;
-  parts.icon = &Icon(*parts.object, "Icon", iconSprite, Centre({diameter / 2, diameter / 2 + kLip / 2}, glm::vec2(iconSize)));
+  parts.icon =
+      &Icon(*parts.object, "Icon", iconSprite, Centre({diameter / 2, diameter / 2 + kLip / 2}, glm::vec2(iconSize)));
   SinkWithPress(parts, *parts.icon);
   if (!caption.empty()) {
     constexpr float kCaptionHeight = 40;
@@ -265,15 +267,18 @@ engine::Object& Badge(engine::Object& on, std::string text, Tone tone, float dia
   style.lipHeight = 5;
   style.outlineWidth = 4;
   style.outlineColour = glm::vec4(1);
-  engine::Shape& badge = ShapeNode(on, "Badge", At({1, 1}, {diameter * 0.2f, diameter * 0.2f}, glm::vec2(diameter)), style);
-  Label(badge.GetObject(), "Label", std::move(text), Fill({0, 4, 0, 0}), OnColour(diameter * 0.62f, ColoursOf(tone).line));
+  engine::Shape& badge =
+      ShapeNode(on, "Badge", At({1, 1}, {diameter * 0.2f, diameter * 0.2f}, glm::vec2(diameter)), style);
+  Label(badge.GetObject(), "Label", std::move(text), Fill({0, 4, 0, 0}),
+        OnColour(diameter * 0.62f, ColoursOf(tone).line));
   return badge.GetObject();
 }
 
 // --- Currency -----------------------------------------------------------------------------------------
 
-CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const Place& place, const std::string& iconSprite,
-                               std::string amount, bool withIncome, std::function<void()> onPlus) {
+CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const Place& place,
+                               const std::string& iconSprite, std::string amount, bool withIncome,
+                               std::function<void()> onPlus) {
   CurrencyPillParts parts;
   engine::ShapeStyle pill = PillStyle(0x3A2470, 0x2A1850, colour::kInk, kLine);
   pill.shadowColour = Hex(colour::kShadow, kShadowAlpha);
@@ -312,8 +317,8 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
   parts.amount->SetStyle(amountFormat);
 
   if (withIncome) {
-    engine::Shape& chip = ShapeNode(o, "Income", At({1, 0.5f}, {-(plusSize + 16), 0}, {chipWidth, h - 26}),
-                                    WellStyle(0.7f));
+    engine::Shape& chip =
+        ShapeNode(o, "Income", At({1, 0.5f}, {-(plusSize + 16), 0}, {chipWidth, h - 26}), WellStyle(0.7f));
     engine::TextFormat f = OnColour(type::kCaption + 2, 0x0C2A18);
     f.outlineWidth = 0.06f;
     f.dropOffset = 0;
@@ -326,15 +331,15 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
   plus.shadowColour = glm::vec4(0);
   parts.plus.object = &ShapeNode(o, "Plus", At({1, 0.5f}, {-4, 0}, glm::vec2(plusSize)), plus).GetObject();
   parts.plus.face = parts.plus.object->GetComponent<engine::Shape>();
-  parts.plus.icon = &Icon(*parts.plus.object, "Icon", "plus", Centre({plusSize / 2, plusSize / 2 + 3}, glm::vec2(plusSize * 0.6f)));
+  parts.plus.icon =
+      &Icon(*parts.plus.object, "Icon", "plus", Centre({plusSize / 2, plusSize / 2 + 3}, glm::vec2(plusSize * 0.6f)));
   return parts;
 }
 
 // --- Tabs, bars, rings ----------------------------------------------------------------------------
 
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
-                              const std::vector<std::string>& labels, int selected,
-                              std::function<void(int)> onSelect) {
+                              const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect) {
   engine::Shape& well = ShapeNode(parent, std::move(name), place, WellStyle(0.55f));
   std::vector<ButtonParts> tabs;
   const float n = static_cast<float>(labels.size());
@@ -349,7 +354,8 @@ std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Pl
                                  At({0, 0.5f}, {w * static_cast<float>(i), 0}, {w, place.size.y}), style,
                                  onSelect ? std::function<void()>([onSelect, index] { onSelect(index); }) : nullptr);
     glm::vec4 colour = on ? glm::vec4(1) : Hex(0xB8A8E0);
-    engine::TextFormat f = on ? OnColour(type::kButton, ColoursOf(Tone::Gold).line) : OnCream(type::kButton);
+    engine::TextFormat f = OnColour(type::kButton, on ? ColoursOf(Tone::Gold).line : colour::kInk);
+    if (!on) f.outlineWidth = f.dropOffset = 0;
     tab.label = &Label(*tab.object, "Label", labels[i], Fill({16, on ? kLip : 0, 16, 0}), f, colour);
     tabs.push_back(tab);
   }
@@ -378,7 +384,8 @@ BarParts Bar(engine::Object& parent, std::string name, const Place& place, Tone 
   return parts;
 }
 
-RingParts Ring(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone, std::string label) {
+RingParts Ring(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone,
+               std::string label) {
   RingParts parts;
   constexpr float kThickness = 26;
   engine::ShapeStyle track;
@@ -398,7 +405,7 @@ RingParts Ring(engine::Object& parent, std::string name, glm::vec2 centre, float
   parts.ring->progressArc = &fill;
   parts.ring->myRT = &back.Rect();
   parts.label = &Label(back.GetObject(), "Label", std::move(label), Fill({kThickness + 8, 0, kThickness + 8, 0}),
-                       OnCream(type::kHeading));
+                       OnCream(type::kHeading), Hex(colour::kTextOnCream));
   return parts;
 }
 
@@ -428,26 +435,35 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
                                 const std::vector<std::pair<int, int>>& requirementsAndGems) {
   BarParts bar = Bar(parent, std::move(name), place, Tone::Gold);
   engine::Object& o = bar.bar->GetObject();
+  // The milestones drive the fill themselves; the bar must not reset it when it wakes.
+  bar.bar->initialized = true;
+  bar.bar->fillWidth = place.size.x;
   ProgressMilestone& milestone = o.AddComponent<ProgressMilestone>();
   milestone.maxValue = maxValue;
-  milestone.colorFill = Hex(ColoursOf(Tone::Gold).bottom);
-  milestone.colorBG = Hex(0x2F1B5C);
+  milestone.colorFill = Hex(ColoursOf(Tone::Gold).top);
+  milestone.colorBG = Hex(0x3A2470);
+  milestone.progressFillRect = bar.bar->progressFill;
   const float marker = place.size.y * 1.6f;
   for (auto [requirement, gems] : requirementsAndGems) {
     const float x = place.size.x * static_cast<float>(requirement) / static_cast<float>(maxValue);
-    engine::ShapeStyle s = PillStyle(0x3A2470, 0x2F1B5C, colour::kInk);
-    engine::Shape& dot = ShapeNode(o, "Marker" + std::to_string(requirement),
-                                   At({0, 0.5f}, {x - marker / 2, 0}, glm::vec2(marker)), s);
-    engine::Text& number = Label(dot.GetObject(), "Label", std::to_string(requirement), Fill(), OnColour(marker * 0.5f));
+    // White, so that the widget's tint gives the marker its reached or pending colour.
+    engine::ShapeStyle s = PillStyle(0xFFFFFF, 0xE8E0F0, colour::kInk);
+    s.lipHeight = 5;
+    s.lipColour = Hex(0xB8A8D0);
+    engine::Shape& dot =
+        ShapeNode(o, "Marker" + std::to_string(requirement), At({0, 0.5f}, {x - marker / 2, 0}, glm::vec2(marker)), s);
+    engine::Text& number =
+        Label(dot.GetObject(), "Label", std::to_string(requirement), Fill(), OnColour(marker * 0.5f));
     ProgressMilestone::Milestone m;
     m.requirement = requirement;
     m.rewardAmount = gems;
     m.image = &dot;
     if (gems > 0) {
-      engine::Shape& bubble = ShapeNode(o, "Bubble" + std::to_string(requirement),
-                                        At({0, 0.5f}, {x - 60, marker + 20}, {120, 66}), BoxStyle(0xFFFFFF, 0xFFF4E0, 20));
+      engine::Shape& bubble =
+          ShapeNode(o, "Bubble" + std::to_string(requirement), At({0, 0.5f}, {x - 60, marker + 20}, {120, 66}),
+                    BoxStyle(0xFFFFFF, 0xFFF4E0, 20));
       Label(bubble.GetObject(), "Label", IconMarkup("gem") + " " + std::to_string(gems), Fill({6, 8, 6, 0}),
-            OnCream(type::kSecondary));
+            OnCream(type::kSecondary), Hex(colour::kTextOnCream));
       m.rewardBubble = &bubble.GetObject();
     }
     (void)number;
@@ -510,7 +526,8 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
   engine::ShapeStyle knobStyle = ButtonStyle(Tone::Cream, knob);
   knobStyle.radius = engine::ShapeStyle::kPill;
   knobStyle.glossHeight = 0;
-  engine::Shape& k = ShapeNode(rect.GetObject(), "Knob", At({on ? 1.0f : 0.0f, 0.5f}, {0, 0}, glm::vec2(knob)), knobStyle);
+  engine::Shape& k =
+      ShapeNode(rect.GetObject(), "Knob", At({on ? 1.0f : 0.0f, 0.5f}, {0, 0}, glm::vec2(knob)), knobStyle);
   Icon(k.GetObject(), "Paw", "paw", Centre({knob / 2, knob / 2 + 3}, glm::vec2(knob * 0.55f)));
   engine::Text& label = Label(rect.GetObject(), "Label", on ? "ON" : "OFF",
                               Fill(on ? glm::vec4(16, kLip, knob, 0) : glm::vec4(knob, kLip, 16, 0)),
@@ -562,7 +579,8 @@ engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place&
   slider.SetHandleRect(&handle);
   slider.SetValueWithoutNotify(value);
   if (onChange) {
-    rect.GetObject().AddComponent<Bindings>().subscriptions.push_back(slider.onValueChanged.Subscribe(std::move(onChange)));
+    rect.GetObject().AddComponent<Bindings>().subscriptions.push_back(
+        slider.onValueChanged.Subscribe(std::move(onChange)));
   }
   return slider;
 }
@@ -586,7 +604,8 @@ engine::Text& Plaque(engine::Object& parent, std::string name, glm::vec2 centre,
   knob.lipHeight = 6;
   const float k = 78;
   for (float x : {-12.0f, kSize.x - k + 12})
-    for (float y : {-14.0f, kSize.y - k + 14}) ShapeNode(rect.GetObject(), "Knob", At({0, 0}, {x, y}, glm::vec2(k)), knob);
+    for (float y : {-14.0f, kSize.y - k + 14})
+      ShapeNode(rect.GetObject(), "Knob", At({0, 0}, {x, y}, glm::vec2(k)), knob);
   engine::ShapeStyle bar = BoxStyle(0xFFFDF6, 0xF6DDB6, 40);
   bar.shadowColour = glm::vec4(0);
   bar.lipHeight = 8;

@@ -54,14 +54,14 @@ constexpr float kLip = 12;
 // Colours as 0xRRGGBB.
 glm::vec4 Hex(uint32_t rgb, float alpha = 1);
 namespace colour {
-constexpr uint32_t kInk = 0x2A1848;        // outlines
+constexpr uint32_t kInk = 0x2A1848;  // outlines
 constexpr uint32_t kTextOnCream = 0x46285F;
 constexpr uint32_t kSecondary = 0x83608C;
-constexpr uint32_t kSun = 0xFFD973;        // labels on dark
-constexpr uint32_t kMint = 0x00FF73;       // income and live
-constexpr uint32_t kAmber = 0xFFCC40;      // scores
-constexpr uint32_t kWell = 0x1A0C40;       // recessed areas, at 30..80 %
-constexpr uint32_t kTrack = 0xEBD0A8;      // track on cream
+constexpr uint32_t kSun = 0xFFD973;    // labels on dark
+constexpr uint32_t kMint = 0x00FF73;   // income and live
+constexpr uint32_t kAmber = 0xFFCC40;  // scores
+constexpr uint32_t kWell = 0x1A0C40;   // recessed areas, at 30..80 %
+constexpr uint32_t kTrack = 0xEBD0A8;  // track on cream
 constexpr uint32_t kToastTop = 0x4A2F86;
 constexpr uint32_t kToastBottom = 0x2F1B5C;
 constexpr uint32_t kShadow = 0x170A33;
@@ -75,8 +75,8 @@ const ToneColours& ColoursOf(Tone tone);
 
 // Type sizes.
 namespace type {
-constexpr float kScore = 140, kDisplay = 88, kTitle = 66, kHeading = 52, kButton = 44, kBody = 38,
-                kSecondary = 34, kCaption = 28, kChip = 24;
+constexpr float kScore = 140, kDisplay = 88, kTitle = 66, kHeading = 52, kButton = 44, kBody = 38, kSecondary = 34,
+                kCaption = 28, kChip = 24;
 constexpr float kInlineIcon = 1.22f;  // em
 }  // namespace type
 
@@ -146,25 +146,25 @@ ButtonParts ToneButton(engine::Object& parent, std::string name, const Place& pl
 void SetLocked(ButtonParts& parts, Tone tone, bool locked);
 // A round button: a disc of `diameter` with a large icon, and an optional caption under it.
 ButtonParts RoundButton(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone,
-                        const std::string& iconSprite, std::string caption = {}, std::function<void()> onClick = nullptr,
-                        float iconScale = 0.7f);
+                        const std::string& iconSprite, std::string caption = {},
+                        std::function<void()> onClick = nullptr, float iconScale = 0.7f);
 // A red (or other tone) marker at a button's top right: "!" or a count.
 engine::Object& Badge(engine::Object& on, std::string text, Tone tone = Tone::Red, float diameter = 56);
 
 struct CurrencyPillParts {
-  ButtonParts pill;            // the whole pill is the currency's button
+  ButtonParts pill;  // the whole pill is the currency's button
   engine::Text* amount = nullptr;
   engine::Text* income = nullptr;  // null without an income chip
   ButtonParts plus;
 };
 // The currency pill: icon disc overhanging its left end, the amount, an optional income chip, a green plus.
-CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const Place& place, const std::string& iconSprite,
-                               std::string amount, bool withIncome, std::function<void()> onPlus);
+CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const Place& place,
+                               const std::string& iconSprite, std::string amount, bool withIncome,
+                               std::function<void()> onPlus);
 
 // A pill well with tabs; the selected tab is gold. Returns the tab buttons.
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
-                              const std::vector<std::string>& labels, int selected,
-                              std::function<void(int)> onSelect);
+                              const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect);
 
 struct BarParts {
   ProgressBar* bar = nullptr;
@@ -178,7 +178,8 @@ struct RingParts {
   ProgressRing* ring = nullptr;
   engine::Text* label = nullptr;
 };
-RingParts Ring(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone, std::string label);
+RingParts Ring(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone,
+               std::string label);
 
 // A row of paw segments for a count.
 ProgressStack& StackRow(engine::Object& parent, std::string name, const Place& place, int segments);

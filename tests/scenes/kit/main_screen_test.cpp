@@ -8,6 +8,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "game/presentation/bonus_overlay.h"
+#include "game/ui/message.h"
 #include "game/ui/panel.h"
 #include "game/ui/progress.h"
 #include "screen_fixture.h"
@@ -30,7 +31,7 @@ class MainScreenTest : public ScreenTest {
 
 TEST_F(MainScreenTest, DrawsInAtMostTwelveCalls) {
   ui->Show(screen.panelInGame);
-  ui->ShowMessage("MISSION COMPLETED<br><size=62%>Upgrade the Restaurant");
+  ui->ShowMessage("<sprite name=\"tick\"> MISSION COMPLETED<br><size=62%>Upgrade the Restaurant");
   RunFor(1);
   EXPECT_LE(Draw("main-screen"), 12);
 }
@@ -98,20 +99,26 @@ TEST_F(ScreenTest, TheKitSheetDrawsInAtMostThirtyCalls) {
   bar.bar->SetProgress(0.65f);
   kit::BarParts timer = kit::Bar(c, "Timer", kit::At({0, 1}, {500, -440}, {420, 48}), kit::Tone::Blue, "4m 12s");
   timer.bar->SetProgress(0.3f);
-  kit::MilestoneBar(c, "Milestones", kit::At({0, 1}, {20, -640}, {600, 40}), 10, {{6, 3}, {10, 5}}).SetProgress(4);
+  ProgressMilestone& milestones =
+      kit::MilestoneBar(c, "Milestones", kit::At({0, 1}, {20, -640}, {600, 40}), 10, {{3, 0}, {6, 3}, {10, 5}});
   kit::Box(c, "Box", kit::At({1, 1}, {0, -520}, {330, 330}));
-  kit::RingParts ring = kit::Ring(c, "Ring", {832, 1100}, 200, kit::Tone::Green, "38");
-  ring.ring->SetProgress(0.62f);
+  Message& toast = kit::Toast(c, "Toast", 600, false);
+  kit::RingParts ring = kit::Ring(c, "Ring", {835, 680}, 210, kit::Tone::Green, "38");
   kit::StackRow(c, "Stack", kit::At({0, 1}, {0, -760}, {600, 70}), 8).SetProgress(5);
   kit::Switch(c, "On", kit::At({0, 1}, {0, -880}, {150, 70}), true, nullptr);
   kit::Switch(c, "Off", kit::At({0, 1}, {200, -880}, {150, 70}), false, nullptr);
   kit::PawSlider(c, "Slider", kit::At({0, 1}, {420, -890}, {400, 36}), 0.6f, nullptr);
-  kit::RoundButton(c, "Daily", {100, 300}, 132, kit::Tone::Blue, "gift", "DAILY");
-  kit::Badge(*c.Children().back(), "!");
-  kit::RoundButton(c, "Next", {300, 300}, 110, kit::Tone::Blue, "arrow-right", {});
-  kit::Well(c, "Well", kit::At({1, 0}, {0, 200}, {400, 200}));
+  kit::ButtonParts daily = kit::RoundButton(c, "Daily", {90, 200}, 132, kit::Tone::Blue, "gift", "DAILY");
+  kit::Badge(*daily.object, "!");
+  kit::RoundButton(c, "Next", {270, 200}, 110, kit::Tone::Blue, "arrow-right", {});
+  kit::RoundButton(c, "Missions", {420, 200}, 132, kit::Tone::Green, "tick-white", "MISSIONS");
+  kit::Well(c, "Well", kit::At({1, 0}, {0, 120}, {420, 200}));
   panel.Show();
-  RunFor(0.5);
+  ring.ring->SetProgress(0.62f);
+  milestones.SetProgress(4);
+  toast.Rect().SetAnchoredPosition({0, -960});
+  toast.Show("<sprite name=\"hammer\"> New area available!");
+  RunFor(0.6);
   EXPECT_LE(Draw("kit-sheet"), 30);
 }
 

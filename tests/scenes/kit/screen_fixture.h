@@ -64,7 +64,8 @@ class ScreenTest : public engine::testing::WorldTest {
       const engine::LaidOutText* glyphs = text.layout ? text.layout->Glyphs() : nullptr;
       return glyphs ? std::span<const engine::GlyphQuad>(glyphs->quads) : std::span<const engine::GlyphQuad>();
     };
-    renderer_->Draw(canvas->GetDrawList(), {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), textureOf, glyphsOf);
+    renderer_->Draw(canvas->GetDrawList(), {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), textureOf,
+                    glyphsOf);
     if (!picture.empty()) engine::WritePng(engine::testing::PicturePath(picture), target.Read());
     return batcher_->Stats().drawCalls;
   }

@@ -1,0 +1,50 @@
+// The list, text and link helpers: the fading rule of a scroll list and which links may open.
+#include "game/ui/list_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/system.h"
+
+namespace paw {
+namespace {
+
+TEST(ScrollRectOptimizerRule, FadesEntriesBeyondTheEdges) {
+  // A view 600 high; entries 100 high; the content at the view's top (c = 0).
+  struct Case {
+    float entryY, expected;
+  };
+  for (Case c : {Case{-300, 1}, Case{0, 0.5f}, Case{50, 0}, Case{-600, 0.5f}, Case{-700, -0.5f}}) {
+    EXPECT_NEAR(ScrollRectOptimizer::Visibility(0, c.entryY, 100, 600, 100, 100), c.expected, 1e-5) << c.entryY;
+  }
+}
+
+// Records what it was asked to open.
+class RecordingSystem : public platform::System {
+ public:
+  bool OpenUrl(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  void SetClipboard(const std::string&) override {}
+  bool NetworkReachable() const override { return false; }
+  void RequestReview() override {}
+  void SetPrivacyConsent(bool) override {}
+  bool UpdateAvailable() const override { return false; }
+  bool PushAvailable() const override { return false; }
+  std::vector<std::string> opened;
+};
+
+TEST(TextHyperlinkOpen, OpensOnlyHttpsAndMail) {
+  auto system = std::make_unique<RecordingSystem>();
+  TextHyperlink::system = system.get();
+  EXPECT_TRUE(TextHyperlink::Open("https://example.org/privacy"));
+  EXPECT_TRUE(TextHyperlink::Open("mailto:help@example.org"));
+  EXPECT_FALSE(TextHyperlink::Open("file:///etc/passwd"));
+  EXPECT_FALSE(TextHyperlink::Open("javascript:alert(1)"));
+  EXPECT_FALSE(TextHyperlink::Open(""));
+  EXPECT_EQ(system->opened.size(), 2u);
+  TextHyperlink::system = nullptr;
+}
+
+}  // namespace
+}  // namespace paw
