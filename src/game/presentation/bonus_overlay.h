@@ -50,8 +50,8 @@ class BonusOverlay : public engine::Component {
   engine::UiGradient* gradientBG = nullptr;
   float rootHeight = 1920;  // the UI root's height
 
-  BonusType bonusMarketingBoost, bonusMarketingBoostAdditive, bonusInstantCash, bonusInstantComplete,
-      bonusInstantGuest, bonusOfferwall, bonusNewDog, bonusIconUnlock;
+  BonusType bonusMarketingBoost, bonusMarketingBoostAdditive, bonusInstantCash, bonusInstantComplete, bonusInstantGuest,
+      bonusOfferwall, bonusNewDog, bonusIconUnlock;
 
   void Show(BonusType& bonusType, float timeLength);
   void Show(BonusType& bonusType, const std::string& customText, float timeLength);
