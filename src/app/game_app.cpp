@@ -11,6 +11,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/font_shaper.h"
 #include "engine/canvas/text.h"
+#include "engine/data/table.h"
 #include "engine/input/screen_mapping.h"
 #include "engine/input/touch.h"
 #include "engine/render/batch.h"
@@ -24,8 +25,10 @@
 #include "engine/window/offscreen_context.h"
 #include "engine/window/quit_signal.h"
 #include "engine/window/window.h"
+#include "game/tables/game_tables.h"
 #include "platform/services.h"
 #include "scenes/scenes.h"
+#include "scenes/sprite_library.h"
 
 namespace paw::app {
 namespace {
@@ -52,6 +55,8 @@ struct GameApp::Parts {
   int width = kDefaultWidth, height = kDefaultHeight;
   std::unique_ptr<engine::FontLibrary> fonts;
   std::unique_ptr<engine::FontShaper> shaper;
+  scenes::SpriteLibrary sprites;
+  std::unique_ptr<GameTables> tables;
   std::unique_ptr<engine::Batcher> batcher;
   std::unique_ptr<engine::CanvasRenderer> canvasRenderer;
   std::unique_ptr<engine::Audio> audio;
@@ -78,6 +83,14 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
 
   parts->lock = engine::FolderLock::Acquire(options.dataFolder, kLockName, error);
   if (!parts->lock) return nullptr;
+
+  // The tables are checked as they load: a broken one stops the game with its file, entry and rule.
+  try {
+    parts->tables = std::make_unique<GameTables>(GameTables::Load(parts->assets));
+  } catch (const engine::TableError& failure) {
+    error = failure.what();
+    return nullptr;
+  }
 
   if (options.size) {
     parts->width = options.size->width;
@@ -126,6 +139,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
     error = "the game's fonts could not be opened from " + (parts->assets / "fonts").string();
     return nullptr;
   }
+  if (!parts->sprites.Load(parts->assets, *parts->fonts, error)) return nullptr;
   parts->shaper = std::make_unique<engine::FontShaper>(*parts->fonts);
   engine::Text::SetShaper(parts->shaper.get());
   try {
@@ -145,7 +159,8 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   parts->events = std::make_unique<engine::EventSystem>();
   parts->touch.SetInterfaceProbe([](glm::vec2 at) { return engine::Canvas::IsPointerOverInterface(at); });
 
-  scenes::SceneContext context{parts->assets, parts->services.get(), parts->audio.get(), parts->fonts.get()};
+  scenes::SceneContext context{parts->assets,      parts->services.get(), parts->audio.get(),
+                               parts->fonts.get(), &parts->sprites,       parts->tables.get()};
   std::string sceneError;
   if (!scenes::RegisterScenes(parts->world->Scenes(), context, sceneError)) {
     error = sceneError;
@@ -203,7 +218,7 @@ void GameApp::Draw(int width, int height) {
   view.viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
   auto& pages = parts->fonts->Pages();
   const auto& textures = parts->canvasRenderer->Pages();
-  // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour).
+  // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour: see sprite_library.h).
   const auto textureOf = [&textures](uint32_t id) -> GLuint {
     const engine::Texture* page = textures.Page(id - 1);
     return page ? page->Id() : 0;

@@ -15,7 +15,13 @@ namespace platform {
 struct Services;
 }
 
+namespace paw {
+struct GameTables;
+}
+
 namespace paw::scenes {
+
+class SpriteLibrary;
 
 // The start-up scene, which the app opens first.
 inline constexpr const char* kFirstScene = "LoadingScreen";
@@ -26,6 +32,8 @@ struct SceneContext {
   platform::Services* services = nullptr;
   engine::Audio* audio = nullptr;
   engine::FontLibrary* fonts = nullptr;
+  const SpriteLibrary* sprites = nullptr;
+  const GameTables* tables = nullptr;
 };
 
 // False, with one line in `error`, when what the scenes need from the assets cannot be read.

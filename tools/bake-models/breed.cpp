@@ -92,8 +92,12 @@ std::vector<Breed> LoadBreeds(const std::string& path) {
               r.Number(ears, "splay"), r.Number(ears, "tip")};
     b.tail = {r.OneOf(tail, "type", kTailTypes), r.Number(tail, "length"), r.Number(tail, "radius"),
               r.Number(tail, "fluff")};
-    b.fur = {r.OneOf(fur, "style", kFurStyles), r.Number(fur, "cheeks"), r.Number(fur, "chest"), r.Number(fur, "ears"),
-             r.Number(fur, "mane")};
+    b.fur = {r.OneOf(fur, "style", kFurStyles),
+             r.Number(fur, "cheeks"),
+             r.Number(fur, "chest"),
+             r.Number(fur, "ears"),
+             r.Number(fur, "mane"),
+             r.Number(fur, "length")};
     b.collar = r.Colour(r.At(j, "collar")), b.tongue = r.Colour(r.At(j, "tongue"));
     const json& coats = r.At(j, "coats");
     if (!coats.is_array() || coats.empty() || coats.size() > 3) r.Fail("a breed has 1 to 3 coats");

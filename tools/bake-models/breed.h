@@ -51,6 +51,7 @@ struct Breed {
   struct {
     std::string style;
     float cheeks, chest, ears, mane;
+    float length;  // 0 a smooth coat .. 1 a long one, which the shaders draw in locks
   } fur;
   vec3 collar, tongue;
   std::vector<Coat> coats;

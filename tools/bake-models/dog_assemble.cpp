@@ -136,11 +136,10 @@ struct Assembler {
     Patch(std::array{36, 14, 9}[lod], std::array{8, 4, 3}[lod], [&](float u, float v) {
       vec3 out = ahead * std::cos(u * 2 * kPi) + vec3(1, 0, 0) * std::sin(u * 2 * kPi);
       float c = std::cos(v * 2 * kPi), d = -std::sin(v * 2 * kPi);
-      return DogVertex{onNeck(out) + out * c * .05f + axis * d * .07f,
-                       out * c + axis * d,
-                       vec4(0),
-                       {b.collar, 1},
-                       {kBody, kBody, 0, .85f}};
+      // Weighted as the neck beneath it, so the collar follows the neck when the head turns or a puppy's
+      // body shrinks, instead of sinking into it.
+      const vec3 at = onNeck(out) + out * c * .05f + axis * d * .07f;
+      return DogVertex{at, out * c + axis * d, vec4(0), {b.collar, 1}, {kBody, kHead, NeckWeight(onNeck(out)), .85f}};
     });
     if (lod == kCrowd) return;
     float tagY = onNeck(ahead).y - .13f;
@@ -162,24 +161,36 @@ struct Assembler {
 };
 }  // namespace
 
+namespace {
+
+// Surface-net cells per shell: model units for the body, head radii for the head, ears, nose and tongue.
+struct Cells {
+  float body, head, ears, nose, tongue;
+};
+constexpr Cells kCells = {.021f, .026f, .03f, .016f, .016f};
+constexpr float kCoarseGrain = 1.8f;  // cells grow by this when no hero mesh is wanted, for a quick bake
+
+// The most triangles each shell keeps at each level of detail: about 14,500, 2,200 and 800 in all.
+struct Budget {
+  int body, head, ears, nose, tongue;
+};
+constexpr Budget kBudgets[kLodCount] = {{5000, 5400, 2200, 300, 260}, {1000, 700, 200, 40, 30}, {330, 260, 80, 18, 12}};
+
+}  // namespace
+
 DogModel BuildDog(const Breed& b, Lod finest) {
   DogModel m{};
   m.breed = &b;
   const Sculpture s = SculptDog(b, m);
-  const float grain = finest == kHero ? 1 : 1.8f;
+  const float grain = finest == kHero ? 1 : kCoarseGrain;
   const bool hasEars = !s.ears.shapes.empty();
-  Surface body = s.body.Mesh(.021f * grain), head = s.head.Mesh(.026f * grain),
-          ears = hasEars ? s.ears.Mesh(.03f * grain) : Surface{};
-  Surface nose = s.nose.Mesh(.016f * grain), tongue = s.tongue.Mesh(.016f * grain);
-  struct Budget {
-    int body, head, ears, nose, tongue;
-  };
-  constexpr Budget budgets[kLodCount] = {
-      {5000, 5400, 2200, 300, 260}, {1000, 700, 200, 40, 30}, {330, 260, 80, 18, 12}};
+  Surface body = s.body.Mesh(kCells.body * grain), head = s.head.Mesh(kCells.head * grain),
+          ears = hasEars ? s.ears.Mesh(kCells.ears * grain) : Surface{};
+  Surface nose = s.nose.Mesh(kCells.nose * grain), tongue = s.tongue.Mesh(kCells.tongue * grain);
   for (int lod = finest; lod < kLodCount; ++lod) {
     DogMesh& mesh = m.lods[lod];
     Assembler add{m, s, mesh, Lod(lod)};
-    const Budget& most = budgets[lod];
+    const Budget& most = kBudgets[lod];
     auto begin = [&](Piece piece) { mesh.pieceStart[piece] = mesh.indices.size(); };
     add.Shell(s.body, body = Simplified(body, most.body), kBody);
     begin(kHeadPiece);

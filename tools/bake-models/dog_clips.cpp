@@ -16,9 +16,13 @@ constexpr float kFrameRate = 30;
 constexpr float kGaitFrameRate = 60;  // a fast leg drifts between keyframes at 30
 constexpr float kReferenceLeg = .7f;  // the hip height of a middling breed; other legs scale the gait's timing
 constexpr int kLegs[] = {kLegFL, kLegFR, kLegBL, kLegBR};
-constexpr size_t kMostClips = 32;
-constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
+constexpr size_t kMostClips = 48;
+const std::string kInWater[] = {"swim", "poolLoop"};  // clips whose floor is the water line
+constexpr float kPawHeight = .12f;                    // model units above a paw's lowest point that count as the paw
 constexpr int kClearingPasses = 3;
+constexpr int kSettlingLaps = 3;
+constexpr float kMostSwing = 35;   // degrees that follow-through may add to an ear or the tail
+constexpr float kMostForward = 8;  // degrees an ear may swing forward
 
 // How a gait moves its feet. Times are for a reference leg; shorter legs step faster, as the square root.
 struct Gait {
@@ -107,8 +111,59 @@ struct ClipMaker {
       clip.frames.insert(clip.frames.end(), pose.bones.begin(), pose.bones.end());
       clip.curves.insert(clip.curves.end(), pose.curves.begin(), pose.curves.end());
     }
+    Settle(clip);
     out.checks.push_back({clip.name, 0, 0, kBody});
     return clip;
+  }
+
+  // Ears and tail lag behind the motion that carries them: each swings on a damped spring driven by how its
+  // root accelerates, so a hop flips the ears up and the tail bobs after a landing. Looping clips run the
+  // springs for a few laps first, so that the loop's seam does not jump.
+  void Settle(engine::Clip& clip) const {
+    const size_t frames = clip.frameCount;
+    if (frames < 3) return;
+    const bool pricked = m.breed->ears.type == "prick" || m.breed->ears.type == "tipped";
+    struct Spring {
+      int bone;
+      float hertz, damping, gain;  // natural frequency; share of critical damping; degrees per unit/s²
+      float side;                  // which way is outwards in roll
+    };
+    const float earHertz = pricked ? 6.f : 2.5f, earGain = pricked ? 50.f : 520.f;
+    const Spring springs[] = {
+        {kEarL, earHertz, .3f, earGain, -1}, {kEarR, earHertz, .3f, earGain, 1}, {kTail, 3, .35f, 380, 0}};
+    const float dt = 1 / clip.frameRate;
+    std::vector<std::array<vec3, kBoneCount>> roots(frames);
+    for (size_t f = 0; f < frames; ++f) {
+      engine::SkeletonPose pose;
+      pose.bones.assign(clip.frames.begin() + f * kBoneCount, clip.frames.begin() + (f + 1) * kBoneCount);
+      const auto skin = Skin(pose);
+      for (const Spring& s : springs) roots[f][s.bone] = Apply(skin[s.bone], m.pivots[s.bone]);
+    }
+    auto at = [&](long f) {
+      return clip.looping ? (f % long(frames) + long(frames)) % long(frames) : std::clamp(f, 0l, long(frames) - 1);
+    };
+    for (const Spring& s : springs) {
+      const float k = std::pow(2 * kPi * s.hertz, 2.f), c = 2 * s.damping * std::sqrt(k);
+      vec2 angle(0), speed(0);  // degrees of pitch (swinging back) and of roll (swinging out)
+      std::vector<vec2> settled(frames);
+      const int laps = clip.looping ? kSettlingLaps : 1;
+      for (int lap = 0; lap < laps; ++lap)
+        for (size_t f = 0; f < frames; ++f) {
+          const vec3 a =
+              (roots[at(long(f) + 1)][s.bone] - 2.f * roots[f][s.bone] + roots[at(long(f) - 1)][s.bone]) / (dt * dt);
+          const vec2 drive = s.gain * vec2(a.z, -a.y);  // speeding up swings them back; dropping lifts them
+          speed += (drive - k * angle - c * speed) * dt;
+          angle += speed * dt;
+          settled[f] = kMostSwing * glm::tanh(angle / kMostSwing);
+          settled[f].x = std::max(settled[f].x, -kMostForward);  // an ear swung forward would cross the face
+        }
+      for (size_t f = 0; f < frames; ++f) {
+        glm::quat& r = clip.frames[f * kBoneCount + s.bone].rotation;
+        const vec2 d = settled[f];
+        r = r * glm::angleAxis(glm::radians(s.bone == kTail ? -d.y : d.x), vec3(1, 0, 0)) *
+            glm::angleAxis(glm::radians(d.y * s.side), vec3(0, 0, 1));
+      }
+    }
   }
 
   // A held pose that breathes and wags, grounded in every frame.
@@ -240,7 +295,7 @@ struct ClipMaker {
   void Sinking() {
     for (const engine::Clip& clip : out.set.clips) {
       ClipCheck& check = *std::ranges::find(out.checks, clip.name, &ClipCheck::clip);
-      if (clip.name == "swim") continue;  // floats below the water line by design
+      if (std::ranges::find(kInWater, clip.name) != std::end(kInWater)) continue;  // below the water line
       for (uint32_t f = 0; f < clip.frameCount; ++f) {
         engine::SkeletonPose pose;
         engine::SampleClip(clip, f / clip.frameRate, kBoneCount, pose);
@@ -367,6 +422,143 @@ struct ClipMaker {
     swim.events = {{0, "paddle"}, {T / 2, "paddle"}};
   }
 
+  // Settles from one grounded pose into another over the clip.
+  engine::SkeletonPose Between(const Pose& from, const Pose& to, float w) const {
+    engine::SkeletonPose a = Grounded(from), b = Grounded(to), out;
+    engine::BlendPoses(a, b, Ease(std::clamp(w, 0.f, 1.f)), out);
+    Ground(m, out, mix(from.lift, to.lift, Ease(std::clamp(w, 0.f, 1.f))));
+    return out;
+  }
+
+  // Curled up asleep: legs tucked, head laid down on one side, tail wrapped round.
+  Pose Curled(float breath) const {
+    Pose p = Stand();
+    p.turn[kBody] = {0, 0, 8};
+    p.turn[kHead] = {14, 26, 12};
+    p.turn[kTail] = {30, 70, 0};
+    for (int leg : kLegs) p.scale[leg].y *= .42f;
+    p.turn[kLegFL].x = p.turn[kLegFR].x = -70, p.turn[kLegBL].x = p.turn[kLegBR].x = -40;
+    p.scale[kBody] *= vec3(1 + .025f * breath, 1 + .03f * breath, 1);
+    p.eyesShut = 1, p.mouthOpen = 0;
+    return p;
+  }
+
+  Pose Sitting(float phase) const { return Base(MakePose(m, "sit", phase)); }
+  Pose Named(const char* name, float phase = 0) const { return Base(MakePose(m, name, phase)); }
+
+  // The same clip under the name a room asks for.
+  void Copy(const char* from, std::string name) {
+    if (out.set.clips.size() == kMostClips) throw std::logic_error("more clips than kMostClips");
+    engine::Clip clip = *out.set.Find(from);
+    ClipCheck check = *std::ranges::find(out.checks, std::string(from), &ClipCheck::clip);
+    clip.name = check.clip = std::move(name);
+    out.set.clips.push_back(std::move(clip));
+    out.checks.push_back(check);
+  }
+
+  // What a guest does in each room: a way in, then a loop for as long as the use lasts.
+  void RoomUses() {
+    Sample("receptionUse", .6f, false, 0, [&](float t) { return Between(Stand(), Sitting(0), t / .6f); });
+    engine::Clip& bell = Sample("receptionLoop", 1.5f, true, 0, [&](float t) {
+      Pose p = Sitting(t / 1.5f * 2);
+      const float tap = Bump(t, .3f, .75f);
+      p.turn[kLegFR].x -= 62 * tap, p.turn[kBody].z = -4 * tap, p.turn[kHead].x -= 8 * tap,
+                                    p.mouthOpen = .3f + .6f * tap;
+      return Grounded(p);
+    });
+    bell.events = {{.52f, "bell"}};
+    Sample("restaurantUse", .5f, false, 0, [&](float t) { return Between(Stand(), Named("eat"), t / .5f); });
+    engine::Clip& eat = Sample("restaurantLoop", 1, true, 0, [&](float t) {
+      Pose p = Named("eat", t * 2);
+      p.turn[kHead].x += 7 * Cycle(t, .5f), p.mouthOpen = .35f + .35f * Cycle(t, .5f, .25f);
+      return Grounded(p);
+    });
+    eat.events = {{.1f, "crunch"}, {.6f, "crunch"}};
+    Sample("playroomUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f); });
+    engine::Clip& toy = Sample("playroomLoop", 1.2f, true, 0, [&](float t) {
+      Pose p = Named("bow", t / 1.2f * 4);
+      p.turn[kHead].y = 24 * Cycle(t, .3f), p.turn[kHead].z = 10 * Cycle(t, .3f, .1f), p.mouthOpen = .8f;
+      FollowThrough(p, t, .3f, 20);
+      return Grounded(p);
+    });
+    toy.events = {{.15f, "squeak"}, {.75f, "squeak"}};
+    Sample("bathsUse", 1, false, 0, [&](float t) { return Leap(t, .35f, 0); }).events = {{.25f, "takeoff"},
+                                                                                         {.7f, "splash"}};
+    engine::Clip& bath = Sample("bathsLoop", 1.2f, true, 0, [&](float t) {
+      Pose p = Sitting(t / 1.2f * 3);
+      p.turn[kBody].z = 6 * Cycle(t, .6f), p.turn[kHead].z = 14 * Cycle(t, .3f), p.eyesShut = t > .5f && t < .9f;
+      FollowThrough(p, t, .3f, 26);
+      return Grounded(p);
+    });
+    bath.events = {{.3f, "splash"}};
+    Sample("bedroomsUse", 1, false, 0, [&](float t) { return Between(Stand(), Curled(0), t); });
+    engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) { return Grounded(Curled(Cycle(t, 3))); });
+    sleep.events = {{.75f, "snore"}};
+    Sample("ballPitUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f); });
+    engine::Clip& dig = Sample("ballPitLoop", .6f, true, 0, [&](float t) {
+      Pose p = Named("bow", t / .6f);
+      p.turn[kLegFL].x += 38 * Cycle(t, .6f), p.turn[kLegFR].x -= 38 * Cycle(t, .6f);
+      p.turn[kHead].x += 10, p.turn[kTail].z = 24 * Cycle(t, .3f);
+      return Grounded(p);
+    });
+    dig.events = {{.15f, "dig"}, {.45f, "dig"}};
+    Sample("poolUse", 1, false, 0, [&](float t) { return Leap(t, .45f, 0); }).events = {{.25f, "takeoff"},
+                                                                                        {.7f, "splash"}};
+    Copy("swim", "poolLoop");
+    Sample("puzzleUse", .4f, false, 0, [&](float t) {
+      Pose sniff = Stand();
+      sniff.turn[kHead].x = 30, sniff.turn[kBody].x = 6;
+      return Between(Stand(), sniff, t / .4f);
+    });
+    engine::Clip& puzzle = Sample("puzzleLoop", 1.6f, true, 0, [&](float t) {
+      Pose p = Stand();
+      p.turn[kHead].x = 30 + 3 * Cycle(t, .2f), p.turn[kHead].y = 10 * Cycle(t, 1.6f), p.turn[kBody].x = 6;
+      p.turn[kLegFR].x -= 40 * Bump(t, .9f, 1.35f);
+      p.turn[kTail].z = 16 * Cycle(t, .8f);
+      return Grounded(p);
+    });
+    puzzle.events = {{.2f, "sniff"}, {1.12f, "paw"}};
+    engine::SkeletonPose running;
+    engine::SampleClip(*out.set.Find("run"), 0, kBoneCount, running);
+    Sample("gymUse", .4f, false, 0, [&](float t) {
+      engine::SkeletonPose pose;
+      engine::BlendPoses(Grounded(Stand()), running, Ease(t / .4f), pose);
+      if (LowestPoint(m, pose) < 0) Ground(m, pose, 0);  // blending two planted stances can dip a paw
+      return pose;
+    });
+    Copy("run", "gymLoop");  // on a treadmill: the speed is the belt's, and the dog stays where it is
+    Sample("gardenUse", .5f, false, 0, [&](float t) {
+      Pose look = Stand();
+      look.turn[kHead] = {-8, 20 * Bump(t, 0, .5f), 0};
+      return Grounded(look);
+    });
+    Copy("walk", "gardenLoop");
+  }
+
+  // The show: a crouch before a trick, a big leap, and a dance on the hind legs.
+  void ShowMoves() {
+    Sample("crouch", 1, true, 0, [&](float t) {
+      engine::SkeletonPose pose = Crouched(1);
+      pose.bones[kTail].rotation = glm::angleAxis(glm::radians(20 * Cycle(t, .5f)), vec3(0, 0, 1));
+      return pose;
+    });
+    Sample("leap", 1, false, 0, [&](float t) { return Leap(t, .9f * legLength / kReferenceLeg + .2f, 0); }).events = {
+        {.25f, "takeoff"}, {.7f, "land"}};
+    engine::Clip& dance = Sample("dance", 1.6f, true, 0, [&](float t) {
+      Pose p = Stand();
+      const float up = Bump(std::fmod(t, .8f), 0, .8f);
+      p.turn[kBody].x = -48, p.turn[kBody].y = 24 * Cycle(t, 1.6f);
+      p.turn[kHead].x = 36, p.turn[kHead].z = 10 * Cycle(t, .8f);
+      p.turn[kLegFL].x = 10 + 30 * Cycle(t, .4f), p.turn[kLegFR].x = 10 - 30 * Cycle(t, .4f);
+      p.turn[kLegBL].x = p.turn[kLegBR].x = 44;
+      p.turn[kTail].z = 30 * Cycle(t, .4f);
+      p.lift = .06f * up, p.mouthOpen = 1;
+      FollowThrough(p, t, .8f, 18);
+      return Grounded(p);
+    });
+    dance.events = {{0, "hop"}, {.8f, "hop"}};
+  }
+
   // Laid over any clip on the eye bones and the eyesShut curve.
   void Blink() {
     Sample("blink", .18f, false, 0, [&](float t) {
@@ -392,6 +584,8 @@ BakedClips BakeClips(const DogModel& m, bool puppy) {
   maker.Strokes();
   maker.Swim();
   maker.Blink();
+  maker.RoomUses();
+  maker.ShowMoves();
   maker.Sinking();
   return std::move(maker.out);
 }

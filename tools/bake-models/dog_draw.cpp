@@ -1,169 +1,12 @@
-// The dog shaders, as the bake's pictures draw them: per-pixel coat and face paint, toy lighting and blob
-// shadows. The game's renderer is held to the same look; see dog_export.cpp for the parameters they read.
+// Draws dogs with the shaders in content/models/shaders (dog and blob), which the game's renderer shares, so
+// the bake's pictures show the game's look; dog_export.cpp lists the parameters they read.
 #include "dog_draw.h"
 
 #include <stdexcept>
 
 namespace bake {
 
-namespace {
-
-// Toy lighting: warm wrapped key, cool sky over warm bounce, rosy occlusion, a rim and a sheen.
-const std::string kLighting = R"(
-uniform vec3 uToKey, uToEye;
-vec3 shade(vec3 albedo, vec3 n, float ao, float gloss) {
-  float key = smoothstep(-.25, 1.05, dot(n, uToKey));
-  vec3 fill = mix(vec3(.74, .62, .55), vec3(.52, .57, .70), n.y * .5 + .5);
-  vec3 light = (fill + vec3(.50, .45, .34) * key) * mix(vec3(.44, .29, .27), vec3(1), ao);
-  float edge = 1. - max(dot(n, uToEye), 0.), h = max(dot(n, normalize(uToKey + uToEye)), 0.);
-  float rim = edge * edge * edge * ao * clamp(n.y * .6 + .75 - key * .45, 0., 1.);
-  h *= h; h *= h; h *= h;
-  vec3 linear = albedo * albedo;
-  light += (linear - min(linear.g, linear.b)) * .2 * (1. - key); // shade gets richer, not greyer
-  vec3 lit = linear * light + rim * (vec3(.13, .15, .20) + albedo * .24) + h * ao * .028;
-  h *= h; h *= h; h *= h;
-  return sqrt(lit + h * gloss);
-})";
-
-const std::string kVertex = R"(
-layout(location = 0) in vec4 aPosition;
-layout(location = 1) in vec4 aNormal;   // w: ambient occlusion
-layout(location = 2) in vec4 aPaint;
-layout(location = 3) in vec4 aOverlay;
-layout(location = 4) in vec4 aSkin;     // first bone, second bone, second weight x 255
-uniform mat4 uViewProjection, uBones[12];
-out vec4 vNormal, vPaint, vOverlay;
-void main() {
-  float weight = aSkin.z / 255.;
-  mat4 bone = uBones[int(aSkin.x)] * (1. - weight) + uBones[int(aSkin.y)] * weight;
-  gl_Position = uViewProjection * (bone * vec4(aPosition.xyz, 1));
-  vNormal = vec4(normalize(mat3(bone) * aNormal.xyz), aNormal.w);
-  vPaint = aPaint;
-  vOverlay = aOverlay;
-})";
-
-const std::string kFragment = kLighting + R"(
-#define BODY 0
-#define HEAD 1
-#define EYE 2
-#define NOSE 3
-in vec4 vNormal, vPaint, vOverlay;
-uniform vec4 uMarks[48], uPattern, uMouth, uEye, uMood; // mood: mouth open, eyes shut, lid droop, fur edge
-uniform int uMarkCount;
-uniform vec3 uBase, uNose; // nose: x, y, size
-uniform vec4 uTongue; // w: forehead wrinkles
-out vec4 oColour;
-const vec3 kInk = vec3(.17, .10, .10);
-const mat3 kTilt = mat3(.8, .36, -.48, -.6, .48, -.64, 0., .8, .6); // hides the grid that spots sit on
-float pixel;
-float inside(float d) { return clamp(.5 - d / pixel, 0., 1.); }
-
-vec3 coat(vec3 p) {
-  vec3 colour = uBase;
-  if (uPattern.w > 1.5) {
-    vec3 q = p * (PIECE == BODY ? 1. : .62);
-    q += .07 * sin(q.yzx * 11. + q.zxy * 5.);
-    float merle = sin(q.x * 9. + 1.) + sin(q.y * 12.) * sin(q.z * 11.) * 1.6, brindle = sin(q.z * 40. + q.y * 6.) + sin(q.y * 17. + q.z * 13.) * .7;
-    float clear = PIECE == BODY ? 1. : smoothstep(.55, .1, p.z); // stripes would ring the face
-    colour = mix(colour, uPattern.rgb, uPattern.w > 2.5 ? inside((.45 - merle) * .06) : mix(.3, smoothstep(-.3, 1.1, brindle) * .65, clear));
-  } else if (uPattern.w > 0.) {
-    vec3 q = kTilt * p * (PIECE == BODY ? 3.9 : 2.7), cell = floor(q);
-    vec3 jitter = fract(sin(vec3(dot(cell, vec3(7, 57, 13)), dot(cell, vec3(31, 3, 71)), dot(cell, vec3(17, 43, 5))) + 1.) * 437.5);
-    vec3 off = q - cell - .42 - jitter * .16;
-    float clearFace = PIECE == BODY ? 0. : step(.55, (transpose(kTilt) * (cell + .5)).z / 2.7);
-    colour = mix(colour, uPattern.rgb, inside((length(off) - (.33 + jitter.x * .09) + clearFace) / 3.));
-  }
-  float d = 9., ragged = uMood.w * sin(p.x * 17. + p.z * 14.) * cos(p.y * 7. - 2.);
-  for (int i = 0; i < uMarkCount; ++i) {
-    vec4 centre = uMarks[i * 3], radii = uMarks[i * 3 + 1], ink = uMarks[i * 3 + 2];
-    vec3 q = vec3(centre.w > 0. ? abs(p.x) : p.x, p.yz) - centre.xyz;
-    float e = (length(q / radii.xyz) - 1.) * min(radii.x, min(radii.y, radii.z)), h = max(.08 - abs(d - e), 0.);
-    d = min(d, e) - h * h * 3.125;
-    if (ink.w > 0.) {
-      float zone = radii.w > 1.5 ? 1. : smoothstep(.3, .7, radii.w > .5 ? vPaint.w : 1. - vPaint.w), soft = ink.w + pixel * .5;
-      colour = mix(colour, ink.rgb, (1. - smoothstep(-soft, soft, d + ragged)) * zone);
-      d = 9.;
-    }
-  }
-  return colour;
-}
-
-// Smile, brows and shut eyes are drawn on, so expressions are just uniforms.
-vec3 face(vec3 colour, vec3 p) {
-  float front = step(.4, p.z) * step(vPaint.w, .5), snout = smoothstep(-.02, .02, p.z - uMouth.w + max(uMouth.x - .1 - p.y, 0.) * 2.);
-  float x = abs(p.x), w = uMouth.y, u = x / w;
-  // Dark muzzles swallow the nose and the smile: lift the fur around them a little so the face keeps its shape,
-  // and draw the lips in a soft light line instead of ink.
-  float dark = 1. - smoothstep(.22, .4, dot(colour, vec3(.33)));
-  float muzzle = 1. - smoothstep(.12, .5, length(vec2(x * .9, p.y - uMouth.x - .1)));
-  colour = mix(colour, colour * 1.55 + vec3(.06, .045, .055), dark * muzzle * snout * front * .7);
-  float blush = 1. - smoothstep(0., .24, length((vec2(x, p.y) - uEye.xy - vec2(.17, -.36)) * vec2(1, 1.4)));
-  colour *= 1. - vec3(0, .13, .12) * blush * front;
-  if (uTongue.w > 0.) {
-    float row = p.y - uEye.y - .36 + .9 * x * x, crease = min(abs(row), abs(row - .13) + .006);
-    colour *= 1. - vec3(.15, .2, .23) * (1. - smoothstep(0., .03, crease + x * x * .3)) * front;
-  }
-  float bend = u < .4 ? 1.15 : uMouth.z, lip = uMouth.x + w * (bend * (u - .4) * (u - .4) - .184);
-  float slope = 2. * bend * (u - .4), below = (p.y - lip) * inversesqrt(1. + slope * slope);
-  float gape = (length(vec2(u / .76, (p.y - uMouth.x + .02) / (.001 + .31 * uMood.x))) - 1.) * .25;
-  float open = inside(max(below, gape)) * front * snout * step(.05, uMood.x);
-  float tongue = inside(length(vec2(x * .8, p.y - uMouth.x + .33 * uMood.x)) - .17 * uMood.x);
-  colour = mix(colour, mix(vec3(.42, .13, .17), uTongue.rgb, tongue), open);
-  float line = min(length(vec2(max(x - w, 0.), below)), length(vec2(x, p.y - clamp(p.y, uMouth.x, uMouth.x + .16))));
-  colour = mix(colour, mix(kInk, vec3(.8, .64, .67), dark), inside(line - .015 + .004 * dark) * front * snout);
-
-  vec2 e = (vec2(x, p.y) - uEye.xy) / uEye.w;
-  float arc = length(vec2(max(abs(e.x) - .8, 0.), (e.y - .3 + .8 * e.x * e.x) / sqrt(1. + 2. * e.x * e.x)));
-  float light = dot(colour, vec3(.33));
-  colour = mix(colour, light < .33 ? vec3(.75) : kInk, inside((arc - .15) * uEye.w) * front * uMood.y);
-  e -= vec2(-.2, 1.12 + .15 / uEye.w);
-  float brow = length(vec2(max(abs(e.x) - .3, 0.), e.y + .3 * e.x * e.x + (.12 + uMood.z * .6) * e.x));
-  return mix(colour, light < .33 ? colour + .13 : colour * vec3(.8, .72, .68), inside((brow - .15 + .1 * abs(e.x)) * uEye.w) * front * uEye.z);
-}
-
-vec3 eye(vec2 q, float side) {
-  vec2 c = q - vec2(-.11 * side, .03);
-  float r = length(c * vec2(1, .93));
-  vec3 iris = uBase * mix(.3, 1.25, smoothstep(.3, -.8, c.y));
-  vec3 colour = mix(vec3(1., .98, .96) * (.93 - .14 * q.y), mix(iris, kInk * .7, smoothstep(.7, .86, r)), inside(r - .86));
-  colour = mix(colour, vec3(.08, .05, .07), inside(length(c - vec2(0, .06)) - .56));
-  colour = mix(colour, kInk * .8, inside(.95 - length(q) - max(q.y + .1, 0.) * .14));
-  colour = mix(colour, vec3(1), inside(length(c - vec2(.28, .32)) - .25));
-  return mix(colour, vec3(1), inside(length(c - vec2(-.32, -.32)) - .11) * .85);
-}
-
-void main() {
-  pixel = length(fwidth(vPaint.xyz)) * .7 + 1e-4;
-  vec3 n = normalize(vNormal.xyz);
-#if PIECE == BODY
-  vec3 colour = shade(mix(coat(vPaint.xyz), vec3(.96, .62, .62), clamp(.5 + (.004 - vPaint.y) * 300., 0., 1.)), n, vNormal.w, 0.); // pink pads
-#elif PIECE == HEAD
-  vec3 colour = shade(mix(face(coat(vPaint.xyz), vPaint.xyz), vOverlay.rgb, smoothstep(.38, .62, vOverlay.a)), n, vNormal.w, 0.);
-#elif PIECE == EYE
-  vec3 colour = eye(vPaint.xy, vPaint.z);
-#elif PIECE == NOSE
-  vec2 nostril = (vec2(abs(vPaint.x), vPaint.y) - uNose.xy) / uNose.z - vec2(.07, 0);
-  vec3 colour = shade(uBase * mix(.5, 1.15, smoothstep(.022, .042, length(nostril * vec2(1, 1.35)))), n, vNormal.w, .4);
-#else
-  vec3 colour = shade(vOverlay.rgb, n, vNormal.w, .22);
-#endif
-  oColour = vec4(colour, 1);
-})";
-
-const char* kBlobVertex = R"(
-uniform mat4 uPlace;
-out vec2 vAt;
-void main() {
-  vAt = vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2. - 1.;
-  gl_Position = uPlace * vec4(vAt.x, 0, vAt.y, 1);
-})";
-
-const char* kBlobFragment = R"(
-in vec2 vAt;
-out vec4 oColour;
-void main() { oColour = vec4(.24, .15, .27, 1) * (1. - smoothstep(.3, 1., length(vAt))) * .46; })";
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 
@@ -188,9 +31,10 @@ GpuDog::GpuDog(const engine::Model& m, const DogModel& s) : model(&m), source(&s
   }
 }
 
-DogRenderer::DogRenderer() : myBlob(kBlobVertex, kBlobFragment) {
+DogRenderer::DogRenderer() : myBlob(ReadShader("blob.vert"), ReadShader("blob.frag")) {
+  const std::string vertex = ReadShader("dog.vert"), fragment = ReadShader("dog.frag");
   for (int piece = 0; piece < kPieceCount; ++piece)
-    myPrograms.emplace_back(kVertex, kFragment, "#define PIECE " + std::to_string(piece));
+    myPrograms.emplace_back(vertex, fragment, "#define PIECE " + std::to_string(piece));
 }
 
 void DogRenderer::Draw(std::span<const DogDraw> dogs, const Camera& camera, vec3 toKey) {
@@ -217,6 +61,7 @@ void DogRenderer::Draw(std::span<const DogDraw> dogs, const Camera& camera, vec3
         p.Set("uEye", Values(coat, "eye")[0]);
         const vec4 face = Values(m.parameters, "face")[0];
         p.Set("uMood", vec4(d.mouthOpen, d.eyesShut, face.y, piece == kBodyPiece ? face.z : 0));
+        glUniform1f(p["uFur"], face.w);
       }
       DrawRange(part.firstIndex, part.indexCount);
     }

@@ -2,7 +2,7 @@
 //   mouth      lip height, half width, corner lift, depth where painting starts (head space)
 //   noseShape  nose x, nose y, nose size, 0
 //   tongue     tongue colour, forehead wrinkles
-//   face       the breed's own mouth opening, lid droop, ragged fur edge on the body, 0
+//   face       the breed's own mouth opening, lid droop, ragged fur edge on the body, fur length 0..1
 //   puppySize  the overall scale of a puppy, 0, 0, 0
 // Variant parameters:
 //   base, iris, nose   colours; w 1
@@ -68,7 +68,7 @@ engine::Model ExportDog(const DogModel& m) {
       {"mouth", {m.mouth}},
       {"noseShape", {{m.nose.x, m.nose.y, b.muzzle.nose, 0}}},
       {"tongue", {{b.tongue, b.head.wrinkles}}},
-      {"face", {{b.muzzle.open, b.eyes.droop, bodyFurEdge, 0}}},
+      {"face", {{b.muzzle.open, b.eyes.droop, bodyFurEdge, b.fur.length}}},
       {"puppySize", {{kPuppySize, 0, 0, 0}}},
   };
   for (const Coat& coat : b.coats) {

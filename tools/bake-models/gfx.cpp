@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -29,6 +31,12 @@ void CreateContext() {
   glFrontFace(GL_CW);  // left-handed world
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   stbi_write_png_compression_level = kPngCompression;
+}
+
+std::string ReadShader(const std::string& name) {
+  std::ifstream in(std::string(BAKE_MODELS_SHADER_DIR) + "/" + name);
+  if (!in) throw std::runtime_error("no shader " + name + " in " BAKE_MODELS_SHADER_DIR);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 Program::Program(const std::string& vertex, const std::string& fragment, const std::string& defines) {

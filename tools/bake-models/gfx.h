@@ -15,6 +15,9 @@ namespace bake {
 // Throws std::runtime_error when there is no GLES 3 context to be had.
 void CreateContext();
 
+// The text of a shader in content/models/shaders; throws std::runtime_error when it is missing.
+std::string ReadShader(const std::string& name);
+
 class Program {
  public:
   Program(const std::string& vertex, const std::string& fragment, const std::string& defines = "");

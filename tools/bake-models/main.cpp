@@ -1,35 +1,34 @@
-// bake-models: sculpts every breed in the breed table and writes its meshes and clips for the game, and on
-// request contact sheets for review.
-//   bake-models --breeds content/models/breeds.json --out assets/models [--threads N] [--only ID,...] [--report]
-//               [--sheets DIR] [--portraits DIR]
+// bake-models: sculpts every breed in the breed table into its meshes, clips, statue and portraits, builds the
+// props and the rooms, and on request draws contact sheets for review. Each output needs only its own inputs:
+//   --breeds FILE with --out DIR (meshes, clips, statues) and --portraits DIR
+//   --props DIR
+//   --room-table FILE with --rooms DIR; --sheets DIR needs both tables
+//   --threads N (2 by default), --only ID,... (some breeds), --report (every clip's checks)
 #include <fmt/format.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "breed.h"
-#include "dog_clips.h"
-#include "dog_export.h"
+#include "dog_bake.h"
 #include "dog_model.h"
-#include "engine/model/animation_file.h"
 #include "engine/model/model_file.h"
 #include "portraits.h"
+#include "prop_bake.h"
+#include "prop_sheet.h"
+#include "room_props.h"
+#include "rooms.h"
 #include "sheets.h"
+#include "statue.h"
 
 namespace bake {
 namespace {
 
-// A planted paw may roll on its sole but not skate; nothing but ears and tail may go through the floor.
-constexpr float kMaxSlide = .01f;  // model units
-constexpr float kMaxSink = .02f;   // model units
-
 struct Options {
-  std::string breeds, out, sheets, portraits;  // `out` may be left out when only sheets are wanted
+  std::string breeds, out, sheets, portraits, props, rooms, roomTable;
   std::set<std::string> only;
   int threads = 2;
   bool report = false;  // print every clip's checks, not only the failing ones
@@ -53,6 +52,12 @@ Options Parse(int argc, char** argv) {
       o.sheets = value;
     else if (flag == "--portraits")
       o.portraits = value;
+    else if (flag == "--props")
+      o.props = value;
+    else if (flag == "--rooms")
+      o.rooms = value;
+    else if (flag == "--room-table")
+      o.roomTable = value;
     else if (flag == "--threads")
       o.threads = std::stoi(value);
     else if (flag == "--only")
@@ -64,54 +69,46 @@ Options Parse(int argc, char** argv) {
     else
       throw std::runtime_error("unknown option " + flag);
   }
-  if (o.breeds.empty() || (o.out.empty() && o.sheets.empty() && o.portraits.empty()))
+  const bool needsBreeds = !o.out.empty() || !o.sheets.empty() || !o.portraits.empty();
+  if ((needsBreeds && o.breeds.empty()) || (!needsBreeds && o.props.empty() && o.rooms.empty()) ||
+      ((!o.rooms.empty() || !o.sheets.empty()) && o.roomTable.empty()))
     throw std::runtime_error(
-        "usage: bake-models --breeds FILE --out DIR [--threads N] [--only IDS] [--sheets DIR] [--portraits DIR]");
+        "usage: bake-models [--breeds FILE [--out DIR] [--portraits DIR]] [--props DIR] [--room-table FILE "
+        "[--rooms DIR] [--sheets DIR]] [--threads N] [--only IDS] [--report]");
   return o;
 }
 
 int Run(const Options& o) {
   const auto start = std::chrono::steady_clock::now();
-  std::vector<Breed> breeds = LoadBreeds(o.breeds);
+  std::vector<Breed> breeds = o.breeds.empty() ? std::vector<Breed>{} : LoadBreeds(o.breeds);
   if (!o.only.empty()) std::erase_if(breeds, [&](const Breed& b) { return !o.only.contains(b.id); });
-  std::vector<DogModel> models(breeds.size());
-  std::vector<std::array<BakedClips, 2>> clips(breeds.size());
-  const std::string dogs = o.out + "/dogs";
-  if (!o.out.empty()) std::filesystem::create_directories(dogs);
-  std::mutex failing;
-  std::vector<std::string> faults, notes;
-  ParallelFor(int(breeds.size()), o.threads, [&](int i) {
-    try {
-      models[i] = BuildDog(breeds[i]);
-      for (bool puppy : {false, true}) clips[i][puppy] = BakeClips(models[i], puppy);
-      if (o.out.empty()) return;
-      engine::WriteModel(dogs + "/" + breeds[i].id + ".dog", ExportDog(models[i]));
-      engine::WriteAnimations(dogs + "/" + breeds[i].id + ".anim", clips[i][0].set);
-      engine::WriteAnimations(dogs + "/" + breeds[i].id + "-puppy.anim", clips[i][1].set);
-    } catch (const std::exception& e) {
-      std::scoped_lock lock(failing);
-      faults.push_back(breeds[i].id + ": " + e.what());
-    }
-  });
-  for (size_t i = 0; i < breeds.size(); ++i)
-    for (bool puppy : {false, true})
-      for (const ClipCheck& c : clips[i][puppy].checks)
-        if (o.report || c.slide > kMaxSlide || c.sink > kMaxSink)
-          (c.slide > kMaxSlide || c.sink > kMaxSink ? faults : notes)
-              .push_back(fmt::format("{}{}, {}: a paw slides {:.4f} and the dog sinks {:.4f} below the floor ({})",
-                                     breeds[i].id, puppy ? " puppy" : "", c.clip, c.slide, c.sink,
-                                     kBoneNames[c.sinkingBone]));
-  for (const std::string& n : notes) std::printf("bake-models: %s\n", n.c_str());
-  for (const std::string& f : faults) std::fprintf(stderr, "bake-models: %s\n", f.c_str());
-  if (!faults.empty()) return 1;
+  BakedDogs dogs = BakeDogs(breeds, o.out, o.threads, o.report);
+  const std::vector<DogModel>& models = dogs.models;
+  for (const std::string& n : dogs.notes) std::printf("bake-models: %s\n", n.c_str());
+  for (const std::string& f : dogs.faults) std::fprintf(stderr, "bake-models: %s\n", f.c_str());
+  if (!dogs.faults.empty()) return 1;
+  std::vector<engine::Model> props;
+  if (!o.props.empty() || !o.sheets.empty()) props = BakeProps(o.props, o.threads);
+  std::vector<BakedRoom> rooms;
+  if (!o.rooms.empty() || !o.sheets.empty()) rooms = BakeRooms(LoadRooms(o.roomTable), o.rooms, o.threads);
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
-    Studio studio(models, clips);
-    if (!o.sheets.empty()) WriteSheets(o.sheets, studio);
+    Studio studio(models, dogs.clips);
+    if (!o.sheets.empty()) {
+      WriteSheets(o.sheets, studio);
+      WritePropSheet(o.sheets + "/props.png", props);
+      std::vector<engine::Model> scenes;
+      for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
+      WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);
+      std::vector<engine::Model> statues;
+      for (const DogModel& m : models) statues.push_back(BakeStatue(m));
+      WritePropSheet(o.sheets + "/statues.png", statues, 5);
+    }
     if (!o.portraits.empty()) WritePortraits(o.portraits, studio);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("bake-models: %zu breeds in %.1f s\n", breeds.size(), seconds);
+  std::printf("bake-models: %zu breeds, %zu props and %zu rooms in %.1f s\n", breeds.size(), props.size(), rooms.size(),
+              seconds);
   return 0;
 }
 

@@ -7,9 +7,11 @@
 
 namespace bake {
 
-// Writes <id>-<coat>.png (a photo, kPhotoPixels square) and <id>-<coat>-small.png (a thumbnail) into
-// `folder`, on a clear background so the interface lays them on its own card colours. Coats count from 0.
+// Writes <id>-<coat>.png (a photo, kPhotoPixels square), <id>-<coat>-avatar.png (a round avatar) and
+// <id>-<coat>-small.png (a thumbnail) into `folder`, on a clear background so the interface lays them on its
+// own card colours. Coats count from 0.
 inline constexpr int kPhotoPixels = 512;
+inline constexpr int kAvatarPixels = 256;
 inline constexpr int kThumbnailPixels = 128;
 void WritePortraits(const std::string& folder, Studio& studio);
 

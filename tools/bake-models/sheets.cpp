@@ -25,7 +25,8 @@ struct Tile {
   std::string label;
 };
 
-// Lays tiles out `columns` wide, each shrunk to `size` pixels with its label underneath.
+// Lays tiles out `columns` wide, each shrunk to `size` pixels (a whole fraction of its own) with its label
+// underneath.
 Image Grid(const std::vector<Tile>& tiles, int columns, int size) {
   const int labelHeight = size / 5, rows = (int(tiles.size()) + columns - 1) / columns;
   Image sheet(columns * size, rows * (size + labelHeight), kBackdrop);
@@ -48,7 +49,7 @@ struct Sheets {
       tiles.push_back({studio.Figure(int(i), 0, kHero, studio.ShowStance(int(i), puppy), puppy, 52,
                                      1.6f * std::sqrt(studio.Source(int(i)).breed->size) * (puppy ? .8f : 1)),
                        studio.Source(int(i)).breed->name});
-    return Grid(tiles, 5, kTileSize * 7 / 8);
+    return Grid(tiles, 5, kTileSize);
   }
 
   Image Coats() {
@@ -67,7 +68,7 @@ struct Sheets {
         for (int lod = 0; lod < kLodCount; ++lod)
           tiles.push_back({studio.Figure(dog, 0, Lod(lod), studio.ShowStance(dog, false), false, 52, 1.62f),
                            fmt::format("{} triangles", studio.Baked(dog).lods[lod].indices.size() / 3)});
-    return Grid(tiles, 3, kTileSize * 3 / 4);
+    return Grid(tiles, 3, kTileSize);
   }
 
   // Every clip as a row of frames spread over its length.
@@ -95,7 +96,7 @@ void WriteSheets(const std::string& folder, Studio& studio) {
   sheets.Breeds(false).Save(folder + "/breeds.png");
   sheets.Breeds(true).Save(folder + "/puppies.png");
   sheets.Coats().Save(folder + "/coats.png");
-  sheets.Lods().Save(folder + "/lods.png");
+  if (const Image lods = sheets.Lods(); lods.height > 0) lods.Save(folder + "/lods.png");  // none of its breeds baked
   for (const char* id : kStripBreeds)
     if (int dog = studio.Find(id); dog >= 0) {
       sheets.Strips(dog, false).Save(folder + "/clips-" + id + ".png");

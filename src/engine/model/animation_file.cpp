@@ -89,7 +89,7 @@ std::vector<uint8_t> EncodeAnimations(const AnimationSet& set) {
     std::vector<PackedBonePose> packed;
     packed.reserve(clip.frames.size());
     for (const BonePose& pose : clip.frames) packed.push_back(Pack(pose));
-    out.PutArray(std::span<const PackedBonePose>(packed));
+    PutPacked(out, std::span<const PackedBonePose>(packed));
     out.Put(uint32_t(clip.curveNames.size()));
     for (const std::string& name : clip.curveNames) out.PutString(name);
     out.PutArray(std::span<const float>(clip.curves));
@@ -123,7 +123,7 @@ AnimationSet DecodeAnimations(std::span<const uint8_t> bytes) {
     clip.looping = in.Get<uint8_t>() != 0;
     clip.speed = in.Get<float>();
     clip.frameCount = in.Get<uint32_t>();
-    for (const PackedBonePose& packed : in.GetArray<PackedBonePose>()) clip.frames.push_back(Unpack(packed));
+    for (const PackedBonePose& packed : GetPacked<PackedBonePose>(in)) clip.frames.push_back(Unpack(packed));
     clip.curveNames.resize(count(4));
     for (std::string& name : clip.curveNames) name = in.GetString();
     clip.curves = in.GetArray<float>();

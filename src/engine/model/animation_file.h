@@ -13,7 +13,7 @@
 namespace engine {
 
 inline constexpr uint32_t kAnimationMagic = 0x41574150;  // "PAWA"
-inline constexpr uint32_t kAnimationVersion = 1;
+inline constexpr uint32_t kAnimationVersion = 2;         // 2: poses squeezed
 
 // A bone's transform relative to its parent, about its own rest pivot. The scale does not pass to the
 // children, only moves their joints; the offset moves the joint itself (the root's offset carries the body).
@@ -52,7 +52,8 @@ struct AnimationSet {
 };
 
 // Both throw ModelFormatError when the bytes are not an animation set of this version or are inconsistent.
-// Rotations are stored as 16-bit normalised quaternions, scales and offsets as half floats.
+// Rotations are stored as 16-bit normalised quaternions, scales and offsets as half floats, each clip's rows
+// squeezed with meshoptimizer's vertex codec.
 std::vector<uint8_t> EncodeAnimations(const AnimationSet& set);
 AnimationSet DecodeAnimations(std::span<const uint8_t> bytes);
 

@@ -82,6 +82,29 @@ class ByteReader {
   size_t myAt = 0;
 };
 
+// Fixed-size records (a multiple of 4 bytes, at most 256) and triangle lists, squeezed with meshoptimizer's
+// codecs: a count, the encoded size, then the encoded bytes. Getting throws ModelFormatError when they do
+// not decode.
+void PutPackedRecords(ByteWriter& out, const void* records, size_t count, size_t recordSize);
+void GetPackedRecords(ByteReader& in, std::vector<uint8_t>& bytes, size_t recordSize, size_t& count);
+void PutPackedTriangles(ByteWriter& out, std::span<const uint16_t> indices);
+std::vector<uint16_t> GetPackedTriangles(ByteReader& in);
+
+template <class T>
+void PutPacked(ByteWriter& out, std::span<const T> records) {
+  PutPackedRecords(out, records.data(), records.size(), sizeof(T));
+}
+
+template <class T>
+requires std::is_trivially_copyable_v<T> std::vector<T> GetPacked(ByteReader& in) {
+  std::vector<uint8_t> bytes;
+  size_t count = 0;
+  GetPackedRecords(in, bytes, sizeof(T), count);
+  std::vector<T> records(count);
+  if (count) std::memcpy(records.data(), bytes.data(), count * sizeof(T));
+  return records;
+}
+
 // Whole-file helpers; both throw ModelFormatError naming the path.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);

@@ -102,8 +102,8 @@ std::vector<uint8_t> EncodeModel(const Model& model) {
   }
   out.Put(uint32_t(model.lods.size()));
   for (const ModelLod& lod : model.lods) {
-    out.PutArray(std::span<const ModelVertex>(lod.vertices));
-    out.PutArray(std::span<const uint16_t>(lod.indices));
+    PutPacked(out, std::span<const ModelVertex>(lod.vertices));
+    PutPackedTriangles(out, lod.indices);
     out.Put(uint32_t(lod.parts.size()));
     for (const ModelPart& part : lod.parts) {
       out.PutString(part.name);
@@ -137,8 +137,8 @@ Model DecodeModel(std::span<const uint8_t> bytes) {
   }
   model.lods.resize(GetCount(in, 12));
   for (ModelLod& lod : model.lods) {
-    lod.vertices = in.GetArray<ModelVertex>();
-    lod.indices = in.GetArray<uint16_t>();
+    lod.vertices = GetPacked<ModelVertex>(in);
+    lod.indices = GetPackedTriangles(in);
     lod.parts.resize(GetCount(in, 12));
     for (ModelPart& part : lod.parts) {
       part.name = in.GetString();

@@ -1,7 +1,8 @@
 // A baked, skinned model: a few levels of detail of one indexed triangle mesh, cut into parts that are drawn
 // with different shaders, skinned to a small skeleton, plus named shader parameters for the model and for each
 // of its colour variations. The bake tool writes it; the game reads it once when the model is first needed and
-// keeps it while any instance is alive. Vertices are stored exactly as they are uploaded (see ModelVertex).
+// keeps it while any instance is alive. Vertices decode to exactly what is uploaded (see ModelVertex); in the
+// file they and the indices are squeezed with meshoptimizer's vertex and index codecs.
 #pragma once
 
 #include <array>
@@ -15,7 +16,7 @@ namespace engine {
 
 // The file begins with kModelMagic and kModelVersion; a reader refuses any other version.
 inline constexpr uint32_t kModelMagic = 0x4d574150;  // "PAWM"
-inline constexpr uint32_t kModelVersion = 1;
+inline constexpr uint32_t kModelVersion = 2;         // 2: vertices and indices squeezed
 inline constexpr size_t kModelMaxBones = 32;
 
 // 28 bytes, interleaved. Attribute formats for glVertexAttribPointer:

@@ -1,16 +1,24 @@
-// GameManager: the game scene's hub. For now it holds only its static helpers for text, chance and the
-// calendar, which need no scene; the hub's state and its scene operations join this class later, each
-// concern in a source file of its own (game_manager_<concern>.cpp).
+// GameManager: the game scene's hub, one component made with the game scene and destroyed with it. It
+// holds the currencies and the income multipliers, loads the save when it wakes, ticks once a second
+// (saving every minute), counts the days of play, pays the away bonus on return and stores the last-seen
+// time on pause and quit. Each concern is a source file of its own (game_manager_<concern>.cpp) with its
+// state in a struct of its own. Its static helpers for text, chance and the calendar need no scene.
 #pragma once
 
 #include <chrono>
 #include <concepts>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
+#include "engine/routine/routine.h"
+#include "engine/save/date_time.h"
+#include "engine/scene/component.h"
 #include "game/core/ombrix.h"
 
 namespace paw {
@@ -21,8 +29,149 @@ concept WholeNumberRandom = requires(T& random) {
   { random.Range(1, 2) } -> std::convertible_to<int>;
 };
 
-class GameManager {
+struct GameTables;
+
+class GameManager : public engine::Component {
  public:
+  using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
+
+  // The three currencies and what multiplies the income (game_manager_economy.cpp).
+  struct Economy {
+    Ombrix cash = Ombrix(1000);
+    int gem = 0;
+    Ombrix totalIncomeRate;  // cash per second of all built rooms
+    float multiplierGlobal = 1;
+    float marketingBoost = 1;
+    int64_t prestigeBoost = 1;  // the completed renovation levels' factor, set by the hotel levels
+    int permanentX2Boost = 1;   // the staff's factor; the load raises it to 2
+    float iconBoost = 1, iconBoostEffective = 1;
+    int currentPrestige = 1;
+  };
+
+  // Cash on its way to the counter: credited when its flight ends, or at once on pause and quit.
+  struct FlyingCash {
+    struct Flight {
+      uint64_t id;
+      Ombrix amount;
+    };
+    std::vector<Flight> flights;
+    uint64_t nextId = 1;
+  };
+
+  // The timed boosts (game_manager_boosts.cpp).
+  struct Boosts {
+    UtcTime marketingBoostExpiry = engine::MinDateTime(engine::DateTimeKind::Utc).fields;
+    std::chrono::seconds marketingBoostTimeRemaining{0};
+    int marketingBoostTier = 0;  // additive mode only
+    float speedBoost = 1;        // 1.5 while the speed boost runs: room uses and walking go faster
+    UtcTime speedBoostExpiry = engine::MinDateTime(engine::DateTimeKind::Utc).fields;
+    std::chrono::seconds speedBoostTimeRemaining{0};
+  };
+
+  // The account's dates and the days of play (game_manager_days.cpp).
+  struct Calendar {
+    UtcTime userCreationDate{};
+    engine::DateTime userLastLoginDay = engine::MinDateTime(engine::DateTimeKind::Local);
+    std::chrono::microseconds timeSinceFirstLaunch{0};
+    int userLoginDay = 0;      // whole days since the account was made
+    int userDaysDistinct = 0;  // distinct local days on which the game was loaded
+    bool dailyRewardPending = false;
+    bool dailyRewardButtonShown = false;
+    bool dailyRewardTodayClaimed = true;
+    int dailyRewardDayToShow = 0;
+  };
+
+  // What the load reads for the other parts of the scene (game_manager_load.cpp): the tutorial's progress
+  // until the tutorial overlay takes it over, the settings the settings panel applies, the quiz's date and
+  // the hotel's name.
+  struct Loaded {
+    bool ftueStatusChecked = false;
+    bool ftueDone = false;
+    std::vector<std::string> instructionsShown;
+    int volumeSound = 10, volumeMusic = 10;  // 0..10
+    int frameRate = 60, frameRateMax = 60;   // frames per second
+    int refreshRateSliderMax = 1;            // 2 offers a rate above 100 frames per second
+    bool vibration = true, targetedAds = true, tapDogsToViewProfile = true, doubleTapToZoom = false;
+    engine::DateTime quizNextDate = engine::MinDateTime(engine::DateTimeKind::Local);
+    std::string hotelName;
+  };
+
+  // The away bonus and the tick (game_manager_lifecycle.cpp, game_manager_away.cpp).
+  struct Lifecycle {
+    int versionCode = 0;
+    int dayLength = 180;  // seconds of one in-game day
+    Ombrix awayBonusAmount;
+    std::string awayBonusAmountText;
+    int64_t ticks = 0;
+    engine::RoutineHandle everySecond;
+  };
+
+  // Calls into the parts of the scene that are built beside the hub; each may be empty.
+  struct Hooks {
+    std::function<Ombrix()> roomsIncomeRate;  // the production rates of the built rooms, summed
+    std::function<void()> startNewEventDay;   // the dog show's daily reset
+    std::function<void()> openWelcomeBack;    // closes every panel and opens the welcome-back panel
+    // Opens the daily-reward calendar, which shows the away bonus afterwards when asked to. Without it the
+    // away bonus is shown at once.
+    std::function<void(bool checkAwayBonusAfterwards)> showDailyReward;
+  };
+
+  // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.
+  GameManager(const GameTables& tables, int versionCode);
+  ~GameManager() override;
+
+  static inline GameManager* instance = nullptr;
+
+  Economy economy;
+  FlyingCash flyingCash;
+  Boosts boosts;
+  Calendar calendar;
+  Loaded loaded;
+  Lifecycle lifecycle;
+  Hooks hooks;
+
+  // Currencies. Each stores its value at once; a NaN amount changes nothing. Gems and tickets saturate at the
+  // ends of int and never go below 0; negative amounts count as 0.
+  void SetCash(const Ombrix& amount);
+  void EarnCash(const Ombrix& amount);
+  void SpendCash(const Ombrix& amount);  // never below 0; callers test the balance first
+  void EarnGem(int amount, const std::string& originType, const std::string& originID);
+  void SpendGem(int amount, const std::string& sinkType, const std::string& sinkID);
+  void EarnTicket(int amount, const std::string& originType, const std::string& originID);
+  void SpendTicket(int amount, const std::string& originType, const std::string& originID);
+  // Credits `amount` once the coins have flown to the counter (kCashFlightSeconds).
+  void EarnCashAfterFlight(const Ombrix& amount);
+  // Credits every amount still in flight now (before the save is written).
+  void CreditFlyingCash();
+  static constexpr double kCashFlightSeconds = 1.3;
+
+  // Re-derives the income rate and the global multiplier after a change.
+  void Refresh();
+  float GetGlobalMultiplier() const;
+
+  // The marketing boost: recomputed every second, extended by the "Boost2x" and "MarketingBoost" rewards.
+  void RefreshMarketingBoost();
+  void AddMarketingBoost();
+  // The speed boost: five minutes a grant, without a cap.
+  void AddSpeedBoost();
+  void RefreshSpeedBoost();
+
+  // Loads the save in its fixed order; runs once more after wiping a save left inside the tutorial.
+  void LoadSaveGame();
+  // Days since the account was made; with `calculateDayStats` also counts a new day of play.
+  void CalculateUserTime(bool calculateDayStats);
+  // The new dog-show day and the away bonus on return.
+  void ShowAwayBonus();
+  // Pays the away bonus times `awayMultiplier` ("AwayBonus2x" pays it twice) through the flying coins.
+  void GetAwayBonus(int awayMultiplier);
+
+  // The settings slider's position for a frame rate: 2 above 100 when the slider goes that far, 1 above 45,
+  // else 0.
+  int GetRefreshRateIndex(int refreshRateInput) const;
+
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
   // The rich-text cash label: "-" for NaN, the plain text below 1000, otherwise the integer part of the
   // mantissa, "<size=75%>.", the truncated hundredths as two digits, "<size=100%> " and the power's name.
   static std::string FormatCashString(Ombrix amount);
@@ -63,7 +212,26 @@ class GameManager {
   // From the game's clock.
   static std::chrono::local_seconds GetNextHour(int hour);
 
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
  private:
+  engine::Routine EverySecond();
+  engine::Routine CreditAfterFlight(uint64_t flight);
+  void Tick();
+  void CreditFlight(uint64_t flight);
+  // The sum of the amounts in flight, which are then no longer flying.
+  Ombrix TakeFlyingCash();
+  // Last-seen time, the earnings reminder, flying cash, then the write: what pause and quit share.
+  void StoreAndWrite();
+  UtcTime UtcNow() const;
+  std::chrono::local_seconds LocalNow() const;
+  void StoreCash();
+
+  const GameTables& tables_;
+
   static void AppendText(std::string& out, std::string_view text) { out += text; }
   static void AppendText(std::string& out, const char* text) {
     if (text != nullptr) out += text;

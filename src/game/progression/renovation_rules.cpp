@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace paw {
 
@@ -13,8 +14,12 @@ std::vector<int> LevelBonuses(std::span<const HotelLevel> levels, std::span<cons
 }
 
 int64_t PrestigeBoost(std::span<const int> bonuses, int currentLevel) {
+  // Saturates rather than overflowing, whatever a remote value or a stored level asks for.
   int64_t boost = 1;
-  for (int i = 0; i < currentLevel && i < static_cast<int>(bonuses.size()); ++i) boost *= bonuses[i];
+  for (int i = 0; i < currentLevel && i < static_cast<int>(bonuses.size()); ++i) {
+    const int64_t factor = std::max(bonuses[i], 0);
+    if (__builtin_mul_overflow(boost, factor, &boost)) return std::numeric_limits<int64_t>::max();
+  }
   return boost;
 }
 

@@ -76,9 +76,10 @@ float TimespanAfterUpgrade(const RoomType& room, int time) {
 
 float TimespanAfterLoad(const RoomType& room, int time) {
   const std::vector<float>& factors = room.timeReductionMultipliers;
-  if (factors.empty()) return room.timespanBase;
+  // Speed level 0 runs at the base after a load, as it does before one.
+  if (factors.empty() || time <= 0) return room.timespanBase;
   int last = static_cast<int>(factors.size()) - 1;
-  return room.timespanBase * factors[std::clamp(time - 1, 0, last)];
+  return room.timespanBase * factors[std::min(time - 1, last)];
 }
 
 bool ReportsLevelUp(int level) {

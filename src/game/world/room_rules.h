@@ -40,7 +40,8 @@ Ombrix UpgradeTimeCost(const RoomType& room, int time);
 
 // Seconds of one use after a speed upgrade to `time` (>= 1), or at 0 the base.
 float TimespanAfterUpgrade(const RoomType& room, int time);
-// Seconds of one use of a built room after a load: even speed level 0 runs at the first step's speed.
+// Seconds of one use of a built room after a load: the same as after its upgrades (level 0 at the base), a
+// stored level past the last step at the last.
 float TimespanAfterLoad(const RoomType& room, int time);
 
 // Whether a level-up to `level` is reported to analytics: every 5 up to 25, every 10 or 25 up to 100, every

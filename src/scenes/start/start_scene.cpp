@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/services/loading_animation.h"
 #include "scenes/scenes.h"
+#include "scenes/sprite_library.h"
 
 namespace paw::scenes {
 namespace {
@@ -24,19 +25,13 @@ constexpr glm::vec4 Hex(uint32_t rgb, float alpha = 1) {
 // The welcome screen's sky: a blue that deepens toward violet, with a rosy cloud band at the foot.
 constexpr glm::vec4 kSkyTop = Hex(0x27A5F5);
 constexpr glm::vec4 kSkyBottom = Hex(0x4A38C8);
-constexpr glm::vec4 kCloudFront = Hex(0x3A2396);
-constexpr glm::vec4 kCloudBack = Hex(0x5B47D6);
 constexpr glm::vec4 kInk = Hex(0x2A1848);
 constexpr glm::vec4 kSun = Hex(0xFFD973);
-constexpr glm::vec4 kGoldTop = Hex(0xFFE259);
 constexpr glm::vec4 kGoldBottom = Hex(0xFFA51F);
 constexpr glm::vec4 kCream = Hex(0xFFFDF6);
-constexpr glm::vec4 kCreamShade = Hex(0xFFEDCE);
-constexpr glm::vec4 kCreamLip = Hex(0xE0B586);
-constexpr glm::vec4 kRedTop = Hex(0xFF8678);
-constexpr glm::vec4 kRedBottom = Hex(0xEE3853);
-constexpr glm::vec4 kRedLip = Hex(0xB01E45);
 constexpr glm::vec4 kShadow = Hex(0x170A33, 0.3f);
+constexpr float kTileAlpha = 0.065f;  // the paw-and-bone pattern, barely there
+constexpr float kRaysAlpha = 0.22f;
 
 RectTransform& AddRect(engine::Scene& scene, const std::string& name, Object& parent, const RectAnchors& anchors) {
   Object& object = scene.CreateObject(name, &parent);
@@ -104,52 +99,43 @@ engine::Text& AddText(engine::Scene& scene, const std::string& name, Object& par
   return label;
 }
 
-void AddBackground(engine::Scene& scene, Object& canvas) {
+engine::Image& AddSprite(engine::Scene& scene, const std::string& name, Object& parent, const RectAnchors& anchors,
+                         const SpriteLibrary& sprites, const std::string& sprite,
+                         engine::ImageType type = engine::ImageType::kSimple) {
+  RectTransform& rect = AddRect(scene, name, parent, anchors);
+  engine::Image& image = rect.GetObject().AddComponent<engine::Image>();
+  image.SetSprite(sprites.Get(sprite));
+  image.SetType(type);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+void AddBackground(engine::Scene& scene, Object& canvas, const SpriteLibrary& sprites) {
   RectTransform& sky = AddRect(scene, "Background", canvas, Stretched());
   sky.GetObject().AddComponent<engine::Image>().SetRaycastTarget(false);
   auto& gradient = sky.GetObject().AddComponent<engine::UiGradient>();
   gradient.SetColors(kSkyBottom, kSkyTop);
   gradient.SetAngle(90);
-
-  // Two rows of round clouds along the bottom, the back row lighter and higher.
-  struct Row {
-    glm::vec4 colour;
-    float y, radius, step, offset;
-  };
-  for (const Row& row : {Row{kCloudBack, 300, 150, 230, 60}, Row{kCloudFront, 180, 170, 250, -40}}) {
-    for (float x = row.offset; x < 1080 + row.radius; x += row.step) {
-      RectTransform& puff =
-          AddRect(scene, "Cloud", sky.GetObject(), Placed({0, 0}, {x, row.y}, {2 * row.radius, 2 * row.radius}));
-      engine::ShapeStyle style;
-      style.radius = engine::ShapeStyle::kPill;
-      style.faceTop = style.faceBottom = row.colour;
-      auto& shape = puff.GetObject().AddComponent<engine::Shape>();
-      shape.SetStyle(style);
-      shape.SetRaycastTarget(false);
-    }
-    RectTransform& band =
-        AddRect(scene, "CloudBand", sky.GetObject(), Placed({0.5f, 0}, {0, row.y / 2}, {1080, row.y}));
-    auto& fill = band.GetObject().AddComponent<engine::Image>();
-    fill.SetColor(row.colour);
-    fill.SetRaycastTarget(false);
-  }
+  AddSprite(scene, "Paws", sky.GetObject(), Stretched(), sprites, "tile-paws", engine::ImageType::kTiled)
+      .SetColor(glm::vec4(1, 1, 1, kTileAlpha));
+  AddSprite(scene, "Rays", sky.GetObject(), Placed({0.5f, 1}, {0, -520}, {1500, 1500}), sprites, "rays")
+      .SetColor(glm::vec4(1, 1, 1, kRaysAlpha));
+  AddSprite(scene, "Clouds", sky.GetObject(), Placed({0.5f, 0}, {0, 196}, {1080, 392}), sprites, "clouds");
+  for (glm::vec3 spot : {glm::vec3(-390, -250, 70), glm::vec3(300, -180, 46), glm::vec3(420, -330, 60)})
+    AddSprite(scene, "Sparkle", sky.GetObject(), Placed({0.5f, 1}, {spot.x, spot.y}, {spot.z, spot.z}), sprites,
+              "sparkle");
 }
 
-void AddTitle(engine::Scene& scene, Object& canvas) {
-  // The name on a cream plaque, with a red ribbon below it.
-  RectTransform& plaque = AddRect(scene, "TitlePlaque", canvas, Placed({0.5f, 0.5f}, {0, 330}, {900, 230}));
-  auto& slab = plaque.GetObject().AddComponent<engine::Shape>();
-  slab.SetStyle(Slab(kCream, kCreamShade, kCreamLip, 110));
-  slab.SetRaycastTarget(false);
-  engine::Text& title = AddText(scene, "Title", plaque.GetObject(), Placed({0.5f, 0.5f}, {0, 10}, {820, 200}),
-                                "Pawtallow", 170, kGoldTop, 0.1f);
-  (void)title;
-
-  RectTransform& ribbon = AddRect(scene, "Ribbon", canvas, Placed({0.5f, 0.5f}, {0, 195}, {420, 86}));
-  auto& band = ribbon.GetObject().AddComponent<engine::Shape>();
-  band.SetStyle(Slab(kRedTop, kRedBottom, kRedLip, engine::ShapeStyle::kPill));
-  band.SetRaycastTarget(false);
-  AddText(scene, "Welcome", ribbon.GetObject(), Placed({0.5f, 0.5f}, {0, 4}, {380, 70}), "WELCOME IN", 44, kCream,
+void AddTitle(engine::Scene& scene, Object& canvas, const SpriteLibrary& sprites) {
+  // The game's name on the bone plaque, and a ribbon of welcome below it.
+  RectTransform& title = AddRect(scene, "Title", canvas, Placed({0.5f, 0.5f}, {0, 330}, {1000, 260}));
+  AddSprite(scene, "Plaque", title.GetObject(), Placed({0.5f, 0.5f}, {0, 0}, {1000, 260}), sprites, "plaque",
+            engine::ImageType::kSliced);
+  AddSprite(scene, "Logo", title.GetObject(), Placed({0.5f, 0.5f}, {0, 8}, {720, 180}), sprites, "logo")
+      .SetPreserveAspect(true);
+  RectTransform& ribbon = AddRect(scene, "Ribbon", canvas, Placed({0.5f, 0.5f}, {0, 170}, {470, 96}));
+  AddSprite(scene, "Banner", ribbon.GetObject(), Stretched(), sprites, "banner-red", engine::ImageType::kSliced);
+  AddText(scene, "Welcome", ribbon.GetObject(), Placed({0.5f, 0.5f}, {0, 6}, {380, 70}), "WELCOME IN", 44, kCream,
           0.095f);
 }
 
@@ -171,12 +157,11 @@ void AddLoadingDots(engine::Scene& scene, Object& canvas) {
 }  // namespace
 
 void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
-  (void)context;
   Object& canvas = scene.CreateObject("Canvas");
   canvas.ReplaceTransform<RectTransform>();
   canvas.AddComponent<engine::Canvas>();
-  AddBackground(scene, canvas);
-  AddTitle(scene, canvas);
+  AddBackground(scene, canvas, *context.sprites);
+  AddTitle(scene, canvas, *context.sprites);
   AddLoadingDots(scene, canvas);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace paw {
 namespace {
 
@@ -12,6 +14,9 @@ TEST(RenovationRulesTest, ReachedLevelsMultiplyTheIncome) {
   std::vector<int> bonuses = LevelBonuses(levels, remote);
   const int64_t expected[] = {1, 50, 2'500, 75'000, 2'250'000, 67'500'000};
   for (int level = 1; level <= 6; ++level) EXPECT_EQ(PrestigeBoost(bonuses, level), expected[level - 1]);
+  // Huge remote factors saturate instead of wrapping round to a negative income.
+  const std::vector<int> huge(6, 2'000'000'000);
+  EXPECT_EQ(PrestigeBoost(huge, 6), std::numeric_limits<int64_t>::max());
   std::vector<int> threeParts = {1, 2, 3};
   EXPECT_EQ(LevelBonuses(levels, threeParts), std::vector<int>(6, 100));
 }

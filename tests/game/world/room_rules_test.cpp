@@ -67,8 +67,9 @@ TEST(RoomRulesTest, SpeedLevelsShortenTheUse) {
   EXPECT_FLOAT_EQ(TimespanAfterUpgrade(room, 0), 5);
   EXPECT_FLOAT_EQ(TimespanAfterUpgrade(room, 1), 4.5f);
   EXPECT_FLOAT_EQ(TimespanAfterUpgrade(room, 3), 2.5f);  // the last step
-  // After a load even speed level 0 runs at the first step, and a value past the end at the last.
-  EXPECT_FLOAT_EQ(TimespanAfterLoad(room, 0), 4.5f);
+  // After a load speed level 0 runs at the base as before it, and a value past the end at the last.
+  EXPECT_FLOAT_EQ(TimespanAfterLoad(room, 0), 5);
+  EXPECT_FLOAT_EQ(TimespanAfterLoad(room, 1), 4.5f);
   EXPECT_FLOAT_EQ(TimespanAfterLoad(room, 7), 2.5f);
 }
 

@@ -1,0 +1,92 @@
+// GameManager's load of the save into the scene, in its fixed order. Every absent key gives its default;
+// stored values out of range are brought into range.
+#include <algorithm>
+
+#include "game/core/cache.h"
+#include "game/core/game_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/tables/game_tables.h"
+
+namespace paw {
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr std::string_view kTutorialDoneStep = "UPGRADE_8";
+constexpr int kDefaultVolume = 10, kMaxVolume = 10;
+constexpr int kDefaultFrameRate = 60;
+constexpr int kHighFrameRate = 100, kMiddleFrameRate = 45;  // frames per second
+constexpr int kDefaultYearBorn = 2000;
+constexpr int kPermanentStaffFactor = 2;  // both staff features are always hired
+
+}  // namespace
+
+void GameManager::LoadSaveGame() {
+  UtcTime now = UtcNow();
+  calendar.userCreationDate = Cache::LoadDateTime("UserCreationDateUtc", engine::DateTime::Utc(now)).fields;
+  calendar.userLastLoginDay = Cache::LoadDateTime("UserLastLoginDay", engine::MinDateTime(engine::DateTimeKind::Local));
+  if (!Cache::KeyExists("GameVersionCodeFirstPlayed"))
+    Cache::SaveInt("GameVersionCodeFirstPlayed", lifecycle.versionCode);
+  CalculateUserTime(true);
+  local_days today = floor<std::chrono::days>(LocalNow());
+  Cache::SaveDateTime("UserLastLoginDay", engine::DateTime::Local(local_time<engine::DateTime::Micros>(today)));
+
+  loaded.instructionsShown = Cache::LoadStringList("InstructionsShown");
+  if (!loaded.ftueStatusChecked) {
+    loaded.ftueStatusChecked = true;
+    int prestige = Cache::LoadInt("Prestige", 1);
+    if (prestige > 1) {
+      loaded.ftueDone = true;
+    } else if (IsUnfinishedTutorialSave(prestige, loaded.instructionsShown)) {
+      // Left inside the tutorial: start again from an empty save.
+      Cache::Wipe();
+      LoadSaveGame();
+      return;
+    } else {
+      const auto& shown = loaded.instructionsShown;
+      loaded.ftueDone = std::find(shown.begin(), shown.end(), kTutorialDoneStep) != shown.end();
+    }
+  }
+
+  economy.cash = Cache::LoadCash("Cash", Ombrix(1000));
+  if (economy.cash.isNaN || economy.cash.baseVal < 0) economy.cash = Ombrix(1000);
+  economy.gem = std::max(Cache::LoadInt("Gem", 0), 0);
+
+  int levelCount = std::max(1, static_cast<int>(tables_.levels.size()));
+  economy.currentPrestige = Cache::LoadIntInRange("Prestige", 1, 1, levelCount);
+
+  boosts.marketingBoostExpiry =
+      Cache::LoadDateTime("MarketingBoostExpiryDate", engine::MinDateTime(engine::DateTimeKind::Utc)).fields;
+  boosts.speedBoostExpiry =
+      Cache::LoadDateTime("SpeedBoostExpiryDate", engine::MinDateTime(engine::DateTimeKind::Utc)).fields;
+  RefreshMarketingBoost();
+  RefreshSpeedBoost();
+
+  economy.permanentX2Boost = kPermanentStaffFactor;
+
+  if (!Cache::KeyExists("VolumeSound")) Cache::SaveInt("VolumeSound", kDefaultVolume);
+  if (!Cache::KeyExists("VolumeMusic")) Cache::SaveInt("VolumeMusic", kDefaultVolume);
+  loaded.frameRateMax = Cache::LoadInt("FrameRateMax", kDefaultFrameRate);
+  loaded.refreshRateSliderMax = loaded.frameRateMax > kHighFrameRate ? 2 : 1;
+  loaded.vibration = Cache::LoadBool("Vibration", true);
+  loaded.targetedAds = Cache::LoadBool("TargetedAds", true);
+  loaded.tapDogsToViewProfile = Cache::LoadBool("TapDogsToViewProfile", true);
+  loaded.doubleTapToZoom = Cache::LoadBool("DoubleTapToZoom", false);
+  loaded.frameRate = Cache::LoadInt("FrameRate", kDefaultFrameRate);
+  loaded.volumeSound = Cache::LoadIntInRange("VolumeSound", kDefaultVolume, 0, kMaxVolume);
+  loaded.volumeMusic = Cache::LoadIntInRange("VolumeMusic", kDefaultVolume, 0, kMaxVolume);
+
+  loaded.quizNextDate = Cache::LoadDateTime("QuizNextDate", engine::MinDateTime(engine::DateTimeKind::Local));
+  loaded.hotelName = Cache::LoadString("HotelName", "PAWTALLOW");
+
+  int year = static_cast<int>(year_month_day(floor<std::chrono::days>(LocalNow())).year());
+  AnalyticsManager::SetAgeGroup(year - Cache::LoadInt("YearBorn", kDefaultYearBorn));
+}
+
+int GameManager::GetRefreshRateIndex(int refreshRateInput) const {
+  if (refreshRateInput > kHighFrameRate && loaded.refreshRateSliderMax >= 2) return 2;
+  return refreshRateInput > kMiddleFrameRate ? 1 : 0;
+}
+
+}  // namespace paw

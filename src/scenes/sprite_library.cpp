@@ -1,0 +1,103 @@
+#include "scenes/sprite_library.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "engine/render/image.h"
+#include "engine/text/font_library.h"
+
+namespace paw::scenes {
+namespace {
+
+// The canvas's uv runs (u at the left, v at the bottom, u at the right, v at the top), and pages store their
+// rows from the top.
+glm::vec4 UvOf(int x0, int y0, int x1, int y1, int width, int height) {
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  return {x0 / w, y1 / h, x1 / w, y0 / h};
+}
+
+}  // namespace
+
+bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrary& fonts, std::string& error) {
+  const auto indexPath = assets / "ui" / "sprites.json";
+  const auto imagePath = assets / "ui" / "sprites.png";
+  std::ifstream in(indexPath);
+  const nlohmann::json index = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  if (!index.is_object() || !index.contains("sprites")) {
+    error = "the interface's sprites are missing or broken: " + indexPath.string();
+    return false;
+  }
+  engine::Bitmap image;
+  try {
+    image = engine::ReadPng(imagePath.string());
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return false;
+  }
+  if (image.channels != 4 || image.width <= 0 || image.height <= 0) {
+    error = "the interface's sprite sheet is not an RGBA picture: " + imagePath.string();
+    return false;
+  }
+  engine::AtlasPage page;
+  page.format = engine::PixelFormat::Rgba8;
+  page.width = image.width;
+  page.height = image.height;
+  page.pixels = std::move(image.pixels);
+  page.dirty = {0, 0, page.width, page.height};
+  auto& pages = fonts.Pages();
+  pages.push_back(std::move(page));
+  const std::uint32_t texture = TextureIdOfPage(pages.size() - 1);
+
+  for (const auto& sprite : index["sprites"]) {
+    const int x = sprite.value("x", 0), y = sprite.value("y", 0), w = sprite.value("w", 0), h = sprite.value("h", 0);
+    const std::string name = sprite.value("name", "");
+    if (name.empty() || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > pages.back().width ||
+        y + h > pages.back().height) {
+      error = "the interface's sprite index has a bad entry: " + sprite.dump();
+      return false;
+    }
+    Entry entry;
+    entry.sprite.texture = texture;
+    entry.sprite.uv = UvOf(x, y, x + w, y + h, pages.back().width, pages.back().height);
+    entry.sprite.size = {w, h};
+    // The index lists borders as left, top, right, bottom; the canvas wants left, bottom, right, top.
+    if (const auto borders = sprite.find("borders"); borders != sprite.end() && borders->size() == 4)
+      entry.sprite.border = {(*borders)[0].get<float>(), (*borders)[3].get<float>(), (*borders)[2].get<float>(),
+                             (*borders)[1].get<float>()};
+    entry.repeat = sprite.value("repeat", "");
+    entries[name] = std::move(entry);
+  }
+
+  // The icons of the inline sheet, under their own names where a sprite does not already have one.
+  const engine::SpriteSheet& icons = fonts.Sprites();
+  const auto& iconPage = pages.at(icons.Page());
+  for (int i = 0; i < icons.Count(); ++i) {
+    const engine::Sprite* icon = icons.ByIndex(i);
+    if (!icon || entries.contains(icon->name)) continue;
+    Entry entry;
+    entry.sprite.texture = TextureIdOfPage(icons.Page());
+    entry.sprite.uv = UvOf(icon->rect.x0, icon->rect.y0, icon->rect.x1, icon->rect.y1, iconPage.width, iconPage.height);
+    entry.sprite.size = {icon->rect.Width(), icon->rect.Height()};
+    entries[icon->name] = std::move(entry);
+  }
+  return true;
+}
+
+engine::SpriteRef SpriteLibrary::Get(std::string_view name) const {
+  if (auto found = entries.find(std::string(name)); found != entries.end()) return found->second.sprite;
+  static std::unordered_set<std::string> warned;
+  if (warned.insert(std::string(name)).second) spdlog::warn("no interface sprite or icon is named {}", name);
+  return {};
+}
+
+bool SpriteLibrary::Has(std::string_view name) const { return entries.contains(std::string(name)); }
+
+std::string_view SpriteLibrary::Repeat(std::string_view name) const {
+  auto found = entries.find(std::string(name));
+  return found == entries.end() ? std::string_view() : std::string_view(found->second.repeat);
+}
+
+}  // namespace paw::scenes

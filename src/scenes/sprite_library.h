@@ -1,0 +1,43 @@
+// The interface's pictures by name: the decorative sprites (plaques, collars, rays, packs... from
+// assets/ui/sprites.json, with their 9-slice borders) and the icons of the inline sprite sheet. Made once
+// when the app opens its fonts; the sprite page it adds lives among the FontLibrary's pages, which the
+// canvas renderer uploads, and a canvas texture id names a page by its index + 1.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/canvas/graphic.h"
+
+namespace engine {
+class FontLibrary;
+}
+
+namespace paw::scenes {
+
+// The canvas texture id of an atlas page.
+constexpr std::uint32_t TextureIdOfPage(std::size_t page) { return static_cast<std::uint32_t>(page + 1); }
+
+class SpriteLibrary {
+ public:
+  // Reads the decorative sprites and adds their page; the icons come from the fonts' sheet. False, with
+  // one line in `error`, when the sprite sheet is missing or broken.
+  bool Load(const std::filesystem::path& assets, engine::FontLibrary& fonts, std::string& error);
+
+  // A plain colour (texture 0) and a warning, once, for a name that is neither a sprite nor an icon.
+  engine::SpriteRef Get(std::string_view name) const;
+  bool Has(std::string_view name) const;
+  // Whether the sprite is meant to repeat along x ("x"), y ("y") or both ("xy"); empty when it stretches.
+  std::string_view Repeat(std::string_view name) const;
+
+ private:
+  struct Entry {
+    engine::SpriteRef sprite;
+    std::string repeat;
+  };
+  std::unordered_map<std::string, Entry> entries;
+};
+
+}  // namespace paw::scenes

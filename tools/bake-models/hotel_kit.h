@@ -1,0 +1,75 @@
+// A modelling kit of rounded, vertex-coloured primitives for everything that is not a dog: furniture, wall
+// pieces, scenery. A Kit gathers one prop (or one scene) while it is built and baked, and lives no longer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "maths.h"
+
+namespace bake {
+
+// A repeatable source of variety for the props (leaf clusters, toy colours); the same seed builds the same prop.
+struct Random {
+  uint32_t state = 1;
+  float operator()(float lo = 0, float hi = 1) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * (state >> 8) / 16777216.f;
+  }
+};
+
+struct PropVertex {
+  vec3 position, normal;
+  vec4 colour;  // a: how much it glows
+};
+
+struct PropMesh {
+  std::vector<PropVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+struct Kit {
+  PropMesh props;           // lit per vertex
+  PropMesh ground;          // flat, lit by the light map
+  std::vector<vec3> lamps;  // pools of warm light
+  mat4 frame{1};
+  float glow = 0;
+  Random random;
+
+  template <class F>
+  void Within(const mat4& local, F build) {
+    mat4 saved = frame;
+    frame *= local;
+    build();
+    frame = saved;
+  }
+  template <class F>
+  void At(float x, float z, float heading, F build) {
+    Within(Shift({x, 0, z}) * TurnY(heading), build);
+  }
+
+  void Box(vec3 base, vec3 size, float rounding, uint32_t colour);  // `base` is the middle of the underside
+  void Ball(vec3 centre, vec3 radii, uint32_t colour, uint32_t underside = 0);
+  void Ball(vec3 centre, float radius, uint32_t colour) { Ball(centre, vec3(radius), colour); }
+  void Lathe(vec3 base, const std::vector<vec2>& profile,
+             uint32_t colour);  // (radius, height), outside first, going up
+  void Drum(vec3 base, float radius, float height, uint32_t colour);
+  void Rod(const std::vector<vec3>& path, float radius, uint32_t colour);
+  void Ring(vec3 centre, float radius, float thickness, uint32_t colour);
+  void Blossom(vec3 centre, float radius, uint32_t colour);
+  void Panel(vec2 lo, vec2 hi, float z, uint32_t colour);  // upright, facing +z
+  void Letters(const std::string& text, vec3 centre, float height, uint32_t colour);
+
+  // Ground pieces. Later ones need a higher `layer`.
+  void Tile(vec2 lo, vec2 hi, int layer, vec3 colour);
+  void Mat(vec2 centre, vec2 half, float rounding, int layer, uint32_t colour);
+
+ private:
+  template <class F>
+  void Grid(int columns, int rows, F vertexAt);
+};
+
+// Ground layers are this far apart (they need 24-bit depth); the floor is the topmost.
+inline constexpr float kLayerStep = .004f, kFloorTop = 14 * kLayerStep;
+
+}  // namespace bake
