@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/presentation/glow_animation.h"
 
 namespace paw {
 
@@ -25,6 +26,7 @@ void BonusOverlay::Apply(const BonusType& t) {
     textBonus->SetColor(t.textColor);
   }
   if (glow != nullptr) glow->SetColor(t.glowColor);
+  if (glowAnimation != nullptr) glowAnimation->SetColor(t.glowColor);
   if (gradientBG != nullptr) gradientBG->SetColors(t.gradientBottom, t.gradientTop);
 }
 

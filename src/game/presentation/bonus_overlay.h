@@ -20,6 +20,8 @@ class UiGradient;
 
 namespace paw {
 
+class GlowAnimation;
+
 class BonusOverlay : public engine::Component {
  public:
   static constexpr float kEntryScale = 3;  // times the preset's scale, at the start and the end
@@ -46,7 +48,8 @@ class BonusOverlay : public engine::Component {
   engine::Graphic* iconBonusBG = nullptr;
   engine::Text* textHeader = nullptr;
   engine::Text* textBonus = nullptr;
-  engine::Graphic* glow = nullptr;  // the light behind the icon, tinted by the preset
+  engine::Graphic* glow = nullptr;         // the light behind the icon, tinted by the preset
+  GlowAnimation* glowAnimation = nullptr;  // the light burst, recoloured by the preset
   engine::UiGradient* gradientBG = nullptr;
   float rootHeight = 1920;  // the UI root's height
 

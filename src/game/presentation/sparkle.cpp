@@ -12,8 +12,8 @@
 namespace paw {
 
 namespace {
-constexpr float kBurstReach = 50;  // how far beyond its start a burst star flies
-constexpr float kDriftReach = 20;  // how far a twinkling star drifts
+constexpr float kBurstReach = 50;                  // how far beyond its start a burst star flies
+constexpr float kDriftReach = 20;                  // how far a twinkling star drifts
 constexpr int kBurstTurn = 20, kTwinkleTurn = 35;  // degrees either way
 constexpr float kFadeInShare = 0.2f, kGrowShare = 0.3f, kShrinkShare = 0.7f;
 constexpr float kTwinkleFade = 0.5f;
@@ -89,8 +89,7 @@ void StarAnimation::AnimateStar(int i, bool repeat) {
   image.SetColor({color.r, color.g, color.b, 0});
   const float n = static_cast<float>(starImages.size());
   // A negative delay on repeats (a short cycle) means no delay.
-  const float delay =
-      std::max(0.0f, repeat ? delayBetween * n - sparkLifetime : delayBetween * static_cast<float>(i));
+  const float delay = std::max(0.0f, repeat ? delayBetween * n - sparkLifetime : delayBetween * static_cast<float>(i));
   engine::Fade(image, 1, kFadeInShare * sparkLifetime).Delay(delay);
   engine::AnchorMove(star, p + kDriftReach * Direction(p), sparkLifetime);
   engine::LocalRotate(star, {0, 0, static_cast<float>(Random().Range(-kTwinkleTurn, kTwinkleTurn))}, sparkLifetime);

@@ -80,12 +80,10 @@ void ScrollRectOptimizer::ScrollToSelected() {
   const float target = std::clamp(-hv / 2 - y, 0.0f, std::max(0.0f, hc - hv));
   const float seconds = std::abs(target - contentRT->AnchoredPosition().y) * kSecondsPerView / std::max(hv, 1.0f);
   engine::ScrollRect* scroll = scrollRect;
-  engine::AnchorMoveY(*contentRT, target, seconds)
-      .OnStepComplete([this] { Optimize(); })
-      .OnComplete([this, scroll] {
-        Optimize();
-        scroll->SetEnabled(true);
-      });
+  engine::AnchorMoveY(*contentRT, target, seconds).OnStepComplete([this] { Optimize(); }).OnComplete([this, scroll] {
+    Optimize();
+    scroll->SetEnabled(true);
+  });
 }
 
 void ScrollRectOptimizer::Optimize(glm::vec2) {

@@ -42,8 +42,8 @@ namespace paw {
 
 class ScrollRectOptimizer : public engine::Component {
  public:
-  static constexpr float kShrunkScale = 0.85f;  // an entry's scale at the edge of fading out
-  static constexpr float kDimmed = 0.5f;        // strength of an entry whose toggle cannot be used
+  static constexpr float kShrunkScale = 0.85f;     // an entry's scale at the edge of fading out
+  static constexpr float kDimmed = 0.5f;           // strength of an entry whose toggle cannot be used
   static constexpr float kSecondsPerView = 0.35f;  // scrolling to the selected entry, per view height
 
   bool ignoreFirstElement = false;

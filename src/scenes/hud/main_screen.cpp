@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "game/presentation/bonus_overlay.h"
+#include "game/presentation/glow_animation.h"
 #include "game/ui/button_animate.h"
 #include "game/ui/message.h"
 #include "game/ui/panel.h"
@@ -45,16 +46,15 @@ kit::ButtonParts EdgeTab(engine::Object& parent, std::string name, float yFromTo
   return tab;
 }
 
-// The dock: a violet collar band along the bottom with five buttons; BUILD stands out in the middle.
-void BuildDock(engine::Object& hud, MainScreen& s) {
-  constexpr float kBandHeight = 176;
+// The dock's collar drawn as shapes, where the sprites lack it.
+void BuildCollar(engine::Object& hud, float bandHeight) {
   engine::ShapeStyle band = kit::PillStyle(0x6A3CC8, 0x3A1E86, kit::colour::kInk, kit::kLine);
   band.radius = 56;
   band.rimColour = glm::vec4(1, 1, 1, 0.35f);
   band.rimWidth = 4;
   band.shadowColour = kit::Hex(kit::colour::kShadow, 0.5f);
   band.shadowBlur = 18;
-  engine::Shape& collar = kit::ShapeNode(hud, "Dock", kit::At({0.5f, 0}, {0, -50}, {W + 40, kBandHeight + 50}), band);
+  engine::Shape& collar = kit::ShapeNode(hud, "Dock", kit::At({0.5f, 0}, {0, -50}, {W + 40, bandHeight + 50}), band);
   // The collar's stitching.
   engine::ShapeStyle stitch = kit::PillStyle(0x8A5CE8, 0x8A5CE8, 0xB9A0FF, 0);
   stitch.faceTop = stitch.faceBottom = glm::vec4(0);
@@ -62,6 +62,15 @@ void BuildDock(engine::Object& hud, MainScreen& s) {
   stitch.outlineWidth = 3;
   stitch.radius = 44;
   kit::ShapeNode(collar.GetObject(), "Stitch", kit::Fill({28, 66, 28, 14}), stitch);
+}
+
+// The dock: a violet collar band along the bottom with five buttons; BUILD stands out in the middle.
+void BuildDock(engine::Object& hud, MainScreen& s) {
+  constexpr float kBandHeight = 176;
+  constexpr glm::vec2 kDockSprite{W, 230};
+  if (kit::SpriteNode(hud, "Dock", kit::At({0.5f, 0}, {0, 0}, kDockSprite), "dock") == nullptr) {
+    BuildCollar(hud, kBandHeight);
+  }
 
   struct Slot {
     kit::ButtonParts* parts;
@@ -185,6 +194,23 @@ void BuildBonusBanner(engine::Object& root, MainScreen& s) {
   glow.shadowColour = glm::vec4(1, 1, 1, 0.5f);
   glow.shadowBlur = 60;
   banner.glow = &kit::ShapeNode(o, "Glow", kit::Centre({450, 330}, {330, 330}), glow);
+  // The light burst: turning rays and a breathing glow, where the sprites have them.
+  engine::RectTransform& burst = kit::Node(o, "LightBurst", kit::Centre({450, 330}, {0, 0}));
+  GlowAnimation& light = burst.GetObject().AddComponent<GlowAnimation>();
+  for (int k = 0; k < 2; ++k) {
+    if (engine::Image* rays = kit::SpriteNode(burst.GetObject(), "Rays", kit::Centre({0, 0}, {900, 900}), "rays")) {
+      rays->SetAlpha(0.2f);
+      light.beamRoundSpikeRTs.push_back(&rays->Rect());
+      light.beamRoundSpikeImages.push_back(rays);
+    }
+  }
+  if (engine::Image* soft = kit::SpriteNode(burst.GetObject(), "MainGlow", kit::Centre({0, 0}, {1150, 900}), "glow")) {
+    soft->SetAlpha(0.5f);
+    light.beamGlowRT = &soft->Rect();
+    light.beamGlowImage = soft;
+  }
+  burst.GetObject().SetAsFirstSibling();
+  banner.glowAnimation = &light;
   engine::ShapeStyle disc = kit::ButtonStyle(Tone::Purple, 230);
   disc.radius = engine::ShapeStyle::kPill;
   engine::Shape& iconBG = kit::ShapeNode(o, "IconBackground", kit::Centre({450, 330}, {230, 230}), disc);

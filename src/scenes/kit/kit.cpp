@@ -12,6 +12,7 @@
 #include "game/ui/button_animate.h"
 #include "game/ui/message.h"
 #include "game/ui/progress.h"
+#include "scenes/sprite_library.h"
 
 namespace paw::kit {
 
@@ -42,6 +43,9 @@ constexpr float kTextDrop = 0.07f;                       // em
 constexpr float kTracking = 0.03f;                       // em
 constexpr float kLabelSink = 7;                          // a pressed label follows the face down
 constexpr float kIconFontShare = 1 / type::kInlineIcon;  // font size that makes an inline icon one unit tall
+
+const scenes::SpriteLibrary* gSprites = nullptr;
+constexpr float kTileAlpha = 0.065f;
 
 void PlayPress() {
   if (AudioManager::instance != nullptr) AudioManager::instance->SoundButton();
@@ -148,6 +152,21 @@ Place Fill(glm::vec4 insets) {
   p.position = {(insets.x - insets.z) * 0.5f, (insets.y - insets.w) * 0.5f};
   p.size = {-(insets.x + insets.z), -(insets.y + insets.w)};
   return p;
+}
+
+void UseSprites(const scenes::SpriteLibrary* sprites) { gSprites = sprites; }
+
+engine::Image* SpriteNode(engine::Object& parent, std::string name, const Place& place, const std::string& sprite,
+                          bool tiled) {
+  if (gSprites == nullptr || !gSprites->Has(sprite)) return nullptr;
+  engine::Image& image = Node(parent, std::move(name), place).GetObject().AddComponent<engine::Image>();
+  const engine::SpriteRef ref = gSprites->Get(sprite);
+  image.SetSprite(ref);
+  image.SetType(tiled                        ? engine::ImageType::kTiled
+                : ref.border != glm::vec4(0) ? engine::ImageType::kSliced
+                                             : engine::ImageType::kSimple);
+  image.SetRaycastTarget(false);
+  return &image;
 }
 
 engine::RectTransform& Node(engine::Object& parent, std::string name, const Place& place) {
@@ -599,6 +618,11 @@ engine::Text& Plaque(engine::Object& parent, std::string name, glm::vec2 centre,
   // A bone: a cream bar with two knobs at each end.
   constexpr glm::vec2 kSize{640, 120};
   engine::RectTransform& rect = Node(parent, std::move(name), Centre(centre, kSize));
+  constexpr glm::vec2 kSpriteSize{720, 200};
+  if (SpriteNode(rect.GetObject(), "Bone", Centre(kSize / 2.0f, kSpriteSize), "plaque") != nullptr) {
+    return Label(rect.GetObject(), "Title", std::move(title), Fill({40, 22, 40, 4}), OnCream(type::kTitle - 8),
+                 Hex(colour::kTextOnCream));
+  }
   engine::ShapeStyle knob = BoxStyle(0xFFFDF6, 0xF6DDB6, 40);
   knob.radius = engine::ShapeStyle::kPill;
   knob.lipHeight = 6;
@@ -627,6 +651,9 @@ SheetParts Sheet(engine::Object& panel, uint32_t top, uint32_t bottom, std::stri
   ground.faceBottom = Hex(bottom);
   engine::Shape& back = ShapeNode(panel, "Background", Fill(), ground);
   back.SetRaycastTarget(true);  // the sheet keeps fingers from the world behind it
+  if (engine::Image* tile = SpriteNode(panel, "Paws", Fill(), "tile-paws", true)) {
+    tile->SetColor(glm::vec4(1, 1, 1, kTileAlpha));
+  }
   // A soft light in the upper middle.
   engine::ShapeStyle light;
   light.radius = engine::ShapeStyle::kPill;

@@ -25,6 +25,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class Graphic;
+class Image;
 class Object;
 class RectTransform;
 class Shape;
@@ -41,6 +42,10 @@ class ProgressRing;
 class ProgressStack;
 class ProgressMilestone;
 }  // namespace paw
+
+namespace paw::scenes {
+class SpriteLibrary;
+}
 
 namespace paw::kit {
 
@@ -105,6 +110,14 @@ Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 Place Centre(glm::vec2 centre, glm::vec2 size);
 // Fills the parent, less insets (left, bottom, right, top).
 Place Fill(glm::vec4 insets = glm::vec4(0));
+
+// The interface's sprites (plaque, dock collar, paw tile, rays, glow), set once by the app's scenes before
+// they build; without them the kit draws those pieces as shapes.
+void UseSprites(const scenes::SpriteLibrary* sprites);
+// A sprite as an image in a new rectangle (sliced when the sprite has borders, tiled with `tiled`), or null
+// when there are no sprites or they lack this one.
+engine::Image* SpriteNode(engine::Object& parent, std::string name, const Place& place, const std::string& sprite,
+                          bool tiled = false);
 
 // An empty rectangle.
 engine::RectTransform& Node(engine::Object& parent, std::string name, const Place& place);

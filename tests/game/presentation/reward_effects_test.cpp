@@ -7,6 +7,7 @@
 #include "engine/scene/world_fixture.h"
 #include "game/presentation/bonus_overlay.h"
 #include "game/presentation/earn_effect.h"
+#include "game/presentation/glow_animation.h"
 #include "game/presentation/sparkle.h"
 
 namespace paw {
@@ -85,6 +86,36 @@ TEST_F(RewardEffectsTest, ASheenDisabledInItsDelayStartsOneSweep) {
   EXPECT_FLOAT_EQ(shine.AnchoredPosition().x, 50) << "the first delay was stopped with the sheen";
   RunFor(0.1 + 1.0 + 0.05);
   EXPECT_NEAR(shine.AnchoredPosition().x, -50, 0.5);
+}
+
+TEST_F(RewardEffectsTest, AGlowTintsItsPartsAndStopsWhenDisabled) {
+  engine::RectTransform& root = Rect("Glow");
+  root.GetObject().SetActive(false);
+  GlowAnimation& glow = root.GetObject().AddComponent<GlowAnimation>();
+  for (int i = 0; i < 2; ++i) {
+    engine::RectTransform& spike = Rect("Spike", &root.GetObject());
+    engine::Image& image = spike.GetObject().AddComponent<engine::Image>();
+    image.SetAlpha(0.3f);
+    glow.beamRoundSpikeRTs.push_back(&spike);
+    glow.beamRoundSpikeImages.push_back(&image);
+  }
+  glow.hasCustomCircleColor = true;
+  engine::RectTransform& circle = Rect("Circle", &root.GetObject());
+  glow.beamCircleRTs.push_back(&circle);
+  glow.beamCircleImages.push_back(&circle.GetObject().AddComponent<engine::Image>());
+  glow.customCircleColor = glm::vec4(0, 0, 1, 0.8f);
+
+  glow.SetColor(glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(glow.beamRoundSpikeImages[0]->Color(), glm::vec4(1, 0, 0, 0.3f)) << "keeps its own alpha";
+  EXPECT_EQ(glow.beamCircleImages[0]->Color(), glow.customCircleColor);
+
+  root.GetObject().SetActive(true);
+  RunFor(3);
+  const float turned = glow.beamRoundSpikeRTs[0]->LocalEulerAngles().z;
+  EXPECT_NE(turned, 0);
+  root.GetObject().SetActive(false);
+  EXPECT_FALSE(engine::IsTweening(*glow.beamRoundSpikeRTs[0]));
+  EXPECT_FALSE(engine::IsTweening(*glow.beamCircleImages[0]));
 }
 
 }  // namespace

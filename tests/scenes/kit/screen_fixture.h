@@ -20,6 +20,7 @@
 #include "engine/text/font_library.h"
 #include "game/ui/ui_manager.h"
 #include "scenes/kit/kit.h"
+#include "scenes/sprite_library.h"
 
 namespace paw::testing {
 
@@ -32,6 +33,9 @@ class ScreenTest : public engine::testing::WorldTest {
     ASSERT_TRUE(fonts_.Open(PAWTALLOW_ASSET_DIR));
     shaper_ = std::make_unique<engine::FontShaper>(fonts_);
     engine::Text::SetShaper(shaper_.get());
+    std::string error;
+    ASSERT_TRUE(sprites_.Load(PAWTALLOW_ASSET_DIR, fonts_, error)) << error;
+    kit::UseSprites(&sprites_);
     batcher_ = std::make_unique<engine::Batcher>();
     renderer_ = std::make_unique<engine::CanvasRenderer>(*batcher_);
     engine::Camera::SetScreenSize({1080, 1920});
@@ -40,7 +44,10 @@ class ScreenTest : public engine::testing::WorldTest {
     canvas = &root.AddComponent<engine::Canvas>();
     ui = &root.AddComponent<UIManager>();
   }
-  void TearDown() override { engine::Text::SetShaper(nullptr); }
+  void TearDown() override {
+    engine::Text::SetShaper(nullptr);
+    kit::UseSprites(nullptr);
+  }
 
   // A stand-in for the world behind the interface: a pale sky over a lawn.
   void Backdrop() {
@@ -77,6 +84,7 @@ class ScreenTest : public engine::testing::WorldTest {
  private:
   engine::FontLibrary fonts_;
   std::unique_ptr<engine::FontShaper> shaper_;
+  scenes::SpriteLibrary sprites_;
   std::unique_ptr<engine::Batcher> batcher_;
   std::unique_ptr<engine::CanvasRenderer> renderer_;
 };
