@@ -20,6 +20,9 @@ namespace {
 using kit::Tone;
 constexpr float W = kit::kScreenWidth;
 constexpr float H = kit::kScreenHeight;
+// Drawing orders of the layers above the panels.
+constexpr int kBannerOrder = 10;
+constexpr int kToastOrder = 20;
 
 // A point given as the picture reads it: x from the left, y down from the top.
 glm::vec2 FromTop(float x, float y) { return {x, H - y}; }
@@ -176,13 +179,16 @@ void BuildQuitPrompt(engine::Object& root, MainScreen& s, UIManager& ui, const B
 void BuildToasts(engine::Object& root, MainScreen& s) {
   engine::RectTransform& layer = kit::Node(root, "Messages", kit::Fill());
   for (int i = 0; i < kToastViews; ++i) {
-    s.toasts.push_back(&kit::Toast(layer.GetObject(), "Message" + std::to_string(i), 680, true));
+    Message& toast = kit::Toast(layer.GetObject(), "Message" + std::to_string(i), 680, true);
+    toast.myCanvas->SetSorting(true, kToastOrder);
+    s.toasts.push_back(&toast);
   }
 }
 
 void BuildBonusBanner(engine::Object& root, MainScreen& s) {
-  engine::RectTransform& rect = kit::Node(root, "BonusOverlay", kit::Centre({W / 2, H / 2}, {900, 520}));
+  engine::RectTransform& rect = kit::Node(root, "BonusOverlay", kit::At({0.5f, 0.5f}, {0, 0}, {900, 520}));
   engine::Object& o = rect.GetObject();
+  o.AddComponent<engine::Canvas>().SetSorting(true, kBannerOrder);
   engine::CanvasGroup& group = o.AddComponent<engine::CanvasGroup>();
   group.SetBlocksRaycasts(false);
   BonusOverlay& banner = o.AddComponent<BonusOverlay>();
