@@ -87,22 +87,7 @@ void BuildDock(engine::Object& hud, MainScreen& s) {
                         {&s.dogShow, "ButtonDogShow", 764, "trophy", "DOG SHOW"},
                         {&s.stats, "ButtonStats", 972, "stats", "STATS"}};
   for (const Slot& slot : slots) {
-    // Dock buttons are bare icons over captions: the press still scales them, and the touch area is the slot.
-    engine::RectTransform& r = kit::Node(hud, slot.name, kit::Centre({slot.x, 104}, {180, 190}));
-    engine::Shape& hit = r.GetObject().AddComponent<engine::Shape>();
-    engine::ShapeStyle clear;
-    clear.faceTop = clear.faceBottom = glm::vec4(0);
-    hit.SetStyle(clear);
-    kit::ButtonParts& p = *slot.parts;
-    p.object = &r.GetObject();
-    p.face = &hit;
-    p.button = &r.GetObject().AddComponent<engine::Button>();
-    p.button->SetTargetGraphic(&hit);
-    p.animate = &r.GetObject().AddComponent<ButtonAnimate>();
-    p.animate->button = p.button;
-    p.icon = &kit::Icon(r.GetObject(), "Icon", slot.icon, kit::Centre({90, 124}, {132, 132}));
-    p.caption = &kit::Label(r.GetObject(), "Caption", slot.caption, kit::At({0.5f, 0}, {0, 10}, {220, 48}),
-                            kit::OnColour(kit::type::kCaption + 4));
+    *slot.parts = kit::IconButton(hud, slot.name, kit::Centre({slot.x, 104}, {180, 190}), slot.icon, slot.caption);
   }
   s.build = kit::RoundButton(hud, "ButtonBuild", {540, 132}, 224, Tone::Gold, "hammer", {}, nullptr, 0.56f);
   engine::Text& buildLabel = kit::Label(*s.build.object, "Label", "BUILD", kit::At({0.5f, 0}, {0, 26}, {200, 64}),

@@ -4,7 +4,9 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/dropdown.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/input_field.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -277,6 +279,21 @@ ButtonParts RoundButton(engine::Object& parent, std::string name, glm::vec2 cent
                            At({0.5f, 0}, {0, -kCaptionHeight / 2 + 14}, {diameter + 80, kCaptionHeight}),
                            OnColour(type::kCaption + 2));
   }
+  return parts;
+}
+
+ButtonParts IconButton(engine::Object& parent, std::string name, const Place& place, const std::string& iconSprite,
+                       std::string caption, std::function<void()> onClick) {
+  engine::ShapeStyle clear;
+  clear.faceTop = clear.faceBottom = glm::vec4(0);
+  ButtonParts parts = MakeButton(parent, std::move(name), place, clear, std::move(onClick));
+  parts.animate->face = nullptr;  // nothing to sink
+  constexpr float kCaptionHeight = 48;
+  const float icon = std::min(place.size.x, place.size.y - kCaptionHeight) * 0.95f;
+  parts.icon = &Icon(*parts.object, "Icon", iconSprite,
+                     Centre({place.size.x / 2, kCaptionHeight + (place.size.y - kCaptionHeight) / 2}, glm::vec2(icon)));
+  parts.caption = &Label(*parts.object, "Caption", std::move(caption),
+                         At({0.5f, 0}, {0, 0}, {place.size.x + 40, kCaptionHeight}), OnColour(type::kCaption + 4));
   return parts;
 }
 
@@ -602,6 +619,114 @@ engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place&
         slider.onValueChanged.Subscribe(std::move(onChange)));
   }
   return slider;
+}
+
+// --- Fields and dropdowns -------------------------------------------------------------------------------
+
+namespace {
+constexpr float kFieldRadius = 30;
+constexpr float kFieldPadding = 28;
+
+engine::ShapeStyle FieldStyle(bool focused) {
+  engine::ShapeStyle s = BoxStyle(0xFFFFFF, 0xFFFDF6, kFieldRadius);
+  s.lipHeight = 0;
+  s.outlineColour = Hex(focused ? ColoursOf(Tone::Gold).bottom : colour::kInk);
+  s.outlineWidth = focused ? 7 : kLine;
+  return s;
+}
+
+engine::TextFormat FieldText() {
+  engine::TextFormat f = OnCream(type::kBody);
+  f.align = engine::TextAlign::kLeft;
+  f.richText = false;  // a player's words are never markup
+  f.wrap = false;
+  return f;
+}
+}  // namespace
+
+engine::InputField& Field(engine::Object& parent, std::string name, const Place& place, std::string placeholder,
+                          std::function<void(const std::string&)> onSubmit) {
+  engine::RectTransform& rect = Node(parent, std::move(name), place);
+  engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
+  face.SetStyle(FieldStyle(false));
+  engine::InputField& field = rect.GetObject().AddComponent<engine::InputField>();
+  field.SetTargetGraphic(&face);
+  engine::Text& hint = Label(rect.GetObject(), "Placeholder", std::move(placeholder),
+                             Fill({kFieldPadding, 0, kFieldPadding, 0}), FieldText(), Hex(0xB8A0C0));
+  engine::Text& text = Label(rect.GetObject(), "Text", "", Fill({kFieldPadding, 0, kFieldPadding, 0}), FieldText(),
+                             Hex(colour::kTextOnCream));
+  engine::ShapeStyle caretStyle;
+  caretStyle.faceTop = caretStyle.faceBottom = Hex(colour::kTextOnCream);
+  engine::Shape& caret =
+      ShapeNode(text.GetObject(), "Caret", At({0, 0.5f}, {0, 0}, {4, place.size.y * 0.5f}), caretStyle);
+  field.SetTextComponent(&text);
+  field.SetPlaceholder(&hint);
+  field.SetCaret(&caret);
+  engine::Shape* facePtr = &face;
+  auto& bindings = rect.GetObject().AddComponent<Bindings>();
+  engine::InputField* fieldPtr = &field;
+  bindings.subscriptions.push_back(field.onValueChanged.Subscribe(
+      [facePtr, fieldPtr](const std::string&) { facePtr->SetStyle(FieldStyle(fieldPtr->IsFocused())); }));
+  bindings.subscriptions.push_back(
+      field.onEndEdit.Subscribe([facePtr](const std::string&) { facePtr->SetStyle(FieldStyle(false)); }));
+  if (onSubmit) bindings.subscriptions.push_back(field.onSubmit.Subscribe(std::move(onSubmit)));
+  return field;
+}
+
+engine::Dropdown& DropdownBox(engine::Object& parent, std::string name, const Place& place,
+                              const std::vector<std::string>& options, int chosen, std::function<void(int)> onChoose) {
+  engine::RectTransform& rect = Node(parent, std::move(name), place);
+  engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
+  face.SetStyle(FieldStyle(false));
+  engine::Dropdown& dropdown = rect.GetObject().AddComponent<engine::Dropdown>();
+  dropdown.SetTargetGraphic(&face);
+  const float h = place.size.y;
+  engine::Text& caption = Label(rect.GetObject(), "Caption", "", Fill({kFieldPadding, 0, h + 10, 0}), FieldText(),
+                                Hex(colour::kTextOnCream));
+  engine::ShapeStyle arrow = ButtonStyle(Tone::Blue, h - 20);
+  arrow.lipHeight = 6;
+  arrow.shadowColour = glm::vec4(0);
+  engine::Shape& arrowFace = ShapeNode(rect.GetObject(), "Arrow", At({1, 0.5f}, {-10, 0}, glm::vec2(h - 20)), arrow);
+  Icon(arrowFace.GetObject(), "Icon", "arrow-down",
+       Centre(glm::vec2((h - 20) / 2, (h - 20) / 2 + 3), glm::vec2(h * 0.5f)));
+
+  // The option list hangs below the caption, in a canvas of its own so it draws over what follows.
+  constexpr float kItemHeight = 96;
+  const float listHeight = kItemHeight * static_cast<float>(options.size()) + 24;
+  engine::Shape& list = ShapeNode(rect.GetObject(), "List", At({0.5f, 0}, {0, -12}, {place.size.x, listHeight}),
+                                  BoxStyle(0xFFFDF6, 0xFFEDCE, 36));
+  list.GetObject().AddComponent<engine::Canvas>().SetSorting(true, 30);
+  engine::RectTransform& content = Node(list.GetObject(), "Content", Fill({12, 12, 12, 12}));
+  const float width = place.size.x - 24;
+  dropdown.SetCaption(&caption, nullptr);
+  dropdown.SetList(&list.GetObject(), &content.GetObject(),
+                   [width](engine::Object& into, int index, const engine::Dropdown::Option& option) -> engine::Toggle& {
+                     engine::ShapeStyle tag = BoxStyle(0xFFF7C4, 0xFFD968, 24);
+                     tag.lipHeight = 6;
+                     tag.shadowColour = glm::vec4(0);
+                     engine::Shape& item = ShapeNode(
+                         into, "Item" + std::to_string(index),
+                         At({0, 1}, {0, -kItemHeight * static_cast<float>(index)}, {width, kItemHeight - 8}), tag);
+                     item.SetRaycastTarget(true);
+                     engine::Toggle& toggle = item.GetObject().AddComponent<engine::Toggle>();
+                     toggle.SetTargetGraphic(&item);
+                     Label(item.GetObject(), "Label", option.text, Fill({kFieldPadding, 0, 90, 0}), FieldText(),
+                           Hex(colour::kTextOnCream));
+                     engine::Text& tick = Icon(item.GetObject(), "Tick", "tick", At({1, 0.5f}, {-20, 0}, {60, 60}));
+                     toggle.SetGraphic(&tick);
+                     // Only the chosen option shows its tag.
+                     item.SetColor(glm::vec4(1));
+                     return toggle;
+                   });
+  std::vector<engine::Dropdown::Option> entries;
+  for (const std::string& option : options) entries.push_back({option, {}});
+  dropdown.SetOptions(std::move(entries));
+  dropdown.SetValueWithoutNotify(chosen);
+  list.GetObject().SetActive(false);
+  if (onChoose)
+    rect.GetObject().AddComponent<Bindings>().subscriptions.push_back(
+        dropdown.onValueChanged.Subscribe(std::move(onChoose)));
+  return dropdown;
 }
 
 // --- Boxes and sheets -----------------------------------------------------------------------------------

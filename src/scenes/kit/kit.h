@@ -24,6 +24,8 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Dropdown;
+class InputField;
 class Graphic;
 class Image;
 class Object;
@@ -161,6 +163,9 @@ void SetLocked(ButtonParts& parts, Tone tone, bool locked);
 ButtonParts RoundButton(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone,
                         const std::string& iconSprite, std::string caption = {},
                         std::function<void()> onClick = nullptr, float iconScale = 0.7f);
+// A bare icon over a caption (the dock's buttons): no face, the whole slot takes the finger.
+ButtonParts IconButton(engine::Object& parent, std::string name, const Place& place, const std::string& iconSprite,
+                       std::string caption, std::function<void()> onClick = nullptr);
 // A red (or other tone) marker at a button's top right: "!" or a count.
 engine::Object& Badge(engine::Object& on, std::string text, Tone tone = Tone::Red, float diameter = 56);
 
@@ -209,6 +214,15 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
                        std::function<void(bool)> onChange);
 engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place& place, float value,
                           std::function<void(float)> onChange);
+
+// A one-line text field (what is typed shows as plain text) with a placeholder; its outline turns gold
+// while it has the focus. onSubmit gets the text when Return is pressed.
+engine::InputField& Field(engine::Object& parent, std::string name, const Place& place, std::string placeholder,
+                          std::function<void(const std::string&)> onSubmit);
+// A dropdown: the chosen option in a field with a blue arrow, and a cream list of options below it whose
+// chosen one shows on a gold tag with a tick.
+engine::Dropdown& DropdownBox(engine::Object& parent, std::string name, const Place& place,
+                              const std::vector<std::string>& options, int chosen, std::function<void(int)> onChoose);
 
 // A cream box, and a recessed well.
 engine::Shape& Box(engine::Object& parent, std::string name, const Place& place, float radius = 48);

@@ -113,6 +113,8 @@ TEST_F(ScreenTest, TheKitSheetDrawsInAtMostThirtyCalls) {
   kit::RoundButton(c, "Next", {270, 200}, 110, kit::Tone::Blue, "arrow-right", {});
   kit::RoundButton(c, "Missions", {420, 200}, 132, kit::Tone::Green, "tick-white", "MISSIONS");
   kit::Well(c, "Well", kit::At({1, 0}, {0, 120}, {420, 200}));
+  kit::Field(c, "Name", kit::At({1, 0}, {-20, 240}, {380, 90}), "Your dog's name", nullptr);
+  kit::DropdownBox(c, "Breed", kit::At({1, 0}, {-20, 140}, {380, 90}), {"Welsh Corgi", "Beagle"}, 0, nullptr);
   panel.Show();
   ring.ring->SetProgress(0.62f);
   milestones.SetProgress(4);
