@@ -74,7 +74,9 @@ class ScreenTest : public engine::testing::WorldTest {
     renderer_->Draw(canvas->GetDrawList(), {{1080, 1920}, {0, 0, kWidth, kHeight}}, fonts_.Pages(), textureOf,
                     glyphsOf);
     if (!picture.empty()) engine::WritePng(engine::testing::PicturePath(picture), target.Read());
-    return batcher_->Stats().drawCalls;
+    const int calls = batcher_->Stats().drawCalls;
+    RecordProperty("drawCalls", calls);  // in the test's report, for the figures
+    return calls;
   }
 
   engine::EventSystem events;
