@@ -1,9 +1,12 @@
-// The list, text and link helpers: the fading rule of a scroll list and which links may open.
+// The list, text and link helpers: the fading rule of a scroll list, which links may open, and the
+// dropdown's disabled options.
 #include "game/ui/list_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/dropdown.h"
 #include "platform/system.h"
+#include "ui_fixture.h"
 
 namespace paw {
 namespace {
@@ -48,3 +51,28 @@ TEST(TextHyperlinkOpen, OpensOnlyHttpsAndMail) {
 
 }  // namespace
 }  // namespace paw
+
+namespace paw::testing {
+namespace {
+
+TEST_F(UiTest, ADropdownControllerRecordsEachOptionOnceAndIgnoresUnknownOnes) {
+  engine::Object& o = ActiveScene().CreateObject("Breed", &canvas->GetObject());
+  o.ReplaceTransform<engine::RectTransform>();
+  engine::Dropdown& dropdown = o.AddComponent<engine::Dropdown>();
+  dropdown.SetOptions({{"Welsh Corgi", {}}, {"Beagle", {}}});
+  DropdownController& controller = o.AddComponent<DropdownController>();
+  controller._dropdown = &dropdown;
+
+  controller.EnableOption(0, false);
+  controller.EnableOption(3, false);
+  controller.EnableOption("Poodle", false);
+  EXPECT_TRUE(controller.indexesToDisable.empty());
+  controller.EnableOption(2, false);
+  controller.EnableOption("Beagle", false);
+  EXPECT_EQ(controller.indexesToDisable, std::vector<int>{1});
+  controller.EnableOption("Beagle", true);
+  EXPECT_TRUE(controller.indexesToDisable.empty());
+}
+
+}  // namespace
+}  // namespace paw::testing

@@ -62,6 +62,15 @@ TEST_F(MainScreenTest, TheBonusBannerShowsAndLeaves) {
   EXPECT_FALSE(screen.bonusOverlay->GetObject().ActiveSelf());
 }
 
+TEST_F(MainScreenTest, TheMissionButtonShowsACompletedMission) {
+  ui->SwitchMissionButtonIcon(true);
+  EXPECT_EQ(screen.missions.icon->String(), kit::IconMarkup("tick"));
+  EXPECT_EQ(screen.missions.face->Style().faceTop, kit::Hex(kit::ColoursOf(kit::Tone::Green).top));
+  ui->SwitchMissionButtonIcon(false);
+  EXPECT_EQ(screen.missions.icon->String(), kit::IconMarkup("missions"));
+  EXPECT_EQ(screen.missions.face->Style().faceTop, kit::Hex(kit::ColoursOf(kit::Tone::Red).top));
+}
+
 TEST_F(MainScreenTest, EveryControlIsAtLeastAFingerWide) {
   ui->Show(screen.panelInGame);
   ui->Show(screen.panelQuit);
