@@ -21,6 +21,7 @@ using kit::Tone;
 constexpr float W = kit::kScreenWidth;
 constexpr float H = kit::kScreenHeight;
 // Drawing orders of the layers above the panels.
+constexpr int kCurrencyOrder = 5;  // the currency bar shows over every panel
 constexpr int kBannerOrder = 10;
 constexpr int kToastOrder = 20;
 
@@ -32,6 +33,7 @@ void BuildCurrencyBar(engine::Object& root, MainScreen& s, const Bindings& b) {
   constexpr float kTop = 18, kHeight = 80;
   s.currencyBar = &kit::Node(root, "CurrencyIndicator", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeight + 2 * kTop}});
   engine::Object& bar = s.currencyBar->GetObject();
+  bar.AddComponent<engine::Canvas>().SetSorting(true, kCurrencyOrder);
   s.cash = kit::CurrencyPill(bar, "ButtonCash", kit::At({0, 1}, {40, -kTop}, {640, kHeight}), "cash", "", true,
                              b.openCashStore);
   s.gems = kit::CurrencyPill(bar, "ButtonGem", kit::At({1, 1}, {-18, -kTop}, {330, kHeight}), "gem", "", false,
