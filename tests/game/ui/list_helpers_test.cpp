@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/dropdown.h"
+#include "engine/canvas/text.h"
 #include "platform/system.h"
 #include "ui_fixture.h"
 
@@ -72,6 +73,24 @@ TEST_F(UiTest, ADropdownControllerRecordsEachOptionOnceAndIgnoresUnknownOnes) {
   EXPECT_EQ(controller.indexesToDisable, std::vector<int>{1});
   controller.EnableOption("Beagle", true);
   EXPECT_TRUE(controller.indexesToDisable.empty());
+}
+
+TEST_F(UiTest, ATextSizerResizesOnlyTheAxesItIsGiven) {
+  engine::Object& o = ActiveScene().CreateObject("Bio", &canvas->GetObject());
+  engine::RectTransform& rect = o.ReplaceTransform<engine::RectTransform>();
+  rect.SetSizeDelta({400, 300});
+  engine::Text& text = o.AddComponent<engine::Text>();
+  engine::TextFormat format;
+  format.margins = {10, 6, 14, 4};
+  text.SetStyle(format);
+  TextSizer& sizer = o.AddComponent<TextSizer>();
+  sizer.verticalResize = true;
+  sizer.Refresh();
+  // Without a shaper the text has no bounds, so only the margins remain.
+  EXPECT_EQ(rect.Size(), glm::vec2(400, 10));
+  sizer.horizontalResize = true;
+  sizer.Refresh();
+  EXPECT_EQ(rect.Size(), glm::vec2(24, 10));
 }
 
 }  // namespace

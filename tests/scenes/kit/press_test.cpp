@@ -21,8 +21,7 @@ namespace {
 class PressTest : public ScreenTest {
  protected:
   PressTest()
-      : audio(std::make_unique<engine::Audio>(
-            engine::Audio::OpenLoopback({.assetDir = PAWTALLOW_ASSET_DIR}, kRate))) {}
+      : audio(std::make_unique<engine::Audio>(engine::Audio::OpenLoopback({.assetDir = PAWTALLOW_ASSET_DIR}, kRate))) {}
   // The sources go before the device they play on.
   ~PressTest() override { world.reset(); }
 
