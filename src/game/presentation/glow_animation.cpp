@@ -25,9 +25,7 @@ void Stop(const std::vector<T*>& targets) {
   for (T* t : targets) engine::KillTweens(*t);
 }
 
-engine::Tween Breathe(engine::Tween tween) {
-  return tween.Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::Yoyo);
-}
+engine::Tween Breathe(engine::Tween tween) { return tween.Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::Yoyo); }
 
 }  // namespace
 
@@ -45,8 +43,8 @@ void GlowAnimation::StopAll() {
   for (const auto* rects : {&beamRoundSpikeRTs, &beamCircleRTs, &beamStarLightRTs, &beamLineRTs, &beamGlowCircleRTs}) {
     Stop(*rects);
   }
-  for (const auto* images : {&beamRoundSpikeImages, &beamCircleImages, &beamStarLightImages, &beamLineImages,
-                             &beamGlowCircleImages}) {
+  for (const auto* images :
+       {&beamRoundSpikeImages, &beamCircleImages, &beamStarLightImages, &beamLineImages, &beamGlowCircleImages}) {
     Stop(*images);
   }
   if (beamGlowRT != nullptr) engine::KillTweens(*beamGlowRT);
