@@ -206,7 +206,7 @@ engine::TextFormat OnColour(float size, uint32_t line) {
   return f;
 }
 
-engine::TextFormat OnCream(float size, uint32_t) {
+engine::TextFormat OnCream(float size) {
   engine::TextFormat f;
   f.fontSize = size;
   f.autoSize = true;
@@ -488,8 +488,7 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
     s.lipColour = Hex(0xB8A8D0);
     engine::Shape& dot =
         ShapeNode(o, "Marker" + std::to_string(requirement), At({0, 0.5f}, {x - marker / 2, 0}, glm::vec2(marker)), s);
-    engine::Text& number =
-        Label(dot.GetObject(), "Label", std::to_string(requirement), Fill(), OnColour(marker * 0.5f));
+    Label(dot.GetObject(), "Label", std::to_string(requirement), Fill(), OnColour(marker * 0.5f));
     ProgressMilestone::Milestone m;
     m.requirement = requirement;
     m.rewardAmount = gems;
@@ -502,7 +501,6 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
             OnCream(type::kSecondary), Hex(colour::kTextOnCream));
       m.rewardBubble = &bubble.GetObject();
     }
-    (void)number;
     milestone.milestones.push_back(m);
   }
   return milestone;

@@ -127,9 +127,9 @@ engine::RectTransform& Node(engine::Object& parent, std::string name, const Plac
 engine::Shape& ShapeNode(engine::Object& parent, std::string name, const Place& place, const engine::ShapeStyle& style);
 
 // Text styles: white with the surface's line colour as outline and drop (on gradients and buttons), or
-// plain ink on cream.
+// plain on cream (give the label colour::kTextOnCream).
 engine::TextFormat OnColour(float size, uint32_t line = colour::kInk);
-engine::TextFormat OnCream(float size, uint32_t colour = colour::kTextOnCream);
+engine::TextFormat OnCream(float size);
 engine::Text& Label(engine::Object& parent, std::string name, std::string text, const Place& place,
                     const engine::TextFormat& format, glm::vec4 colour = glm::vec4(1));
 // An inline icon by its sprite name, sized so the picture is `size` units tall.
