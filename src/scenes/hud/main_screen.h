@@ -1,0 +1,55 @@
+// The game scene's own interface, composed from the widget kit: the main screen (the HUD panel, with its
+// round buttons, the instant-reward tabs, the boost button and the dock), the currency bar above every
+// panel, the quit prompt, the toast views and the bonus banner. Built once with the game scene, under its
+// root canvas, and wired into the UI manager; everything lives as long as the scene.
+//
+// Buttons whose panels are built elsewhere are placed here, so the HUD is complete, and left for those
+// panels to bind through the parts returned (their ButtonParts hold the Button whose onClick they join).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "scenes/kit/kit.h"
+
+namespace engine {
+class Object;
+}
+
+namespace paw {
+class BonusOverlay;
+class Message;
+class Panel;
+class UIManager;
+}  // namespace paw
+
+namespace paw::hud {
+
+constexpr int kToastViews = 4;  // at most three toasts show at once
+
+// What the interface calls that lies outside it.
+struct Bindings {
+  std::function<void()> quitGame;       // the quit prompt's QUIT
+  std::function<void()> openCashStore;  // the cash pill and its plus
+  std::function<void()> openGemStore;   // the gem pill and its plus
+};
+
+struct MainScreen {
+  Panel* panelInGame = nullptr;
+  Panel* panelQuit = nullptr;
+  engine::RectTransform* currencyBar = nullptr;
+  kit::CurrencyPillParts cash, gems;
+  kit::ButtonParts daily, quiz, settings, instantCash, instantGuest, instantComplete, boost, missions;
+  kit::ButtonParts store, dogs, build, dogShow, stats;
+  engine::Object* dailyBadge = nullptr;
+  engine::Object* buildBadge = nullptr;
+  engine::Object* dogShowBadge = nullptr;
+  engine::Text* boostChip = nullptr;
+  std::vector<Message*> toasts;
+  BonusOverlay* bonusOverlay = nullptr;
+};
+
+// Builds it all under `canvasRoot` (the root canvas's object) and hands the UI manager its references.
+MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings);
+
+}  // namespace paw::hud

@@ -1,0 +1,247 @@
+// The widget kit: functions that compose canvas objects into each piece of the interface's sheet (tone
+// buttons, round icon buttons with captions and badges, currency pills, tabs, bars, rings, stack rows,
+// milestone bars, toasts, toggles, sliders, fields, dropdowns, cream boxes and wells, panel sheets with
+// their title plaque and close button), drawn to the interface's style, so that a panel reads as a short
+// composition of them. Each takes its bindings as lambdas; the kit keeps their subscriptions on the objects
+// it makes, so they end with them. Sizes are canvas units of the 1080-wide portrait screen, origin bottom
+// left. Every control a finger presses has a touch area of at least kMinTouch each way (padded where the
+// picture is smaller), answers a press with motion (ButtonAnimate) and plays the button sound.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/text.h"
+#include "engine/input/listeners.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Dropdown;
+class InputField;
+class Graphic;
+class Image;
+class Object;
+class RectTransform;
+class Shape;
+class Slider;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace paw {
+class ButtonAnimate;
+class Message;
+class ProgressBar;
+class ProgressRing;
+class ProgressStack;
+class ProgressMilestone;
+}  // namespace paw
+
+namespace paw::scenes {
+class SpriteLibrary;
+}
+
+namespace paw::kit {
+
+constexpr float kMinTouch = 110;
+constexpr float kScreenWidth = 1080;
+constexpr float kScreenHeight = 1920;
+constexpr float kSideMargin = 40;
+constexpr float kLine = 5;  // outline of buttons and boxes
+constexpr float kLip = 12;
+
+// Colours as 0xRRGGBB.
+glm::vec4 Hex(uint32_t rgb, float alpha = 1);
+namespace colour {
+constexpr uint32_t kInk = 0x2A1848;  // outlines
+constexpr uint32_t kTextOnCream = 0x46285F;
+constexpr uint32_t kSecondary = 0x83608C;
+constexpr uint32_t kSun = 0xFFD973;    // labels on dark
+constexpr uint32_t kMint = 0x00FF73;   // income and live
+constexpr uint32_t kAmber = 0xFFCC40;  // scores
+constexpr uint32_t kWell = 0x1A0C40;   // recessed areas, at 30..80 %
+constexpr uint32_t kTrack = 0xEBD0A8;  // track on cream
+constexpr uint32_t kToastTop = 0x4A2F86;
+constexpr uint32_t kToastBottom = 0x2F1B5C;
+constexpr uint32_t kShadow = 0x170A33;
+}  // namespace colour
+
+enum class Tone { Green, Gold, Blue, Purple, Red, Grey, Cream };
+struct ToneColours {
+  uint32_t top, bottom, lip, line;
+};
+const ToneColours& ColoursOf(Tone tone);
+
+// Type sizes.
+namespace type {
+constexpr float kScore = 140, kDisplay = 88, kTitle = 66, kHeading = 52, kButton = 44, kBody = 38, kSecondary = 34,
+                kCaption = 28, kChip = 24;
+constexpr float kInlineIcon = 1.22f;  // em
+}  // namespace type
+
+// The button anatomy of a face of this height: shadow, line, lip, gradient face, rim, gloss and glint;
+// locked buttons are grey without gloss.
+engine::ShapeStyle ButtonStyle(Tone tone, float height, bool locked = false);
+// A pill (bars, tabs, toasts) of the tone, without lip.
+engine::ShapeStyle PillStyle(uint32_t top, uint32_t bottom, uint32_t line, float lineWidth = 4);
+// A cream box (or a done/ready box), radius 40..60, its shadow 10 / 8 / 30 %.
+engine::ShapeStyle BoxStyle(uint32_t top = 0xFFFDF6, uint32_t bottom = 0xFFEDCE, float radius = 48);
+// A recessed well at `alpha` of the well colour.
+engine::ShapeStyle WellStyle(float alpha, float radius = engine::ShapeStyle::kPill);
+
+// Where a piece goes in its parent: anchors (a point, or a span to stretch), pivot, position, size.
+struct Place {
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 position{0};
+  glm::vec2 size{100};
+};
+// A point anchor with the pivot at the same fraction of the piece: At({0, 1}, {40, -18}, ...) puts the
+// piece's top-left corner 40 right of and 18 below the parent's top-left corner.
+Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+// Centred on a point of the parent's lower-left-based space (the screen's units for a full-screen parent).
+Place Centre(glm::vec2 centre, glm::vec2 size);
+// Fills the parent, less insets (left, bottom, right, top).
+Place Fill(glm::vec4 insets = glm::vec4(0));
+
+// The interface's sprites (plaque, dock collar, paw tile, rays, glow), set once by the app's scenes before
+// they build; without them the kit draws those pieces as shapes.
+void UseSprites(const scenes::SpriteLibrary* sprites);
+// A sprite as an image in a new rectangle (sliced when the sprite has borders, tiled with `tiled`), or null
+// when there are no sprites or they lack this one.
+engine::Image* SpriteNode(engine::Object& parent, std::string name, const Place& place, const std::string& sprite,
+                          bool tiled = false);
+
+// An empty rectangle.
+engine::RectTransform& Node(engine::Object& parent, std::string name, const Place& place);
+// A shape filling a new rectangle.
+engine::Shape& ShapeNode(engine::Object& parent, std::string name, const Place& place, const engine::ShapeStyle& style);
+
+// Text styles: white with the surface's line colour as outline and drop (on gradients and buttons), or
+// plain on cream (give the label colour::kTextOnCream).
+engine::TextFormat OnColour(float size, uint32_t line = colour::kInk);
+engine::TextFormat OnCream(float size);
+engine::Text& Label(engine::Object& parent, std::string name, std::string text, const Place& place,
+                    const engine::TextFormat& format, glm::vec4 colour = glm::vec4(1));
+// An inline icon by its sprite name, sized so the picture is `size` units tall.
+std::string IconMarkup(const std::string& sprite);
+engine::Text& Icon(engine::Object& parent, std::string name, const std::string& sprite, const Place& place);
+
+// Keeps subscriptions alive as long as its object.
+class Bindings : public engine::Component {
+ public:
+  std::vector<engine::Subscription> subscriptions;
+};
+void Bind(engine::Object& owner, engine::Listeners<>& event, std::function<void()> action);
+
+struct ButtonParts {
+  engine::Object* object = nullptr;
+  engine::Button* button = nullptr;
+  ButtonAnimate* animate = nullptr;
+  engine::Shape* face = nullptr;
+  engine::Text* label = nullptr;
+  engine::Text* icon = nullptr;
+  engine::Text* caption = nullptr;
+};
+
+// A tone button with a label (which may hold inline icons); the label shrinks to fit. An empty onClick
+// leaves the click for a later binding.
+ButtonParts ToneButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string label,
+                       std::function<void()> onClick = nullptr, float labelSize = type::kButton);
+// Locks or unlocks a tone button: grey without gloss, icon still coloured, not interactable.
+void SetLocked(ButtonParts& parts, Tone tone, bool locked);
+// A round button: a disc of `diameter` with a large icon, and an optional caption under it.
+ButtonParts RoundButton(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone,
+                        const std::string& iconSprite, std::string caption = {},
+                        std::function<void()> onClick = nullptr, float iconScale = 0.7f);
+// A bare icon over a caption (the dock's buttons): no face, the whole slot takes the finger.
+ButtonParts IconButton(engine::Object& parent, std::string name, const Place& place, const std::string& iconSprite,
+                       std::string caption, std::function<void()> onClick = nullptr);
+// A red (or other tone) marker at a button's top right: "!" or a count.
+engine::Object& Badge(engine::Object& on, std::string text, Tone tone = Tone::Red, float diameter = 56);
+
+struct CurrencyPillParts {
+  ButtonParts pill;  // the whole pill is the currency's button
+  engine::Text* amount = nullptr;
+  engine::Text* income = nullptr;  // null without an income chip
+  ButtonParts plus;
+};
+// The currency pill: icon disc overhanging its left end, the amount, an optional income chip, a green plus.
+CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const Place& place,
+                               const std::string& iconSprite, std::string amount, bool withIncome,
+                               std::function<void()> onPlus);
+
+// A pill well with tabs; the selected tab is gold. Returns the tab buttons.
+std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
+                              const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect);
+
+struct BarParts {
+  ProgressBar* bar = nullptr;
+  engine::Shape* fill = nullptr;
+  engine::Text* label = nullptr;
+};
+// A pill bar: dark well, tone fill driven by ProgressBar, a centred label.
+BarParts Bar(engine::Object& parent, std::string name, const Place& place, Tone fillTone, std::string label = {});
+
+struct RingParts {
+  ProgressRing* ring = nullptr;
+  engine::Text* label = nullptr;
+};
+RingParts Ring(engine::Object& parent, std::string name, glm::vec2 centre, float diameter, Tone tone,
+               std::string label);
+
+// A row of paw segments for a count.
+ProgressStack& StackRow(engine::Object& parent, std::string name, const Place& place, int segments);
+
+// A gold milestone bar with numbered markers and gem bubbles over them.
+ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const Place& place, int maxValue,
+                                const std::vector<std::pair<int, int>>& requirementsAndGems);
+
+// A toast bubble (a Message) with an optional icon and a sub-line; hidden until shown.
+Message& Toast(engine::Object& parent, std::string name, float width, bool withSubLine);
+
+// A switch ("ON" with the knob right, "OFF" left) and a slider with a paw knob.
+engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& place, bool on,
+                       std::function<void(bool)> onChange);
+engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place& place, float value,
+                          std::function<void(float)> onChange);
+
+// A one-line text field (what is typed shows as plain text) with a placeholder; its outline turns gold
+// while it has the focus. onSubmit gets the text when Return is pressed.
+engine::InputField& Field(engine::Object& parent, std::string name, const Place& place, std::string placeholder,
+                          std::function<void(const std::string&)> onSubmit);
+// A dropdown: the chosen option in a field with a blue arrow, and a cream list of options below it whose
+// chosen one shows on a gold tag with a tick.
+engine::Dropdown& DropdownBox(engine::Object& parent, std::string name, const Place& place,
+                              const std::vector<std::string>& options, int chosen, std::function<void(int)> onChoose);
+
+// A cream box, and a recessed well.
+engine::Shape& Box(engine::Object& parent, std::string name, const Place& place, float radius = 48);
+engine::Shape& Well(engine::Object& parent, std::string name, const Place& place, float alpha = 0.45f);
+
+struct SheetParts {
+  engine::Object* content = nullptr;  // the content area, y 468..1740
+  engine::Text* title = nullptr;
+  ButtonParts close;
+};
+// A panel's full-screen background: its gradient (top, bottom) with a soft light, the title on the bone
+// plaque 222 below the top, and the red close button centred 1826 below the top (94 above the bottom).
+SheetParts Sheet(engine::Object& panel, uint32_t top, uint32_t bottom, std::string title,
+                 std::function<void()> onClose);
+
+// The bone plaque with a title.
+engine::Text& Plaque(engine::Object& parent, std::string name, glm::vec2 centre, std::string title);
+
+// The red round close button.
+ButtonParts CloseButton(engine::Object& parent, glm::vec2 centre, std::function<void()> onClose);
+
+}  // namespace paw::kit
