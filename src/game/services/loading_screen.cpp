@@ -4,10 +4,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_tweens.h"
@@ -142,12 +142,11 @@ void LoadingScreen::Start() {
   StartRoutine(CheckForUpdate());
   if (backgroundGradient) {
     engine::UiGradient* gradient = backgroundGradient;
-    backgroundGradientTween =
-        engine::To<float>(
-            *gradient, [gradient] { return gradient->Angle(); }, [gradient](float angle) { gradient->SetAngle(angle); },
-            360.f, kGradientTurnSeconds)
-            .Ease(engine::Ease::Linear)
-            .Loops(-1);
+    backgroundGradientTween = engine::To<float>(
+                                  *gradient, [gradient] { return gradient->Angle(); },
+                                  [gradient](float angle) { gradient->SetAngle(angle); }, 360.f, kGradientTurnSeconds)
+                                  .Ease(engine::Ease::Linear)
+                                  .Loops(-1);
   }
   SetFrameRate();
 }
@@ -330,6 +329,7 @@ void LoadingScreen::SaveYearBorn() { Cache::SaveInt(kYearBornKey, selectedYear);
 
 void LoadingScreen::Confirm() {
   if (handedOver) return;
+  SoundTap();
   SaveYearBorn();
   InitializeAdvertising();
   StartGame();
@@ -351,6 +351,8 @@ void LoadingScreen::StartGame() {
     StartGameImmediate();
     return;
   }
+  // The fade in of the start may still run; the fade out takes over from where it is.
+  engine::KillTweens(*overlay);
   overlay->GetObject().SetActive(true);
   engine::Fade(*overlay, 1, kFadeSeconds).OnComplete([this] { StartGameImmediate(); });
 }
@@ -391,8 +393,7 @@ void LoadingScreen::StartUpdate() {
   if (groupUpdate) groupUpdate->SetInteractable(false);
   SetStatus("STARTING...", "Calculating size...");
   if (textUpdateProgress) {
-    if (engine::Transform* parent = textUpdateProgress->GetTransform().Parent())
-      parent->GetObject().SetActive(true);
+    if (engine::Transform* parent = textUpdateProgress->GetTransform().Parent()) parent->GetObject().SetActive(true);
   }
   SetBar(0, false);
   ShowGroup(groupLoading);

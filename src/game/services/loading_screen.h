@@ -45,7 +45,7 @@ inline constexpr int kCentreSlot = 3;
 inline constexpr float kSlotSpacing = 250;
 inline constexpr float kCentreY = -70, kSideY = 55;
 inline constexpr float kCentreScale = 1.7f;
-inline constexpr int kMinimumAge = 13;       // younger than this by year is child-directed
+inline constexpr int kMinimumAge = 13;        // younger than this by year is child-directed
 inline constexpr float kMostLoadSeconds = 9;  // the rewarded-video wait counts from the start of loading
 inline constexpr int kLowestYear = 1901;
 
@@ -88,7 +88,7 @@ class LoadingScreen : public engine::Component {
   // What the screen reaches outside its scene; set by the scene's builder.
   platform::Services* services = nullptr;
   engine::Touch* touch = nullptr;
-  std::function<int()> displayRefreshRate;           // Hz of the display now; may be empty
+  std::function<int()> displayRefreshRate;          // Hz of the display now; may be empty
   std::function<void(int fps)> setTargetFrameRate;  // the app's frame pacing; may be empty
 
   // Update service state: the desktop's store never reports an update, but the offer stands ready.
@@ -114,7 +114,7 @@ class LoadingScreen : public engine::Component {
   SoundSource* tap = nullptr;
   engine::CanvasGroup* ageLoadingCG = nullptr;
   engine::Button* buttonConsent = nullptr;
-  engine::CanvasGroup* buttonConsentLook = nullptr;  // dimmed while the button is locked
+  engine::CanvasGroup* buttonConsentLook = nullptr;        // dimmed while the button is locked
   std::vector<engine::Subscription> controlSubscriptions;  // the controls' bindings, which end with the screen
 
   // The year wheel.

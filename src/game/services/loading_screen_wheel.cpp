@@ -25,7 +25,9 @@ constexpr float kTapPitch = 1, kSwipeTapPitch = 2;
 constexpr int kScreenWidth = 1080;        // game units, whatever the window
 constexpr int kSwipeStepsPerScreen = 10;  // a tenth of the screen's width turns the wheel one step
 
-float SlotX(int slot) { return static_cast<float>(slot) * loading::kSlotSpacing - loading::kCentreSlot * loading::kSlotSpacing; }
+float SlotX(int slot) {
+  return static_cast<float>(slot) * loading::kSlotSpacing - loading::kCentreSlot * loading::kSlotSpacing;
+}
 
 }  // namespace
 

@@ -64,8 +64,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   if (services.ads) adapters.AddComponent<AdsManager>(*services.ads);
   if (services.analytics && services.ads) adapters.AddComponent<AnalyticsManager>(*services.analytics, *services.ads);
   if (services.attribution)
-    adapters.AddComponent<AttributionManager>(*services.attribution,
-                                              services.settings.GetString("attributionApiKey"));
+    adapters.AddComponent<AttributionManager>(*services.attribution, services.settings.GetString("attributionApiKey"));
   if (services.gameServices) adapters.AddComponent<GameServicesManager>(*services.gameServices);
   if (services.system) adapters.AddComponent<NativeManager>(*services.system);
   if (services.notifications) adapters.AddComponent<NotificationManager>(*services.notifications);
