@@ -203,7 +203,7 @@ int LoadingScreen::CurrentYear() const {
 engine::Routine LoadingScreen::LoadRoutine() {
   engine::World& world = GetWorld();
   loadingStartTime = world.GetClock().Time();
-  if (overlay) engine::Fade(*overlay, 0, kFadeSeconds);
+  if (overlay) openingFade_ = engine::Fade(*overlay, 0, kFadeSeconds);
 
   hasSetYearBorn = Cache::KeyExists(kYearBornKey);
   const bool hadCreationDate = Cache::KeyExists(kCreationDateKey);
@@ -351,8 +351,15 @@ void LoadingScreen::StartGame() {
     StartGameImmediate();
     return;
   }
-  // The fade in of the start may still run; the fade out takes over from where it is.
-  engine::KillTweens(*overlay);
+  // A quick load still shows the screen: the fade to black begins once the opening fade has ended.
+  if (openingFade_.IsActive()) {
+    openingFade_.OnComplete([this] { FadeToGame(); });
+    return;
+  }
+  FadeToGame();
+}
+
+void LoadingScreen::FadeToGame() {
   overlay->GetObject().SetActive(true);
   engine::Fade(*overlay, 1, kFadeSeconds).OnComplete([this] { StartGameImmediate(); });
 }

@@ -169,6 +169,7 @@ class LoadingScreen : public engine::Component {
   int GetYear(int inputYear);
   void SoundTap(float pitch);
   void StartGameImmediate();
+  void FadeToGame();
   void HandleFingerDown(const engine::Finger& finger);
   void HandleFingerUpdate(const engine::Finger& finger);
   void OnUserLoginSucceeded();
@@ -179,6 +180,7 @@ class LoadingScreen : public engine::Component {
   void SetStatus(const std::string& status, const std::string& progress);
 
   float barTarget_ = 0;
+  engine::Tween openingFade_;
   engine::Subscription fingerDownSub_, fingerUpdateSub_;
   bool subscribed_ = false;
 };
