@@ -223,6 +223,34 @@ TEST_F(LoadingScreenTest, ArrowPressesWithinATenthOfASecondTurnTheWheelOnce) {
   EXPECT_EQ(screen->selectedYear, 2012);
 }
 
+TEST_F(LoadingScreenTest, TheWheelComesRoundFromTheCurrentYearTo1901AndBack) {
+  Open();
+  Frames(2);
+  services.gameServices->events.signInFailed();
+  Frames(30);
+  const auto step = [&](int change) {
+    screen->ChangeYearBorn(change);
+    Frames(7);
+  };
+  step(+1);
+  ASSERT_EQ(screen->selectedYear, 2014);
+  for (int i = 0; i < 12; ++i) step(+1);
+  EXPECT_EQ(screen->selectedYear, 2026);
+  step(+1);
+  EXPECT_EQ(screen->selectedYear, 1901);
+  step(+1);
+  EXPECT_EQ(screen->selectedYear, 1902);
+  step(-1);
+  step(-1);
+  EXPECT_EQ(screen->selectedYear, 2026);
+}
+
+TEST_F(LoadingScreenTest, ThePrivacyLinkOpensTheAddressOfTheSettingsOnly) {
+  Open();
+  screen->PrivacyPolicy();
+  EXPECT_EQ(desktopSystem->opened, std::vector<std::string>{"https://example.test/privacy"});
+}
+
 TEST_F(LoadingScreenTest, AStoredTargetedAdsSettingDecidesTheConsent) {
   Cache::File = engine::SaveFile();
   Open();
