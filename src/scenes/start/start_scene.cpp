@@ -157,6 +157,7 @@ constexpr glm::vec4 kTrack = Hex(0x170A33, 0.45f);
 constexpr glm::vec4 kMist = Hex(0xE4E9FF);
 constexpr float kYearFontSize = 58;
 constexpr float kLockedAlpha = 0.55f;
+constexpr float kGlowAlpha = 0.4f;
 
 engine::Button& AddButton(engine::Scene& scene, const std::string& name, Object& parent, const RectAnchors& anchors,
                           const engine::ShapeStyle& style) {
@@ -198,7 +199,7 @@ void AddLoadingDots(engine::Scene& scene, Object& parent) {
 }
 
 // The loading panel: the dots, the bar, the tip of this launch, the update status lines and the update offer.
-void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen, const SpriteLibrary& sprites) {
+void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen) {
   engine::CanvasGroup& panel = AddGroup(scene, "PanelLoading", canvas, Stretched());
   screen.panelLoading = &panel.GetObject();
 
@@ -257,7 +258,6 @@ void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen
   screen.controlSubscriptions.push_back(accept.onClick.Subscribe([&screen] { screen.StartUpdate(); }));
   screen.controlSubscriptions.push_back(skip.onClick.Subscribe([&screen] { screen.SkipUpdate(); }));
   updateGroup.GetObject().SetActive(false);
-  (void)sprites;
 }
 
 // The age gate: the question, the year wheel on its collar with the tag, the arrows, the confirm button
@@ -271,6 +271,9 @@ void AddConsentPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen
           kMist, 0.0f);
 
   constexpr float kStripY = -112;
+  // A soft light behind the tag draws the eye to the chosen year.
+  AddSprite(scene, "Glow", root, Placed({0.5f, 0.5f}, {0, kStripY - 150}, {820, 820}), sprites, "glow")
+      .SetColor(glm::vec4(1, 1, 1, kGlowAlpha));
   AddSprite(scene, "Collar", root, Placed({0.5f, 0.5f}, {0, kStripY}, {1120, 150}), sprites, "collar-red",
             engine::ImageType::kTiled);
   RectTransform& wheel =
@@ -377,7 +380,7 @@ void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
   AddBackground(scene, canvas, *context.sprites);
   screen.backgroundGradient = canvas.GetComponentInChildren<engine::UiGradient>();
   AddTitle(scene, canvas, *context.sprites);
-  AddLoadingPanel(scene, canvas, screen, *context.sprites);
+  AddLoadingPanel(scene, canvas, screen);
   AddConsentPanel(scene, canvas, screen, *context.sprites);
   AddTick(scene, canvas, screen, context);
   AddOverlay(scene, canvas, screen);
