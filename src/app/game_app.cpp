@@ -70,6 +70,7 @@ struct GameApp::Parts {
   bool fingerDown = false;
   glm::vec2 finger{0};
   bool quit = false;
+  double framesPerSecond = 1 / kFrameSeconds;  // the window's pace, as the start-up scene chose it
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
@@ -169,6 +170,19 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
 
   scenes::SceneContext context{parts->assets,      parts->services.get(), parts->audio.get(),
                                parts->fonts.get(), &parts->sprites,       parts->tables.get()};
+  context.dataFolder = options.dataFolder;
+  context.touch = &parts->touch;
+  if (display == Display::Window) {
+    Parts* raw = parts.get();
+    context.displayRefreshRate = [raw] {
+      SDL_DisplayMode mode;
+      const int index = SDL_GetWindowDisplayIndex(raw->window->Handle());
+      return index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : static_cast<int>(1 / kFrameSeconds);
+    };
+    context.setFrameRate = [raw](int fps) { raw->framesPerSecond = fps; };
+  }
   std::string sceneError;
   if (!scenes::RegisterScenes(parts->world->Scenes(), context, sceneError)) {
     error = sceneError;
@@ -266,6 +280,7 @@ int GameApp::RunWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Draw(parts->width, parts->height);
     parts->window->Swap();
+    pacer.SetRate(parts->framesPerSecond);
     pacer.EndFrame();
   }
   Quit();

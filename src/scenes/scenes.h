@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
 class Audio;
 class FontLibrary;
 class SceneManager;
+class Touch;
 }  // namespace engine
 
 namespace platform {
@@ -34,6 +36,10 @@ struct SceneContext {
   engine::FontLibrary* fonts = nullptr;
   const SpriteLibrary* sprites = nullptr;
   const GameTables* tables = nullptr;
+  std::filesystem::path dataFolder;  // holds the save file
+  engine::Touch* touch = nullptr;
+  std::function<int()> displayRefreshRate;    // Hz of the display now; empty off screen
+  std::function<void(int fps)> setFrameRate;  // the window loop's pacing; empty off screen
 };
 
 // False, with one line in `error`, when what the scenes need from the assets cannot be read.

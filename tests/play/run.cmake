@@ -1,5 +1,6 @@
 # Runs one play script with the driver on a fresh data folder, or on a copy of a prepared save when the
-# script's first line is "# save: NAME". Fails when the driver exits non-zero.
+# script's first line is "# save: NAME". A line "# restart" ends one run of the game and starts the next on
+# the same data folder, as a player who quits and comes back. Fails when any run exits non-zero.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
@@ -8,10 +9,35 @@ if(first_line MATCHES "^# save: ([a-z-]+)")
 else()
   file(MAKE_DIRECTORY ${WORK}/data)
 endif()
-execute_process(COMMAND ${DRIVER} --data ${WORK}/data --seed 1 --now 2026-12-29T10:00:00Z ${SCRIPT}
-                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-file(WRITE ${WORK}/answers.jsonl "${output}")
-if(NOT result EQUAL 0)
-  string(REGEX MATCHALL "[^\n]*\"ok\":false[^\n]*" failures "${output}")
-  message(FATAL_ERROR "${SCRIPT} failed (${result}):\n${failures}\n${errors}")
-endif()
+
+# The script's runs, each written to a file of its own.
+file(READ ${SCRIPT} whole)
+string(REPLACE ";" "\\;" whole "${whole}")
+string(REPLACE "\n" ";" lines "${whole}")
+set(run 1)
+set(text "")
+set(runs "")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "# restart")
+    file(WRITE ${WORK}/run-${run}.txt "${text}")
+    list(APPEND runs ${run})
+    math(EXPR run "${run} + 1")
+    set(text "")
+  else()
+    string(APPEND text "${line}\n")
+  endif()
+endforeach()
+file(WRITE ${WORK}/run-${run}.txt "${text}")
+list(APPEND runs ${run})
+
+set(all_output "")
+foreach(run IN LISTS runs)
+  execute_process(COMMAND ${DRIVER} --data ${WORK}/data --seed 1 --now 2026-12-29T10:00:00Z ${WORK}/run-${run}.txt
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  string(APPEND all_output "${output}")
+  file(WRITE ${WORK}/answers.jsonl "${all_output}")
+  if(NOT result EQUAL 0)
+    string(REGEX MATCHALL "[^\n]*\"ok\":false[^\n]*" failures "${output}")
+    message(FATAL_ERROR "${SCRIPT} failed in run ${run} (${result}):\n${failures}\n${errors}")
+  endif()
+endforeach()

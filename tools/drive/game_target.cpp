@@ -3,10 +3,24 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/canvas/reachable.h"
+#include "engine/scene/object.h"
+#include "game/core/cache.h"
+#include "game/core/game_manager.h"
+#include "game/services/loading_screen.h"
 
 namespace drive {
 
 using nlohmann::json;
+
+namespace {
+
+// The hub's tickets live in the save store only: the hub writes every change there at once.
+constexpr std::string_view kTicketsKey = "DogShowTickets";
+constexpr std::string_view kYearBornKey = "YearBorn";
+
+json Amount(const paw::Ombrix& amount) { return {{"kPow", amount.kPow}, {"baseVal", amount.baseVal}}; }
+
+}  // namespace
 
 json GameTarget::Controls() {
   std::vector<engine::ReachableControl> reachable;
@@ -25,6 +39,24 @@ json GameTarget::Texts() {
   return texts;
 }
 
-json GameTarget::State() { return {{"scene", game->SceneName()}}; }
+// Read from the game, never set: the driver only looks.
+json GameTarget::State() {
+  json state = {{"scene", game->SceneName()}};
+  if (const paw::LoadingScreen* screen = paw::LoadingScreen::instance) {
+    state["sessionCount"] = screen->sessionCount;
+    state["ageGate"] = screen->panelConsent != nullptr && screen->panelConsent->ActiveSelf();
+    state["selectedYear"] = screen->selectedYear;
+    state["yearBorn"] = paw::Cache::KeyExists(kYearBornKey) ? json(paw::Cache::LoadInt(kYearBornKey, 0)) : json();
+  }
+  if (const paw::GameManager* hub = paw::GameManager::instance) {
+    state["ftueDone"] = hub->loaded.ftueDone;
+    state["cash"] = Amount(hub->economy.cash);
+    state["incomeRate"] = Amount(hub->economy.totalIncomeRate);
+    state["gems"] = hub->economy.gem;
+    state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
+    state["prestige"] = hub->economy.currentPrestige;
+  }
+  return state;
+}
 
 }  // namespace drive

@@ -1,15 +1,23 @@
 #include "scenes/start/start_scene.h"
 
+#include <spdlog/spdlog.h>
+
 #include <string>
 
+#include "engine/audio/sound_manifest.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene.h"
+#include "game/presentation/audio_manager_source.h"
 #include "game/services/loading_animation.h"
+#include "game/services/loading_screen.h"
+#include "game/tables/game_tables.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/start/save_keeper.h"
 
 namespace paw::scenes {
 namespace {
@@ -128,19 +136,55 @@ void AddBackground(engine::Scene& scene, Object& canvas, const SpriteLibrary& sp
 
 void AddTitle(engine::Scene& scene, Object& canvas, const SpriteLibrary& sprites) {
   // The game's name on the bone plaque, and a ribbon of welcome below it.
-  RectTransform& title = AddRect(scene, "Title", canvas, Placed({0.5f, 0.5f}, {0, 330}, {1000, 260}));
+  RectTransform& title = AddRect(scene, "Title", canvas, Placed({0.5f, 0.5f}, {0, 400}, {1000, 260}));
   AddSprite(scene, "Plaque", title.GetObject(), Placed({0.5f, 0.5f}, {0, 0}, {1000, 260}), sprites, "plaque",
             engine::ImageType::kSliced);
   AddSprite(scene, "Logo", title.GetObject(), Placed({0.5f, 0.5f}, {0, 8}, {720, 180}), sprites, "logo")
       .SetPreserveAspect(true);
-  RectTransform& ribbon = AddRect(scene, "Ribbon", canvas, Placed({0.5f, 0.5f}, {0, 170}, {470, 96}));
+  RectTransform& ribbon = AddRect(scene, "Ribbon", canvas, Placed({0.5f, 0.5f}, {0, 282}, {440, 84}));
   AddSprite(scene, "Banner", ribbon.GetObject(), Stretched(), sprites, "banner-red", engine::ImageType::kSliced);
-  AddText(scene, "Welcome", ribbon.GetObject(), Placed({0.5f, 0.5f}, {0, 6}, {380, 70}), "WELCOME IN", 44, kCream,
+  AddText(scene, "Welcome", ribbon.GetObject(), Placed({0.5f, 0.5f}, {0, 5}, {280, 60}), "WELCOME IN", 40, kCream,
           0.095f);
+  for (float side : {-1.f, 1.f})
+    AddSprite(scene, "Star", ribbon.GetObject(), Placed({0.5f, 0.5f}, {side * 170, 4}, {46, 46}), sprites, "star")
+        .SetPreserveAspect(true);
 }
 
-void AddLoadingDots(engine::Scene& scene, Object& canvas) {
-  RectTransform& row = AddRect(scene, "LoadingAnimation", canvas, Placed({0.5f, 0.5f}, {0, -420}, {200, 60}));
+// The confirm button's green and the arrows' violet, in the same slab style as the dots.
+constexpr glm::vec4 kGreenTop = Hex(0x86E352), kGreenBottom = Hex(0x34B52B), kGreenLip = Hex(0x1E7A1F);
+constexpr glm::vec4 kVioletTop = Hex(0xB68CFF), kVioletBottom = Hex(0x7A46E2), kVioletLip = Hex(0x4A2AA6);
+constexpr glm::vec4 kTrack = Hex(0x170A33, 0.45f);
+constexpr glm::vec4 kMist = Hex(0xE4E9FF);
+constexpr float kYearFontSize = 58;
+constexpr float kLockedAlpha = 0.55f;
+constexpr float kGlowAlpha = 0.4f;
+
+engine::Button& AddButton(engine::Scene& scene, const std::string& name, Object& parent, const RectAnchors& anchors,
+                          const engine::ShapeStyle& style) {
+  RectTransform& rect = AddRect(scene, name, parent, anchors);
+  auto& shape = rect.GetObject().AddComponent<engine::Shape>();
+  shape.SetStyle(style);
+  auto& button = rect.GetObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&shape);
+  return button;
+}
+
+engine::Button& AddTextButton(engine::Scene& scene, const std::string& name, Object& parent, const RectAnchors& anchors,
+                              const engine::ShapeStyle& style, const std::string& label, float size) {
+  engine::Button& button = AddButton(scene, name, parent, anchors, style);
+  AddText(scene, "Label", button.GetObject(), Placed({0.5f, 0.5f}, {0, 6}, anchors.sizeDelta - glm::vec2(60, 40)),
+          label, size, kCream, 0.1f);
+  return button;
+}
+
+engine::CanvasGroup& AddGroup(engine::Scene& scene, const std::string& name, Object& parent,
+                              const RectAnchors& anchors) {
+  RectTransform& rect = AddRect(scene, name, parent, anchors);
+  return rect.GetObject().AddComponent<engine::CanvasGroup>();
+}
+
+void AddLoadingDots(engine::Scene& scene, Object& parent) {
+  RectTransform& row = AddRect(scene, "LoadingAnimation", parent, Placed({0.5f, 0.5f}, {0, -420}, {200, 60}));
   auto& animation = row.GetObject().AddComponent<LoadingAnimation>();
   for (int i = 0; i < 3; ++i) {
     RectTransform& dot = AddRect(scene, "Dot", row.GetObject(), Placed({0.5f, 0.5f}, {(i - 1) * 56.f, -5}, {36, 36}));
@@ -154,15 +198,192 @@ void AddLoadingDots(engine::Scene& scene, Object& canvas) {
   }
 }
 
+// The loading panel: the dots, the bar, the tip of this launch, the update status lines and the update offer.
+void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen) {
+  engine::CanvasGroup& panel = AddGroup(scene, "PanelLoading", canvas, Stretched());
+  screen.panelLoading = &panel.GetObject();
+
+  engine::CanvasGroup& loadingGroup = AddGroup(scene, "GroupLoading", panel.GetObject(), Stretched());
+  screen.groupLoading = &loadingGroup;
+  AddLoadingDots(scene, loadingGroup.GetObject());
+  RectTransform& track =
+      AddRect(scene, "LoadingBar", loadingGroup.GetObject(), Placed({0.5f, 0.5f}, {0, -520}, {640, 44}));
+  auto& trackShape = track.GetObject().AddComponent<engine::Shape>();
+  engine::ShapeStyle trackStyle;
+  trackStyle.radius = engine::ShapeStyle::kPill;
+  trackStyle.faceTop = trackStyle.faceBottom = kTrack;
+  trackStyle.outlineColour = kInk;
+  trackStyle.outlineWidth = 4;
+  trackShape.SetStyle(trackStyle);
+  trackShape.SetRaycastTarget(false);
+  RectTransform& fill = AddRect(scene, "Fill", track.GetObject(), Placed({0.5f, 0.5f}, {0, 0}, {620, 26}));
+  auto& fillImage = fill.GetObject().AddComponent<engine::Image>();
+  fillImage.SetType(engine::ImageType::kFilled);
+  fillImage.SetFillMethod(engine::FillMethod::kHorizontal);
+  fillImage.SetFillOrigin(0);
+  fillImage.SetFillAmount(0);
+  fillImage.SetColor(kSun);
+  fillImage.SetRaycastTarget(false);
+  screen.loadingBar = &fillImage;
+
+  engine::Text& tip = AddText(scene, "Tip", loadingGroup.GetObject(), Placed({0.5f, 0.5f}, {0, -640}, {900, 150}), "",
+                              40, kCream, 0.08f);
+  engine::TextFormat tipFormat = tip.Style();
+  tipFormat.wrap = true;
+  tip.SetStyle(tipFormat);
+  screen.textFact = &tip;
+
+  RectTransform& statusLines =
+      AddRect(scene, "UpdateStatus", loadingGroup.GetObject(), Placed({0.5f, 0.5f}, {0, -330}, {800, 120}));
+  screen.textUpdateStatus =
+      &AddText(scene, "Status", statusLines.GetObject(), Placed({0.5f, 1}, {0, -25}, {800, 50}), "", 40, kCream, 0.1f);
+  RectTransform& progressLine =
+      AddRect(scene, "Progress", statusLines.GetObject(), Placed({0.5f, 0}, {0, 25}, {800, 50}));
+  screen.textUpdateProgress = &AddText(scene, "Text", progressLine.GetObject(), Stretched(), "", 34, kMist, 0.08f);
+  progressLine.GetObject().SetActive(false);
+
+  engine::CanvasGroup& updateGroup =
+      AddGroup(scene, "GroupUpdate", panel.GetObject(), Placed({0.5f, 0.5f}, {0, -460}, {900, 440}));
+  screen.groupUpdate = &updateGroup;
+  AddText(scene, "Title", updateGroup.GetObject(), Placed({0.5f, 1}, {0, -50}, {860, 90}), "UPDATE AVAILABLE", 64,
+          kCream, 0.1f);
+  AddText(scene, "Body", updateGroup.GetObject(), Placed({0.5f, 1}, {0, -140}, {860, 60}),
+          "A new version of the hotel is ready", 38, kMist, 0.06f);
+  engine::Button& accept =
+      AddTextButton(scene, "Update", updateGroup.GetObject(), Placed({0.5f, 0}, {-190, 110}, {340, 130}),
+                    Slab(kGreenTop, kGreenBottom, kGreenLip, 40), "UPDATE", 52);
+  engine::Button& skip =
+      AddTextButton(scene, "Skip", updateGroup.GetObject(), Placed({0.5f, 0}, {190, 110}, {340, 130}),
+                    Slab(kVioletTop, kVioletBottom, kVioletLip, 40), "LATER", 52);
+  screen.controlSubscriptions.push_back(accept.onClick.Subscribe([&screen] { screen.StartUpdate(); }));
+  screen.controlSubscriptions.push_back(skip.onClick.Subscribe([&screen] { screen.SkipUpdate(); }));
+  updateGroup.GetObject().SetActive(false);
+}
+
+// The age gate: the question, the year wheel on its collar with the tag, the arrows, the confirm button
+// and the privacy link. Inactive until the load routine opens it.
+void AddConsentPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen, const SpriteLibrary& sprites) {
+  engine::CanvasGroup& panel = AddGroup(scene, "PanelConsent", canvas, Stretched());
+  screen.panelConsent = &panel.GetObject();
+  Object& root = panel.GetObject();
+  AddText(scene, "Question", root, Placed({0.5f, 0.5f}, {0, 132}, {960, 110}), "When were you born?", 84, kCream, 0.1f);
+  AddText(scene, "Hint", root, Placed({0.5f, 0.5f}, {0, 52}, {900, 56}), "Swipe to choose your year of birth", 40,
+          kMist, 0.0f);
+
+  constexpr float kStripY = -112;
+  // A soft light behind the tag draws the eye to the chosen year.
+  AddSprite(scene, "Glow", root, Placed({0.5f, 0.5f}, {0, kStripY - 150}, {820, 820}), sprites, "glow")
+      .SetColor(glm::vec4(1, 1, 1, kGlowAlpha));
+  AddSprite(scene, "Collar", root, Placed({0.5f, 0.5f}, {0, kStripY}, {1120, 150}), sprites, "collar-red",
+            engine::ImageType::kTiled);
+  RectTransform& wheel =
+      AddRect(scene, "Wheel", root, Placed({0.5f, 0.5f}, {0, kStripY - loading::kSideY}, {1080, 300}));
+  for (int i = 0; i < 4; ++i) {
+    const float x = (i < 2 ? -1.f : 1.f) * (i % 2 == 0 ? 125.f : 375.f);
+    AddSprite(scene, "Rivet", wheel.GetObject(), Placed({0.5f, 0.5f}, {x, loading::kSideY}, {32, 32}), sprites,
+              "collar-rivet");
+  }
+  AddSprite(scene, "Tag", wheel.GetObject(), Placed({0.5f, 0.5f}, {0, loading::kCentreY - 12}, {370, 200}), sprites,
+            "tag-gold", engine::ImageType::kSliced);
+  for (int i = 0; i < loading::kYearLabels; ++i) {
+    const float x = static_cast<float>(i - loading::kCentreSlot) * loading::kSlotSpacing;
+    const float y = i == loading::kCentreSlot ? loading::kCentreY : loading::kSideY;
+    engine::Text& label = AddText(scene, "Year", wheel.GetObject(), Placed({0.5f, 0.5f}, {x, y}, {220, 80}), "",
+                                  kYearFontSize, kCream, 0.11f);
+    label.SetColor(glm::vec4(glm::vec3(kCream), loading::SlotAlpha(i)));
+    screen.yearTexts[i] = &label;
+  }
+  engine::CanvasGroup& cover =
+      AddGroup(scene, "AgeCover", wheel.GetObject(), Placed({0.5f, 0.5f}, {0, loading::kCentreY - 12}, {370, 200}));
+  AddSprite(scene, "Tag", cover.GetObject(), Stretched(), sprites, "tag-gold", engine::ImageType::kSliced);
+  AddText(scene, "Unknown", cover.GetObject(), Placed({0.5f, 0.5f}, {0, 14}, {300, 110}), "????", 92, kCream, 0.11f);
+  cover.SetBlocksRaycasts(false);
+  screen.ageLoadingCG = &cover;
+  AddSprite(scene, "Loop", root, Placed({0.5f, 0.5f}, {0, kStripY + 10}, {64, 128}), sprites, "collar-loop");
+
+  for (int side : {-1, 1}) {
+    engine::ShapeStyle style = Slab(kVioletTop, kVioletBottom, kVioletLip, engine::ShapeStyle::kPill);
+    style.lipHeight = 10;
+    engine::Button& arrow = AddButton(scene, side < 0 ? "ArrowLeft" : "ArrowRight", root,
+                                      Placed({0.5f, 0.5f}, {side * 340.f, -296}, {128, 128}), style);
+    AddSprite(scene, "Icon", arrow.GetObject(), Placed({0.5f, 0.5f}, {0, 4}, {64, 64}), sprites,
+              side < 0 ? "arrow-left" : "arrow-right")
+        .SetPreserveAspect(true);
+    // Later years lie to the right, as on the wheel.
+    screen.controlSubscriptions.push_back(arrow.onClick.Subscribe([&screen, side] { screen.ChangeYearBorn(side); }));
+  }
+
+  engine::Button& confirm = AddTextButton(scene, "Confirm", root, Placed({0.5f, 0.5f}, {0, -576}, {600, 150}),
+                                          Slab(kGreenTop, kGreenBottom, kGreenLip, 44), "CONFIRM", 76);
+  confirm.SetInteractable(false);  // until the wheel has been turned once, and dimmed until then
+  auto& confirmLook = confirm.GetObject().AddComponent<engine::CanvasGroup>();
+  confirmLook.SetAlpha(kLockedAlpha);
+  screen.buttonConsentLook = &confirmLook;
+  screen.controlSubscriptions.push_back(confirm.onClick.Subscribe([&screen] { screen.Confirm(); }));
+  screen.buttonConsent = &confirm;
+
+  RectTransform& privacy = AddRect(scene, "PrivacyPolicy", root, Placed({0.5f, 0}, {0, 92}, {320, 70}));
+  engine::Text& link = AddText(scene, "Label", privacy.GetObject(), Stretched(), "Privacy Policy", 42, kCream, 0.0f);
+  link.SetRaycastTarget(true);
+  RectTransform& underline = AddRect(scene, "Underline", privacy.GetObject(), Placed({0.5f, 0}, {0, 4}, {260, 4}));
+  auto& line = underline.GetObject().AddComponent<engine::Image>();
+  line.SetColor(kCream);
+  line.SetRaycastTarget(false);
+  auto& linkButton = privacy.GetObject().AddComponent<engine::Button>();
+  linkButton.SetTargetGraphic(&link);
+  screen.controlSubscriptions.push_back(linkButton.onClick.Subscribe([&screen] { screen.PrivacyPolicy(); }));
+
+  panel.SetAlpha(0);
+  panel.GetObject().SetActive(false);
+}
+
+// The wheel's tick: the interface's button pop, played at the pitch of each step.
+void AddTick(engine::Scene& scene, Object& canvas, LoadingScreen& screen, const SceneContext& context) {
+  if (!context.audio) return;
+  std::shared_ptr<const engine::AudioClip> clip;
+  if (auto manifest = engine::ReadSoundManifest(context.assets / "audio" / "sounds.json")) {
+    for (const engine::SoundEntry& entry : manifest->Family("effect"))
+      if (entry.name == "Button") clip = context.audio->LoadClip(entry.clip);
+  }
+  if (!clip) spdlog::warn("the year wheel's tick is missing from the sounds; the wheel turns silently");
+  Object& source = scene.CreateObject("Tap", &canvas);
+  screen.tap = &source.AddComponent<SoundSource>(*context.audio, std::move(clip));
+}
+
+void AddOverlay(engine::Scene& scene, Object& canvas, LoadingScreen& screen) {
+  RectTransform& cover = AddRect(scene, "Overlay", canvas, Stretched());
+  auto& image = cover.GetObject().AddComponent<engine::Image>();
+  image.SetColor(glm::vec4(0, 0, 0, 1));
+  image.SetRaycastTarget(false);
+  screen.overlay = &image;
+}
+
 }  // namespace
 
 void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
+  // The save store and the cloud copy outlive this scene: the game scene finds the save already open.
+  Object& keeper = scene.CreateObject("Save");
+  std::vector<Cache::GeneratorState> rooms(context.tables ? context.tables->rooms.size() : 0);
+  keeper.AddComponent<SaveKeeper>(context.dataFolder, std::move(rooms));
+  engine::DontDestroyOnLoad(keeper);
+
   Object& canvas = scene.CreateObject("Canvas");
   canvas.ReplaceTransform<RectTransform>();
   canvas.AddComponent<engine::Canvas>();
+  auto& screen = canvas.AddComponent<LoadingScreen>();
+  screen.services = context.services;
+  screen.touch = context.touch;
+  screen.displayRefreshRate = context.displayRefreshRate;
+  screen.setTargetFrameRate = context.setFrameRate;
+  if (context.tables) screen.facts = context.tables->facts;
+
   AddBackground(scene, canvas, *context.sprites);
+  screen.backgroundGradient = canvas.GetComponentInChildren<engine::UiGradient>();
   AddTitle(scene, canvas, *context.sprites);
-  AddLoadingDots(scene, canvas);
+  AddLoadingPanel(scene, canvas, screen);
+  AddConsentPanel(scene, canvas, screen, *context.sprites);
+  AddTick(scene, canvas, screen, context);
+  AddOverlay(scene, canvas, screen);
 }
 
 }  // namespace paw::scenes

@@ -1,4 +1,5 @@
-// Builds the start-up scene "LoadingScreen": its background, the game's name and the loading indicator.
+// Builds the start-up scene "LoadingScreen": its background and the game's name, the loading panel (dots, bar,
+// tip, update offer), the year-of-birth panel, and the object that keeps the save store across scenes.
 #pragma once
 
 namespace engine {
