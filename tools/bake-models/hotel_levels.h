@@ -1,0 +1,52 @@
+// The hotel's levels (content/models/levels.json) and what the bake builds of them: the shell of each level
+// (floors, walls, corridors, grounds) as one Kit, the world around the hotel that every level shares, and
+// the walkable floor and obstacles of each level. Everything is in world units.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/nav/nav_mesh.h"
+#include "hotel_kit.h"
+
+namespace bake {
+
+struct RoomPlan {
+  std::string id;
+  vec2 centre, size;
+  uint32_t hue;
+};
+
+struct Rect {
+  vec2 lo, hi;
+  bool Contains(vec2 p) const { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
+};
+
+struct LevelPlan {
+  std::string name;
+  std::vector<RoomPlan> rooms;  // what this level opens
+  std::vector<Rect> corridors;
+  uint32_t paper, stripe, wainscot, cap;
+  std::string floorPattern;  // planks, checks or tiles
+  std::array<uint32_t, 2> floor, runner;
+  uint32_t corridorFloor;
+  std::vector<std::pair<std::string, vec3>> scenery;  // catalogue prop, x, z, heading
+};
+
+// Throws std::runtime_error naming the file, the level and the rule when the table is malformed.
+std::vector<LevelPlan> LoadLevels(const std::string& path);
+
+// The square that the levels' pieces cover; the shared world covers the rest.
+inline const Rect kHotelGrounds{{-40, -90}, {35, 10}};
+// Where the world ends: wider than the camera can see from any spot of its rig at its widest zoom.
+inline const Rect kWorldBounds{{-140, -170}, {140, 110}};
+
+// Level `number` (1-based) with everything the earlier levels opened, inside kHotelGrounds.
+void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number);
+// The streets, lawns and far scenery outside kHotelGrounds, the same at every level.
+void BuildWorld(Kit& k);
+// Level `number`'s walkable floor (rooms, corridors, paths, pavement) and its obstacles.
+engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int number);
+
+}  // namespace bake
