@@ -61,9 +61,9 @@ Plan PlanOf(const std::vector<LevelPlan>& levels, int number) {
 
 // One side of a room: where it runs, which way its inside faces, and the doors the corridors open in it.
 struct Side {
-  vec2 from, to;    // world x, z along the inner face
-  float heading;    // turns local +x along the side and local +z into the room
-  bool back;        // on the +x or -z side, the far side from the camera
+  vec2 from, to;             // world x, z along the inner face
+  float heading;             // turns local +x along the side and local +z into the room
+  bool back;                 // on the +x or -z side, the far side from the camera
   std::vector<float> doors;  // along the side, from `from`
 };
 
@@ -205,11 +205,12 @@ void Trees(Kit& k, const Rect& area, uint32_t seed) {
 }
 
 void Lawn(Kit& k, const Rect& area, int layer) {
-  const float cell = 4;
-  for (float x = area.lo.x; x < area.hi.x; x += cell)
-    for (float z = area.lo.y; z < area.hi.y; z += cell) {
+  // The world's lawn in 5-unit squares; small tiles so that the light baked into their corners draws shadows.
+  const float cell = 5, texel = 1.25f;
+  for (float x = area.lo.x; x < area.hi.x; x += texel)
+    for (float z = area.lo.y; z < area.hi.y; z += texel) {
       const int parity = int(std::floor(x / cell) + std::floor(z / cell)) & 1;
-      k.Tile({x, z}, {std::min(x + cell, area.hi.x), std::min(z + cell, area.hi.y)}, layer,
+      k.Tile({x, z}, {std::min(x + texel, area.hi.x), std::min(z + texel, area.hi.y)}, layer,
              Rgb(parity ? kLawn : kLawnDark));
     }
 }
@@ -226,12 +227,31 @@ void Grounds(Kit& k) {
   k.At(-39, -.2f, 90, [&] { Hedge(k, 7); }), k.At(-39, -28, 90, [&] { Hedge(k, 17); });
   k.At(-39, -11.1f, 90, [&] { Hedge(k, 2.6f); });
   k.At(-7, 8.5f, 0, [&] { Hedge(k, 18); });
+  k.At(-25.5f, 11.2f, 0, [&] { PicketFence(k, 12); }), k.At(-21, 7.8f, 0, [&] { Bench(k); });
   // The icon dogs' lawn: a round of paving for the statues to stand on.
   k.Mat({-15, 8}, {4.6f, 1.8f}, 1.6f, 4, 0xf3e2cc), k.Mat({-15, 8}, {4.2f, 1.4f}, 1.3f, 5, 0xfaf0e0);
   for (float z : {-28.f, -12.f, -2.2f}) k.At(-38.4f, z, 0, [&] { StreetLamp(k); });
 }
 
 }  // namespace
+
+void Meadow(Kit& k, const Rect& area, float perArea, uint32_t seed, const std::function<bool(vec2)>& open) {
+  Random r{seed};
+  const vec2 size = area.hi - area.lo;
+  const int count = int(size.x * size.y * perArea);
+  for (int i = 0; i < count; ++i) {
+    const vec2 p = area.lo + vec2(r(), r()) * size;
+    const float kind = r();
+    if (!open(p)) continue;
+    if (kind < .2f) {
+      Flower(k, {p.x, -.15f, p.y}, kind < .07f ? kWhite : kind < .14f ? kGold : kPink);
+      continue;
+    }
+    for (float lean : {-.2f, 0.f, .2f})
+      k.Rod({{p.x + lean * .4f, 0, p.y + lean * .4f}, {p.x + lean, .36f - std::abs(lean) * .5f, p.y + lean}}, .06f,
+            0x8ccb62);
+  }
+}
 
 std::vector<LevelPlan> LoadLevels(const std::string& path) {
   std::ifstream file(path);
@@ -250,7 +270,8 @@ std::vector<LevelPlan> LoadLevels(const std::string& path) {
     const std::string where = fmt::format("{}, level {}", name, levels.size());
     try {
       for (const json& r : row.at("rooms"))
-        l.rooms.push_back({r.at("id"), Pair(r.at("centre"), where), Pair(r.at("size"), where), Hex(r.at("hue"), where)});
+        l.rooms.push_back(
+            {r.at("id"), Pair(r.at("centre"), where), Pair(r.at("size"), where), Hex(r.at("hue"), where)});
       for (const json& c : row.at("corridors")) {
         if (!c.is_array() || c.size() != 4) throw std::runtime_error(where + ": a corridor is not [x0, z0, x1, z1]");
         l.corridors.push_back({{c[0].get<float>(), c[1].get<float>()}, {c[2].get<float>(), c[3].get<float>()}});
@@ -298,13 +319,21 @@ void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number) {
   }
   Office(k);
   Grounds(k);
+  const std::vector<Rect> paths = {kEntrancePath, kExitPath, {{-17.5f, 6}, {-12.5f, 10}}};
+  Meadow(k, kHotelGrounds, .035f, 99 + number, [&](vec2 p) {
+    auto near = [&](const Rect& r) { return Rect{r.lo - 1.5f, r.hi + 1.5f}.Contains(p); };
+    for (const RoomPlan& r : plan.rooms)
+      if (near(Footprint(r))) return false;
+    for (const Rect& c : plan.corridors)
+      if (near(c)) return false;
+    for (const Rect& c : paths)
+      if (near(c)) return false;
+    return p.x > -38.5f;
+  });
   for (size_t i = 0; i < plan.later.size(); ++i) Trees(k, Footprint(plan.later[i]), 7 + uint32_t(i) * 31);
-  for (const LevelPlan& l : levels) {
-    if (&l - levels.data() >= number) break;
-    for (const auto& [prop, at] : l.scenery)
-      for (const PropRecipe& r : PropCatalogue())
-        if (prop == r.name) k.At(at.x, at.y, at.z, [&] { r.build(k); });
-  }
+  for (const auto& [prop, at] : t.scenery)
+    for (const PropRecipe& r : PropCatalogue())
+      if (prop == r.name) k.At(at.x, at.y, at.z, [&] { r.build(k); });
 }
 
 engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int number) {

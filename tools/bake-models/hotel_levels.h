@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ std::vector<LevelPlan> LoadLevels(const std::string& path);
 inline const Rect kHotelGrounds{{-40, -90}, {35, 10}};
 // Where the world ends: wider than the camera can see from any spot of its rig at its widest zoom.
 inline const Rect kWorldBounds{{-140, -170}, {140, 110}};
+
+// Grass tufts and flowers scattered over `area` wherever `open` allows, `perArea` of them to a square unit.
+void Meadow(Kit& k, const Rect& area, float perArea, uint32_t seed, const std::function<bool(vec2)>& open);
 
 // Level `number` (1-based) with everything the earlier levels opened, inside kHotelGrounds.
 void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number);

@@ -7,6 +7,7 @@ namespace bake {
 
 namespace {
 
+constexpr float kLawnTexel = 1.25f;  // world units
 constexpr uint32_t kTarmac = 0xa3a3bd, kPaint = 0xfdf4e2, kPaving = 0xf4e5d4, kJoints = 0xdcc8b8;
 
 bool OnHotelGrounds(vec2 p) { return kHotelGrounds.Contains(p); }
@@ -37,8 +38,7 @@ void Streets(Kit& k) {
   for (float x = -36; x < w.hi.x; x += 4.5f) k.Mat({x, 18.2f}, {1.1f, .15f}, .15f, 2, kButter);
   for (int i = 0; i < 5; ++i) k.Tile({-44.2f, 15.4f + i * 1.22f}, {-40.6f, 16.1f + i * 1.22f}, 2, Rgb(kPaint));
   for (int i = 0; i < 8; ++i) k.Tile({-55.2f + i * 1.24f, 11.6f}, {-54.5f + i * 1.24f, 14.6f}, 3, Rgb(kPaint));
-  for (float z = w.lo.y + 10; z < w.hi.y; z += 16)
-    k.At(-44, z, 0, [&] { StreetLamp(k); });
+  for (float z = w.lo.y + 10; z < w.hi.y; z += 16) k.At(-44, z, 0, [&] { StreetLamp(k); });
   for (float z = w.lo.y + 10; z < w.hi.y; z += 16) k.At(-57.4f, z, 180, [&] { StreetLamp(k); });
   for (float x = -28.5f; x < w.hi.x; x += 16.5f) k.At(x, 13.9f, 0, [&] { StreetLamp(k); });
   for (float x = -20; x < w.hi.x; x += 16.5f) k.At(x, 22.9f, 180, [&] { StreetLamp(k); });
@@ -58,14 +58,18 @@ void Lawns(Kit& k) {
       const vec2 mid(x + cell / 2, z + cell / 2);
       if (OnHotelGrounds(mid)) continue;
       const int parity = int(std::floor(x / cell) + std::floor(z / cell)) & 1;
-      k.Tile({x, z}, {x + cell, z + cell}, 0, Rgb(parity ? 0xa4d674 : 0x9dd16f));
+      // Small tiles, so that the light baked into their corners draws a tree's shadow where it falls.
+      for (float dx = 0; dx < cell; dx += kLawnTexel)
+        for (float dz = 0; dz < cell; dz += kLawnTexel)
+          k.Tile({x + dx, z + dz}, {x + dx + kLawnTexel, z + dz + kLawnTexel}, 0, Rgb(parity ? 0xa4d674 : 0x9dd16f));
     }
 }
 
 bool Clear(vec2 p) {
   const bool road = p.x > -60 && p.x < -38;
   const bool crossStreet = p.y > 11 && p.y < 26 && p.x > -60;
-  return !road && !crossStreet && !OnHotelGrounds(p) && !(kHotelGrounds.lo.x - 3 < p.x && p.y > -93 && p.y < 13 && p.x < 38);
+  return !road && !crossStreet && !OnHotelGrounds(p) &&
+         !(kHotelGrounds.lo.x - 3 < p.x && p.y > -93 && p.y < 13 && p.x < 38);
 }
 
 void Scenery(Kit& k) {
@@ -73,10 +77,9 @@ void Scenery(Kit& k) {
   Random r{4242};
   // Cottages across the road and behind the hotel, so the world goes on.
   const vec3 cottages[] = {{-69, 12, 90}, {-72, -20, 90}, {-70, -60, 90}, {-72, 45, 90}, {45, -47, -90},
-                           {14, -100, 0}, {-20, -104, 0}, {50, -10, -90}, {10, 40, 180},  {40, 40, 180}};
+                           {14, -100, 0}, {-20, -104, 0}, {50, -10, -90}, {10, 40, 180}, {40, 40, 180}};
   const uint32_t walls[] = {kCream, kButter, kPink, kWhite, kMint}, roofs[] = {kCoral, kBlue, kTeal, kBerry, kLilac};
   for (int i = 0; vec3 c : cottages) k.At(c.x, c.y, c.z, [&] { Cottage(k, walls[i % 5], roofs[i % 5]); }), ++i;
-  for (vec3 c : cottages) (void)c;
   // Trees in loose groves, thinning out far away.
   for (int i = 0; i < 260; ++i) {
     const vec2 p(r(w.lo.x + 4, w.hi.x - 4), r(w.lo.y + 4, w.hi.y - 4));
@@ -92,6 +95,11 @@ void Scenery(Kit& k) {
     });
   }
   for (float x = -30; x < w.hi.x - 10; x += 22) k.At(x, 27, 0, [&] { Hedge(k, 14); });
+  Meadow(k, w, .03f, 77, [&](vec2 p) {
+    for (vec3 c : cottages)
+      if (glm::length(p - vec2(c.x, c.y)) < 6) return false;
+    return Clear(p) || (p.x < -60 && !(p.y > 11 && p.y < 26)) || (p.x > -38 && p.x < kHotelGrounds.lo.x);
+  });
 }
 
 }  // namespace

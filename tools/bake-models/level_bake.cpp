@@ -13,14 +13,15 @@
 #include "gfx.h"
 #include "prop_export.h"
 #include "prop_light.h"
+#include "room_props.h"
 
 namespace bake {
 
 namespace {
 
 constexpr float kLevelCell = 25, kWorldCell = 40;
-constexpr float kShadowMargin = 8;       // how far a neighbour's shadow may reach into a piece
-constexpr size_t kMaxVertices = 60000;   // below the 16-bit index limit, with room to spare
+constexpr float kShadowMargin = 8;      // how far a neighbour's shadow may reach into a piece
+constexpr size_t kMaxVertices = 60000;  // below the 16-bit index limit, with room to spare
 
 struct Triangles {
   std::vector<uint32_t> props, ground;  // first indices of triangles
@@ -69,8 +70,10 @@ std::vector<BakedPiece> Cut(const Kit& whole, const Rect& area, float cell, cons
     if ((m.props.size() + m.ground.size()) * 3 < kMaxVertices * 2) continue;
     const Rect r = jobs[n].rect;
     const vec2 mid = (r.lo + r.hi) * .5f;
-    Job quarters[4] = {{{r.lo, mid}, {}}, {{{mid.x, r.lo.y}, {r.hi.x, mid.y}}, {}},
-                       {{{r.lo.x, mid.y}, {mid.x, r.hi.y}}, {}}, {{mid, r.hi}, {}}};
+    Job quarters[4] = {{{r.lo, mid}, {}},
+                       {{{mid.x, r.lo.y}, {r.hi.x, mid.y}}, {}},
+                       {{{r.lo.x, mid.y}, {mid.x, r.hi.y}}, {}},
+                       {{mid, r.hi}, {}}};
     auto quarter = [&](vec2 p) { return (p.x >= mid.x ? 1 : 0) + (p.y >= mid.y ? 2 : 0); };
     for (uint32_t t : m.props) quarters[quarter(Centroid(whole.props, t))].mine.props.push_back(t);
     for (uint32_t t : m.ground) quarters[quarter(Centroid(whole.ground, t))].mine.ground.push_back(t);
@@ -149,18 +152,19 @@ BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::string& 
   return out;
 }
 
-void WriteLevelSheets(const std::string& folder, const BakedLevels& baked) {
+void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& plans, const BakedLevels& baked,
+                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings) {
   // The game's own view: orthographic, 35 degrees down, yaw 135; size 23 at rest, 12 and 40 at the zoom's ends.
   static const char* kVertex = R"(
 layout(location = 0) in vec4 aPosition;
 layout(location = 3) in vec4 aColour;
 uniform mat4 uViewProjection;
-uniform vec3 uOffset;
+uniform mat4 uModel;
 uniform vec3 uTint;
 uniform vec4 uGlow;  // colour, and how strongly glowing parts take it
 out vec3 vColour;
 void main() {
-  gl_Position = uViewProjection * vec4(aPosition.xyz + uOffset, 1);
+  gl_Position = uViewProjection * uModel * vec4(aPosition.xyz, 1);
   vColour = mix(aColour.rgb * uTint, uGlow.rgb, aColour.a * uGlow.a);
 })";
   Program program(kVertex, ReadShader("prop.frag"));
@@ -171,16 +175,21 @@ void main() {
                                          {4, GL_UNSIGNED_BYTE, false}};
   struct Uploaded {
     GLuint array;
-    const BakedPiece* piece;
+    const engine::Model* model;
+    mat4 place;
   };
-  auto upload = [&](const BakedPiece& p) {
-    const engine::ModelLod& lod = p.model.lods.at(0);
+  auto upload = [&](const engine::Model& m, mat4 place) {
+    const engine::ModelLod& lod = m.lods.at(0);
     return Uploaded{UploadMesh(lod.vertices.data(), lod.vertices.size() * sizeof(engine::ModelVertex),
                                sizeof(engine::ModelVertex), layout, lod.indices.data(), lod.indices.size() * 2),
-                    &p};
+                    &m, place};
   };
+  auto pieceAt = [](const BakedPiece& p) { return Shift({p.origin.x, 0, p.origin.y}); };
   std::vector<Uploaded> world;
-  for (const BakedPiece& p : baked.world) world.push_back(upload(p));
+  for (const BakedPiece& p : baked.world) world.push_back(upload(p.model, pieceAt(p)));
+  std::map<std::string, const engine::Model*> dressing;
+  for (const BakedRoom& r : dressings)
+    for (const engine::Model& m : r.files) dressing[m.name] = &m;
   constexpr int kWidth = 540, kHeight = 960;
   Target target(kWidth, kHeight, 4);
   struct View {
@@ -192,7 +201,17 @@ void main() {
   const View views[] = {{"wide", {-12, 0, -38}, 40}, {"close", {-30, 0, -6}, 12}, {"rest", {-20, 0, -16}, 23}};
   for (size_t n = 0; n < baked.levels.size(); ++n) {
     std::vector<Uploaded> level;
-    for (const BakedPiece& p : baked.levels[n]) level.push_back(upload(p));
+    for (const BakedPiece& p : baked.levels[n]) level.push_back(upload(p.model, pieceAt(p)));
+    const int look = std::min(int(n), kLookCount - 1);
+    for (size_t l = 0; l <= n; ++l)
+      for (const RoomPlan& plan : plans[l].rooms)
+        for (const Room& room : rooms) {
+          if (room.id != plan.id) continue;
+          const mat4 centre = Shift({plan.centre.x, 0, plan.centre.y});
+          const engine::Model* slot = dressing.at(fmt::format("{}-slot-{}", room.id, look));
+          for (vec3 s : room.slots) level.push_back(upload(*slot, centre * Shift({s.x, 0, s.y}) * TurnY(s.z)));
+          level.push_back(upload(*dressing.at(fmt::format("{}-decor-{}", room.id, look)), centre));
+        }
     for (const View& v : views)
       for (bool night : {false, true}) {
         const Camera camera(v.lookAt, 135, 35, v.halfHeight, float(kWidth) / kHeight);
@@ -203,10 +222,9 @@ void main() {
         program.Set("uGlow", vec4(1, .86f, .62f, night ? 1 : 0));
         for (const auto* set : {&world, &level})
           for (const Uploaded& u : *set) {
-            program.Set("uOffset", vec3(u.piece->origin.x, 0, u.piece->origin.y));
+            program.Set("uModel", u.place);
             glBindVertexArray(u.array);
-            for (const engine::ModelPart& part : u.piece->model.lods[0].parts)
-              DrawRange(part.firstIndex, part.indexCount);
+            for (const engine::ModelPart& part : u.model->lods[0].parts) DrawRange(part.firstIndex, part.indexCount);
           }
         target.Read().Save(fmt::format("{}/level-{}-{}-{}.png", folder, n + 1, v.name, night ? "night" : "day"));
       }

@@ -8,6 +8,7 @@
 
 #include "engine/model/model_file.h"
 #include "hotel_levels.h"
+#include "rooms.h"
 
 namespace bake {
 
@@ -17,7 +18,7 @@ struct BakedPiece {
 };
 
 struct BakedLevels {
-  std::vector<BakedPiece> world;               // world-<i>
+  std::vector<BakedPiece> world;                // world-<i>
   std::vector<std::vector<BakedPiece>> levels;  // level-<n>-<i>
 };
 
@@ -26,7 +27,9 @@ struct BakedLevels {
 // everything is. Throws std::runtime_error when a piece fails.
 BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::string& folder, int threads);
 
-// Draws level-<n>-{wide,close}-{day,night}.png into `folder`; needs a GLES context.
-void WriteLevelSheets(const std::string& folder, const BakedLevels& baked);
+// Draws level-<n>-{wide,rest,close}-{day,night}.png into `folder`, each built room dressed as the game dresses
+// it (its slots and decoration in the look of that level, up to the grandest); needs a GLES context.
+void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& plans, const BakedLevels& baked,
+                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings);
 
 }  // namespace bake

@@ -99,11 +99,15 @@ int Run(const Options& o) {
   std::vector<BakedRoom> rooms;
   if (!o.rooms.empty() || !o.sheets.empty()) rooms = BakeRooms(LoadRooms(o.roomTable), o.rooms, o.threads);
   BakedLevels levels;
-  if (!o.levels.empty() || (!o.sheets.empty() && !o.levelTable.empty()))
-    levels = BakeLevels(LoadLevels(o.levelTable), o.levels, o.threads);
+  std::vector<LevelPlan> plans;
+  if (!o.levels.empty() || (!o.sheets.empty() && !o.levelTable.empty())) {
+    plans = LoadLevels(o.levelTable);
+    levels = BakeLevels(plans, o.levels, o.threads);
+  }
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
-    if (!o.sheets.empty() && !levels.levels.empty()) WriteLevelSheets(o.sheets, levels);
+    if (!o.sheets.empty() && !levels.levels.empty())
+      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms);
     Studio studio(models, dogs.clips);
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);

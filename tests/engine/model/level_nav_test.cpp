@@ -23,11 +23,11 @@ struct RoomCentre {
   int level;  // the level that opens it
   glm::vec3 centre;
 };
-constexpr RoomCentre kRooms[] = {
-    {"reception", 1, {-26, 0, -4}},   {"restaurant", 1, {-5, 0, -4}}, {"playroom", 1, {-26, 0, -27}},
-    {"baths", 2, {16, 0, -4}},        {"bedrooms", 2, {16, 0, -27}},  {"ball pit", 3, {-26, 0, -50}},
-    {"pool", 3, {-5, 0, -50}},        {"puzzle room", 4, {16, 0, -50}}, {"gym", 5, {-26, 0, -73}},
-    {"garden trail", 6, {5.5f, 0, -73}}};
+constexpr RoomCentre kRooms[] = {{"reception", 1, {-26, 0, -4}}, {"restaurant", 1, {-5, 0, -4}},
+                                 {"playroom", 1, {-26, 0, -27}}, {"baths", 2, {16, 0, -4}},
+                                 {"bedrooms", 2, {16, 0, -27}},  {"ball pit", 3, {-26, 0, -50}},
+                                 {"pool", 3, {-5, 0, -50}},      {"puzzle room", 4, {16, 0, -50}},
+                                 {"gym", 5, {-26, 0, -73}},      {"garden trail", 6, {5.5f, 0, -73}}};
 
 // A whole path: FindPath also answers true for one that stops short.
 bool Reaches(const NavMesh& mesh, glm::vec3 from, glm::vec3 to) {
