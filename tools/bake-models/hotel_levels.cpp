@@ -230,10 +230,15 @@ void Grounds(Kit& k) {
   k.At(-25.5f, 11.2f, 0, [&] { PicketFence(k, 12); }), k.At(-21, 7.8f, 0, [&] { Bench(k); });
   // The icon dogs' lawn: a round of paving for the statues to stand on.
   k.Mat({-15, 8}, {4.6f, 1.8f}, 1.6f, 4, 0xf3e2cc), k.Mat({-15, 8}, {4.2f, 1.4f}, 1.3f, 5, 0xfaf0e0);
-  for (float z : {-28.f, -12.f, -2.2f}) k.At(-38.4f, z, 0, [&] { StreetLamp(k); });
+  for (float z : {-28.f, -12.f, -2.2f}) k.At(-38.4f, z, 0, [&] { GlowingStreetLamp(k); });
 }
 
 }  // namespace
+
+void GlowingStreetLamp(Kit& k) {
+  StreetLamp(k);
+  k.lamps.push_back(Apply(k.frame, {0, 4.5f, 0}));
+}
 
 void Meadow(Kit& k, const Rect& area, float perArea, uint32_t seed, const std::function<bool(vec2)>& open) {
   Random r{seed};
@@ -333,10 +338,11 @@ void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number) {
   for (size_t i = 0; i < plan.later.size(); ++i) Trees(k, Footprint(plan.later[i]), 7 + uint32_t(i) * 31);
   for (const auto& [prop, at] : t.scenery)
     for (const PropRecipe& r : PropCatalogue())
-      if (prop == r.name) k.At(at.x, at.y, at.z, [&] { r.build(k); });
+      if (prop == r.name) k.At(at.x, at.y, at.z, [&] { prop == "street-lamp" ? GlowingStreetLamp(k) : r.build(k); });
 }
 
-engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int number) {
+engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int number,
+                                      const std::vector<Room>& rooms) {
   const Plan plan = PlanOf(levels, number);
   engine::NavBuildInput nav;
   auto floor = [&](const Rect& r) { engine::AddFloorRectangle(nav, r.lo.x, r.lo.y, r.hi.x, r.hi.y); };
@@ -346,7 +352,6 @@ engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int 
   for (const RoomPlan& r : plan.rooms)
     for (const Side& s : SidesOf(r, plan)) {
       const vec2 along = glm::normalize(s.to - s.from);
-      const vec2 outward = vec2(-along.y, along.x) * (s.heading == 0 || s.heading == 180 ? 1.f : 1.f);
       std::vector<float> cuts = {0};
       for (float d : s.doors) cuts.push_back(d - kDoorHalf), cuts.push_back(d + kDoorHalf);
       cuts.push_back(glm::length(s.to - s.from));
@@ -354,10 +359,18 @@ engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int 
         const vec2 a = s.from + along * cuts[i], b = s.from + along * cuts[i + 1];
         // The wall stands just outside the floor's edge; the box reaches a little into both sides.
         const vec2 lo = glm::min(a, b) - vec2(.3f), hi = glm::max(a, b) + vec2(.3f);
-        (void)outward;
         nav.obstacles.push_back({{lo.x, 0, lo.y}, {hi.x, 1.5f, hi.y}});
       }
     }
+  // What stands in a slot is about a unit across; dogs walk up to its edge.
+  constexpr float kSlotHalf = .55f;
+  for (const RoomPlan& plan : plan.rooms)
+    for (const Room& room : rooms)
+      if (room.id == plan.id)
+        for (vec3 s : room.slots) {
+          const vec2 at = plan.centre + vec2(s.x, s.y);
+          nav.obstacles.push_back({{at.x - kSlotHalf, 0, at.y - kSlotHalf}, {at.x + kSlotHalf, 1, at.y + kSlotHalf}});
+        }
   // The office desk and the entrance arch's pillars.
   nav.obstacles.push_back({{-3.3f, 0, -27.8f}, {-0.3f, 1, -23.2f}});
   for (float z : {-9.3f, -4.9f}) nav.obstacles.push_back({{-34.9f, 0, z - .3f}, {-34.3f, 3, z + .3f}});

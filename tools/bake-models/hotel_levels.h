@@ -10,6 +10,7 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "hotel_kit.h"
+#include "rooms.h"
 
 namespace bake {
 
@@ -43,6 +44,9 @@ inline const Rect kHotelGrounds{{-40, -90}, {35, 10}};
 // Where the world ends: wider than the camera can see from any spot of its rig at its widest zoom.
 inline const Rect kWorldBounds{{-140, -170}, {140, 110}};
 
+// A street lamp whose light, at night, pools on the ground around it.
+void GlowingStreetLamp(Kit& k);
+
 // Grass tufts and flowers scattered over `area` wherever `open` allows, `perArea` of them to a square unit.
 void Meadow(Kit& k, const Rect& area, float perArea, uint32_t seed, const std::function<bool(vec2)>& open);
 
@@ -50,7 +54,8 @@ void Meadow(Kit& k, const Rect& area, float perArea, uint32_t seed, const std::f
 void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number);
 // The streets, lawns and far scenery outside kHotelGrounds, the same at every level.
 void BuildWorld(Kit& k);
-// Level `number`'s walkable floor (rooms, corridors, paths, pavement) and its obstacles.
-engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int number);
+// Level `number`'s walkable floor (rooms, corridors, paths, pavement) and its obstacles: walls, the office's
+// desk, the entrance arch's pillars, and the base of every slot of the built rooms in `rooms`.
+engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int number, const std::vector<Room>& rooms);
 
 }  // namespace bake

@@ -38,10 +38,10 @@ void Streets(Kit& k) {
   for (float x = -36; x < w.hi.x; x += 4.5f) k.Mat({x, 18.2f}, {1.1f, .15f}, .15f, 2, kButter);
   for (int i = 0; i < 5; ++i) k.Tile({-44.2f, 15.4f + i * 1.22f}, {-40.6f, 16.1f + i * 1.22f}, 2, Rgb(kPaint));
   for (int i = 0; i < 8; ++i) k.Tile({-55.2f + i * 1.24f, 11.6f}, {-54.5f + i * 1.24f, 14.6f}, 3, Rgb(kPaint));
-  for (float z = w.lo.y + 10; z < w.hi.y; z += 16) k.At(-44, z, 0, [&] { StreetLamp(k); });
-  for (float z = w.lo.y + 10; z < w.hi.y; z += 16) k.At(-57.4f, z, 180, [&] { StreetLamp(k); });
-  for (float x = -28.5f; x < w.hi.x; x += 16.5f) k.At(x, 13.9f, 0, [&] { StreetLamp(k); });
-  for (float x = -20; x < w.hi.x; x += 16.5f) k.At(x, 22.9f, 180, [&] { StreetLamp(k); });
+  for (float z = w.lo.y + 10; z < w.hi.y; z += 16) k.At(-44, z, 0, [&] { GlowingStreetLamp(k); });
+  for (float z = w.lo.y + 10; z < w.hi.y; z += 16) k.At(-57.4f, z, 180, [&] { GlowingStreetLamp(k); });
+  for (float x = -28.5f; x < w.hi.x; x += 16.5f) k.At(x, 13.9f, 0, [&] { GlowingStreetLamp(k); });
+  for (float x = -20; x < w.hi.x; x += 16.5f) k.At(x, 22.9f, 180, [&] { GlowingStreetLamp(k); });
   k.At(-43.6f, 13.2f, 40, [&] { Hydrant(k); });
   // Parked cars along the far kerb; the moving traffic is the game's.
   const uint32_t colours[] = {0xf79fb4, kSky, kMint, kLilac, kButter};

@@ -20,8 +20,9 @@ namespace bake {
 namespace {
 
 constexpr float kLevelCell = 25, kWorldCell = 40;
-constexpr float kShadowMargin = 8;      // how far a neighbour's shadow may reach into a piece
-constexpr size_t kMaxVertices = 60000;  // below the 16-bit index limit, with room to spare
+constexpr float kShadowMargin = 8;                    // how far a neighbour's shadow may reach into a piece
+constexpr float kPoolRadius = 5.5f, kPoolGlow = .5f;  // a lamp's pool of light on the ground at night
+constexpr size_t kMaxVertices = 60000;                // below the 16-bit index limit, with room to spare
 
 struct Triangles {
   std::vector<uint32_t> props, ground;  // first indices of triangles
@@ -102,6 +103,12 @@ std::vector<BakedPiece> Cut(const Kit& whole, const Rect& area, float cell, cons
       Copy(whole.props, casters, lit.props);
       BakePropLight(lit);
       lit.props.vertices.resize(ownVertices), lit.props.indices.resize(ownIndices);
+      // Lamps' pools, laid on after the light: a ground vertex's glow only shows at night.
+      for (PropVertex& v : lit.ground.vertices)
+        for (vec3 lamp : whole.lamps) {
+          const float d = glm::length(vec2(v.position.x - lamp.x, v.position.z - lamp.z));
+          v.colour.a = std::max(v.colour.a, kPoolGlow * (1 - smoothstep(0.f, kPoolRadius, d)));
+        }
       const vec2 origin = glm::round((job.rect.lo + job.rect.hi) * .5f);
       for (PropMesh* m : {&lit.props, &lit.ground})
         for (PropVertex& v : m->vertices) v.position -= vec3(origin.x, 0, origin.y);
@@ -123,7 +130,8 @@ void WriteText(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::string& folder, int threads) {
+BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::vector<Room>& rooms, const std::string& folder,
+                       int threads) {
   BakedLevels out;
   {
     Kit world;
@@ -146,7 +154,7 @@ BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::string& 
   for (int n = 1; n <= int(levels.size()); ++n) {
     std::string list = shared;
     for (const BakedPiece& p : out.levels[n - 1]) write(p, list);
-    engine::WriteNavInput(fmt::format("{}/level-{}.nav", folder, n), LevelNavigation(levels, n));
+    engine::WriteNavInput(fmt::format("{}/level-{}.nav", folder, n), LevelNavigation(levels, n, rooms));
     WriteText(fmt::format("{}/level-{}.pieces", folder, n), list);
   }
   return out;

@@ -24,8 +24,10 @@ struct BakedLevels {
 
 // Builds, lights and (when `folder` is given) writes every piece, then per level `level-<n>.pieces` (one line
 // per piece: file name, origin x and z) and `level-<n>.nav`, last of all, so that they are there only when
-// everything is. Throws std::runtime_error when a piece fails.
-BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::string& folder, int threads);
+// everything is; `rooms` gives the slots that the navigation steers round. Throws std::runtime_error when a piece
+// fails.
+BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::vector<Room>& rooms, const std::string& folder,
+                       int threads);
 
 // Draws level-<n>-{wide,rest,close}-{day,night}.png into `folder`, each built room dressed as the game dresses
 // it (its slots and decoration in the look of that level, up to the grandest); needs a GLES context.

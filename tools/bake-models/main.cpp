@@ -3,7 +3,8 @@
 //   --breeds FILE with --out DIR (meshes, clips, statues) and --portraits DIR
 //   --props DIR
 //   --room-table FILE with --rooms DIR; --sheets DIR needs both tables
-//   --level-table FILE with --levels DIR (the hotel's pieces and navigation); with --sheets, the levels' pictures
+//   --level-table FILE and --room-table FILE with --levels DIR (the hotel's pieces and navigation); with --sheets, the
+//   levels' pictures
 //   --threads N (2 by default), --only ID,... (some breeds), --report (every clip's checks)
 #include <fmt/format.h>
 
@@ -78,7 +79,8 @@ Options Parse(int argc, char** argv) {
   }
   const bool needsBreeds = !o.out.empty() || !o.sheets.empty() || !o.portraits.empty();
   if ((needsBreeds && o.breeds.empty()) || (!needsBreeds && o.props.empty() && o.rooms.empty() && o.levels.empty()) ||
-      (!o.levels.empty() && o.levelTable.empty()) || ((!o.rooms.empty() || !o.sheets.empty()) && o.roomTable.empty()))
+      (!o.levels.empty() && (o.levelTable.empty() || o.roomTable.empty())) ||
+      ((!o.rooms.empty() || !o.sheets.empty()) && o.roomTable.empty()))
     throw std::runtime_error(
         "usage: bake-models [--breeds FILE [--out DIR] [--portraits DIR]] [--props DIR] [--room-table FILE "
         "[--rooms DIR] [--sheets DIR]] [--level-table FILE [--levels DIR]] [--threads N] [--only IDS] [--report]");
@@ -102,7 +104,7 @@ int Run(const Options& o) {
   std::vector<LevelPlan> plans;
   if (!o.levels.empty() || (!o.sheets.empty() && !o.levelTable.empty())) {
     plans = LoadLevels(o.levelTable);
-    levels = BakeLevels(plans, o.levels, o.threads);
+    levels = BakeLevels(plans, LoadRooms(o.roomTable), o.levels, o.threads);
   }
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
