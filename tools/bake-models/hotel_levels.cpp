@@ -119,7 +119,7 @@ void WallRun(Kit& k, float a, float b, float height, const LevelPlan& t) {
   if (length <= 0) return;
   k.Box({mid, 0, -.25f}, {length, height, kWallDepth}, 0, t.paper);
   k.Box({mid, 0, -.25f}, {length, .22f, .6f}, 0, kWhite);
-  k.glow = .45f;  // keeps vertices buried in the posts from smudging the cap
+  k.glow = kUnshadedMark;
   k.Box({mid, height - .05f, -.25f}, {length + .1f, .22f, .62f}, .1f, t.cap);
   k.glow = 0;
   if (height < 2) {

@@ -44,6 +44,10 @@ inline const Rect kHotelGrounds{{-40, -90}, {35, 10}};
 // Where the world ends: wider than the camera can see from any spot of its rig at its widest zoom.
 inline const Rect kWorldBounds{{-140, -170}, {140, 110}};
 
+// Wall caps are built with this glow, exact in binary, so the light bake leaves them unshaded (the posts bury
+// some of their vertices); the pieces' bake then clears it, so that caps do not glow at night.
+inline constexpr float kUnshadedMark = .4375f;
+
 // A street lamp whose light, at night, pools on the ground around it.
 void GlowingStreetLamp(Kit& k);
 

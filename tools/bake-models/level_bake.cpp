@@ -103,6 +103,8 @@ std::vector<BakedPiece> Cut(const Kit& whole, const Rect& area, float cell, cons
       Copy(whole.props, casters, lit.props);
       BakePropLight(lit);
       lit.props.vertices.resize(ownVertices), lit.props.indices.resize(ownIndices);
+      for (PropVertex& v : lit.props.vertices)
+        if (v.colour.a == kUnshadedMark) v.colour.a = 0;
       // Lamps' pools, laid on after the light: a ground vertex's glow only shows at night.
       for (PropVertex& v : lit.ground.vertices)
         for (vec3 lamp : whole.lamps) {
