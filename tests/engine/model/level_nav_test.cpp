@@ -1,5 +1,5 @@
 // The hotel's baked navigation: each level's floor must lead a guest from the entrance to every room that level
-// has built and out to the kerb. Also the file's own reader, which must refuse what is not whole.
+// has built, and out by the corridor to the kerb. Also the file's own reader, which must refuse what is not whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +46,10 @@ TEST(LevelNavigation, EveryBuiltRoomAndTheKerbAreReachableFromTheEntrance) {
     const std::unique_ptr<NavMesh> mesh = NavMesh::Build(input, &error);
     ASSERT_TRUE(mesh) << error;
     EXPECT_TRUE(Reaches(*mesh, kEntrance, kKerb));
+    // Guests leave by the corridor at z -15.5, never back out through the reception.
+    std::vector<glm::vec3> wayOut;
+    ASSERT_TRUE(mesh->FindPath({-26, 0, -27}, kKerb, wayOut));
+    for (const glm::vec3& corner : wayOut) EXPECT_LT(corner.z, -12.5f) << corner.x;
     for (const RoomCentre& r : kRooms) {
       if (r.level > level) {
         // Land a later level opens is lawn: nobody walks there yet.
