@@ -3,6 +3,8 @@
 //   --breeds FILE with --out DIR (meshes, clips, statues) and --portraits DIR
 //   --props DIR
 //   --room-table FILE with --rooms DIR; --sheets DIR needs both tables
+//   --level-table FILE and --room-table FILE with --levels DIR (the hotel's pieces and navigation); with --sheets, the
+//   levels' pictures
 //   --threads N (2 by default), --only ID,... (some breeds), --report (every clip's checks)
 #include <fmt/format.h>
 
@@ -16,6 +18,8 @@
 #include "dog_bake.h"
 #include "dog_model.h"
 #include "engine/model/model_file.h"
+#include "hotel_levels.h"
+#include "level_bake.h"
 #include "portraits.h"
 #include "prop_bake.h"
 #include "prop_sheet.h"
@@ -28,7 +32,7 @@ namespace bake {
 namespace {
 
 struct Options {
-  std::string breeds, out, sheets, portraits, props, rooms, roomTable;
+  std::string breeds, out, sheets, portraits, props, rooms, roomTable, levels, levelTable;
   std::set<std::string> only;
   int threads = 2;
   bool report = false;  // print every clip's checks, not only the failing ones
@@ -58,6 +62,10 @@ Options Parse(int argc, char** argv) {
       o.rooms = value;
     else if (flag == "--room-table")
       o.roomTable = value;
+    else if (flag == "--levels")
+      o.levels = value;
+    else if (flag == "--level-table")
+      o.levelTable = value;
     else if (flag == "--threads")
       o.threads = std::stoi(value);
     else if (flag == "--only")
@@ -70,11 +78,12 @@ Options Parse(int argc, char** argv) {
       throw std::runtime_error("unknown option " + flag);
   }
   const bool needsBreeds = !o.out.empty() || !o.sheets.empty() || !o.portraits.empty();
-  if ((needsBreeds && o.breeds.empty()) || (!needsBreeds && o.props.empty() && o.rooms.empty()) ||
+  if ((needsBreeds && o.breeds.empty()) || (!needsBreeds && o.props.empty() && o.rooms.empty() && o.levels.empty()) ||
+      (!o.levels.empty() && (o.levelTable.empty() || o.roomTable.empty())) ||
       ((!o.rooms.empty() || !o.sheets.empty()) && o.roomTable.empty()))
     throw std::runtime_error(
         "usage: bake-models [--breeds FILE [--out DIR] [--portraits DIR]] [--props DIR] [--room-table FILE "
-        "[--rooms DIR] [--sheets DIR]] [--threads N] [--only IDS] [--report]");
+        "[--rooms DIR] [--sheets DIR]] [--level-table FILE [--levels DIR]] [--threads N] [--only IDS] [--report]");
   return o;
 }
 
@@ -91,8 +100,16 @@ int Run(const Options& o) {
   if (!o.props.empty() || !o.sheets.empty()) props = BakeProps(o.props, o.threads);
   std::vector<BakedRoom> rooms;
   if (!o.rooms.empty() || !o.sheets.empty()) rooms = BakeRooms(LoadRooms(o.roomTable), o.rooms, o.threads);
+  BakedLevels levels;
+  std::vector<LevelPlan> plans;
+  if (!o.levels.empty() || (!o.sheets.empty() && !o.levelTable.empty())) {
+    plans = LoadLevels(o.levelTable);
+    levels = BakeLevels(plans, LoadRooms(o.roomTable), o.levels, o.threads);
+  }
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
+    if (!o.sheets.empty() && !levels.levels.empty())
+      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms);
     Studio studio(models, dogs.clips);
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);
@@ -107,8 +124,8 @@ int Run(const Options& o) {
     if (!o.portraits.empty()) WritePortraits(o.portraits, studio);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("bake-models: %zu breeds, %zu props and %zu rooms in %.1f s\n", breeds.size(), props.size(), rooms.size(),
-              seconds);
+  std::printf("bake-models: %zu breeds, %zu props, %zu rooms and %zu levels in %.1f s\n", breeds.size(), props.size(),
+              rooms.size(), levels.levels.size(), seconds);
   return 0;
 }
 
