@@ -77,10 +77,12 @@ class Generator : public engine::Component {
     std::function<float()> realTime;
     // A uniform draw in [low, high] (the room sound's chance, source and pitch).
     std::function<float(float low, float high)> random;
-    // The popup's background of a column flashes after its upgrade (0 level, 1 stack, 2 speed).
-    std::function<void(int column)> flashPopupColumn;
-    // Runs after a room's state changed so the save store's copy follows (index, the room).
-    std::function<void(int index, const Generator& room)> stateChanged;
+    // Focuses the camera on a room's floor that just became available (the hub's first-time focus).
+    std::function<void(Generator& room)> focusOnNewRoom;
+    // True while the main screen or the upgrade popup is open (where a new room is announced).
+    std::function<bool()> mainScreenOrPopupOpen;
+    // A toast ("New area available!").
+    std::function<void(const std::string& text)> showMessage;
   };
   static inline Bindings bindings;
 
