@@ -7,6 +7,7 @@
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/world/generator.h"
 
 namespace drive {
 
@@ -55,6 +56,11 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+    json rooms = json::array();
+    for (const paw::Generator* room : paw::Generator::generators)
+      rooms.push_back(
+          {{"unlocked", room->unlocked}, {"level", room->level}, {"stack", room->stack}, {"time", room->time}});
+    state["rooms"] = rooms;
   }
   return state;
 }
