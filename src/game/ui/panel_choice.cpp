@@ -157,7 +157,7 @@ void PopupChoice::Refresh() {
       glm::vec2 at = textCurrentTime->Rect().AnchoredPosition();
       textCurrentTime->Rect().SetAnchoredPosition({at.x, boosted ? kTimeYBoosted : kTimeY});
       textCurrentTime->SetFontSize(boosted ? kTimeSizeBoosted : kTimeSize);
-      textCurrentTime->SetColor(boosted ? Constants::Color_yellow : Constants::Color_white);
+      textCurrentTime->SetColor(boosted ? timeBoostedColour : timeColour);
     }
   }
 

@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/canvas/graphic.h"
 #include "engine/scene/component.h"
@@ -112,6 +113,9 @@ class PopupChoice : public engine::Component {
   ProgressRing* indicatorTime = nullptr;
   engine::Object* indicatorTimeBoost = nullptr;
 
+  // The use time's colour without and with the speed boost (the scene may fit them to its ring).
+  glm::vec4 timeColour{1, 1, 1, 1};
+  glm::vec4 timeBoostedColour{1, 0.92f, 0.016f, 1};
   std::vector<engine::UiGradient::Key> bgGradient;  // the background's keys as the room tints them
 
   void Prepare(Generator& gen);

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -59,7 +59,8 @@ class RoomsStart : public engine::Component {
  protected:
   void Start() override {
     GameManager* hub = GameManager::instance;
-    const Cache* cache = Cache::instance;
+    Cache* cache = Cache::instance;
+    if (cache != nullptr) cache->LoadGeneratorStates();  // the saved records, brought into range
     for (size_t i = 0; i < rooms.size(); ++i) {
       Generator& room = *rooms[i];
       if (cache != nullptr && i < cache->generatorStates.size()) {

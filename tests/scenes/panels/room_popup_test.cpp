@@ -29,8 +29,9 @@ class RoomPopupTest : public ScreenTest {
     ScreenTest::SetUp();
     Backdrop();
     tables = GameTables::Load(PAWTALLOW_ASSET_DIR);
-    cache = std::make_unique<Cache>(folder.Path(), std::vector<Cache::GeneratorState>(tables.rooms.size()),
-                                    [this] { return std::chrono::floor<std::chrono::microseconds>(world->GetClock().NowUtc()); });
+    cache = std::make_unique<Cache>(folder.Path(), std::vector<Cache::GeneratorState>(tables.rooms.size()), [this] {
+      return std::chrono::floor<std::chrono::microseconds>(world->GetClock().NowUtc());
+    });
     auto layouts = rooms::ReadLayouts((std::filesystem::path(PAWTALLOW_ASSET_DIR) / "models" / "rooms.json").string());
     {
       engine::WakeHold hold(*world);
@@ -138,6 +139,24 @@ TEST_F(RoomPopupTest, TheArrowsStepBetweenBuiltRoomsOnly) {
   EXPECT_FALSE(Shown(p.buttonNext));  // the third room is not built
   p.PressPrevious();
   EXPECT_EQ(p.focusedGenerator, reception);
+}
+
+TEST_F(RoomPopupTest, TheSpeedBoostShowsAShorterUseInItsColour) {
+  Open(*reception);
+  PopupChoice& p = *popup.popup;
+  bool boosted = true;
+  p.bindings.speedBoostShown = [&boosted] { return boosted; };
+  hub->boosts.speedBoost = 1.5f;
+  p.Refresh();
+  EXPECT_EQ(TextOf(p.textCurrentTime), ChoiceTimeText(reception->timespan, 1.5f));
+  EXPECT_TRUE(p.indicatorTimeBoost->ActiveSelf());
+  EXPECT_FLOAT_EQ(p.textCurrentTime->Rect().AnchoredPosition().y, PopupChoice::kTimeYBoosted);
+  EXPECT_EQ(p.textCurrentTime->Color(), p.timeBoostedColour);
+  boosted = false;
+  hub->boosts.speedBoost = 1;
+  p.Refresh();
+  EXPECT_FALSE(p.indicatorTimeBoost->ActiveSelf());
+  EXPECT_EQ(p.textCurrentTime->Color(), p.timeColour);
 }
 
 TEST_F(RoomPopupTest, AnUnbuiltRoomDoesNotOpen) {
