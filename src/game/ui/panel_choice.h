@@ -51,7 +51,7 @@ class PopupChoice : public engine::Component {
   static constexpr int kMaxStack = 8;
   static constexpr float kShadowSeconds = 0.5f, kShadowDelay = 0.3f;
   static constexpr float kSlideSeconds = 0.6f;
-  static constexpr glm::vec2 kSlideFrom{150, 405};  // the content's start when stepping (x negated for next)
+  static constexpr glm::vec2 kSlideFrom{150, 0};  // the content's start when stepping (x negated for next)
   static constexpr glm::vec3 kStepFocusOffset{-12, 0, 12};
   static constexpr float kFocusSeconds = 0.7f;
   static constexpr float kFlashFrom = 0.1f, kFlashTo = 0.2f, kFlashSeconds = 0.3f;

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <random>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/sound_manifest.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/presentation/audio_manager_source.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
@@ -28,6 +33,9 @@ namespace {
 
 constexpr int kLooks = 4;
 constexpr float kNameHeight = 5;  // world units above the floor where the room's name floats
+constexpr int kRoomSoundVariants = 10;
+constexpr const char* kRoomSoundFamily = "room";
+constexpr float kCameraFocusReach = 100;  // the camera looks at the point this far ahead
 
 std::vector<PropModel*>& Active() {
   static std::vector<PropModel*> active;
@@ -129,6 +137,41 @@ Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomL
   return room;
 }
 
+// The room's own sounds: the room family's clips numbered from ten times the room number.
+void AddRoomSounds(Generator& room, engine::Audio& audio, const engine::SoundManifest& manifest) {
+  room.audioObject = &Child(room.GetObject(), "Audio");
+  for (int variant = 0; variant < kRoomSoundVariants; ++variant) {
+    const engine::SoundEntry* entry = manifest.Find(kRoomSoundFamily, room.generatorNo * kRoomSoundVariants + variant);
+    if (entry == nullptr) continue;
+    room.sounds.push_back(&room.audioObject->AddComponent<SoundSource>(audio, audio.LoadClip(entry->clip)));
+  }
+}
+
+// What the rooms reach in the running scene: the clock, the camera, chance and the interface's toasts.
+void BindRooms(engine::Scene& scene) {
+  Generator::Bindings& b = Generator::bindings;
+  b = {};
+  engine::World* world = &scene.GetWorld();
+  b.realTime = [world] { return static_cast<float>(world->GetClock().UnscaledTime()); };
+  b.random = [](float low, float high) {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_real_distribution<float>(low, std::max(low, high))(generator);
+  };
+  b.cameraFocus = [] {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) return glm::vec3(0);
+    const engine::Transform& t = camera->GetTransform();
+    return t.Position() + kCameraFocusReach * t.Forward();
+  };
+  UIManager* ui = nullptr;
+  scene.ForEachObject([&ui](engine::Object& object) {
+    if (ui == nullptr) ui = object.GetComponent<UIManager>();
+  });
+  if (ui == nullptr) return;
+  b.showMessage = [ui](const std::string& text) { ui->ShowMessage(text); };
+  b.mainScreenOrPopupOpen = [ui] { return UIManager::IsOpen(ui->panelInGame) || UIManager::IsOpen(ui->panelChoice); };
+}
+
 }  // namespace
 
 std::span<PropModel* const> PropModel::All() { return Active(); }
@@ -189,6 +232,12 @@ Rooms BuildRooms(engine::Scene& scene, const scenes::SceneContext& context) {
   std::vector<RoomLayout> layouts = ReadLayouts((context.assets / "models" / "rooms.json").string());
   if (layouts.empty()) spdlog::warn("the rooms' slot layout is missing; the rooms stand empty");
   Rooms built = BuildRooms(scene, *context.tables, layouts);
+  if (context.audio != nullptr) {
+    if (auto manifest = engine::ReadSoundManifest(context.assets / "audio" / "sounds.json")) {
+      for (Generator* room : built.generators) AddRoomSounds(*room, *context.audio, *manifest);
+    }
+  }
+  BindRooms(scene);
   // The interface: the rooms' names over the world, and the popup beside the other panels.
   UIManager* ui = nullptr;
   scene.ForEachObject([&ui](engine::Object& object) {

@@ -133,6 +133,10 @@ TEST_F(RoomPopupTest, TheArrowsStepBetweenBuiltRoomsOnly) {
   Open(*reception);
   PopupChoice& p = *popup.popup;
   p.PressNext();
+  EXPECT_FLOAT_EQ(p.layoutRT->AnchoredPosition().x, -150);  // slides in from the left
+  RunFor(1);
+  EXPECT_EQ(p.layoutRT->AnchoredPosition(), glm::vec2(0));
+  EXPECT_FLOAT_EQ(p.layoutCG->Alpha(), 1);
   EXPECT_EQ(p.focusedGenerator, &second);
   EXPECT_EQ(TextOf(p.textGeneratorName), "RESTAURANT");
   EXPECT_TRUE(Shown(p.buttonPrevious));
