@@ -90,6 +90,16 @@ kit::ButtonParts PriceButton(engine::Object& column, const std::string& name, st
   kit::ButtonParts b = kit::ToneButton(column, name, kit::At({0.5f, 0}, {0, 26}, {kButtonWidth, kButtonHeight}),
                                        Tone::Green, "", std::move(onClick), kit::type::kButton + 4);
   b.animate->autoTapOnHold = true;  // holding the price keeps buying
+  // A soft white flash that swells over the button when it becomes affordable and after each purchase.
+  engine::ShapeStyle flash;
+  flash.radius = 40;
+  flash.faceTop = flash.faceBottom = glm::vec4(1, 1, 1, 0.55f);
+  engine::Shape& pop = kit::ShapeNode(*b.object, "Pop", kit::Fill({0, 0, 0, 0}), flash);
+  pop.SetRaycastTarget(false);
+  pop.SetEnabled(false);
+  b.animate->pop = &pop.Rect();
+  b.animate->popImage = &pop;
+  b.animate->popToScale = 1.25f;
   return b;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/audio/sound_manifest.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -32,7 +33,8 @@ namespace paw::rooms {
 namespace {
 
 constexpr int kLooks = 4;
-constexpr float kNameHeight = 5;  // world units above the floor where the room's name floats
+constexpr float kNameHeight = 5;    // world units above the floor where the room's name floats
+constexpr float kTapHeight = 0.5f;  // world units: the floor's tap box reaches this high
 constexpr int kRoomSoundVariants = 10;
 constexpr const char* kRoomSoundFamily = "room";
 constexpr float kCameraFocusReach = 100;  // the camera looks at the point this far ahead
@@ -91,7 +93,8 @@ class RoomsStart : public engine::Component {
 };
 
 Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomLayout* layout) {
-  engine::Object& object = Child(parent, "Room " + record.name);
+  // Taps are routed by the words in object names: "Gen <number>" is this room.
+  engine::Object& object = Child(parent, fmt::format("Gen {} {}", record.generatorNo, record.name));
   object.GetTransform().SetPosition({record.centre[0], 0, record.centre[1]});
   Generator& room = object.AddComponent<Generator>();
   room.ApplyRecord(record);
@@ -101,8 +104,12 @@ Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomL
   room.popupGradientColor2 = ParseColour(record.popupGradientColor2);
   const std::string id = ModelId(record.name);
 
-  room.floor = &Child(object, "Floor");
+  room.floor = &Child(object, fmt::format("Gen {} Floor", record.generatorNo));
   room.grass = room.floor;
+  // The floor takes the taps on the room: a thin box over its whole area.
+  auto& tapArea = room.floor->AddComponent<engine::BoxCollider>();
+  tapArea.size = {record.size[0], kTapHeight, record.size[1]};
+  tapArea.center = {0, kTapHeight / 2, 0};
   room.groupContent = &Child(object, "Content");
   room.groupLockByCash = &Child(object, "LockByCash");
   room.groupLockByRenovation = &Child(object, "LockByRenovation");

@@ -112,6 +112,19 @@ TEST_F(RoomPopupTest, PriceButtonsFollowTheCashAndGiveWayToTheCaps) {
   EXPECT_TRUE(p.boxUpgradeLevelFull->ActiveInHierarchy());
 }
 
+TEST_F(RoomPopupTest, AButtonThatBecomesAffordablePopsOnce) {
+  hub->SetCash(Ombrix(0));
+  Open(*reception);
+  const engine::Graphic* flash = popup.level.animate->popImage;
+  EXPECT_FALSE(flash->Enabled());
+  hub->SetCash(reception->GetUpgradeLevelCost());
+  EXPECT_TRUE(flash->Enabled());
+  RunFor(1);
+  EXPECT_FALSE(flash->Enabled());
+  hub->EarnCash(Ombrix(1));  // still affordable: no second pop
+  EXPECT_FALSE(flash->Enabled());
+}
+
 TEST_F(RoomPopupTest, HoldingAPriceKeepsBuyingWhileTheCashLasts) {
   hub->SetCash(Ombrix(1e9, 0));
   Open(*reception);

@@ -8,6 +8,7 @@
 
 #include "engine/save/temp_folder.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
 #include "game/core/cache.h"
@@ -90,6 +91,17 @@ TEST_F(RoomsTest, RoomsStandAtTheirPlacesWithTheirSlotsAndSavedState) {
                                       "rooms/reception-slot-2.prop", "rooms/reception-slot-2.prop"}));
   // The next room waits in its packing boxes.
   EXPECT_EQ(ActiveModels(*built.generators[1]), (std::vector<std::string>{"rooms/restaurant-unbuilt.prop"}));
+}
+
+TEST_F(RoomsTest, ATapOnARoomsFloorFindsTheRoom) {
+  rooms::Rooms built = Build(1, std::vector<Cache::GeneratorState>(tables.rooms.size()));
+  const Generator& restaurant = *built.generators[1];
+  auto hit = world->GetPhysics().Raycast({{-5 + 7, 50, -4 - 8}, {0, -1, 0}});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->object->Name(), "Gen 2 Floor");
+  EXPECT_EQ(hit->object->GetComponentInParent<Generator>(), &restaurant);
+  // Between the rooms lies the corridor: no room.
+  EXPECT_FALSE(world->GetPhysics().Raycast({{-15.5f, 50, -4}, {0, -1, 0}}).has_value());
 }
 
 }  // namespace
