@@ -16,6 +16,7 @@
 #include "game/ui/panel.h"
 #include "game/ui/panel_choice.h"
 #include "game/world/generator.h"
+#include "scenes/hud/main_screen.h"
 #include "scenes/kit/screen_fixture.h"
 #include "scenes/panels/room_popup.h"
 #include "scenes/world/rooms.h"
@@ -37,8 +38,9 @@ class RoomPopupTest : public ScreenTest {
       engine::WakeHold hold(*world);
       hub = &ActiveScene().CreateObject("GameManager").AddComponent<GameManager>(tables, 1);
       built = rooms::BuildRooms(ActiveScene(), tables, layouts);
+      screen = hud::BuildMainScreen(canvas->GetObject(), *ui, {});
       popup = panels::BuildRoomPopup(canvas->GetObject(), *ui);
-      ui->AdoptPanels({popup.panel});
+      ui->AdoptPanels({screen.panelInGame, screen.panelQuit, popup.panel});
     }
     Frames(2);
     reception = built.generators[0];
@@ -63,6 +65,7 @@ class RoomPopupTest : public ScreenTest {
   std::unique_ptr<Cache> cache;
   GameManager* hub = nullptr;
   rooms::Rooms built;
+  hud::MainScreen screen;
   panels::RoomPopup popup;
   Generator* reception = nullptr;
 };
