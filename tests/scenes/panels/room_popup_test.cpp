@@ -9,6 +9,7 @@
 #include "engine/canvas/reachable.h"
 #include "engine/canvas/text.h"
 #include "engine/save/temp_folder.h"
+#include "engine/scene/camera.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/tables/game_tables.h"
@@ -20,6 +21,7 @@
 #include "scenes/kit/screen_fixture.h"
 #include "scenes/panels/room_popup.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/rooms_labels.h"
 
 namespace paw::testing {
 namespace {
@@ -28,7 +30,6 @@ class RoomPopupTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Backdrop();
     tables = GameTables::Load(PAWTALLOW_ASSET_DIR);
     cache = std::make_unique<Cache>(folder.Path(), std::vector<Cache::GeneratorState>(tables.rooms.size()), [this] {
       return std::chrono::floor<std::chrono::microseconds>(world->GetClock().NowUtc());
@@ -39,9 +40,11 @@ class RoomPopupTest : public ScreenTest {
       hub = &ActiveScene().CreateObject("GameManager").AddComponent<GameManager>(tables, 1);
       built = rooms::BuildRooms(ActiveScene(), tables, layouts);
       screen = hud::BuildMainScreen(canvas->GetObject(), *ui, {});
+      rooms::BuildRoomLabels(canvas->GetObject(), built.generators);
       popup = panels::BuildRoomPopup(canvas->GetObject(), *ui);
       ui->AdoptPanels({screen.panelInGame, screen.panelQuit, popup.panel});
     }
+    Backdrop();  // first, under the rooms' names
     Frames(2);
     reception = built.generators[0];
     reception->Unlock();
@@ -177,6 +180,31 @@ TEST_F(RoomPopupTest, TheSpeedBoostShowsAShorterUseInItsColour) {
   p.Refresh();
   EXPECT_FALSE(p.indicatorTimeBoost->ActiveSelf());
   EXPECT_EQ(p.textCurrentTime->Color(), p.timeColour);
+}
+
+TEST_F(RoomPopupTest, RoomNamesFloatOverTheRoomsInCapitals) {
+  engine::Object& eye = ActiveScene().CreateObject("Camera");
+  eye.SetTag("MainCamera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 30;
+  eye.GetTransform().SetPosition({-16, 80, -16 + 0.01f});
+  eye.GetTransform().LookAt({-16, 0, -16});
+  hub->SetCash(Ombrix(1e30, 0));
+  RunFor(0.1);
+  Draw("room-labels");
+  std::vector<engine::VisibleText> texts;
+  engine::CollectVisibleTexts(texts);
+  std::vector<std::string> shown;
+  for (const auto& text : texts) shown.push_back(text.text);
+  auto has = [&shown](const std::string& t) { return std::find(shown.begin(), shown.end(), t) != shown.end(); };
+  EXPECT_TRUE(has("RECEPTION"));
+  EXPECT_TRUE(has("RESTAURANT"));
+  EXPECT_FALSE(has("BATHS"));  // a later hotel level's room stands aside
+  // Only the room that waits for its build shows its price.
+  int prices = static_cast<int>(std::count_if(
+      shown.begin(), shown.end(), [](const std::string& t) { return t.starts_with("<size=65%>BUILD</size>"); }));
+  EXPECT_EQ(prices, 2);  // the restaurant and the playroom, the unbuilt rooms of this level
 }
 
 TEST_F(RoomPopupTest, AnUnbuiltRoomDoesNotOpen) {
