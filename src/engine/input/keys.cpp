@@ -27,8 +27,6 @@ void Keys::Press(SDL_Keycode key) {
 
 bool Keys::WentDown(SDL_Keycode key) const { return std::find(down_.begin(), down_.end(), key) != down_.end(); }
 
-bool Keys::BackWentDown() const {
-  return WentDown(SDLK_ESCAPE) || WentDown(SDLK_AC_BACK) || WentDown(SDLK_RETURN);
-}
+bool Keys::BackWentDown() const { return WentDown(SDLK_ESCAPE) || WentDown(SDLK_AC_BACK) || WentDown(SDLK_RETURN); }
 
 }  // namespace engine

@@ -351,7 +351,9 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
 
   const float plusSize = h - 8;
   const float chipWidth = withIncome ? w * 0.36f : 0;
-  const float right = plusSize + 10 + (withIncome ? chipWidth + 18 : 0);
+  // The longest amounts still stand clear of the income chip and the plus.
+  constexpr float kAmountToPlus = 20, kAmountToChip = 18;
+  const float right = plusSize + kAmountToPlus + (withIncome ? chipWidth + kAmountToChip : 0);
   parts.amount = &Label(o, "Amount", std::move(amount), Fill({left, 4, right, 4}), OnColour(type::kHeading));
   engine::TextFormat amountFormat = parts.amount->Style();
   amountFormat.align = engine::TextAlign::kLeft;
