@@ -19,9 +19,10 @@ class MainScreenHubTest : public HubTest {
     engine::Object& root = ActiveScene().CreateObject("Canvas");
     root.ReplaceTransform<engine::RectTransform>();
     root.AddComponent<engine::Canvas>();
-    UIManager& ui = root.AddComponent<UIManager>();
-    screen = hud::BuildMainScreen(root, ui, {});
+    ui = &root.AddComponent<UIManager>();
+    screen = hud::BuildMainScreen(root, *ui, {});
   }
+  UIManager* ui = nullptr;
   hud::MainScreen screen;
 };
 
@@ -43,6 +44,19 @@ TEST_F(MainScreenHubTest, TheBarAndTheTicketsFollowEveryChange) {
   EXPECT_EQ(screen.dogShowTickets->String(), "2");
   hub.SpendTicket(2, "Test", "Test");
   EXPECT_FALSE(screen.dogShowBadge->ActiveSelf());
+}
+
+TEST_F(MainScreenHubTest, TheDailyRewardButtonShowsWhileTheCalendarHasATileForTheDay) {
+  using namespace std::chrono;
+  const int tiles = static_cast<int>(tables.rewardElements.size());
+  Cache::SaveInt("UserDaysDistinct", tiles - 1);
+  Wake(Ombrix(), ui);  // a new day: the last tile
+  EXPECT_EQ(Cache::LoadInt("UserDaysDistinct", 0), tiles);
+  EXPECT_TRUE(screen.daily.object->ActiveSelf());
+  Unload();
+  clockSource->MoveWall(24 * 3600);
+  Wake(Ombrix(), ui);  // one day past the calendar
+  EXPECT_FALSE(screen.daily.object->ActiveSelf());
 }
 
 }  // namespace
