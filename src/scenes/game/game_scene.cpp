@@ -20,6 +20,7 @@
 #include "game/services/native_manager.h"
 #include "game/services/notification_manager.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/room_rules.h"
 #include "platform/services.h"
@@ -41,15 +42,19 @@ constexpr float kTileAlpha = 0.05f;
 constexpr int kBackdropOrder = -10;
 constexpr int kInterfaceOrder = 0;
 
-// Opens the main screen once the hub has loaded the save (the tutorial's progress decides whether it may
-// open yet) and before the scene starts, as if the scene had been saved with it open: the start sequence
-// then closes it under a welcome-back or a daily reward.
-class MainScreenOpening : public engine::Component {
+// Wakes after every part of the scene is built and the hub has loaded the save: hands the UI manager every
+// panel below it (whoever built them, in hierarchy order), then opens the main screen (the tutorial's
+// progress decides whether it may open yet) as if the scene had been saved with it open, before the
+// scene starts: the start sequence then closes it under a welcome back or a daily reward.
+class InterfaceOpening : public engine::Component {
  public:
-  explicit MainScreenOpening(UIManager& ui) : ui_(ui) {}
+  explicit InterfaceOpening(UIManager& ui) : ui_(ui) {}
 
  protected:
-  void Awake() override { ui_.Show(ui_.panelInGame); }
+  void Awake() override {
+    ui_.AdoptPanels(ui_.GetObject().GetComponentsInChildren<Panel>(true));
+    ui_.Show(ui_.panelInGame);
+  }
 
  private:
   UIManager& ui_;
@@ -144,6 +149,8 @@ void BindWelcomeBack(GameManager& hub, UIManager& ui) {
 
 // The interface's root canvas with the UI manager, the main screen, the currency bar, the quit prompt,
 // the toasts and the bonus banner, bound to the hub. Added after the hub, so that it wakes after the load.
+// A panel built elsewhere goes below the returned manager's object and into its field; the opening
+// adopts it.
 UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameManager& hub) {
   engine::Object& root = scene.CreateObject("Canvas");
   root.ReplaceTransform<engine::RectTransform>();
@@ -159,7 +166,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   hub.uiManager = &ui;
   hud::BindToHub(screen, hub);
   BindWelcomeBack(hub, ui);
-  root.AddComponent<MainScreenOpening>(ui);
+  root.AddComponent<InterfaceOpening>(ui);
   return ui;
 }
 
