@@ -53,6 +53,8 @@ class InterfaceOpening : public engine::Component {
  protected:
   void Awake() override {
     ui_.AdoptPanels(ui_.GetObject().GetComponentsInChildren<Panel>(true));
+    // The currency buttons wait for the first-time tutorial, whether or not the main screen may open.
+    ui_.SetCurrencyIndicatorButtons(true);
     ui_.Show(ui_.panelInGame);
   }
 
