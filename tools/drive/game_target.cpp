@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/reachable.h"
 #include "engine/scene/object.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
 
 namespace drive {
@@ -20,6 +22,23 @@ constexpr std::string_view kTicketsKey = "DogShowTickets";
 constexpr std::string_view kYearBornKey = "YearBorn";
 
 json Amount(const paw::Ombrix& amount) { return {{"kPow", amount.kPow}, {"baseVal", amount.baseVal}}; }
+
+// The open panels by their field names in the UI manager, in the fields' order.
+json OpenPanels(const paw::UIManager* ui) {
+  json names = json::array();
+  if (ui == nullptr) return names;
+  ui->ForEachPanelField([&names](std::string_view name, const paw::Panel* panel) {
+    if (paw::UIManager::IsOpen(panel)) names.push_back(name);
+  });
+  return names;
+}
+
+// Whether a finger that drags across the middle of the screen would reach the world: no panel or
+// overlay lies over it and the dog show (which keeps the camera still) is not open.
+bool CanDrag(const paw::UIManager* ui, glm::vec2 screenSize) {
+  if (ui != nullptr && paw::UIManager::IsActive(ui->panelEvent)) return false;
+  return !engine::Canvas::IsPointerOverInterface(screenSize / 2.0f);
+}
 
 }  // namespace
 
@@ -50,12 +69,16 @@ json GameTarget::State() {
     state["yearBorn"] = paw::Cache::KeyExists(kYearBornKey) ? json(paw::Cache::LoadInt(kYearBornKey, 0)) : json();
   }
   if (const paw::GameManager* hub = paw::GameManager::instance) {
+    state["panels"] = OpenPanels(hub->uiManager);
     state["ftueDone"] = hub->loaded.ftueDone;
+    state["canDrag"] = CanDrag(hub->uiManager, game->ScreenSize());
     state["cash"] = Amount(hub->economy.cash);
     state["incomeRate"] = Amount(hub->economy.totalIncomeRate);
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+    // What a return after time away earned, waiting for the welcome back to pay it.
+    state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
     json rooms = json::array();
     for (const paw::Generator* room : paw::Generator::generators)
       rooms.push_back(

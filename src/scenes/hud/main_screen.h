@@ -18,6 +18,8 @@ class Object;
 
 namespace paw {
 class BonusOverlay;
+class EarnEffect;
+class GameManager;
 class Message;
 class Panel;
 class UIManager;
@@ -39,11 +41,14 @@ struct MainScreen {
   Panel* panelQuit = nullptr;
   engine::RectTransform* currencyBar = nullptr;
   kit::CurrencyPillParts cash, gems;
+  EarnEffect* earnEffectCash = nullptr;  // coins flying into the cash counter
+  EarnEffect* earnEffectGem = nullptr;
   kit::ButtonParts daily, quiz, settings, instantCash, instantGuest, instantComplete, boost, missions;
   kit::ButtonParts store, dogs, build, dogShow, stats;
   engine::Object* dailyBadge = nullptr;
   engine::Object* buildBadge = nullptr;
-  engine::Object* dogShowBadge = nullptr;
+  engine::Object* dogShowBadge = nullptr;  // the dog-show tickets in hand; hidden at none
+  engine::Text* dogShowTickets = nullptr;
   engine::Text* boostChip = nullptr;
   std::vector<Message*> toasts;
   BonusOverlay* bonusOverlay = nullptr;
@@ -51,5 +56,10 @@ struct MainScreen {
 
 // Builds it all under `canvasRoot` (the root canvas's object) and hands the UI manager its references.
 MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings);
+
+// Lets the hub rewrite the currency bar (cash, income per minute, gems) and the dog show's ticket count
+// after every change, and fly coins and gems into their counters as it earns them. The hub and the screen
+// live as long as the same scene.
+void BindToHub(const MainScreen& screen, GameManager& hub);
 
 }  // namespace paw::hud

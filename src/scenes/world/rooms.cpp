@@ -69,8 +69,7 @@ class RoomsStart : public engine::Component {
  protected:
   void Start() override {
     GameManager* hub = GameManager::instance;
-    Cache* cache = Cache::instance;
-    if (cache != nullptr) cache->LoadGeneratorStates();  // the saved records, brought into range
+    const Cache* cache = Cache::instance;  // the hub's load has brought the saved records into it
     for (size_t i = 0; i < rooms.size(); ++i) {
       Generator& room = *rooms[i];
       if (cache != nullptr && i < cache->generatorStates.size()) {
