@@ -76,7 +76,8 @@ void CameraController::Update(float dt) {
   if (hooks.reanchorIndicators) hooks.reanchorIndicators();
   fingerDragRaw = glm::vec3(0);
   fingerPinchSmoothened = camera::Lerp(fingerPinchSmoothened, fingerPinchRaw, kZoomSmoothing * dt);
-  fingerDoubleTapZoomSmoothened = camera::Lerp(fingerDoubleTapZoomSmoothened, fingerDoubleTapZoomRaw, kZoomSmoothing * dt);
+  fingerDoubleTapZoomSmoothened =
+      camera::Lerp(fingerDoubleTapZoomSmoothened, fingerDoubleTapZoomRaw, kZoomSmoothing * dt);
   StepZoom(dt);
   fingerPinchRaw = 1;
   clampedPos = camera::ClampToBounds(myTransform->Position());

@@ -47,8 +47,8 @@ class CameraController : public engine::Component {
   // What a tap on the world does, by the kind of object it hit; the scene wires those that exist. A route
   // that returns false did not act (its condition failed) and the tap falls through to the later rows.
   struct TapRoutes {
-    std::function<void(engine::Object& hit)> construction, dividend, hotelSign, office, icon;
-    std::function<bool(engine::Object& hit)> dog, pigeon;
+    std::function<void(engine::Object&hit)> construction, dividend, hotelSign, office, icon;
+    std::function<bool(engine::Object&hit)> dog, pigeon;
     std::function<void(int room, engine::Object& hit)> room;
     int roomCount = 0;
   };

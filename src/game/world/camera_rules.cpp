@@ -17,7 +17,9 @@ constexpr float kDragFactorCap = 23;
 
 }  // namespace
 
-glm::vec3 Lerp(glm::vec3 from, glm::vec3 to, float factor) { return glm::mix(from, to, std::clamp(factor, 0.0f, 1.0f)); }
+glm::vec3 Lerp(glm::vec3 from, glm::vec3 to, float factor) {
+  return glm::mix(from, to, std::clamp(factor, 0.0f, 1.0f));
+}
 
 float Lerp(float from, float to, float factor) { return from + (to - from) * std::clamp(factor, 0.0f, 1.0f); }
 

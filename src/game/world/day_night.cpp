@@ -79,8 +79,7 @@ void PostProcessingManager::Start() {
 void PostProcessingManager::EnterPhase(bool atOnce) {
   if (vignetteProfiles.empty()) return;
   const VignetteProfile& profile = vignetteProfiles[timeIndex % vignetteProfiles.size()];
-  const glm::vec3 daylight =
-      daylightTints.empty() ? glm::vec3(1) : daylightTints[timeIndex % daylightTints.size()];
+  const glm::vec3 daylight = daylightTints.empty() ? glm::vec3(1) : daylightTints[timeIndex % daylightTints.size()];
   engine::WorldView* view = postProcessingVolume;
   const bool night = timeIndex == daynight::kNightPhase;
   if (view) {
@@ -116,7 +115,8 @@ void PostProcessingManager::SetHourHand(float phaseSeconds) {
   engine::KillTweens(*clockHour);
   const int phases = static_cast<int>(vignetteProfiles.size());
   clockHour->SetLocalEulerAngles({0, 0, static_cast<float>(daynight::HourHandStart(timeIndex, phases))});
-  engine::LocalRotate(*clockHour, {0, 0, daynight::HourHandTurn(phases)}, phaseSeconds, engine::RotateMode::LocalAxisAdd)
+  engine::LocalRotate(*clockHour, {0, 0, daynight::HourHandTurn(phases)}, phaseSeconds,
+                      engine::RotateMode::LocalAxisAdd)
       .Ease(engine::Ease::Linear);
 }
 

@@ -58,7 +58,7 @@ class PostProcessingManager : public engine::Component {
   glm::vec3 colorWindowLight{1.0f, 0.86f, 0.62f};
   glm::vec3 colorWindowLightNight{1.0f, 0.84f, 0.56f};
   Weather* weatherScript = nullptr;
-  std::vector<WeatherEffect> weatherEffects;     // entry 0 is the default weather
+  std::vector<WeatherEffect> weatherEffects;      // entry 0 is the default weather
   std::vector<VignetteProfile> vignetteProfiles;  // one per phase, in phase order
   std::vector<glm::vec3> daylightTints;           // the world's light per phase (white is as baked)
   engine::WorldView* postProcessingVolume = nullptr;

@@ -35,7 +35,8 @@ float Smooth(float edge0, float edge1, float x) {
 float Coverage(int cell, float u, float v) {
   switch (cell) {
     case kRainCell:  // a thin streak, brightest at its foot
-      return (1 - Smooth(0.02f, 0.09f, std::abs(u))) * (1 - Smooth(0.6f, 1.0f, std::abs(v))) * (0.45f + 0.55f * (1 - v) / 2);
+      return (1 - Smooth(0.02f, 0.09f, std::abs(u))) * (1 - Smooth(0.6f, 1.0f, std::abs(v))) *
+             (0.45f + 0.55f * (1 - v) / 2);
     case kSnowCell:  // a soft round flake
       return 1 - Smooth(0.3f, 0.85f, std::sqrt(u * u + v * v));
     default:  // a beam across the cell, fading at its ends
@@ -78,8 +79,7 @@ void HotelEffects::DrawWorld(const engine::WorldPass& pass) {
     const bool snow = d->sprite == WeatherDrop::kSnow;
     glm::vec4 colour = snow ? kSnowColour : kRainColour;
     colour.a *= d->alpha;
-    particles_.push_back(
-        {drop->Position(), drop->LossyScale().x, colour, 0, Cell(snow ? kSnowCell : kRainCell)});
+    particles_.push_back({drop->Position(), drop->LossyScale().x, colour, 0, Cell(snow ? kSnowCell : kRainCell)});
   }
   if (particles_.empty()) return;
   if (!renderer_) renderer_ = std::make_unique<engine::ParticleRenderer>();

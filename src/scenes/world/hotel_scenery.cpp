@@ -104,7 +104,8 @@ void HotelScenery::DrawWorld(const engine::WorldPass& pass) {
     pending_ = {};
     uploadPending_ = false;
   }
-  trianglesDrawn_ = ground_.Draw(*renderer_, pass.camera, pass.light) + props_.Draw(*renderer_, pass.camera, pass.light);
+  trianglesDrawn_ =
+      ground_.Draw(*renderer_, pass.camera, pass.light) + props_.Draw(*renderer_, pass.camera, pass.light);
 }
 
 }  // namespace paw::scenes
