@@ -75,7 +75,8 @@ TEST_F(CameraControllerTest, AFocusMoveCutShortReleasesTheDragAndTheSpotlight) {
     const char* name;
     void (*cut)(CameraController&, engine::Transform&);
   } cuts[] = {
-      {"by a plain focus", [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, false); }},
+      {"by a plain focus",
+       [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, false); }},
       {"by a snap", [](CameraController& c, engine::Transform& t) { c.SnapOnObject(t); }},
       {"by a focus that holds the drag itself",
        [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, true); }},
