@@ -60,8 +60,9 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
   controller.postProcessingManager = &day;
 
   engine::Object& hotel = scene.CreateObject("Hotel");
-  hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>());
-  hotel.AddComponent<HotelEffects>(weather, controller);
+  auto& scenery =
+      hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>());
+  hotel.AddComponent<HotelEffects>(weather, controller, day, scenery);
 }
 
 }  // namespace paw::scenes
