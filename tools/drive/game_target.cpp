@@ -31,6 +31,10 @@ json GameTarget::Controls() {
   json controls = json::array();
   for (const auto& control : reachable)
     controls.push_back({{"name", control.name}, {"x", control.centre.x}, {"y", control.centre.y}});
+  // The world's tappable objects after the interface's controls.
+  if (const paw::CameraController* camera = paw::CameraController::instance)
+    for (const auto& object : camera->TappableObjects())
+      controls.push_back({{"name", object.name}, {"x", object.screen.x}, {"y", object.screen.y}});
   return controls;
 }
 

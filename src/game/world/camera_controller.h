@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -149,6 +150,14 @@ class CameraController : public engine::Component {
   void ProcessTap(const engine::Finger& finger);
   // What a hit object's name stands for, routed through `routes`; returns whether anything acted.
   bool RouteHit(engine::Object& hit, glm::vec3 groundPoint);
+
+  // The world's objects a tap would reach now: named, at the screen point over the middle of each collider
+  // that is on screen, not behind the interface, and the first thing a tap there hits.
+  struct Tappable {
+    std::string name;
+    glm::vec2 screen;
+  };
+  std::vector<Tappable> TappableObjects() const;
 
   // The drag in the state the driver reports: on, and not held by a focus move or a stroke.
   bool CanDrag() const { return fingerDragEnabled && !touchingClient; }

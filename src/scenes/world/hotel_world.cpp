@@ -19,7 +19,8 @@ namespace {
 
 // The camera looks down 35 degrees, along the hotel's diagonal.
 constexpr glm::vec3 kCameraAngles{35, 135, 0};
-constexpr float kNearClip = 1, kFarClip = 1000;
+// The near plane lies inside the far one even when the world is hidden behind a panel (far 0.02).
+constexpr float kNearClip = 0.01f, kFarClip = 1000;
 // The light ray starts off to the right of the view, ahead of the camera.
 constexpr glm::vec3 kLightRayStart{60, 8, 10};
 const glm::vec4 kSkyColour{0.81f, 0.9f, 0.89f, 1};

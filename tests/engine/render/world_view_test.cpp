@@ -89,7 +89,10 @@ TEST_F(WorldViewTest, LayersDrawInTheirOrderAndStillOnesAreKeptWhileNothingChang
 
   // Each change draws the still layer anew once.
   const auto changes = std::vector<std::pair<const char*, std::function<void()>>>{
-      {"the camera moves", [&] { camera->GetTransform().SetPosition({1, 0, 0}); }},
+      {"the camera moves",
+       [&] {
+         camera->GetTransform().SetPosition({1, 0, 0});
+       }},
       {"the camera zooms", [&] { camera->orthographicSize = 3; }},
       {"the light changes", [&] { view->light.glow = 0.5f; }},
       {"the layer asks", [&] { still->Changed(); }},

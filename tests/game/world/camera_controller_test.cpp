@@ -9,6 +9,7 @@
 
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
 #include "game/world/camera_rules.h"
@@ -202,6 +203,59 @@ TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrder) {
     EXPECT_EQ(routed, *c.acted != '\0') << c.name;
     EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted)) << c.name;
   }
+}
+
+TEST_F(CameraControllerTest, ATapReachesWhatLiesUnderTheFingerAndGuestsOnlyWhenTheSettingAllows) {
+  std::vector<std::string> acted;
+  controller->routes.roomCount = 3;
+  controller->routes.room = [&](int room, engine::Object&) { acted.push_back("room " + std::to_string(room)); };
+  controller->routes.dog = [&](engine::Object&) {
+    acted.push_back("dog");
+    return true;
+  };
+  const glm::vec3 middle = target->Position();
+  engine::Object& floor = ActiveScene().CreateObject("Ground Gen 2");
+  floor.SetLayer(CameraController::kLayerScenery);
+  floor.GetTransform().SetPosition(middle);
+  floor.AddComponent<engine::BoxCollider>().size = {8, 0.1f, 8};
+  engine::Object& guest = ActiveScene().CreateObject("Dog Bella");
+  guest.SetLayer(CameraController::kLayerGuests);
+  guest.GetTransform().SetPosition(middle + glm::vec3(0, 0.5f, 0));
+  guest.AddComponent<engine::SphereCollider>().radius = 0.6f;
+  controller->SnapOnObject(*target);
+
+  const std::vector<CameraController::Tappable> reachable = controller->TappableObjects();
+  ASSERT_EQ(reachable.size(), 1u) << "the guest stands on the floor's middle, so only the guest is reached there";
+  EXPECT_EQ(reachable[0].name, "Dog Bella");
+
+  engine::Finger finger;
+  finger.tapCount = 1;
+  finger.screenPosition = finger.startScreenPosition = reachable[0].screen;
+  controller->ProcessTap(finger);
+  EXPECT_EQ(acted, (std::vector<std::string>{"dog"}));
+
+  // With guests untappable, the tap lands on the floor behind.
+  acted.clear();
+  controller->tapDogsToViewProfile = false;
+  controller->ProcessTap(finger);
+  EXPECT_EQ(acted, (std::vector<std::string>{"room 2"}));
+  ASSERT_EQ(controller->TappableObjects().size(), 1u);
+  EXPECT_EQ(controller->TappableObjects()[0].name, "Ground Gen 2");
+
+  // A second tap of a chain, a swipe, or another finger is no tap.
+  acted.clear();
+  engine::Finger second = finger;
+  second.tapCount = 2;
+  engine::Finger swiped = finger;
+  swiped.startScreenPosition = finger.screenPosition - glm::vec2(46, 0);  // 23 scaled units: 529 squared
+  engine::Finger other = finger;
+  other.index = 1;
+  for (const engine::Finger* f : {&second, &swiped, &other}) controller->ProcessTap(*f);
+  EXPECT_TRUE(acted.empty());
+  engine::Finger nudged = finger;
+  nudged.startScreenPosition = finger.screenPosition - glm::vec2(44, 0);  // 22 scaled units: 484 squared
+  controller->ProcessTap(nudged);
+  EXPECT_EQ(acted, (std::vector<std::string>{"room 2"}));
 }
 
 }  // namespace
