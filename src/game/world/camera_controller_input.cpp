@@ -45,7 +45,12 @@ void CameraController::HandleFingerUpdate(const engine::Finger& finger) {
 void CameraController::HandleFingerGesture(engine::Touch::FingerList fingers) {
   // Two or more fingers, or the one lifting, end a touch.
   const bool ending = fingers.size() >= 2 || (fingers.size() == 1 && fingers[0]->up);
-  if (ending && !DogShowOpen()) touchingClient = false;
+  if (ending && !DogShowOpen()) {
+    touchingClient = false;
+    if (clientBeingTouched) EndStroke(*fingers[0]);
+  }
+  if (fingers.size() == 1) BeginStroke(*fingers[0]);
+  KeepStroking(fingers);
   if (touch_) {
     const float pinch = touch_->PinchScale(fingers);
     fingerPinchRaw = pinch * pinch;

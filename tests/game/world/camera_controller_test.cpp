@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/input/touch.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/physics.h"
@@ -256,6 +258,90 @@ TEST_F(CameraControllerTest, ATapReachesWhatLiesUnderTheFingerAndGuestsOnlyWhenT
   nudged.startScreenPosition = finger.screenPosition - glm::vec2(44, 0);  // 22 scaled units: 484 squared
   controller->ProcessTap(nudged);
   EXPECT_EQ(acted, (std::vector<std::string>{"room 2"}));
+}
+
+// Stroking needs the interface under the finger: a touch library whose whole screen is the profile panel.
+class StrokingTest : public engine::testing::WorldTest {
+ protected:
+  StrokingTest() {
+    touch.SetInterfaceProbe([](glm::vec2) { return true; });
+    engine::WakeHold hold(*world);
+    engine::Object& rig = ActiveScene().CreateObject("GameManager");
+    rig.GetTransform().SetEulerAngles({35, 135, 0});
+    camera = &rig.AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 23;
+    controller = &rig.AddComponent<CameraController>(*camera, &touch);
+    guest = &ActiveScene().CreateObject("Dog").GetTransform();
+    auto& s = controller->stroking;
+    s.profileOpen = [] { return true; };
+    s.canBeStroked = [](engine::Transform&) { return true; };
+    s.finishStrokeTutorial = [this] { log.push_back("tutorial"); };
+    s.setBeingTouched = [this](engine::Transform&, bool on) { touched = on; };
+    s.stopWalking = [this](engine::Transform&) { return std::exchange(walking, false); };
+    s.strokeRunning = [](engine::Transform&) { return true; };
+    s.easeAnimation = [this](engine::Transform&, float speed, float) { animationSpeed = speed; };
+    s.closeProfile = [this] { log.push_back("closed"); };
+  }
+
+  void Gesture(engine::Finger& finger) {
+    engine::Finger* list[] = {&finger};
+    controller->HandleFingerGesture(list);
+  }
+
+  engine::Touch touch;
+  engine::Camera* camera = nullptr;
+  CameraController* controller = nullptr;
+  engine::Transform* guest = nullptr;
+  bool touched = false, walking = true;
+  float animationSpeed = 0;
+};
+
+TEST_F(StrokingTest, AHeldFingerHighOnThePanelStrokesTheFollowedGuest) {
+  controller->StartClientFocus(*guest, {});
+  engine::Finger finger;
+  finger.startedOverInterface = true;
+  finger.down = true;
+  finger.screenPosition = finger.startScreenPosition = {540, 1500};
+  Gesture(finger);
+  EXPECT_TRUE(controller->touchingClient);
+  EXPECT_FALSE(controller->CanDrag()) << "the view holds still under a stroke";
+  EXPECT_EQ(log, (std::vector<std::string>{"tutorial"}));
+  finger.down = false;
+  finger.old = true;
+  finger.lastScreenPosition = finger.screenPosition;
+  finger.screenPosition += glm::vec2(60, 0);  // three times the normal pace: the fastest
+  Gesture(finger);
+  EXPECT_TRUE(touched);
+  EXPECT_FALSE(walking) << "a walking guest stops to be stroked";
+  EXPECT_FLOAT_EQ(animationSpeed, 1.5f);
+  RunFor(1.1);
+  EXPECT_NEAR(camera->orthographicSize, 9, 1e-3) << "closer than the zoom's own limit";
+  finger.up = true;
+  Gesture(finger);
+  EXPECT_FALSE(controller->touchingClient);
+  EXPECT_FALSE(touched);
+  EXPECT_EQ(controller->clientBeingTouched, nullptr);
+  RunFor(1.1);
+  EXPECT_NEAR(camera->orthographicSize, 12, 1e-3) << "a held stroke ends back at the follow's zoom";
+  EXPECT_EQ(log, (std::vector<std::string>{"tutorial"})) << "the panel stays";
+}
+
+TEST_F(StrokingTest, AQuickTouchHighUpClosesTheProfileAndALowOneStartsNoStroke) {
+  controller->StartClientFocus(*guest, {});
+  engine::Finger low;
+  low.startedOverInterface = low.down = true;
+  low.screenPosition = low.startScreenPosition = {540, 900};  // below 60 % of the screen
+  Gesture(low);
+  EXPECT_FALSE(controller->touchingClient);
+  engine::Finger quick;
+  quick.startedOverInterface = quick.down = true;
+  quick.screenPosition = quick.startScreenPosition = {540, 1500};
+  Gesture(quick);
+  quick.down = false;
+  quick.up = true;
+  Gesture(quick);
+  EXPECT_EQ(log, (std::vector<std::string>{"tutorial", "closed"}));
 }
 
 }  // namespace
