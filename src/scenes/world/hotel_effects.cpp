@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/world/camera_controller.h"
+#include "game/world/clouds.h"
 #include "game/world/day_night.h"
 #include "game/world/weather.h"
 #include "scenes/world/hotel_scenery.h"
@@ -24,6 +25,10 @@ const glm::vec4 kRayColour{1.0f, 0.97f, 0.86f, 0.42f};
 constexpr float kRaySize = 26;
 const glm::vec3 kHaloColour{1.0f, 0.88f, 0.6f};
 constexpr float kHaloSize = 4.5f;
+constexpr float kCloudShadow = 0.13f;
+// Above the raised floors, pavements and every layer on them, so a shadow falls on all of them; what stands
+// taller hides the shadow behind it, as it would.
+constexpr float kCloudShadowHeight = 0.3f;
 constexpr float kRayTurn = 32;  // degrees clockwise: the beams fall from the upper left
 
 engine::UvRect Cell(int cell) {
@@ -69,12 +74,26 @@ std::unique_ptr<engine::Texture> MakeAtlas() {
 }  // namespace
 
 HotelEffects::HotelEffects(const Weather& weather, const CameraController& camera, const PostProcessingManager& day,
-                           const HotelScenery& scenery)
-    : weather_(&weather), camera_(&camera), day_(&day), scenery_(&scenery) {
+                           const HotelScenery& scenery, const CloudManager& clouds)
+    : weather_(&weather), camera_(&camera), day_(&day), scenery_(&scenery), clouds_(&clouds) {
   drawOrder = 100;
 }
 
 void HotelEffects::DrawWorld(const engine::WorldPass& pass) {
+  // The clouds' shadows fade with the daylight.
+  blobs_.clear();
+  const float daylight = 1 - day_->Night();
+  if (daylight > 0.01f)
+    for (const engine::Transform* cloud : clouds_->clouds) {
+      const glm::vec3 at = cloud->Position();
+      const glm::vec3 size = cloud->LossyScale();
+      blobs_.push_back(
+          {{at.x, kCloudShadowHeight, at.z}, {size.x, size.z}, cloud->EulerAngles().y, kCloudShadow * daylight});
+    }
+  if (!blobs_.empty()) {
+    if (!shadows_) shadows_ = std::make_unique<engine::BlobRenderer>();
+    shadows_->Draw(blobs_, pass.camera);
+  }
   particles_.clear();
   if (day_->streetLightsOn && day_->streetLightAlpha > 0.01f) {
     const glm::vec4 colour(kHaloColour, day_->streetLightAlpha);

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/render/particle_renderer.h"
+#include "engine/render/scenery_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/world_view.h"
 
 namespace paw {
 class CameraController;
+class CloudManager;
 class PostProcessingManager;
 class Weather;
 }  // namespace paw
@@ -24,7 +26,7 @@ class HotelScenery;
 class HotelEffects : public engine::WorldLayer {
  public:
   HotelEffects(const Weather& weather, const CameraController& camera, const PostProcessingManager& day,
-               const HotelScenery& scenery);
+               const HotelScenery& scenery, const CloudManager& clouds);
   void DrawWorld(const engine::WorldPass& pass) override;
 
   // The billboards drawn last frame.
@@ -35,6 +37,9 @@ class HotelEffects : public engine::WorldLayer {
   const CameraController* camera_;
   const PostProcessingManager* day_;
   const HotelScenery* scenery_;
+  const CloudManager* clouds_;
+  std::unique_ptr<engine::BlobRenderer> shadows_;
+  std::vector<engine::Blob> blobs_;
   std::unique_ptr<engine::ParticleRenderer> renderer_;
   std::unique_ptr<engine::Texture> atlas_;
   std::vector<engine::Particle> particles_;

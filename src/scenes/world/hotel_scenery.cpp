@@ -61,6 +61,7 @@ std::vector<glm::vec3> FindLamps(const std::vector<engine::SceneryVertex>& propV
     ++near->count;
   }
   std::vector<glm::vec3> lamps;
+  lamps.reserve(globes.size());
   for (const Globe& g : globes) lamps.push_back(g.Centre());
   return lamps;
 }
