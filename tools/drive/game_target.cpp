@@ -4,11 +4,14 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/reachable.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/services/loading_screen.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/camera_controller.h"
 #include "game/world/generator.h"
 
 namespace drive {
@@ -48,6 +51,10 @@ json GameTarget::Controls() {
   json controls = json::array();
   for (const auto& control : reachable)
     controls.push_back({{"name", control.name}, {"x", control.centre.x}, {"y", control.centre.y}});
+  // The world's tappable objects after the interface's controls.
+  if (const paw::CameraController* camera = paw::CameraController::instance)
+    for (const auto& object : camera->TappableObjects())
+      controls.push_back({{"name", object.name}, {"x", object.screen.x}, {"y", object.screen.y}});
   return controls;
 }
 
@@ -84,6 +91,12 @@ json GameTarget::State() {
       rooms.push_back(
           {{"unlocked", room->unlocked}, {"level", room->level}, {"stack", room->stack}, {"time", room->time}});
     state["rooms"] = rooms;
+  }
+  if (const paw::CameraController* camera = paw::CameraController::instance) {
+    // A drag reaches the world when nothing covers it and the camera takes drags.
+    state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();
+    const glm::vec3 rig = camera->myTransform->Position();
+    state["camera"] = {{"x", rig.x}, {"z", rig.z}, {"size", camera->myCamera->orthographicSize}};
   }
   return state;
 }

@@ -28,6 +28,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/world/hotel_world.h"
 #include "scenes/world/rooms.h"
 
 namespace paw::scenes {
@@ -187,6 +188,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   AddBackdrop(scene, *context.sprites);
   AddInterface(scene, context, hub);
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
+  BuildHotelWorld(scene, context, hub);
 }
 
 }  // namespace paw::scenes
