@@ -188,7 +188,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   AddBackdrop(scene, *context.sprites);
   AddInterface(scene, context, hub);
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
-  BuildHotelWorld(scene, context, hub);
+  BuildHotelWorld(scene, context, hubObject);
 }
 
 }  // namespace paw::scenes
