@@ -24,12 +24,14 @@
 #include "figures.h"
 #include "hotel_levels.h"
 #include "level_bake.h"
+#include "place_shots.h"
 #include "portraits.h"
 #include "prop_bake.h"
 #include "prop_sheet.h"
 #include "room_props.h"
 #include "rooms.h"
 #include "sheets.h"
+#include "stage_props.h"
 #include "statue.h"
 
 namespace bake {
@@ -131,6 +133,8 @@ int Run(const Options& o) {
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);
       WritePropSheet(o.sheets + "/props.png", props);
+      WritePropSheet(o.sheets + "/places.png", SpecialPlaces(props), 2);
+      WritePlaceShots(o.sheets);
       std::vector<engine::Model> scenes;
       for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
       WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);

@@ -1,0 +1,77 @@
+#include "place_shots.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "gfx.h"
+#include "prop_export.h"
+#include "prop_light.h"
+#include "sheets.h"
+#include "show_props.h"
+#include "stage_props.h"
+
+namespace bake {
+
+namespace {
+
+constexpr int kShotSize = 800;
+
+// The show's pieces where the games put them, in the show's frame (the boards at y 0).
+void ShowSet(Kit& k, bool audience) {
+  ShowStage(k);
+  if (audience) ShowAudience(k);
+  k.At(-4, -4, 0, [&] { ShowHoop(k); });               // 3 ahead of the jumping dog at z -7
+  const vec2 singer(-3.5f, -.2f), ahead(-.71f, .71f);  // the singing dog, turned -45 degrees
+  const vec2 mic = singer + ahead * .9f, sheet = singer + ahead * 1.9f + vec2(.9f, .9f);
+  k.At(mic.x, mic.y, 135, [&] { ShowMicrophone(k); });
+  k.At(sheet.x, sheet.y, 160, [&] { ShowNoteSheet(k); });
+  k.Within(Shift({singer.x - .3f, 2.2f, singer.y + .5f}), [&] { ShowNote(k); });
+}
+
+Image Shoot(const std::function<void(Kit&)>& build, vec3 lookAt, float yaw, float pitch, float halfHeight) {
+  Kit kit;
+  build(kit);
+  BakePropLight(kit);
+  const engine::Model model = ExportProp(kit, "shot");
+  const engine::ModelLod& lod = model.lods.at(0);
+  const std::vector<Attribute> layout = {{4, GL_HALF_FLOAT, false},
+                                         {4, GL_BYTE, true},
+                                         {4, GL_HALF_FLOAT, false},
+                                         {4, GL_UNSIGNED_BYTE, true},
+                                         {4, GL_UNSIGNED_BYTE, false}};
+  const GLuint array = UploadMesh(lod.vertices.data(), lod.vertices.size() * sizeof(engine::ModelVertex),
+                                  sizeof(engine::ModelVertex), layout, lod.indices.data(), lod.indices.size() * 2);
+  static Program program(ReadShader("prop.vert"), ReadShader("prop.frag"));
+  Target target(kShotSize, kShotSize, 4);
+  target.Clear();
+  program.Use();
+  program.Set("uViewProjection", Camera(lookAt, yaw, pitch, halfHeight, 1).viewProjection);
+  glBindVertexArray(array);
+  for (const engine::ModelPart& part : lod.parts) DrawRange(part.firstIndex, part.indexCount);
+  return target.Read();
+}
+
+}  // namespace
+
+void WritePlaceShots(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  std::vector<Tile> shots;
+  shots.push_back({Shoot([](Kit& k) { ShowSet(k, false); }, {-4, 1.8f, -2.5f}, 125, 12, 6.5f),
+                   "show, from the stage camera's side"});
+  shots.push_back({Shoot([](Kit& k) { ShowSet(k, true); }, {-8, 0, -3}, 200, 40, 13), "show, the whole set"});
+  shots.push_back({Shoot(PhotoScene, {0, .8f, 0}, -90, 6, 1.2f), "photo scene, through its camera"});
+  shots.push_back({Shoot(PhotoScene, {0, .8f, 0}, 135, 30, 3.2f), "photo scene"});
+  shots.push_back({Shoot(ConstructionSite, {0, 2, 0}, 135, 35, 11), "construction site"});
+  shots.push_back(
+      {Shoot(
+           [](Kit& k) {
+             BrandedSign(k);
+             for (int i = 0; i < 3; ++i)  // three stars on the shelf, as at the third level
+               k.Within(Shift({0, 1.2f, 0}) * TurnX(-12) * Shift({.4f * i - .4f, .72f, .42f}), [&] { SignStar(k); });
+           },
+           {0, 2.3f, 0}, 160, 10, 4.2f),
+       "hotel sign, three stars"});
+  Grid(shots, 3, kShotSize / 2).Save(folder + "/places-shots.png");
+}
+
+}  // namespace bake
