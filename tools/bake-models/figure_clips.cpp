@@ -23,6 +23,9 @@ constexpr float kFootHeight = .2f;  // model units above the sole that count as 
 constexpr float kOnFloor = .003f;   // a foot this close to the floor is planted
 constexpr int kClearingPasses = 3;
 constexpr int kCheckSamples = 240;
+constexpr int kSettlingLaps = 3;
+constexpr float kMostSwing = 30;   // degrees that follow-through may add to an ear or the tail
+constexpr float kMostForward = 8;  // degrees an ear may swing forward
 
 // A stroll: each foot is down for `duty` of the cycle and carried back `stride` model units meanwhile.
 struct Stride {
@@ -46,6 +49,7 @@ glm::quat Between(vec3 a, vec3 b) {
 
 struct FigureMaker {
   const DogModel& m;
+  float hand;  // 1 when the figure gestures with its right arm, -1 with its left (the right holds a broom)
   BakedClips out;
   std::array<vec3, kBoneCount> footRest{}, footStand{};
   std::array<float, kBoneCount> soleStand{};
@@ -131,8 +135,55 @@ struct FigureMaker {
       clip.frames.insert(clip.frames.end(), pose.bones.begin(), pose.bones.end());
       clip.curves.insert(clip.curves.end(), pose.curves.begin(), pose.curves.end());
     }
+    Settle(clip);
     out.checks.push_back({clip.name, 0, 0, kBody});
     return clip;
+  }
+
+  // Ears and tail swing on damped springs driven by how their roots accelerate, so a hop flips the ears and a
+  // bow swings them forward; looping clips run the springs for a few laps first, so the seam does not jump.
+  void Settle(engine::Clip& clip) const {
+    const size_t frames = clip.frameCount;
+    if (frames < 3) return;
+    const bool pricked = m.breed->ears.type == "prick" || m.breed->ears.type == "tipped";
+    struct Spring {
+      int bone;
+      float hertz, damping, gain, side;  // natural frequency, share of critical damping, degrees per unit/s²
+    };
+    const float earHertz = pricked ? 6.f : 2.5f, earGain = pricked ? 50.f : 420.f;
+    const Spring springs[] = {
+        {kEarL, earHertz, .3f, earGain, -1}, {kEarR, earHertz, .3f, earGain, 1}, {kTail, 3, .35f, 300, 0}};
+    const float dt = 1 / clip.frameRate;
+    std::vector<std::array<vec3, kBoneCount>> roots(frames);
+    for (size_t f = 0; f < frames; ++f) {
+      engine::SkeletonPose pose;
+      pose.bones.assign(clip.frames.begin() + f * kBoneCount, clip.frames.begin() + (f + 1) * kBoneCount);
+      const auto skin = Skin(pose);
+      for (const Spring& s : springs) roots[f][s.bone] = Apply(skin[s.bone], m.pivots[s.bone]);
+    }
+    auto at = [&](long f) {
+      return clip.looping ? (f % long(frames) + long(frames)) % long(frames) : std::clamp(f, 0l, long(frames) - 1);
+    };
+    for (const Spring& s : springs) {
+      const float k = std::pow(2 * kPi * s.hertz, 2.f), c = 2 * s.damping * std::sqrt(k);
+      vec2 angle(0), speed(0);
+      std::vector<vec2> settled(frames);
+      for (int lap = 0; lap < (clip.looping ? kSettlingLaps : 1); ++lap)
+        for (size_t f = 0; f < frames; ++f) {
+          const vec3 a =
+              (roots[at(long(f) + 1)][s.bone] - 2.f * roots[f][s.bone] + roots[at(long(f) - 1)][s.bone]) / (dt * dt);
+          speed += (s.gain * vec2(a.z, -a.y) - k * angle - c * speed) * dt;
+          angle += speed * dt;
+          settled[f] = kMostSwing * glm::tanh(angle / kMostSwing);
+          settled[f].x = std::max(settled[f].x, -kMostForward);  // an ear swung forward would cross the face
+        }
+      for (size_t f = 0; f < frames; ++f) {
+        glm::quat& r = clip.frames[f * kBoneCount + s.bone].rotation;
+        const vec2 d = settled[f];
+        r = r * glm::angleAxis(glm::radians(s.bone == kTail ? -d.y : d.x), vec3(1, 0, 0)) *
+            glm::angleAxis(glm::radians(d.y * s.side), vec3(0, 0, 1));
+      }
+    }
   }
 
   // Arms hang a little out from the trunk, so they clear the clothes.
@@ -214,8 +265,9 @@ struct FigureMaker {
       p.mouthOpen = Speech(t, length) * (.8f + .3f * energy);
       p.turn[kHead] = {5 * beat * energy - 4, 8 * Wave(t, length), 5 * Wave(t, length / 2, .2f)};
       p.turn[kBody] = {2 * beat, 5 * Wave(t, length, .1f), 0};
-      Arm(p, 1, 40 + 14 * energy + 12 * beat, 20 + 14 * Wave(t, length / 2), 10);
-      Arm(p, -1, 18 + 30 * energy * Ramp(Wave(t, length / 2, .5f), 0, 1), 12 + 22 * energy, 10);
+      Arm(p, hand, 40 + 14 * energy + 12 * beat, 20 + 14 * Wave(t, length / 2), 10);
+      Arm(p, -hand, hand > 0 ? 18 + 30 * energy * Ramp(Wave(t, length / 2, .5f), 0, 1) : 8,
+          12 + 22 * energy * (hand > 0), 10);
       p.turn[kEarL].x -= 6 * energy * beat, p.turn[kEarR].x -= 6 * energy * beat;
       p.turn[kTail].y = 22 * Wave(t, .5f);
       Blink(p, t, length * .6f);
@@ -226,10 +278,10 @@ struct FigureMaker {
   void Waving() {
     Sample("wave", 1.6f, true, 0, [&](float t) {
       Pose p = Rest();
-      Arm(p, 1, 55, 105 + 22 * Wave(t, .4f), -25);
-      Arm(p, -1, 6, 10);
-      p.turn[kHead] = {-6, 10, -8};
-      p.turn[kBody] = {0, 6, 3};
+      Arm(p, hand, 30, 128 + 22 * Wave(t, .4f), -20);
+      Arm(p, -hand, 6, 10);
+      p.turn[kHead] = {-6, 10 * hand, -8 * hand};
+      p.turn[kBody] = {0, 6 * hand, 3 * hand};
       p.mouthOpen = .6f + .2f * Wave(t, .8f);
       p.turn[kTail].y = 26 * Wave(t, .4f);
       return Solve(p, -.006f * (1 + Wave(t, .8f)));
@@ -397,7 +449,7 @@ struct FigureMaker {
 }  // namespace
 
 BakedClips BakeFigureClips(const DogModel& m, const std::string& id) {
-  FigureMaker maker{m, {}};
+  FigureMaker maker{m, id == "housekeeper" ? -1.f : 1.f, {}};
   for (const char* name : kFigureBoneNames) maker.out.set.boneNames.push_back(name);
   maker.out.set.clips.reserve(16);  // clips are filled in through references
   maker.Measure();

@@ -15,8 +15,8 @@ namespace bake {
 namespace {
 
 constexpr int kStripFrames = 8;
-constexpr float kStripHeading = 40;  // degrees: the feet from the side, and still the face
-constexpr float kFrameHalf = 1.45f;  // world units: half the height of a figure's picture
+constexpr float kStripHeading = -35;  // degrees: the feet from the side, the face, and the gesturing arm
+constexpr float kFrameHalf = 1.45f;   // world units: half the height of a figure's picture
 
 // A studio of its own for the figures: it is made of DogModels like the dogs' one.
 struct FigureStudio {

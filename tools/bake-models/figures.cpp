@@ -123,7 +123,7 @@ void Host(float wide, float armX, Sculpture& s) {
   Jacket(s, kTeal, wide, armX, .72f, 0);
   Buttons(s, 3, 1.16f, kGold);
   BowTie(s, kCoral);
-  Trousers(s, kInk, wide, .24f);
+  Trousers(s, kInk, wide, .15f);
   Shoes(s, kShoe);
 }
 
@@ -137,14 +137,14 @@ void Receptionist(float wide, float armX, Sculpture& s) {
   scarf.clay.Tube(Spline({{-.16f, kNeckY, .12f, .05f}, {0, kNeckY - .07f, .24f, .06f}, {.16f, kNeckY, .12f, .05f}}),
                   .03f);
   scarf.budget = {220, 60, 20};
-  Trousers(s, kInk, wide, .22f);
+  Trousers(s, kInk, wide, .15f);
   Shoes(s, kShoe);
 }
 
 void Porter(float wide, float armX, Sculpture& s) {
   Jacket(s, kBerry, wide, armX, .64f, .84f);
   Buttons(s, 4, 1.24f, kGold);
-  Trousers(s, kInk, wide, .22f);
+  Trousers(s, kInk, wide, .15f);
   Shoes(s, kShoe);
   Pillbox(s, kBerry, kGold, .26f);
 }
@@ -218,7 +218,8 @@ Sculpture SculptFigure(const Breed& b, DogModel& m, Dress dress) {
     clay.bone = side < 0 ? kLegFL : kLegFR;
     m.pivots[clay.bone] = {side * armX, kShoulderY, 0};
     clay.Blob({side * armX, kShoulderY - .02f, 0}, vec3(kArmRadius * 1.25f), .05f);
-    clay.Tube({{side * armX, kShoulderY, 0, kArmRadius * 1.15f}, {side * armX * 1.08f, kPawY + .06f, .05f, kArmRadius}},
+    // Thin under the sleeves, which follow the arm a little differently, and full at the wrist.
+    clay.Tube({{side * armX, kShoulderY, 0, kArmRadius * .85f}, {side * armX * 1.08f, kPawY + .06f, .05f, kArmRadius}},
               .06f);
     clay.Blob({side * armX * 1.08f, kPawY, .07f}, {.105f, .105f, .115f}, .04f);  // the paw
 
