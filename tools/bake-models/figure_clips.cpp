@@ -341,8 +341,8 @@ struct FigureMaker {
   void Reception() {
     Sample("type", 1.2f, true, 0, [&](float t) {
       Pose p = Rest();
-      Arm(p, -1, 58 + 7 * Wave(t, .2f), -4);
-      Arm(p, 1, 58 + 7 * Wave(t, .2f, .5f), -4);
+      Arm(p, -1, 80 + 7 * Wave(t, .2f), -4);
+      Arm(p, 1, 80 + 7 * Wave(t, .2f, .5f), -4);
       p.turn[kHead] = {14 + 2 * Wave(t, .6f), 6 * Wave(t, 1.2f), 0};
       p.turn[kBody].x = 5;
       p.mouthOpen = .15f;
@@ -352,8 +352,8 @@ struct FigureMaker {
     engine::Clip& stamp = Sample("stamp", 1.4f, true, 0, [&](float t) {
       Pose p = Rest();
       const float lift = Ramp(t, .1f, .45f) * (1 - Ramp(t, .5f, .6f)), hit = Bump(t, .58f, .8f);
-      Arm(p, 1, 55 + 55 * lift - 6 * hit, 4);
-      Arm(p, -1, 50, -6);
+      Arm(p, 1, 76 + 50 * lift - 6 * hit, 4);
+      Arm(p, -1, 74, -6);
       p.turn[kBody].x = 4 + 6 * hit;
       p.turn[kHead] = {12 - 6 * lift + 6 * hit, 0, 0};
       p.mouthOpen = .2f + .4f * hit;

@@ -29,7 +29,7 @@ constexpr float kLegX = .15f, kLegRadius = .125f;
 constexpr float kArmRadius = .1f;
 constexpr float kOver = 1.12f;         // how much a jacket stands off the fur beneath it
 constexpr float kHeadShare = .8f;      // of the breed's own head: a figure's body is longer than a dog's
-constexpr float kFigureHeight = 2.3f;  // world units, head included: taller than any guest
+constexpr float kFigureHeight = 2.6f;  // world units, head included: taller than any guest, at home at a desk
 
 constexpr uint32_t kTeal = 0x3aa5a3, kCoral = 0xf4806f, kGold = 0xfbc549, kCream = 0xfcecd0, kWhite = 0xfffaf0,
                    kInk = 0x54506b, kBerry = 0xdf5a62, kLilac = 0xb9a2e6, kWood = 0xc98b56, kStraw = 0xf3cf7a,

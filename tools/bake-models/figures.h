@@ -11,7 +11,8 @@
 //   1 armL, 2 armR   the arms, from the shoulders (left is -x); a held broom moves with armR
 //   3 legL, 4 legR   the legs, from the hips; clips keep the feet planted by turning and lengthening them
 //   5 head, 6 earL, 7 earR, 8 eyeL, 9 eyeR, 10 jaw   as on a dog; 11 tail, a stub behind
-// A figure stands on y = 0 and faces +z, about 2.3 world units tall (the model's scale included).
+// A figure stands on y = 0 and faces +z, about 2.6 world units tall (the model's scale included), its shoulders
+// level with the desks' tops.
 //
 // Clips (every figure has idle, walk, talk and wave; a looping clip says so in the file):
 //   idle      breathes, looks about, blinks; feet still
@@ -21,8 +22,9 @@
 //   host:          cheer (a hop with both arms up, events "takeoff", "land"), point (presents something to its
 //                  right, where the tutorial's spotlight is), think (paw to chin), bow (a welcoming bow), and
 //                  talkExcited (bouncier talk); the overlay's portraits come from these poses
-//   receptionist:  type (both paws at desk height, 0.95 units up), stamp (event "stamp" as it lands), phone
-//   porter:        push (walks leaning into the luggage cart, arms at its handle, 1.05 units up and 0.55 ahead),
+//   receptionist:  type (both paws on a desk's top, 1.4 units up and 0.6 ahead), stamp (event "stamp" as it
+//                  lands), phone
+//   porter:        push (walks leaning into the luggage cart, paws 1.2 units up and 0.6 ahead),
 //                  lift (bends, lifts a case to the chest, sets it down; events "lift", "set")
 //   housekeeper:   sweep (the broom swings across the floor; events "swish"), dust (a duster flicks overhead)
 #pragma once

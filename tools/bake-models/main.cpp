@@ -134,7 +134,7 @@ int Run(const Options& o) {
       WriteSheets(o.sheets, studio);
       WritePropSheet(o.sheets + "/props.png", props);
       WritePropSheet(o.sheets + "/places.png", SpecialPlaces(props), 2);
-      WritePlaceShots(o.sheets);
+      WritePlaceShots(o.sheets, figures, models.empty() ? nullptr : &models.front());
       std::vector<engine::Model> scenes;
       for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
       WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "figures.h"
 
 namespace bake {
 
-// Needs a current GLES 3 context; writes places-shots.png into `folder`.
-void WritePlaceShots(const std::string& folder);
+// Needs a current GLES 3 context; writes places-shots.png into `folder`, and figures-at-work.png: the figures
+// among the props they work with, from the game's camera, with `guest` (when given) for scale.
+void WritePlaceShots(const std::string& folder, const std::vector<BakedFigure>& figures, const DogModel* guest);
 
 }  // namespace bake
