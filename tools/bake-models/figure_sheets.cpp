@@ -56,7 +56,7 @@ struct Moment {
   const char* label;
 };
 constexpr Moment kExpressions[kHostExpressions] = {
-    {"talk", .5f, "talking"}, {"cheer", .55f, "delighted"}, {"think", 1.f, "thinking"}, {"bow", .9f, "proud"}};
+    {"talk", .5f, "talking"}, {"cheer", .55f, "delighted"}, {"think", 1.f, "thinking"}, {"wave", .3f, "proud"}};
 constexpr Moment kVoicePoses[] = {{"talk", .5f, "talk"},    {"talkExcited", .4f, "talkExcited"},
                                   {"wave", .2f, "wave"},    {"point", 1.2f, "point"},
                                   {"cheer", .55f, "cheer"}, {"think", 1.f, "think"},
@@ -99,6 +99,10 @@ void WriteHostPortraits(const std::string& folder, const std::vector<BakedFigure
   for (int i = 0; i < kHostExpressions; ++i) {
     engine::SkeletonPose pose = s.At(host, kExpressions[i].clip, kExpressions[i].time);
     pose.bones[kTail].scale = vec3(.01f);
+    if (i == kHostExpressions - 1) {  // proud: eyes shut in a broad smile
+      pose.curves = {.7f, 1};
+      for (int eye : {kEyeL, kEyeR}) pose.bones[eye].scale.y = 1e-3f;
+    }
     const std::string stem = folder + "/host-" + std::to_string(i);
     const Image photo = s.studio.Portrait(host, 0, pose, kPhotoPixels);
     photo.Save(stem + ".png");

@@ -23,6 +23,7 @@
 #include "figure_sheets.h"
 #include "figures.h"
 #include "hotel_levels.h"
+#include "icons.h"
 #include "level_bake.h"
 #include "place_shots.h"
 #include "portraits.h"
@@ -115,6 +116,9 @@ int Run(const Options& o) {
   for (const std::string& n : dogs.notes) std::printf("bake-models: %s\n", n.c_str());
   for (const std::string& f : dogs.faults) std::fprintf(stderr, "bake-models: %s\n", f.c_str());
   if (!dogs.faults.empty()) return 1;
+  if (!o.out.empty())
+    for (const engine::Model& statue : BakeIconStatues(models))
+      engine::WriteModel(o.out + "/statues/" + statue.name + ".prop", statue);
   std::vector<engine::Model> props;
   if (!o.props.empty() || !o.sheets.empty()) props = BakeProps(o.props, o.threads);
   std::vector<BakedRoom> rooms;
@@ -140,9 +144,10 @@ int Run(const Options& o) {
       WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);
       std::vector<engine::Model> statues;
       for (const DogModel& m : models) statues.push_back(BakeStatue(m));
+      for (engine::Model& icon : BakeIconStatues(models)) statues.push_back(std::move(icon));
       WritePropSheet(o.sheets + "/statues.png", statues, 5);
     }
-    if (!o.portraits.empty()) WritePortraits(o.portraits, studio);
+    if (!o.portraits.empty()) WritePortraits(o.portraits, studio), WriteIconPortraits(o.portraits, studio);
     if (!o.sheets.empty()) WriteFigureSheets(o.sheets, figures);
     if (!o.portraits.empty()) WriteHostPortraits(o.portraits, figures);
   }

@@ -1,7 +1,8 @@
 // Reads back the hotel's figures and special places as the game will: each figure under assets/models/figures
 // has the clips the game plays by name, meshes without collapsed triangles, and a walk whose planted feet stay
 // put once the clip has been squeezed into the file; the props of the show, the sign and the building site are
-// in the catalogue, and the host's portraits are there for the tutorial overlay.
+// in the catalogue, the icon dogs have their statues and portraits, and the host's portraits are there for the
+// tutorial overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,7 +101,7 @@ TEST(BakedFigures, PlantedFeetStayPutThroughTheWalk) {
   }
 }
 
-TEST(BakedFigures, ThePlacesAndTheHostsPortraitsAreThere) {
+TEST(BakedFigures, ThePlacesTheIconsAndTheHostsPortraitsAreThere) {
   if (!Baked()) GTEST_SKIP() << "nothing baked under " << kModels;
   std::ifstream list(kModels / "props" / "catalogue.txt");
   std::set<std::string> props;
@@ -111,9 +112,15 @@ TEST(BakedFigures, ThePlacesAndTheHostsPortraitsAreThere) {
     EXPECT_FALSE(ReadModel((kModels / "props" / (std::string(name) + ".prop")).string()).lods.at(0).indices.empty())
         << name;
   }
-  for (int i = 0; i < 4; ++i)
+  std::vector<std::string> portraits = {"host-0", "host-1", "host-2", "host-3"};
+  for (const char* icon : {"icon-boji", "icon-balto", "icon-hachiko", "icon-laika"}) {
+    portraits.push_back(icon);
+    EXPECT_FALSE(ReadModel((kModels / "statues" / (std::string(icon) + ".prop")).string()).lods.at(0).indices.empty())
+        << icon;
+  }
+  for (const std::string& stem : portraits)
     for (const char* suffix : {"", "-avatar", "-small"})
-      EXPECT_TRUE(fs::exists(kModels / "portraits" / ("host-" + std::to_string(i) + suffix + ".png"))) << i << suffix;
+      EXPECT_TRUE(fs::exists(kModels / "portraits" / (stem + suffix + ".png"))) << stem << suffix;
 }
 
 }  // namespace
