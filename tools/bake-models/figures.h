@@ -27,6 +27,10 @@
 //   porter:        push (walks leaning into the luggage cart, paws 1.2 units up and 0.6 ahead),
 //                  lift (bends, lifts a case to the chest, sets it down; events "lift", "set")
 //   housekeeper:   sweep (the broom swings across the floor; events "swish"), dust (a duster flicks overhead)
+//
+// Where they stand (as drawn in the review sheet figures-at-work.png): the receptionist 1.3 units behind the
+// office desk's middle, facing across it; the porter 1.9 behind the luggage cart's middle, pushing it along +z;
+// the host beside the spot the tutorial points at, turned a little to the camera.
 #pragma once
 
 #include <array>

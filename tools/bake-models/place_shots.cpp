@@ -95,7 +95,13 @@ void WritePlaceShots(const std::string& folder, const std::vector<BakedFigure>& 
   shots.push_back({Shoot([](Kit& k) { ShowSet(k, true); }, {-8, 0, -3}, 200, 40, 13), "show, the whole set"});
   shots.push_back({Shoot(PhotoScene, {0, .8f, 0}, -90, 6, 1.2f), "photo scene, through its camera"});
   shots.push_back({Shoot(PhotoScene, {0, .8f, 0}, 135, 30, 3.2f), "photo scene"});
-  shots.push_back({Shoot(ConstructionSite, {0, 2, 0}, 135, 35, 11), "construction site"});
+  shots.push_back({Shoot(
+                       [](Kit& k) {
+                         ConstructionSite(k);
+                         k.At(21, 0, 0, [&] { ConstructionOutline(k); });
+                       },
+                       {10, 2, 0}, 135, 35, 15),
+                   "construction site, and a plot's outline"});
   shots.push_back(
       {Shoot(
            [](Kit& k) {

@@ -56,6 +56,7 @@ std::span<const PropRecipe> PropCatalogue() {
       {"show-stage", [](Kit& k) { ShowStage(k); }},
       {"photo-scene", [](Kit& k) { PhotoScene(k); }},
       {"construction-site", [](Kit& k) { ConstructionSite(k); }},
+      {"construction-outline", [](Kit& k) { ConstructionOutline(k); }},
       {"show-audience", [](Kit& k) { ShowAudience(k); }},
       {"show-hoop", [](Kit& k) { ShowHoop(k); }},
       {"show-microphone", [](Kit& k) { ShowMicrophone(k); }},

@@ -176,6 +176,31 @@ void ConstructionSite(Kit& k) {
   });
 }
 
+void ConstructionOutline(Kit& k) {
+  constexpr vec2 kHalf = {8, 9};
+  constexpr float kDash = 1.2f, kGap = .55f;
+  Lit(k, .7f, [&] {
+    for (int side = 0; side < 4; ++side) {
+      const bool alongX = side % 2 == 0;
+      const float length = 2 * (alongX ? kHalf.x : kHalf.y), across = side < 2 ? 1.f : -1.f;
+      const int dashes = int((length + kGap) / (kDash + kGap));
+      const float step = length / dashes;
+      for (int i = 0; i < dashes; ++i) {
+        const float along = -length / 2 + (i + .5f) * step;
+        const vec3 at = alongX ? vec3(along, 0, across * kHalf.y) : vec3(across * kHalf.x, 0, along);
+        k.Box(at, alongX ? vec3(step - kGap, .05f, .28f) : vec3(.28f, .05f, step - kGap), .02f, kGold);
+      }
+    }
+  });
+  for (float x : kSides)
+    for (float z : kSides) {
+      k.Rod({{x * kHalf.x, 0, z * kHalf.y}, {x * kHalf.x, 1.9f, z * kHalf.y}}, .06f, kWhite);
+      k.Within(Shift({x * kHalf.x, 1.45f, z * kHalf.y}) * TurnY(x * z * 45), [&] {
+        k.Box({.35f, 0, 0}, {.7f, .42f, .04f}, .04f, kCoral);
+      });
+    }
+}
+
 void BrandedSign(Kit& k) {
   for (float x : kSides) k.Drum({x * 2.7f, 0, -.1f}, .2f, 2, kWhite);
   k.Within(Shift({0, 1.2f, 0}) * TurnX(-12), [&] {
@@ -196,7 +221,7 @@ std::vector<engine::Model> SpecialPlaces(const std::vector<engine::Model>& props
   std::vector<engine::Model> out;
   for (const engine::Model& m : props)
     if (m.name.starts_with("show-") || m.name.starts_with("sign") || m.name.starts_with("hotel-sign") ||
-        m.name == "photo-scene" || m.name == "construction-site")
+        m.name == "photo-scene" || m.name.starts_with("construction-"))
       out.push_back(m);
   return out;
 }

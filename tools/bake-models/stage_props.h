@@ -22,6 +22,11 @@ void PhotoScene(Kit& k);
 // for the game's building indicator.
 void ConstructionSite(Kit& k);
 
+// "construction-outline": the outline of a plot that can be built, the same 16 by 18 units, as lit dashes on the
+// ground with a flag at each corner: shown round the next level's site while it is ready, and the camera's target
+// when the renovation becomes affordable.
+void ConstructionOutline(Kit& k);
+
 // "hotel-sign": the hotel's sign with its name left blank, for the game to letter. Its board is turned back 12
 // degrees: in the board's frame (Shift(0, 1.2, 0) then TurnX(-12), facing +z) the name goes in a box centred at
 // (0, 1.62, 0.4), 6.6 wide and 0.9 high, in white capitals fitted to the box; the logo sprite on the round emblem
