@@ -26,7 +26,7 @@ constexpr int kShotSize = 800;
 // The show's pieces where the games put them, in the show's frame (the boards at y 0).
 void ShowSet(Kit& k, bool audience) {
   ShowStage(k);
-  if (audience) ShowAudience(k);
+  if (audience) ShowAudience(k, false);
   k.At(-4, -4, 0, [&] { ShowHoop(k); });               // 3 ahead of the jumping dog at z -7
   const vec2 singer(-3.5f, -.2f), ahead(-.71f, .71f);  // the singing dog, turned -45 degrees
   const vec2 mic = singer + ahead * .9f, sheet = singer + ahead * 1.9f + vec2(.9f, .9f);
@@ -93,6 +93,9 @@ void WritePlaceShots(const std::string& folder, const std::vector<BakedFigure>& 
   shots.push_back({Shoot([](Kit& k) { ShowSet(k, false); }, {-4, 1.8f, -2.5f}, 125, 12, 6.5f),
                    "show, from the stage camera's side"});
   shots.push_back({Shoot([](Kit& k) { ShowSet(k, true); }, {-8, 0, -3}, 200, 40, 13), "show, the whole set"});
+  for (bool cheering : {false, true})
+    shots.push_back({Shoot([cheering](Kit& k) { ShowAudience(k, cheering); }, {-15.5f, .4f, -3}, -90, 8, 2.4f),
+                     cheering ? "the audience cheering" : "the audience"});
   shots.push_back({Shoot(PhotoScene, {0, .8f, 0}, -90, 6, 1.2f), "photo scene, through its camera"});
   shots.push_back({Shoot(PhotoScene, {0, .8f, 0}, 135, 30, 3.2f), "photo scene"});
   shots.push_back({Shoot(

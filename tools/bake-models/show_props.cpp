@@ -36,20 +36,22 @@ constexpr Coat kCoats[] = {{0xe0a362, 0xfcecd0, 0xb8733f, false}, {0x3d3945, 0xf
 constexpr uint32_t kFlags[] = {kCoral, kGold, kTeal, kBlue, kLilac, kPink};
 
 // A toy spectator sitting up, facing +z, about 1.4 units tall; `cheer` raises a paw with a little flag.
-void Spectator(Kit& k, const Coat& c, bool cheer, uint32_t flag) {
-  k.Ball({0, .42f, -.02f}, {.33f, .42f, .3f}, c.body);
-  k.Ball({0, .5f, .15f}, {.2f, .27f, .17f}, c.light);
-  k.Ball({0, 1.02f, .06f}, .32f, c.body);
-  k.Ball({0, .93f, .32f}, {.16f, .12f, .13f}, c.light);
-  k.Ball({0, .99f, .44f}, .055f, kInk);
-  for (float x : kSides) {
-    k.Ball({x * .12f, 1.09f, .33f}, .048f, kInk);
-    if (c.pricked)
-      k.Ball({x * .17f, 1.32f, .02f}, {.08f, .16f, .05f}, c.ears);
-    else
-      k.Ball({x * .29f, .98f, .02f}, {.09f, .21f, .08f}, c.ears);
-    k.Ball({x * .13f, .08f, .24f}, {.09f, .08f, .11f}, c.light);
-  }
+void Spectator(Kit& k, const Coat& c, bool cheer, uint32_t flag, float rise) {
+  k.Ball({0, .42f + rise * .5f, -.02f}, {.33f, .42f + rise * .5f, .3f}, c.body);
+  k.Ball({0, .5f + rise * .5f, .15f}, {.2f, .27f, .17f}, c.light);
+  k.Within(Shift({0, rise, 0}) * TurnX(-10 * rise / .12f), [&] {
+    k.Ball({0, 1.02f, .06f}, .32f, c.body);
+    k.Ball({0, .93f, .32f}, {.16f, .12f, .13f}, c.light);
+    k.Ball({0, .99f, .44f}, .055f, kInk);
+    for (float x : kSides) {
+      k.Ball({x * .12f, 1.09f, .33f}, .048f, kInk);
+      if (c.pricked)
+        k.Ball({x * .17f, 1.32f, .02f}, {.08f, .16f, .05f}, c.ears);
+      else
+        k.Ball({x * .29f, .98f + rise, .02f}, {.09f, .21f - rise * .5f, .08f}, c.ears);
+    }
+  });
+  for (float x : kSides) k.Ball({x * .13f, .08f, .24f}, {.09f, .08f, .11f}, c.light);
   if (!cheer) return;
   k.Rod({{.26f, .66f, .05f}, {.42f, 1.22f, .14f}}, .07f, c.body);
   k.Ball({.43f, 1.26f, .15f}, .08f, c.light);
@@ -110,7 +112,7 @@ void ShowStage(Kit& k) {
   }
 }
 
-void ShowAudience(Kit& k) {
+void ShowAudience(Kit& k, bool cheering) {
   const vec2 middle(kRunwayX, kRunwayZ);
   int seat = 0;
   for (int row = 0; row < kRows; ++row) {
@@ -126,7 +128,10 @@ void ShowAudience(Kit& k) {
         k.Box({0, tier + .45f, -.1f}, {kSeatSpacing - .1f, .08f, .9f}, .04f, kWhite);
         if (k.random() < .82f)
           k.Within(Shift({k.random(-.08f, .08f), tier + .5f, 0}) * TurnY(k.random(-14, 14)) * Stretch(vec3(.95f)), [&] {
-            Spectator(k, kCoats[seat * 5 % std::size(kCoats)], k.random() < .35f, kFlags[seat % std::size(kFlags)]);
+            // The same draws in both crowds, so each spectator sits in the same seat in the same coat.
+            const bool waving = k.random() < (cheering ? .8f : .3f);
+            Spectator(k, kCoats[seat * 5 % std::size(kCoats)], waving, kFlags[seat % std::size(kFlags)],
+                      cheering ? .12f : 0);
           });
       });
       ++seat;

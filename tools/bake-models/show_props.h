@@ -17,8 +17,10 @@ namespace bake {
 // "show-stage": the runway (x -7.5 .. -0.5, z -16 .. 10), its steps, the curtained backdrop with its lit paw
 // sign, and a truss of spotlights.
 void ShowStage(Kit& k);
-// "show-audience": tiered stands round the audience's side, full of toy spectators in many coats, waving flags.
-void ShowAudience(Kit& k);
+// "show-audience": tiered stands round the audience's side, full of toy spectators in many coats, a few waving
+// flags; "show-audience-cheer" is the same crowd a moment later, most paws in the air and the heads up, so the game
+// can swap the two to make the crowd cheer (after a hit, at a photo flash).
+void ShowAudience(Kit& k, bool cheering);
 // "show-hoop": a striped hoop on two posts, its ring centred 2 units up, 1 unit across inside; the dog jumps
 // through it along z. The pivot is on the floor under the ring, so scaling it keeps it standing.
 void ShowHoop(Kit& k);

@@ -107,8 +107,8 @@ TEST(BakedFigures, ThePlacesTheIconsAndTheHostsPortraitsAreThere) {
   std::set<std::string> props;
   for (std::string name; std::getline(list, name);) props.insert(name);
   for (const char* name :
-       {"show-stage", "show-audience", "show-hoop", "show-microphone", "show-note-sheet", "show-note", "photo-scene",
-        "construction-site", "construction-outline", "hotel-sign", "sign-star"}) {
+       {"show-stage", "show-audience", "show-audience-cheer", "show-hoop", "show-microphone", "show-note-sheet",
+        "show-note", "photo-scene", "construction-site", "construction-outline", "hotel-sign", "sign-star"}) {
     EXPECT_TRUE(props.contains(name)) << name;
     EXPECT_FALSE(ReadModel((kModels / "props" / (std::string(name) + ".prop")).string()).lods.at(0).indices.empty())
         << name;
