@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kStripFrames = 8;
 constexpr float kStripHeading = -35;  // degrees: the feet from the side, the face, and the gesturing arm
-constexpr float kFrameHalf = 1.45f;   // world units: half the height of a figure's picture
+constexpr float kFrameHalf = 1.65f;   // world units: half the height of a figure's picture
 
 // A studio of its own for the figures: it is made of DogModels like the dogs' one.
 struct FigureStudio {
@@ -70,9 +70,9 @@ void WriteFigureSheets(const std::string& folder, const std::vector<BakedFigure>
   std::vector<Tile> standing;
   for (size_t i = 0; i < figures.size(); ++i)
     for (int lod = 0; lod < kLodCount; ++lod)
-      standing.push_back({s.studio.Figure(int(i), 0, Lod(lod), s.At(int(i), "idle", 0), false, 30, kFrameHalf),
-                          fmt::format("{} {} ({} triangles)", figures[i].id, kLodNames[lod],
-                                      figures[i].exported.lods[lod].indices.size() / 3)});
+      standing.push_back(
+          {s.studio.Figure(int(i), 0, Lod(lod), s.At(int(i), "idle", 0), false, 30, kFrameHalf),
+           fmt::format("{} {} {}", figures[i].id, kLodNames[lod], figures[i].exported.lods[lod].indices.size() / 3)});
   if (const int host = Find(figures, "host"); host >= 0)
     for (const Moment& m : kVoicePoses)
       standing.push_back({s.studio.Figure(host, 0, kHero, s.At(host, m.clip, m.time), false, 20, kFrameHalf),
