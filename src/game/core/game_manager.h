@@ -114,6 +114,9 @@ class GameManager : public engine::Component {
     // Opens the daily-reward calendar, which shows the away bonus afterwards when asked to. Without it the
     // away bonus is shown at once.
     std::function<void(bool checkAwayBonusAfterwards)> showDailyReward;
+    // Feeds the settings just loaded (`loaded`) through the settings panel's handlers, which apply them
+    // without saving while the panel is closed.
+    std::function<void()> applySettings;
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.
