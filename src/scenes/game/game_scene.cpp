@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_manifest.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene.h"
@@ -16,7 +17,12 @@
 #include "game/services/game_services_manager.h"
 #include "game/services/native_manager.h"
 #include "game/services/notification_manager.h"
+#include "game/ui/panel.h"
+#include "game/ui/ui_manager.h"
 #include "platform/services.h"
+#include "scenes/hud/main_screen.h"
+#include "scenes/panels/popup_panels.h"
+#include "scenes/panels/settings_panel.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 
@@ -54,6 +60,37 @@ void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
   tile.SetRaycastTarget(false);
 }
 
+// Opens the main screen when the scene starts, unless the hub opened a panel of its own first.
+class OpenMainScreen : public engine::Component {
+ public:
+  UIManager* ui = nullptr;
+
+ protected:
+  void Start() override {
+    for (Panel* panel : ui->allPanels) {
+      if (panel->IsOpen()) return;
+    }
+    ui->Show(ui->panelInGame);
+  }
+};
+
+// The interface over the world: the main screen and the panels, wired into the UI manager.
+void AddInterface(engine::Scene& scene, const SceneContext& context, GameManager& hub, AudioManager* audio,
+                  engine::Object& adapters) {
+  platform::Services& services = *context.services;
+  engine::Object& root = scene.CreateObject("Interface");
+  root.ReplaceTransform<engine::RectTransform>();
+  root.AddComponent<engine::Canvas>();
+  UIManager& ui = root.AddComponent<UIManager>();
+  hud::MainScreen screen = hud::BuildMainScreen(root, ui, {});
+  panels::SettingsWiring settings{&hub, audio, &services, context.touch, context.setFrameRate, PAWTALLOW_VERSION};
+  panels::BuildSettingsPanel(root, ui, settings);
+  kit::Bind(*screen.settings.object, screen.settings.button->onClick, [&ui] { ui.Show(ui.panelSettings); });
+  panels::BuildWelcomePanel(root, ui, &hub, adapters.GetComponent<AdsManager>());
+  panels::BuildRatePanel(root, ui, adapters.GetComponent<NativeManager>());
+  root.AddComponent<OpenMainScreen>().ui = &ui;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
@@ -72,9 +109,11 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   engine::Object& hub = scene.CreateObject("GameManager");
   hub.AddComponent<GameManager>(*context.tables, kVersionCode);
 
+  AudioManager* audio = nullptr;
   if (context.audio) {
     engine::Object& sound = scene.CreateObject("Audio Manager");
     auto& manager = sound.AddComponent<AudioManager>();
+    audio = &manager;
     manager.haptics = services.haptics.get();
     manager.cameraRig = &hub.GetTransform();
     auto manifest = engine::ReadSoundManifest(context.assets / "audio" / "sounds.json");
@@ -83,6 +122,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   }
 
   AddBackdrop(scene, *context.sprites);
+  AddInterface(scene, context, *hub.GetComponent<GameManager>(), audio, adapters);
 }
 
 }  // namespace paw::scenes

@@ -214,6 +214,8 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
                        std::function<void(bool)> onChange);
 engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place& place, float value,
                           std::function<void(float)> onChange);
+// Sets a switch made by Switch and its look, silently and without calling its onChange.
+void ShowSwitch(engine::Toggle& toggle, bool on);
 
 // A one-line text field (what is typed shows as plain text) with a placeholder; its outline turns gold
 // while it has the focus. onSubmit gets the text when Return is pressed.
