@@ -1,11 +1,14 @@
 #include "drive/game_target.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/canvas/reachable.h"
 #include "engine/scene/object.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/presentation/audio_manager.h"
 #include "game/services/loading_screen.h"
 
 namespace drive {
@@ -55,6 +58,12 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+  }
+  if (const paw::AudioManager* audio = paw::AudioManager::instance) {
+    // The settings as they are applied: volume levels 0..10 and the vibration switch.
+    state["settings"] = {{"volumeSound", std::lround(audio->volumeSound * paw::AudioManager::kVolumeLevels)},
+                         {"volumeMusic", std::lround(audio->volumeMusic * paw::AudioManager::kVolumeLevels)},
+                         {"vibration", audio->vibrationEnabled}};
   }
   return state;
 }

@@ -82,6 +82,7 @@ void AddInterface(engine::Scene& scene, const SceneContext& context, GameManager
   root.ReplaceTransform<engine::RectTransform>();
   root.AddComponent<engine::Canvas>();
   UIManager& ui = root.AddComponent<UIManager>();
+  kit::UseSprites(context.sprites);
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, {});
   panels::SettingsWiring settings{&hub, audio, &services, context.touch, context.setFrameRate, PAWTALLOW_VERSION};
   panels::BuildSettingsPanel(root, ui, settings);

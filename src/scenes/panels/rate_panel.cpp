@@ -1,4 +1,5 @@
 // The rating popup: a row of stars over a short ask, RATE across the box and LATER and NEVER under it.
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "game/services/native_manager.h"
@@ -22,6 +23,9 @@ constexpr float kSideInset = 56;
 
 void BuildAsk(engine::Object& box) {
   const float y = kBoxSize.y - 210;
+  if (engine::Image* rays = kit::SpriteNode(box, "Rays", kit::Centre({kBoxSize.x / 2, y}, {560, 560}), "rays")) {
+    rays->SetColor(kit::Hex(0xFFC640, 0.3f));
+  }
   for (int i = 0; i < kStars; ++i) {
     const float x = kBoxSize.x / 2 + (i - (kStars - 1) / 2.0f) * kStarStep;
     // The middle star stands a little higher and larger, like a podium.

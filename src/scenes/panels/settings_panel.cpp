@@ -67,11 +67,11 @@ engine::Object& Section(Column& column, const std::string& name, const std::stri
   return box.GetObject();
 }
 
-float BoxHeight(int rows) { return rows * kRowHeight + 2 * kBoxPadding; }
+float BoxHeight(int rows, float rowHeight = kRowHeight) { return rows * rowHeight + 2 * kBoxPadding; }
 
 // Row `index` of a box, counted from its top.
-engine::Object& Row(engine::Object& box, const std::string& name, int index) {
-  return kit::Node(box, name, kit::At({0.5f, 1}, {0, -kBoxPadding - index * kRowHeight}, {kBoxWidth, kRowHeight}))
+engine::Object& Row(engine::Object& box, const std::string& name, int index, float rowHeight = kRowHeight) {
+  return kit::Node(box, name, kit::At({0.5f, 1}, {0, -kBoxPadding - index * rowHeight}, {kBoxWidth, rowHeight}))
       .GetObject();
 }
 
@@ -87,7 +87,7 @@ engine::Object& RowIcon(engine::Object& row, const std::string& name, Tone tone,
   engine::ShapeStyle disc = kit::ButtonStyle(tone, kIconDisc);
   disc.radius = engine::ShapeStyle::kPill;
   disc.shadowColour = glm::vec4(0);
-  engine::Shape& shape = kit::ShapeNode(row, name, kit::Centre({80, kRowHeight / 2}, glm::vec2(kIconDisc)), disc);
+  engine::Shape& shape = kit::ShapeNode(row, name, kit::At({0, 0.5f}, {34, 0}, glm::vec2(kIconDisc)), disc);
   kit::Icon(shape.GetObject(), "Icon", sprite, kit::Centre({kIconDisc / 2, kIconDisc / 2 + 4}, glm::vec2(64)));
   return shape.GetObject();
 }
@@ -105,8 +105,9 @@ engine::Slider& SliderRow(engine::Object& box, const std::string& name, int inde
   RowIcon(row, "Icon", Tone::Blue, sprite);
   RowLabel(row, label, 520);
   constexpr glm::vec2 kSliderSize{420, 30};
-  engine::Slider& slider = kit::PawSlider(row, "Slider", kit::At({1, 0.5f}, {-sliderRightInset - 12, 0}, kSliderSize),
-                                          maxValue, std::move(onChange));
+  engine::Slider& slider =
+      kit::PawSlider(row, "Slider" + name.substr(3), kit::At({1, 0.5f}, {-sliderRightInset - 12, 0}, kSliderSize),
+                     maxValue, std::move(onChange));
   slider.SetRange(0, maxValue);
   slider.SetWholeNumbers(true);
   slider.SetValueWithoutNotify(maxValue);
@@ -125,7 +126,8 @@ engine::Toggle& SwitchRow(engine::Object& box, const std::string& name, int inde
   disabled->SetActive(false);
   RowLabel(row, label, 250);
   constexpr glm::vec2 kSwitchSize{176, 76};
-  return kit::Switch(row, "Switch", kit::At({1, 0.5f}, {-36, 0}, kSwitchSize), true, std::move(onChange));
+  return kit::Switch(row, "Switch" + name.substr(3), kit::At({1, 0.5f}, {-36, 0}, kSwitchSize), true,
+                     std::move(onChange));
 }
 
 void BuildAudioBox(Column& column, PanelSettings& s) {
@@ -138,7 +140,7 @@ void BuildAudioBox(Column& column, PanelSettings& s) {
   engine::Object& row = Row(box, "RowFrameRate", 2);
   RowIcon(row, "Icon", Tone::Gold, "bolt");
   RowLabel(row, "Frame rate", 520);
-  engine::Slider& rate = kit::PawSlider(row, "Slider", kit::At({1, 0.5f}, {-190, 0}, {280, 30}), 1,
+  engine::Slider& rate = kit::PawSlider(row, "SliderFrameRate", kit::At({1, 0.5f}, {-222, 0}, {248, 30}), 1,
                                         [&s](float level) { s.SlideRefreshRate(level); });
   rate.SetRange(0, 1);
   rate.SetWholeNumbers(true);
@@ -163,7 +165,10 @@ void BuildSwitchBox(Column& column, PanelSettings& s) {
   s.toggleDoubleTapToZoom =
       &SwitchRow(box, "RowDoubleTap", 3, Tone::Green, "hand", "Double tap to zoom", s.groupDoubleTapToZoomEnabled,
                  s.groupDoubleTapToZoomDisabled, [&s](bool on) { s.SwitchDoubleTapToZoom(on); });
+  // Off until the load says otherwise.
   kit::ShowSwitch(*s.toggleDoubleTapToZoom, false);
+  s.groupDoubleTapToZoomEnabled->SetActive(false);
+  s.groupDoubleTapToZoomDisabled->SetActive(true);
 }
 
 void BuildServicesBox(Column& column, PanelSettings& s) {
@@ -202,30 +207,32 @@ void BuildServicesBox(Column& column, PanelSettings& s) {
 }
 
 void BuildAccountBox(Column& column, PanelSettings& s) {
-  engine::Object& box = Section(column, "Account", "ABOUT", BoxHeight(3));
-  engine::TextFormat f = kit::OnCream(kit::type::kSecondary);
+  constexpr float kAboutRow = 140;
+  engine::Object& box = Section(column, "Account", "ABOUT", BoxHeight(3, kAboutRow));
+  engine::TextFormat f = kit::OnCream(kit::type::kBody);
   f.align = engine::TextAlign::kLeft;
   f.wrap = false;
   f.lineSpacing = 0.1f;
   const glm::vec4 text = kit::Hex(kit::colour::kTextOnCream);
+  constexpr glm::vec2 kSmall{220, 112};
 
-  engine::Object& id = Row(box, "RowUserID", 0);
+  engine::Object& id = Row(box, "RowUserID", 0, kAboutRow);
   RowIcon(id, "Icon", Tone::Blue, "paw");
   s.textUserID = &kit::Label(id, "Text", "<size=80%><b>USER ID</b></size>\n<alpha=#99>-",
-                             kit::Fill({kRowTextLeft, 0, 260, 0}), f, text);
-  kit::ToneButton(id, "ButtonCopy", kit::At({1, 0.5f}, {-kBoxPadding - 8, 0}, {220, 112}), Tone::Blue, "COPY",
+                             kit::Fill({kRowTextLeft, 0, 270, 0}), f, text);
+  kit::ToneButton(id, "ButtonCopy", kit::At({1, 0.5f}, {-kBoxPadding - 12, 0}, kSmall), Tone::Blue, "COPY",
                   [&s] { s.CopyUserID(); });
 
-  engine::Object& version = Row(box, "RowVersion", 1);
+  engine::Object& version = Row(box, "RowVersion", 1, kAboutRow);
   RowIcon(version, "Icon", Tone::Purple, "info");
   s.textVersion = &kit::Label(version, "Text", "<size=80%><b>VER</b></size>\n<alpha=#99>v" + s.info.appVersion,
-                              kit::Fill({kRowTextLeft, 0, 260, 0}), f, text);
-  kit::ToneButton(version, "ButtonSupport", kit::At({1, 0.5f}, {-kBoxPadding - 8, 0}, {220, 112}), Tone::Gold, "HELP",
+                              kit::Fill({kRowTextLeft, 0, 270, 0}), f, text);
+  kit::ToneButton(version, "ButtonSupport", kit::At({1, 0.5f}, {-kBoxPadding - 12, 0}, kSmall), Tone::Gold, "HELP",
                   [&s] { s.RequestSupport(); });
 
-  engine::Object& privacy = Row(box, "RowPrivacy", 2);
-  kit::ToneButton(privacy, "ButtonPrivacy", kit::Fill({kBoxPadding + 8, 4, kBoxPadding + 8, 4}), Tone::Purple,
-                  "PRIVACY POLICY", [&s] { s.OpenPrivacyPolicy(); });
+  engine::Object& privacy = Row(box, "RowPrivacy", 2, kAboutRow);
+  kit::ToneButton(privacy, "ButtonPrivacy", kit::At({0.5f, 0.5f}, {0, 0}, {kBoxWidth - 2 * kBoxPadding - 24, 112}),
+                  Tone::Purple, "PRIVACY POLICY", [&s] { s.OpenPrivacyPolicy(); });
 }
 
 // Binds the panel's hooks to the services and the hub.

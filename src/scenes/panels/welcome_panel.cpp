@@ -17,7 +17,7 @@ namespace paw::panels {
 namespace {
 
 using kit::Tone;
-constexpr glm::vec2 kBoxSize{900, 760};
+constexpr glm::vec2 kBoxSize{900, 840};
 constexpr float kBoxLift = 40;
 constexpr glm::vec2 kButtonSize{360, 132};
 constexpr float kButtonInset = 56;
@@ -40,9 +40,11 @@ void BuildEarnings(engine::Object& box, PanelWelcome& welcome, UIManager& ui) {
   welcome.amountText = &kit::Label(pill.GetObject(), "Label", "0", kit::Fill({130, 6, 40, 0}),
                                    kit::OnColour(kit::type::kDisplay - 20), kit::Hex(kit::colour::kSun));
   engine::TextFormat cap = kit::OnCream(kit::type::kSecondary);
+  // The cap of the away time beside a clock.
   ui.awayTimeText =
-      &kit::Label(box, "AwayTime", "10h <size=55%>MAX</size>", kit::Centre({kBoxSize.x / 2, pile.y - 240}, {400, 56}),
-                  cap, kit::Hex(kit::colour::kSecondary));
+      &kit::Label(box, "AwayTime", "10h <size=55%>MAX</size>",
+                  kit::Centre({kBoxSize.x / 2 + 24, pile.y - 236}, {160, 56}), cap, kit::Hex(kit::colour::kSecondary));
+  kit::Icon(box, "Clock", "clock", kit::Centre({kBoxSize.x / 2 - 78, pile.y - 236}, {52, 52}));
 }
 
 }  // namespace
@@ -60,9 +62,9 @@ PanelWelcome& BuildWelcomePanel(engine::Object& canvasRoot, UIManager& ui, GameM
   BuildEarnings(box.GetObject(), welcome, ui);
   kit::ToneButton(box.GetObject(), "ButtonCollect", kit::At({0, 0}, {kButtonInset, 56}, kButtonSize), Tone::Gold,
                   "COLLECT", [&welcome] { welcome.Collect(); });
-  kit::ButtonParts doubled =
-      kit::ToneButton(box.GetObject(), "ButtonDouble", kit::At({1, 0}, {-kButtonInset, 56}, kButtonSize), Tone::Green,
-                      kit::IconMarkup("cash") + " x2", [&welcome] { welcome.CollectDoubled(); });
+  kit::ButtonParts doubled = kit::ToneButton(
+      box.GetObject(), "ButtonDouble", kit::At({1, 0}, {-kButtonInset, 56}, kButtonSize), Tone::Green,
+      kit::IconMarkup("cash") + " x2", [&welcome] { welcome.CollectDoubled(); }, kit::type::kButton + 12);
   kit::Badge(*doubled.object, "AD", Tone::Purple, 64);
 
   UIManager* manager = &ui;
