@@ -21,9 +21,13 @@ void PanelWelcome::Collect() {
 
 void PanelWelcome::CollectDoubled() {
   if (paid_ || waitingForVideo_) return;
-  if (!hooks.showRewardedAd) return;
+  const std::string placement(kDoublePlacement);
+  if (!hooks.showRewardedAd || (hooks.rewardedAdReady && !hooks.rewardedAdReady(placement))) {
+    if (hooks.showMessage) hooks.showMessage(std::string(kNoVideoMessage));
+    return;
+  }
   waitingForVideo_ = true;
-  hooks.showRewardedAd(std::string(kDoublePlacement));
+  hooks.showRewardedAd(placement);
 }
 
 void PanelWelcome::OnRewarded(const std::string& placement) {

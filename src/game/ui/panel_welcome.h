@@ -22,13 +22,16 @@ class PanelWelcome : public engine::Component {
  public:
   static constexpr std::string_view kDoublePlacement = "AwayBonus2x";
   static constexpr int kSingle = 1;
+  static constexpr std::string_view kNoVideoMessage = "<size=125%>NO VIDEO</size>\n<alpha=#aa>Try again in a moment!";
 
   // What pays; the builder binds them to the hub and the advertising adapter. Each may be left empty.
   struct Hooks {
-    std::function<std::string()> amountText;                           // the away earnings, formatted
-    std::function<void(int multiplier)> getAwayBonus;                  // pays the amount times multiplier
-    std::function<void(const std::string& placement)> showRewardedAd;  // starts a reward video
-    std::function<void()> close;                                       // closes the panel through the UI manager
+    std::function<std::string()> amountText;                            // the away earnings, formatted
+    std::function<void(int multiplier)> getAwayBonus;                   // pays the amount times multiplier
+    std::function<bool(const std::string& placement)> rewardedAdReady;  // a video can be shown now
+    std::function<void(const std::string& placement)> showRewardedAd;   // starts a reward video
+    std::function<void(const std::string& text)> showMessage;           // a toast
+    std::function<void()> close;                                        // closes the panel through the UI manager
   };
 
   Hooks hooks;
@@ -37,6 +40,7 @@ class PanelWelcome : public engine::Component {
   // Bound to the COLLECT button: pays single (once) and closes.
   void Collect();
   // Bound to the doubled claim: starts the reward video; nothing is paid until it has played to its end.
+  // Without a video to show it says so and leaves COLLECT free.
   void CollectDoubled();
   // The advertising adapter's events: a granted placement, and a video that failed or was closed early.
   void OnRewarded(const std::string& placement);

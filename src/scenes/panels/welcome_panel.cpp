@@ -69,6 +69,7 @@ PanelWelcome& BuildWelcomePanel(engine::Object& canvasRoot, UIManager& ui, GameM
 
   UIManager* manager = &ui;
   Panel* self = &panel;
+  welcome.hooks.showMessage = [manager](const std::string& text) { manager->ShowMessage(text); };
   welcome.hooks.close = [manager, self] {
     manager->Hide(self);
     manager->Show(manager->panelInGame);
@@ -84,6 +85,7 @@ PanelWelcome& BuildWelcomePanel(engine::Object& canvasRoot, UIManager& ui, GameM
     };
   }
   if (ads != nullptr) {
+    welcome.hooks.rewardedAdReady = [ads](const std::string& placement) { return ads->IsRewardedAdReady(placement); };
     welcome.hooks.showRewardedAd = [ads](const std::string& placement) { ads->ShowRewardedAd(placement); };
     auto& bindings =
         o.GetComponent<kit::Bindings>() ? *o.GetComponent<kit::Bindings>() : o.AddComponent<kit::Bindings>();

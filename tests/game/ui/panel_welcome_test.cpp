@@ -24,6 +24,8 @@ class PanelWelcomeTest : public HubTest {
     welcome = &ActiveScene().CreateObject("PanelWelcome").AddComponent<PanelWelcome>();
     welcome->hooks.getAwayBonus = [this](int multiplier) { hub->GetAwayBonus(multiplier); };
     welcome->hooks.showRewardedAd = [this](const std::string& placement) { adsManager->ShowRewardedAd(placement); };
+    welcome->hooks.rewardedAdReady = [this](const std::string& p) { return adsManager->IsRewardedAdReady(p); };
+    welcome->hooks.showMessage = [this](const std::string& text) { messages.push_back(text); };
     welcome->hooks.amountText = [this] { return hub->lifecycle.awayBonusAmountText; };
     welcome->hooks.close = [this] {
       ++closes;
@@ -46,6 +48,7 @@ class PanelWelcomeTest : public HubTest {
   engine::Subscription rewarded, failed;
   Ombrix before;
   int closes = 0;
+  std::vector<std::string> messages;
 };
 
 TEST_F(PanelWelcomeTest, TheAwayBonusPaysOnceHoweverThePanelCloses) {
@@ -90,6 +93,16 @@ TEST_F(PanelWelcomeTest, AVideoClosedEarlyPaysNothingAndLeavesCollectToPaySingle
   EXPECT_EQ(closes, 0);
   ads.events.rewarded("InstantCash");  // another placement's reward closes nothing
   EXPECT_EQ(closes, 0);
+  welcome->Collect();
+  EXPECT_TRUE(Paid() == Ombrix(kEarned));
+}
+
+TEST_F(PanelWelcomeTest, WithoutAVideoToShowTheDoubledClaimSaysSoAndCollectStillPays) {
+  ads.videoAvailable = false;
+  welcome->CollectDoubled();
+  EXPECT_TRUE(ads.shown.empty());
+  EXPECT_THAT(messages, ElementsAre(std::string(PanelWelcome::kNoVideoMessage)));
+  EXPECT_FALSE(welcome->WaitingForVideo());
   welcome->Collect();
   EXPECT_TRUE(Paid() == Ombrix(kEarned));
 }

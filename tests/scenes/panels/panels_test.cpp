@@ -11,10 +11,12 @@
 #include "game/ui/panel_rate.h"
 #include "game/ui/panel_settings.h"
 #include "game/ui/panel_welcome.h"
+#include "game/ui/video_card.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/screen_fixture.h"
 #include "scenes/panels/popup_panels.h"
 #include "scenes/panels/settings_panel.h"
+#include "scenes/panels/video_card.h"
 
 namespace paw::testing {
 namespace {
@@ -113,6 +115,19 @@ TEST_F(PanelsTest, TheRatingPanelDrawsAndEachAnswerClosesIt) {
     RunFor(0.5);
     EXPECT_FALSE(ui->panelRate->IsOpen()) << answer;
   }
+}
+
+TEST_F(PanelsTest, TheVideoCardCoversEverythingWhileItPlaysAndItsCloseEndsItEarly) {
+  VideoCard& card = panels::BuildVideoCard(canvas->GetObject());
+  std::vector<bool> answers;
+  card.Present("AwayBonus2x", [&](bool completed) { answers.push_back(completed); });
+  RunFor(1.5);
+  EXPECT_LE(Draw("video-card"), 12);
+  EXPECT_EQ(CheckTouchAreas(*card.panel), 1);
+  Press(*card.panel, "Close");
+  RunFor(0.5);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(card.panel->IsOpen());
 }
 
 }  // namespace
