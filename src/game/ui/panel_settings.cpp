@@ -72,7 +72,8 @@ void PanelSettings::Click(bool on) const {
 }
 
 void PanelSettings::SetToggle(engine::Toggle* toggle, bool on) const {
-  if (toggle == nullptr) return;
+  // A finger's change has moved the switch already (and its look is on its way).
+  if (toggle == nullptr || toggle->IsOn() == on) return;
   if (hooks.showToggle) {
     hooks.showToggle(*toggle, on);
   } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/dropdown.h"
 #include "engine/canvas/graphic.h"
@@ -545,24 +546,31 @@ Message& Toast(engine::Object& parent, std::string name, float width, bool withS
 // --- Toggles and sliders ------------------------------------------------------------------------------
 
 namespace {
+constexpr float kKnobSlideSeconds = 0.15f;
+
 // The switch's look for a state: green with the knob right and "ON", or purple with the knob left and "OFF".
-void LookOfSwitch(engine::Object& object, bool on) {
-  const float h = RectOf(object)->SizeDelta().y;
+// The knob slides there, or jumps when set silently.
+void LookOfSwitch(engine::Object& object, bool on, bool slide) {
+  const glm::vec2 size = RectOf(object)->SizeDelta();
+  const float h = size.y;
+  const float knob = h + 8;
   if (auto* face = object.GetComponent<engine::Shape>()) {
     engine::ShapeStyle s = ButtonStyle(on ? Tone::Green : Tone::Purple, h);
     s.radius = engine::ShapeStyle::kPill;
     face->SetStyle(s);
   }
-  if (engine::Object* knob = object.Find("Knob")) {
-    const glm::vec2 a(on ? 1.0f : 0.0f, 0.5f);
-    engine::RectTransform* knobRect = RectOf(*knob);
-    knobRect->SetAnchorMin(a);
-    knobRect->SetAnchorMax(a);
-    knobRect->SetPivot(a);
+  if (engine::Object* k = object.Find("Knob")) {
+    engine::RectTransform* knobRect = RectOf(*k);
+    const float x = on ? size.x - knob : 0;
+    engine::KillTweens(*knobRect);
+    if (slide) {
+      engine::AnchorMoveX(*knobRect, x, kKnobSlideSeconds).Ease(engine::Ease::OutCubic).Unscaled();
+    } else {
+      knobRect->SetAnchoredPositionX(x);
+    }
   }
   if (engine::Object* label = object.Find("Label")) {
     auto* text = label->GetComponent<engine::Text>();
-    const float knob = h + 8;
     text->SetText(on ? "ON" : "OFF");
     text->SetStyle(OnColour(type::kCaption, ColoursOf(on ? Tone::Green : Tone::Purple).line));
     const Place fill = Fill(on ? glm::vec4(16, kLip, knob, 0) : glm::vec4(knob, kLip, 16, 0));
@@ -588,11 +596,11 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
   engine::Shape& k = ShapeNode(rect.GetObject(), "Knob", At({0, 0.5f}, {0, 0}, glm::vec2(knob)), knobStyle);
   Icon(k.GetObject(), "Paw", "paw", Centre({knob / 2, knob / 2 + 3}, glm::vec2(knob * 0.55f)));
   Label(rect.GetObject(), "Label", "", Fill(), OnColour(type::kCaption));
-  LookOfSwitch(rect.GetObject(), on);
+  LookOfSwitch(rect.GetObject(), on, false);
   engine::Object* object = &rect.GetObject();
   auto& bindings = rect.GetObject().AddComponent<Bindings>();
   bindings.subscriptions.push_back(toggle.onValueChanged.Subscribe([=](bool isOn) {
-    LookOfSwitch(*object, isOn);
+    LookOfSwitch(*object, isOn, true);
     PlayPress();
     if (onChange) onChange(isOn);
   }));
@@ -601,7 +609,7 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
 
 void ShowSwitch(engine::Toggle& toggle, bool on) {
   toggle.SetIsOnWithoutNotify(on);
-  LookOfSwitch(toggle.GetObject(), on);
+  LookOfSwitch(toggle.GetObject(), on, false);
 }
 
 engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place& place, float value,

@@ -91,6 +91,23 @@ TEST_F(PanelsTest, OpeningTheSettingsScrollsTheListBackToItsTop) {
   EXPECT_FLOAT_EQ(settings->scrollRect->NormalizedPosition().y, 1);
 }
 
+TEST_F(PanelsTest, ASwitchSlidesItsKnobAndNamesItsState) {
+  ui->Show(ui->panelSettings);
+  RunFor(0.5);
+  engine::Toggle& vibration = *settings->toggleVibration;
+  engine::RectTransform& knob = *engine::RectOf(*vibration.GetObject().Find("Knob"));
+  const float on = knob.AnchoredPosition().x;
+  EXPECT_GT(on, 0);
+  vibration.SetIsOn(false);  // what a tap does
+  RunFor(0.05);
+  EXPECT_GT(knob.AnchoredPosition().x, 0);
+  EXPECT_LT(knob.AnchoredPosition().x, on);
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(knob.AnchoredPosition().x, 0);
+  EXPECT_EQ(vibration.GetObject().Find("Label")->GetComponent<engine::Text>()->String(), "OFF");
+  EXPECT_TRUE(settings->groupVibrationDisabled->ActiveSelf());
+}
+
 TEST_F(PanelsTest, TheWelcomeBackPanelShowsTheAmountAndCollectClosesIt) {
   ui->Show(ui->panelWelcome);
   RunFor(0.6);
