@@ -46,6 +46,7 @@ constexpr float kTextDrop = 0.07f;                       // em
 constexpr float kTracking = 0.03f;                       // em
 constexpr float kLabelSink = 7;                          // a pressed label follows the face down
 constexpr float kIconFontShare = 1 / type::kInlineIcon;  // font size that makes an inline icon one unit tall
+constexpr float kIconLineSlack = 0.05f;                  // of the icon's height, each way
 
 const scenes::SpriteLibrary* gSprites = nullptr;
 constexpr float kTileAlpha = 0.065f;
@@ -232,6 +233,10 @@ engine::Text& Icon(engine::Object& parent, std::string name, const std::string& 
   engine::TextFormat f;
   f.fontSize = place.size.y * kIconFontShare;
   f.wrap = false;
+  // The font's line is a little taller than the icon: room for it above and below, so a whole icon does
+  // not count as clipped.
+  const float slack = place.size.y * kIconLineSlack;
+  f.margins = {0, -slack, 0, -slack};
   return Label(parent, std::move(name), IconMarkup(sprite), place, f);
 }
 
