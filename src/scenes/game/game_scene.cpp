@@ -19,12 +19,9 @@
 #include "game/services/notification_manager.h"
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/video_card.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
-#include "scenes/panels/popup_panels.h"
-#include "scenes/panels/settings_panel.h"
-#include "scenes/panels/video_card.h"
+#include "scenes/panels/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 
@@ -86,21 +83,10 @@ void AddInterface(engine::Scene& scene, const SceneContext& context, GameManager
   UIManager& ui = root.AddComponent<UIManager>();
   kit::UseSprites(context.sprites);
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, {});
-  panels::SettingsWiring settings{&hub, audio, &services, context.touch, context.setFrameRate, PAWTALLOW_VERSION};
-  panels::BuildSettingsPanel(root, ui, settings);
+  panels::BuildPanels(root, ui,
+                      {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
+                       &services, context.touch, context.setFrameRate});
   kit::Bind(*screen.settings.object, screen.settings.button->onClick, [&ui] { ui.Show(ui.panelSettings); });
-  AdsManager* ads = adapters.GetComponent<AdsManager>();
-  panels::BuildWelcomePanel(root, ui, &hub, ads);
-  if (ads != nullptr) ads->hooks.showMessage = [&ui](std::string_view text) { ui.ShowMessage(std::string(text)); };
-  // Where the platform has no video service, the game's own card plays the reward videos.
-  VideoCard& video = panels::BuildVideoCard(root);
-  if (auto* desktop = dynamic_cast<platform::DesktopAds*>(services.ads.get())) {
-    desktop->presentVideo = [&video](const std::string& placement, std::function<void(bool)> finished) {
-      video.Present(placement, std::move(finished));
-    };
-    video.detach = [desktop] { desktop->presentVideo = nullptr; };
-  }
-  panels::BuildRatePanel(root, ui, adapters.GetComponent<NativeManager>());
   root.AddComponent<OpenMainScreen>().ui = &ui;
 }
 
