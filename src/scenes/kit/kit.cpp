@@ -586,7 +586,7 @@ void LookOfSwitch(engine::Object& object, bool on, bool slide) {
 }  // namespace
 
 engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& place, bool on,
-                       std::function<void(bool)> onChange) {
+                       std::function<void(bool)> onChange, bool pressSound) {
   engine::RectTransform& rect = Node(parent, std::move(name), place);
   engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
   const glm::vec2 pad = glm::max(glm::vec2(0), (glm::vec2(kMinTouch) - place.size) * 0.5f);
@@ -606,7 +606,7 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
   auto& bindings = rect.GetObject().AddComponent<Bindings>();
   bindings.subscriptions.push_back(toggle.onValueChanged.Subscribe([=](bool isOn) {
     LookOfSwitch(*object, isOn, true);
-    PlayPress();
+    if (pressSound) PlayPress();
     if (onChange) onChange(isOn);
   }));
   return toggle;

@@ -126,8 +126,9 @@ engine::Toggle& SwitchRow(engine::Object& box, const std::string& name, int inde
   disabled->SetActive(false);
   RowLabel(row, label, 250);
   constexpr glm::vec2 kSwitchSize{176, 76};
+  // The panel plays the high click for on and the low one for off.
   return kit::Switch(row, "Switch" + name.substr(3), kit::At({1, 0.5f}, {-36, 0}, kSwitchSize), true,
-                     std::move(onChange));
+                     std::move(onChange), false);
 }
 
 void BuildAudioBox(Column& column, PanelSettings& s) {
