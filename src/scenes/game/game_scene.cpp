@@ -86,7 +86,10 @@ void AddInterface(engine::Scene& scene, const SceneContext& context, GameManager
   panels::BuildPanels(root, ui,
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        &services, context.touch, context.setFrameRate});
-  kit::Bind(*screen.settings.object, screen.settings.button->onClick, [&ui] { ui.Show(ui.panelSettings); });
+  kit::Bind(*screen.settings.object, screen.settings.button->onClick, [&ui] {
+    ui.Hide(ui.panelInGame);
+    ui.Show(ui.panelSettings);
+  });
   root.AddComponent<OpenMainScreen>().ui = &ui;
 }
 
