@@ -64,16 +64,16 @@ class PanelsTest : public ScreenTest {
   PanelRate* rate = nullptr;
 };
 
-TEST_F(PanelsTest, TheSettingsPanelDrawsInAtMostFortyCallsAndClosesToTheMainScreen) {
+TEST_F(PanelsTest, TheSettingsPanelDrawsInAtMostTwelveCallsAndClosesToTheMainScreen) {
   ui->Hide(screen.panelInGame);
   ui->Show(ui->panelSettings);
   RunFor(0.5);
-  EXPECT_LE(Draw("settings-panel"), 40);
+  EXPECT_LE(Draw("settings-panel"), 12);
   EXPECT_GE(CheckTouchAreas(*ui->panelSettings), 9);
   // Scrolled to its end, the list shows the last box whole.
   settings->scrollRect->SetVerticalNormalizedPosition(0);
   RunFor(0.5);
-  Draw("settings-panel-end");
+  EXPECT_LE(Draw("settings-panel-end"), 12);
 
   Press(*ui->panelSettings, "Close");
   RunFor(0.5);
@@ -112,7 +112,7 @@ TEST_F(PanelsTest, TheWelcomeBackPanelShowsTheAmountAndCollectClosesIt) {
   ui->Show(ui->panelWelcome);
   RunFor(0.6);
   EXPECT_EQ(welcome->amountText->String(), "24<size=75%>.80<size=100%> k");
-  EXPECT_LE(Draw("welcome-panel"), 30);
+  EXPECT_LE(Draw("welcome-panel"), 12);
   EXPECT_EQ(CheckTouchAreas(*ui->panelWelcome), 2);
   Press(*ui->panelWelcome, "Box/ButtonCollect");
   RunFor(0.5);
@@ -125,7 +125,7 @@ TEST_F(PanelsTest, TheRatingPanelDrawsAndEachAnswerClosesIt) {
     ui->Show(ui->panelRate);
     RunFor(0.6);
     if (std::string(answer) == "Box/ButtonRate") {
-      EXPECT_LE(Draw("rate-panel"), 30);
+      EXPECT_LE(Draw("rate-panel"), 12);
       EXPECT_EQ(CheckTouchAreas(*ui->panelRate), 3);
     }
     Press(*ui->panelRate, answer);
