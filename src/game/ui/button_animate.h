@@ -50,9 +50,8 @@ class ButtonAnimate : public engine::Component,
   float autoTapIntervalFast = 0.065f;
   float autoTapDelay = 0.5f;
   engine::Button* button = nullptr;
-  engine::Graphic* buttonImage = nullptr;  // the button's own graphic
   engine::Graphic* buttonBackground = nullptr;
-  engine::Graphic* buttonIcon = nullptr;  // icon or label (a text when textButton)
+  engine::Graphic* buttonImage = nullptr;  // icon or label (a text when textButton)
   engine::Graphic* buttonExtraImage = nullptr;
   // The kit's button face: it sinks while pressed, over the press and release times.
   engine::Shape* face = nullptr;
@@ -115,6 +114,8 @@ class ButtonAnimate : public engine::Component,
 
  private:
   void Flash(float scale, float seconds, bool sound);
+  // The image on the button's own object, which tweenButtonColor tints.
+  engine::Graphic* OwnImage() const;
   bool Interactable() const;
   engine::Subscription clickSubscription_;
 };
