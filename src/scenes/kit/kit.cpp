@@ -46,6 +46,9 @@ constexpr float kTracking = 0.03f;                       // em
 constexpr float kLabelSink = 7;                          // a pressed label follows the face down
 constexpr float kIconFontShare = 1 / type::kInlineIcon;  // font size that makes an inline icon one unit tall
 
+constexpr float kPopFill = 0.35f;  // the pop halo's face, under its white line
+constexpr float kPopLine = 8;
+
 const scenes::SpriteLibrary* gSprites = nullptr;
 constexpr float kTileAlpha = 0.065f;
 
@@ -70,6 +73,17 @@ ButtonParts MakeButton(engine::Object& parent, std::string name, const Place& pl
   parts.animate = &parts.object->AddComponent<ButtonAnimate>();
   parts.animate->button = parts.button;
   parts.animate->face = parts.face;
+  parts.animate->tweenScale = true;
+  // The pop: a white halo of the face's outline that grows and fades to draw the eye; hidden at rest.
+  engine::ShapeStyle halo;
+  halo.radius = style.radius;
+  halo.faceTop = halo.faceBottom = glm::vec4(1, 1, 1, kPopFill);
+  halo.outlineColour = glm::vec4(1);
+  halo.outlineWidth = kPopLine;
+  engine::Shape& pop = ShapeNode(*parts.object, "Pop", Fill(), halo);
+  pop.SetEnabled(false);
+  parts.animate->pop = &pop.Rect();
+  parts.animate->popImage = &pop;
   Bind(*parts.object, parts.button->onClick, PlayPress);
   if (onClick) Bind(*parts.object, parts.button->onClick, std::move(onClick));
   return parts;

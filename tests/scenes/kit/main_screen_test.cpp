@@ -8,6 +8,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "game/presentation/bonus_overlay.h"
+#include "game/ui/button_animate.h"
 #include "game/ui/message.h"
 #include "game/ui/panel.h"
 #include "game/ui/progress.h"
@@ -63,7 +64,9 @@ TEST_F(MainScreenTest, TheBonusBannerShowsAndLeaves) {
 }
 
 TEST_F(MainScreenTest, TheMissionButtonShowsACompletedMission) {
+  ASSERT_NE(screen.missions.animate->popImage, nullptr);
   ui->SwitchMissionButtonIcon(true);
+  EXPECT_TRUE(screen.missions.animate->popImage->Enabled()) << "the button pops";
   EXPECT_EQ(screen.missions.icon->String(), kit::IconMarkup("tick"));
   EXPECT_EQ(screen.missions.face->Style().faceTop, kit::Hex(kit::ColoursOf(kit::Tone::Green).top));
   ui->SwitchMissionButtonIcon(false);
