@@ -493,6 +493,15 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
   milestone.colorFill = Hex(ColoursOf(Tone::Gold).top);
   milestone.colorBG = Hex(0x3A2470);
   milestone.progressFillRect = bar.bar->progressFill;
+  // The fill is drawn in the gold's shades over its top colour, so that the widget's tint (colorFill)
+  // gives it the gold tone.
+  engine::ShapeStyle shades = bar.fill->Style();
+  const glm::vec4 top = milestone.colorFill;
+  shades.faceTop = glm::vec4(1);
+  shades.faceBottom = shades.faceBottom / top;
+  shades.lipColour = shades.lipColour / top;
+  shades.faceBottom.a = shades.lipColour.a = 1;
+  bar.fill->SetStyle(shades);
   const float marker = place.size.y * 1.6f;
   for (auto [requirement, gems] : requirementsAndGems) {
     const float x = place.size.x * static_cast<float>(requirement) / static_cast<float>(maxValue);
