@@ -217,7 +217,6 @@ void BuildBonusBanner(engine::Object& root, MainScreen& s) {
                                   kit::OnColour(kit::type::kHeading), kit::Hex(kit::colour::kSun));
   banner.textBonus =
       &kit::Label(ribbon.GetObject(), "Bonus", "", kit::Fill({40, 14, 40, 90}), kit::OnColour(kit::type::kBody));
-  banner.rootHeight = H;
   // Presets: the marketing boost in both modes, the instant rewards, offers, a new dog and an icon dog.
   BonusOverlay::BonusType marketing;
   marketing.icon = kit::IconMarkup("megaphone");
