@@ -114,6 +114,7 @@ class GameManager : public engine::Component {
     // Opens the daily-reward calendar, which shows the away bonus afterwards when asked to. Without it the
     // away bonus is shown at once.
     std::function<void(bool checkAwayBonusAfterwards)> showDailyReward;
+    std::function<void()> showStaffHired;  // the interface shows the permanent staff as hired
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.
