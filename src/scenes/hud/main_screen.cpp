@@ -11,6 +11,7 @@
 #include "game/ui/button_animate.h"
 #include "game/ui/message.h"
 #include "game/ui/panel.h"
+#include "game/ui/popups.h"
 #include "game/ui/ui_manager.h"
 
 namespace paw::hud {
@@ -23,7 +24,9 @@ constexpr float H = kit::kScreenHeight;
 // Drawing orders of the layers above the panels.
 constexpr int kCurrencyOrder = 5;  // the currency bar shows over every panel
 constexpr int kBannerOrder = 10;
+constexpr int kPopupOrder = 15;
 constexpr int kToastOrder = 20;
+constexpr float kTooltipWidth = 560;
 
 // A point given as the picture reads it: x from the left, y down from the top.
 glm::vec2 FromTop(float x, float y) { return {x, H - y}; }
@@ -246,6 +249,14 @@ void BuildBonusBanner(engine::Object& root, MainScreen& s) {
   o.SetActive(false);
 }
 
+// The tooltip and the gem-price confirm, over the panels and the banner.
+void BuildPopups(engine::Object& root, MainScreen& s) {
+  engine::RectTransform& layer = kit::Node(root, "Popups", kit::Fill());
+  layer.GetObject().AddComponent<engine::Canvas>().SetSorting(true, kPopupOrder);
+  s.popupInfo = &kit::Tooltip(layer.GetObject(), "PopupInfo", kTooltipWidth);
+  s.gemPrompt = &kit::GemPrompt(layer.GetObject(), "PopupPrompt");
+}
+
 }  // namespace
 
 MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings) {
@@ -255,6 +266,7 @@ MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings b
   BuildQuitPrompt(canvasRoot, s, ui, bindings);
   BuildToasts(canvasRoot, s);
   BuildBonusBanner(canvasRoot, s);
+  BuildPopups(canvasRoot, s);
 
   ui.panelInGame = s.panelInGame;
   ui.panelQuit = s.panelQuit;
@@ -277,6 +289,7 @@ MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings b
   ui.iconCheckmark = kit::IconMarkup("tick");
   ui.messages = s.toasts;
   ui.bonusOverlay = s.bonusOverlay;
+  ui.popupInfo = s.popupInfo;
   return s;
 }
 

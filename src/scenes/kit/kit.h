@@ -39,6 +39,8 @@ class Toggle;
 namespace paw {
 class ButtonAnimate;
 class Message;
+class PopupInfo;
+class PopupPrompt;
 class ProgressBar;
 class ProgressRing;
 class ProgressStack;
@@ -208,6 +210,14 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
 
 // A toast bubble (a Message) with an optional icon and a sub-line; hidden until shown.
 Message& Toast(engine::Object& parent, std::string name, float width, bool withSubLine);
+
+// The tooltip: a cream bubble of `width` with a heading over a body and a pointer toward its target, as tall
+// as its text; hidden until shown.
+PopupInfo& Tooltip(engine::Object& parent, std::string name, float width);
+
+// The gem-price confirm over a dimmed screen: a cream box with a question, a green button with the gem price
+// that confirms and a red one that cancels; hidden until shown. Its store binds the price and the purchase.
+PopupPrompt& GemPrompt(engine::Object& parent, std::string name);
 
 // A switch ("ON" with the knob right, "OFF" left) and a slider with a paw knob.
 engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& place, bool on,

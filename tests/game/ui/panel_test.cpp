@@ -367,6 +367,27 @@ TEST_F(ToastTest, NewestOnTopOlderPushedDownAndShrunkOldestDropped) {
   EXPECT_EQ(shown[2].text, "two");
 }
 
+TEST_F(ToastTest, AToastFlashesAndStretchesItsFlashOnUnscaledTime) {
+  Message& m = *views[0];
+  engine::Object& flash = ActiveScene().CreateObject("Flash", &m.GetObject());
+  m.popTransform = &flash.ReplaceTransform<engine::RectTransform>();
+  m.popImage = &flash.AddComponent<engine::Image>();
+  m.popImage->SetEnabled(false);
+  world->GetClock().SetTimeScale(0);  // a paused game still shows its notices
+  m.Show("New area available!");
+  EXPECT_TRUE(m.popImage->Enabled());
+  EXPECT_FLOAT_EQ(m.popImage->Color().a, 1);
+  RunFor(0.5);
+  EXPECT_GT(m.popTransform->LocalScale().y, 1.4f);
+  EXPECT_LT(m.popImage->Color().a, 0.2f) << "OutCubic fades most of it in the first half";
+  EXPECT_NEAR(m.Rect().LocalScale().x, 1, 1e-3) << "the bubble has popped in";
+  RunFor(0.55);
+  EXPECT_FALSE(m.popImage->Enabled());
+  EXPECT_NEAR(m.popTransform->LocalScale().x, 1.25f, 1e-3);
+  EXPECT_NEAR(m.popTransform->LocalScale().y, 1.75f, 1e-3);
+  world->GetClock().SetTimeScale(1);
+}
+
 TEST_F(ToastTest, ASingleViewHidesTheToastItShows) {
   ui->messages = {views[0]};
   ui->ShowMessage("alone");

@@ -11,6 +11,7 @@
 #include "game/ui/button_animate.h"
 #include "game/ui/message.h"
 #include "game/ui/panel.h"
+#include "game/ui/popups.h"
 #include "game/ui/progress.h"
 #include "screen_fixture.h"
 
@@ -72,6 +73,34 @@ TEST_F(MainScreenTest, TheMissionButtonShowsACompletedMission) {
   ui->SwitchMissionButtonIcon(false);
   EXPECT_EQ(screen.missions.icon->String(), kit::IconMarkup("missions"));
   EXPECT_EQ(screen.missions.face->Style().faceTop, kit::Hex(kit::ColoursOf(kit::Tone::Red).top));
+}
+
+TEST_F(MainScreenTest, TheTooltipFitsItsTextAndTheGemPromptShowsThePrice) {
+  ui->Show(screen.panelInGame);
+  ASSERT_EQ(ui->popupInfo, screen.popupInfo);
+  PopupInfo& tip = *ui->popupInfo;
+  tip.SetHeader("CAPACITY");
+  tip.SetBody("Guests the hotel can hold at once. Build and upgrade rooms to make space for more.");
+  tip.SetWidth(560);
+  tip.SetLocation("UP");
+  tip.SetTarget(*engine::RectOf(*screen.stats.object));
+  tip.Show(8);
+  PopupPrompt& prompt = *screen.gemPrompt;
+  engine::Object* bought = nullptr;
+  prompt.getPrice = [](engine::Object*) { return 120; };
+  prompt.attemptToBuy = [&bought](engine::Object* row) { bought = row; };
+  prompt.Show(screen.store.object);
+  RunFor(0.8);
+  canvas->Refresh();
+  EXPECT_GT(tip.RT->Size().y, 160) << "two lines of body and a heading";
+  EXPECT_LT(tip.RT->Size().y, 360);
+  EXPECT_EQ(prompt.textPrice->String(), "120");
+  EXPECT_LE(Draw("popups"), 16);
+  auto* confirm = prompt.GetObject().Find("Box/ButtonConfirm")->GetComponent<engine::Button>();
+  confirm->Press();
+  EXPECT_EQ(bought, screen.store.object);
+  RunFor(0.3);
+  EXPECT_FALSE(prompt.GetObject().ActiveSelf());
 }
 
 TEST_F(MainScreenTest, EveryControlIsAtLeastAFingerWide) {
