@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,7 @@ engine::Text& Icon(engine::Object& parent, std::string name, const std::string& 
 class Bindings : public engine::Component {
  public:
   std::vector<engine::Subscription> subscriptions;
+  std::shared_ptr<void> keepAlive;  // state that its bindings share
 };
 void Bind(engine::Object& owner, engine::Listeners<>& event, std::function<void()> action);
 
@@ -159,6 +161,12 @@ struct ButtonParts {
 // leaves the click for a later binding.
 ButtonParts ToneButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string label,
                        std::function<void()> onClick = nullptr, float labelSize = type::kButton);
+// A tone button with a big word over a small line ("PLAY" over "2 LEFT TODAY").
+ButtonParts TwoLineButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string title,
+                          std::string subline, std::function<void()> onClick = nullptr);
+// The gold tag that marks a top level or a choice ("MAX"), with an optional icon before its word.
+engine::Shape& Tag(engine::Object& parent, std::string name, const Place& place, std::string text,
+                   const std::string& iconSprite = {});
 // Locks or unlocks a tone button: grey without gloss, icon still coloured, not interactable.
 void SetLocked(ButtonParts& parts, Tone tone, bool locked);
 // A round button: a disc of `diameter` with a large icon, and an optional caption under it.
@@ -182,7 +190,8 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
                                const std::string& iconSprite, std::string amount, bool withIncome,
                                std::function<void()> onPlus);
 
-// A pill well with tabs; the selected tab is gold. Returns the tab buttons.
+// A pill well with tabs; the chosen tab is gold, and the gold moves to the tab a finger chooses. Returns the
+// tab buttons.
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
                               const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect);
 
