@@ -58,10 +58,16 @@ class HubTest : public engine::testing::WorldTest {
   // Wakes a hub (a load of the save) with the given rooms' income per second; it starts on the next frame.
   GameManager& Wake(Ombrix incomePerSecond = Ombrix()) {
     hubObject = &ActiveScene().CreateObject("hub");
-    GameManager& hub = hubObject->AddComponent<GameManager>(tables, kVersionCode);
-    hub.hooks.roomsIncomeRate = [incomePerSecond] { return incomePerSecond; };
-    hub.hooks.openWelcomeBack = [this] { ++welcomeBacks; };
-    hub.hooks.startNewEventDay = [this] { ++newEventDays; };
+    GameManager* made = nullptr;
+    {
+      engine::WakeHold hold(*world);  // the hooks are in place before the hub wakes and loads
+      made = &hubObject->AddComponent<GameManager>(tables, kVersionCode);
+      made->hooks.roomsIncomeRate = [incomePerSecond] { return incomePerSecond; };
+      made->hooks.openWelcomeBack = [this] { ++welcomeBacks; };
+      made->hooks.startNewEventDay = [this] { ++newEventDays; };
+      made->hooks.showStaffHired = [this] { ++staffShown; };
+    }
+    GameManager& hub = *made;
     hub.Refresh();
     Frames(1);
     return hub;
@@ -92,7 +98,7 @@ class HubTest : public engine::testing::WorldTest {
   engine::Object* hubObject = nullptr;
   NotificationManager* notificationManager = nullptr;
   AdsManager* adsManager = nullptr;
-  int welcomeBacks = 0, newEventDays = 0;
+  int welcomeBacks = 0, newEventDays = 0, staffShown = 0;
 };
 
 }  // namespace paw::testing
