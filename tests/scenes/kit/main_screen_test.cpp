@@ -178,16 +178,16 @@ class KitSheetTest : public ScreenTest {
       float width, y;
       bool subLine;
       const char* text;
-    } toastSpecs[] = {
+    } toastLooks[] = {
         {620, 920, true, "<sprite name=\"card-pack\"> MISSION PACK READY!<br><size=62%>All missions completed!"},
         {560, 1070, false, "<sprite name=\"hammer\"> New area available!"},
         {520, 1180, false, "<sprite name=\"gem\"> You need more Gems!"},
     };
-    for (const auto& spec : toastSpecs) {
-      Message& toast = kit::Toast(c, "Toast", spec.width, spec.subLine);
-      toasts.push_back({&toast, spec.text});
-      const float h = spec.subLine ? 124 : 88;
-      toast.Rect().SetAnchoredPosition({spec.width / 2 + 10 - 500, -(spec.y + h / 2)});
+    for (const auto& look : toastLooks) {
+      Message& toast = kit::Toast(c, "Toast", look.width, look.subLine);
+      toasts.push_back({&toast, look.text});
+      const float h = look.subLine ? 124 : 88;
+      toast.Rect().SetAnchoredPosition({look.width / 2 + 10 - 500, -(look.y + h / 2)});
     }
   }
 
