@@ -178,6 +178,8 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate});
   UIManager* manager = &ui;
+  if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
+  hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
   kit::Bind(*screen.settings.object, screen.settings.button->onClick, [manager] {
     manager->Hide(manager->panelInGame);
     manager->Show(manager->panelSettings);
