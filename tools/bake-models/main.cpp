@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ambient_bake.h"
 #include "breed.h"
 #include "dog_bake.h"
 #include "dog_model.h"
@@ -114,6 +115,7 @@ int Run(const Options& o) {
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);
       WritePropSheet(o.sheets + "/props.png", props);
+      WriteAmbientSheets(o.sheets, BakeAmbientProps("", o.threads));
       std::vector<engine::Model> scenes;
       for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
       WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);
