@@ -174,8 +174,9 @@ void WriteAmbientSheets(const std::string& folder, const std::vector<AmbientProp
       for (size_t b = 0; b < m.bones.size(); ++b) {
         const std::string& n = m.bones[b].name;
         if (n.starts_with("wheel")) pose[b].rotation = glm::angleAxis(glm::radians(45.f), vec3(1, 0, 0));
-        if (n == "door-right" || n == "door-front") pose[b].rotation = glm::angleAxis(glm::radians(70.f), vec3(0, 1, 0));
-        if (n == "door-left") pose[b].rotation = glm::angleAxis(glm::radians(-70.f), vec3(0, 1, 0));
+        if (n == "door-right" || n == "door-front")
+          pose[b].rotation = glm::angleAxis(glm::radians(70.f), vec3(0, 1, 0));
+        if (n == "door-left") pose[b].rotation = glm::angleAxis(glm::radians(70.f), vec3(0, 1, 0));
         if (n == "body") pose[b].offset = {0, .08f, 0};
       }
       const float half = m.name == kBusName ? 6.5f : 4.2f;
@@ -194,7 +195,8 @@ void WriteAmbientSheets(const std::string& folder, const std::vector<AmbientProp
         const float t = c.Duration() * f / (c.looping ? kFrames : kFrames - 1);
         engine::SkeletonPose pose;
         engine::SampleClip(c, t, pigeon->model.bones.size(), pose);
-        sheet.Draw(at++, Posed(pigeon->model, pose.bones), {0, .4f + pose.bones[0].offset.y, -.05f}, .55f, false, fmt::format("{} {:.2f}", c.name, t));
+        sheet.Draw(at++, Posed(pigeon->model, pose.bones), {0, .4f + pose.bones[0].offset.y, -.05f}, .55f, false,
+                   fmt::format("{} {:.2f}", c.name, t));
       }
     sheet.Save(folder + "/pigeon-clips.png");
   }
@@ -215,6 +217,80 @@ void WriteAmbientSheets(const std::string& folder, const std::vector<AmbientProp
     }
     shown.Save(folder + "/weather.png");
   }
+}
+
+}  // namespace bake
+
+namespace bake {
+
+void WriteWorldSheets(const std::string& folder, const std::vector<BakedPiece>& world) {
+  static const char* kVertex = R"(
+layout(location = 0) in vec4 aPosition;
+layout(location = 3) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform vec3 uTint;
+uniform vec4 uGlow;
+out vec3 vColour;
+void main() {
+  gl_Position = uViewProjection * uModel * vec4(aPosition.xyz, 1);
+  vColour = mix(aColour.rgb * uTint, uGlow.rgb, aColour.a * uGlow.a);
+})";
+  Program program(kVertex, ReadShader("prop.frag"));
+  const std::vector<Attribute> layout = {{4, GL_HALF_FLOAT, false},
+                                         {4, GL_BYTE, true},
+                                         {4, GL_HALF_FLOAT, false},
+                                         {4, GL_UNSIGNED_BYTE, true},
+                                         {4, GL_UNSIGNED_BYTE, false}};
+  std::vector<std::pair<GLuint, const BakedPiece*>> uploaded;
+  for (const BakedPiece& p : world) {
+    const engine::ModelLod& lod = p.model.lods.at(0);
+    uploaded.push_back({UploadMesh(lod.vertices.data(), lod.vertices.size() * sizeof(engine::ModelVertex),
+                                   sizeof(engine::ModelVertex), layout, lod.indices.data(), lod.indices.size() * 2),
+                        &p});
+  }
+  constexpr int kWidth = 540, kHeight = 960;
+  Target target(kWidth, kHeight, 4);
+  struct View {
+    const char* name;
+    vec3 lookAt;
+    float halfHeight;
+  };
+  const View views[] = {{"road", {-55, 0, -60}, 40},  {"crossing", {-40, 0, 20}, 23}, {"north", {30, 0, 50}, 40},
+                        {"south", {10, 0, -120}, 40}, {"east", {70, 0, -40}, 40},     {"kerb", {-52, 0, -98}, 12},
+                        {"houses", {-66, 0, 40}, 14}};
+  for (const View& v : views)
+    for (bool night : {false, true}) {
+      const Camera camera(v.lookAt, 135, 35, v.halfHeight, float(kWidth) / kHeight);
+      target.Clear(night ? vec4(.12f, .14f, .3f, 1) : vec4(.81f, .9f, .89f, 1));
+      program.Use();
+      program.Set("uViewProjection", camera.viewProjection);
+      program.Set("uTint", night ? vec3(.36f, .4f, .62f) : vec3(1));
+      program.Set("uGlow", vec4(1, .86f, .62f, night ? 1 : 0));
+      for (auto [array, piece] : uploaded) {
+        program.Set("uModel", Shift({piece->origin.x, 0, piece->origin.y}));
+        glBindVertexArray(array);
+        for (const engine::ModelPart& part : piece->model.lods[0].parts) DrawRange(part.firstIndex, part.indexCount);
+      }
+      target.Read().Save(fmt::format("{}/world-{}-{}.png", folder, v.name, night ? "night" : "day"));
+    }
+  for (auto [array, piece] : uploaded) glDeleteVertexArrays(1, &array);
+}
+
+void WritePerches(const std::string& folder) {
+  Kit world;
+  BuildWorld(world);
+  if (world.perches.size() < 8) throw std::runtime_error("the world has too few perches for its pigeons");
+  std::string json = "{\n  \"perches\": [\n";
+  for (size_t i = 0; i < world.perches.size(); ++i) {
+    const Perch& p = world.perches[i];
+    json +=
+        fmt::format("    {{\"at\": [{:.2f}, {:.2f}, {:.2f}], \"heading\": {:.0f}, \"clip\": \"{}\", \"stay\": {}}}{}\n",
+                    p.at.x, p.at.y, p.at.z, p.heading, p.clip, p.stay, i + 1 < world.perches.size() ? "," : "");
+  }
+  json += "  ]\n}\n";
+  engine::WriteFileBytes(folder + "/perches.json",
+                         std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()));
 }
 
 }  // namespace bake

@@ -24,3 +24,13 @@ std::vector<AmbientProp> BakeAmbientProps(const std::string& folder, int threads
 void WriteAmbientSheets(const std::string& folder, const std::vector<AmbientProp>& props);
 
 }  // namespace bake
+
+#include "level_bake.h"
+
+namespace bake {
+// world-<where>-{day,night}.png: the shared world alone, at the zoom's far end, seen from spots round the hotel
+// out to the camera's reach; needs a GLES context.
+void WriteWorldSheets(const std::string& folder, const std::vector<BakedPiece>& world);
+// perches.json in `folder`: every spot of the world where a pigeon may settle, built from the world's recipe.
+void WritePerches(const std::string& folder);
+}  // namespace bake

@@ -106,11 +106,13 @@ int Run(const Options& o) {
   if (!o.levels.empty() || (!o.sheets.empty() && !o.levelTable.empty())) {
     plans = LoadLevels(o.levelTable);
     levels = BakeLevels(plans, LoadRooms(o.roomTable), o.levels, o.threads);
+    if (!o.levels.empty()) WritePerches(o.levels);
   }
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
     if (!o.sheets.empty() && !levels.levels.empty())
-      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms);
+      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms),
+          WriteWorldSheets(o.sheets, levels.world);
     Studio studio(models, dogs.clips);
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);

@@ -41,7 +41,8 @@ void RiggedPigeon(Kit& k, Rig& rig) {
     k.Ball({0, .55f, .2f}, .08f, kFeather);
     k.Within(Shift({0, .545f, .27f}) * TurnX(88), [&] { k.Lathe({0, 0, 0}, {{.026f, 0}, {0, .075f}}, kBeak); });
     k.Ball({0, .565f, .27f}, .018f, kWhite);  // the cere
-    for (float x : {-1.f, 1.f}) k.Ball({x * .058f, .565f, .23f}, .022f, kEye), k.Ball({x * .068f, .566f, .235f}, .011f, kInk);
+    for (float x : {-1.f, 1.f})
+      k.Ball({x * .058f, .565f, .23f}, .022f, kEye), k.Ball({x * .068f, .566f, .235f}, .011f, kInk);
   });
   for (float x : {-1.f, 1.f})
     rig.Part(k, x < 0 ? wingLeft : wingRight, [&] {
@@ -58,8 +59,8 @@ void RiggedPigeon(Kit& k, Rig& rig) {
     rig.Part(k, x < 0 ? legLeft : legRight, [&] {
       k.Rod({{x * .055f, .2f, .02f}, {x * .055f, .02f, .04f}}, .018f, kBeak);
       for (float a : {-25.f, 0.f, 25.f})
-        k.Rod({{x * .055f, .015f, .04f}, {x * .055f + std::sin(glm::radians(a)) * .07f, .01f,
-                                           .04f + std::cos(glm::radians(a)) * .07f}},
+        k.Rod({{x * .055f, .015f, .04f},
+               {x * .055f + std::sin(glm::radians(a)) * .07f, .01f, .04f + std::cos(glm::radians(a)) * .07f}},
               .012f, kBeak);
     });
 }
@@ -135,13 +136,12 @@ engine::AnimationSet PigeonClips(const std::vector<engine::ModelBone>& bones) {
   };
   set.clips.push_back(SampleRigClip("take-off", .5f, false, n, [&](float t, std::vector<BonePose>& p) {
     const float crouch = std::max(0.f, 1 - t * 5);
-    flap(p, t * tau * 1.5f, smoothstep(0.f, 1.f, t));
+    flap(p, t * tau * 2, smoothstep(0.f, 1.f, t));
     p[body].offset.y = -.05f * crouch;
     p[body].rotation = Turn(-25 * std::sin(t * kPi), kX) * p[body].rotation;  // a breast-up spring
   }));
-  set.clips.push_back(SampleRigClip("fly", .3f, true, n, [&](float t, std::vector<BonePose>& p) {
-    flap(p, t * tau, 1);
-  }));
+  set.clips.push_back(
+      SampleRigClip("fly", .3f, true, n, [&](float t, std::vector<BonePose>& p) { flap(p, t * tau, 1); }));
   set.clips.push_back(SampleRigClip("land", .5f, false, n, [&](float t, std::vector<BonePose>& p) {
     const float air = 1 - smoothstep(0.f, 1.f, t);
     flap(p, t * tau * 1.5f, air);

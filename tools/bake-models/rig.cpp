@@ -103,8 +103,8 @@ std::vector<std::string> CheckRigged(const engine::Model& model, const engine::A
     ++used[v.skin[0]];
   }
   for (size_t b = 1; b < model.bones.size(); ++b)
-    if (!used[b] && std::find(bonesWithoutMesh.begin(), bonesWithoutMesh.end(), model.bones[b].name) ==
-                        bonesWithoutMesh.end())
+    if (!used[b] &&
+        std::find(bonesWithoutMesh.begin(), bonesWithoutMesh.end(), model.bones[b].name) == bonesWithoutMesh.end())
       fault("bone " + model.bones[b].name + " moves nothing");
   double area = 0;
   for (size_t t = 0; t + 2 < lod.indices.size(); t += 3) {

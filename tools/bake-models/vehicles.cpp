@@ -14,9 +14,9 @@ constexpr uint32_t kGlass = 0xa6dcf6, kGlassTop = 0x84c6ec, kHeadlight = 0xfffbe
 constexpr float kLampGlow = 1, kTailGlow = .55f, kGlassGlow = .25f;
 
 struct Proportions {
-  float length, width, bodyHeight;        // the lower body
+  float length, width, bodyHeight;                         // the lower body
   float cabinLength, cabinShift, cabinHeight, cabinRound;  // the cabin on top, shifted along z
-  float wheelRadius, wheelBase;           // wheel centres at +-wheelBase / 2
+  float wheelRadius, wheelBase;                            // wheel centres at +-wheelBase / 2
 };
 
 Proportions Shape(Body b) {
@@ -65,6 +65,9 @@ void Shell(Kit& k, const Proportions& p, uint32_t colour, bool taxi) {
     k.Box({0, glassLow, mid + p.cabinLength / 2 - .12f}, {screenWidth, h, .08f}, .14f, kGlass);  // windscreen
     k.Box({0, glassLow, mid - p.cabinLength / 2 + .12f}, {screenWidth - .1f, h * .9f, .08f}, .14f, kGlassTop);
   });
+  k.Rod(
+      {{p.width / 2 - .75f, lift + .05f, -p.length / 2 + .5f}, {p.width / 2 - .75f, lift + .05f, -p.length / 2 - .12f}},
+      .09f, kInk);          // the exhaust pipe
   for (float z : kSides) {  // bumpers and the grille
     k.Box({0, lift + .02f, z * (p.length / 2 - .05f)}, {p.width - .25f, .36f, .36f}, .15f, kWhite);
     if (z > 0) k.Box({0, lift + .45f, p.length / 2 - .02f}, {p.width * .35f, .3f, .06f}, .08f, kInk);
@@ -117,10 +120,14 @@ void Door(Kit& k, const Proportions& p, float side, uint32_t colour) {
 
 const std::vector<VehicleLook>& VehicleLooks() {
   static const std::vector<VehicleLook> kLooks = {
-      {"car", Body::kSaloon, kSky, false},         {"car-hatch", Body::kHatch, 0xf79fb4, false},
-      {"car-round", Body::kRound, kLilac, false},  {"car-estate", Body::kEstate, kMint, false},
-      {"car-van", Body::kVan, kCream, false},      {"car-saloon-coral", Body::kSaloon, kCoral, false},
-      {"car-hatch-blue", Body::kHatch, kBlue, false}, {"taxi", Body::kSaloon, kTaxiYellow, true},
+      {"car", Body::kSaloon, kSky, false},
+      {"car-hatch", Body::kHatch, 0xf79fb4, false},
+      {"car-round", Body::kRound, kLilac, false},
+      {"car-estate", Body::kEstate, kMint, false},
+      {"car-van", Body::kVan, kCream, false},
+      {"car-saloon-coral", Body::kSaloon, kCoral, false},
+      {"car-hatch-blue", Body::kHatch, kBlue, false},
+      {"taxi", Body::kSaloon, kTaxiYellow, true},
       {"taxi-estate", Body::kEstate, kTaxiYellow, true},
   };
   return kLooks;
@@ -140,8 +147,7 @@ void RiggedCar(Kit& k, Rig& rig, const VehicleLook& look) {
   if (look.taxi)
     for (float side : kSides) {
       const vec3 hinge{side * (p.width / 2), .62f, p.cabinShift - p.cabinLength * .22f + .75f};
-      rig.Part(k, rig.Bone(side < 0 ? "door-left" : "door-right", body, hinge),
-               [&] { Door(k, p, side, look.colour); });
+      rig.Part(k, rig.Bone(side < 0 ? "door-left" : "door-right", body, hinge), [&] { Door(k, p, side, look.colour); });
     }
 }
 
@@ -151,8 +157,8 @@ void RiggedBus(Kit& k, Rig& rig, uint32_t colour) {
   rig.Part(k, body, [&] {
     k.Box({0, .6f, 0}, {kWidth, 3.15f, kLength}, .6f, colour);
     k.Box({0, .55f, 0}, {kWidth + .1f, .5f, kLength + .1f}, .25f, kWhite);  // the bumper band
-    k.Box({0, .45f, 0}, {kWidth - .2f, .4f, kLength - 1.5f}, .15f, kInk);  // the underside in shade
-    k.Box({0, 3.55f, 0}, {kWidth - .3f, .3f, kLength - 1}, .15f, kWhite);  // the roof
+    k.Box({0, .45f, 0}, {kWidth - .2f, .4f, kLength - 1.5f}, .15f, kInk);   // the underside in shade
+    k.Box({0, 3.55f, 0}, {kWidth - .3f, .3f, kLength - 1}, .15f, kWhite);   // the roof
     Lit(k, kGlassGlow, [&] {
       for (float x : kSides)
         for (int w = 0; w < 5; ++w)

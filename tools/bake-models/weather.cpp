@@ -22,7 +22,8 @@ void Paint(Image& atlas, const AtlasCell& cell, const std::function<float(vec2)>
       float sum = 0;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
-          const vec2 p((x + (sx + .5f) / kSamples) / cell.size * 2 - 1, 1 - (y + (sy + .5f) / kSamples) / cell.size * 2);
+          const vec2 p((x + (sx + .5f) / kSamples) / cell.size * 2 - 1,
+                       1 - (y + (sy + .5f) / kSamples) / cell.size * 2);
           sum += std::clamp(cover(p), 0.f, 1.f);
         }
       const auto a = uint8_t(std::lround(sum / (kSamples * kSamples) * 255));
@@ -71,8 +72,10 @@ void CloudShape(Kit& k, int shape) {
 }
 
 const std::vector<AtlasCell>& WeatherCells() {
-  static const std::vector<AtlasCell> kCells = {
-      {"rain-drop", 0, 0, 128}, {"snow-flake", 128, 0, 128}, {"rain-splash", 0, 128, 128}, {"exhaust-puff", 128, 128, 128}};
+  static const std::vector<AtlasCell> kCells = {{"rain-drop", 0, 0, 128},
+                                                {"snow-flake", 128, 0, 128},
+                                                {"rain-splash", 0, 128, 128},
+                                                {"exhaust-puff", 128, 128, 128}};
   return kCells;
 }
 
@@ -83,7 +86,8 @@ Image WeatherAtlas() {
   // A thin streak, thicker and brighter at its lower end where the drop is.
   Paint(atlas, cells[0], [&](vec2 p) {
     const float width = glm::mix(.02f, .09f, std::clamp((.85f - p.y) / 1.6f, 0.f, 1.f));
-    return Soft(Segment(p, {0, .85f}, {0, -.75f}) - width, edge) * glm::mix(.35f, 1.f, std::clamp((.8f - p.y) / 1.5f, 0.f, 1.f));
+    return Soft(Segment(p, {0, .85f}, {0, -.75f}) - width, edge) *
+           glm::mix(.35f, 1.f, std::clamp((.8f - p.y) / 1.5f, 0.f, 1.f));
   });
   // Six arms with side twigs round a hexagonal heart, over a faint round halo so it reads when small.
   Paint(atlas, cells[1], [&](vec2 p) {
