@@ -16,7 +16,7 @@ struct Style {
   uint32_t walls, roof, shutters, door;
 };
 constexpr Style kStyles[] = {
-    {kCream, kCoral, kCoral, kWalnut}, {0xfde8b0, kBlue, kBlue, kWalnut},    {kPink, kTeal, kTeal, kWhite},
+    {kCream, kCoral, kCoral, kWalnut}, {0xfde8b0, kBlue, kBlue, kWalnut},   {kPink, kTeal, kTeal, kWhite},
     {kWhite, kBerry, kBerry, kTeal},   {0xdff3e6, kLilac, kLilac, kWalnut}, {kPeach, 0x8a7fb8, kWhite, kCoral},
 };
 

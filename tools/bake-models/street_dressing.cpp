@@ -41,17 +41,39 @@ void BusShelter(Kit& k) {
 }  // namespace
 
 const std::vector<vec3>& HouseSpots() {
-  static const std::vector<vec3> kSpots = {
-      // across the road, facing it
-      {-70, -150, 90}, {-70, -122, 90}, {-70, -94, 90}, {-70, -60, 90}, {-70, -20, 90}, {-70, 10, 90},
-      {-70, 45, 90}, {-70, 75, 90}, {-70, 100, 90},
-      // behind the hotel
-      {-20, -106, 0}, {14, -106, 0}, {48, -106, 0}, {82, -106, 0}, {-2, -138, 0}, {32, -138, 0},
-      // beside it
-      {50, -12, -90}, {50, -47, -90}, {50, -80, -90}, {84, -30, -90}, {84, -66, -90},
-      // over the cross street, facing it
-      {-25, 40, 180}, {10, 40, 180}, {40, 40, 180}, {72, 40, 180}, {104, 40, 180}, {-10, 74, 180}, {25, 74, 180},
-      {58, 74, 180}, {92, 74, 180}};
+  static const std::vector<vec3> kSpots = {// across the road, facing it
+                                           {-70, -150, 90},
+                                           {-70, -122, 90},
+                                           {-70, -94, 90},
+                                           {-70, -60, 90},
+                                           {-70, -20, 90},
+                                           {-70, 10, 90},
+                                           {-70, 45, 90},
+                                           {-70, 75, 90},
+                                           {-70, 100, 90},
+                                           // behind the hotel
+                                           {-20, -106, 0},
+                                           {14, -106, 0},
+                                           {48, -106, 0},
+                                           {82, -106, 0},
+                                           {-2, -138, 0},
+                                           {32, -138, 0},
+                                           // beside it
+                                           {50, -12, -90},
+                                           {50, -47, -90},
+                                           {50, -80, -90},
+                                           {84, -30, -90},
+                                           {84, -66, -90},
+                                           // over the cross street, facing it
+                                           {-25, 40, 180},
+                                           {10, 40, 180},
+                                           {40, 40, 180},
+                                           {72, 40, 180},
+                                           {104, 40, 180},
+                                           {-10, 74, 180},
+                                           {25, 74, 180},
+                                           {58, 74, 180},
+                                           {92, 74, 180}};
   return kSpots;
 }
 
@@ -77,6 +99,15 @@ void StreetDressing(Kit& k) {
   for (float x : {-55.6f, -44.6f}) k.At(x, 11, 0, [&] { Bollard(k); });
   for (float z : {-130.f, -40.f, 60.f}) k.At(-57.9f, z, 90, [&] { Hydrant(k); });
   k.At(30, 23.4f, 0, [&] { Hydrant(k); });
+  // A white fence round the hotel's lawn where it meets the neighbours' (the hotel itself fills the rest).
+  for (float z = -92.5f + 6; z < 10; z += 12) {
+    k.At(37.5f, z, 90, [&] { PicketFence(k, 12); });
+    k.AddPerch({37.5f, 1.3f, z + 2}, 0, "idle", 5);
+  }
+  for (float x = -40 + 6; x < 37.5f; x += 12) {
+    k.At(x, -92.5f, 0, [&] { PicketFence(k, 12); });
+    k.AddPerch({x - 2, 1.3f, -92.5f}, 90, "idle", 5);
+  }
   // Beds of flowers between the hedges of the cross street's lawn.
   for (float x = -30; x < 130; x += 22) k.Within(Shift({x + 18.5f, 0, 27.5f}), [&] { FlowerBed(k, {2.6f, .6f}); });
 }

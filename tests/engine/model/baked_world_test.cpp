@@ -36,9 +36,15 @@ TEST(BakedWorld, VehiclesTurnTheirWheelsAndOpenTheirDoorsAboutTheirOwnPivots) {
   const struct {
     const char* name;
     std::vector<const char*> doors;
-  } kVehicles[] = {{"car", {}},         {"car-hatch", {}},   {"car-round", {}},       {"car-estate", {}},
-                   {"car-van", {}},     {"car-saloon-coral", {}}, {"car-hatch-blue", {}},
-                   {"taxi", {"door-left", "door-right"}}, {"taxi-estate", {"door-left", "door-right"}},
+  } kVehicles[] = {{"car", {}},
+                   {"car-hatch", {}},
+                   {"car-round", {}},
+                   {"car-estate", {}},
+                   {"car-van", {}},
+                   {"car-saloon-coral", {}},
+                   {"car-hatch-blue", {}},
+                   {"taxi", {"door-left", "door-right"}},
+                   {"taxi-estate", {"door-left", "door-right"}},
                    {"bus", {"door-front"}}};
   for (const auto& v : kVehicles) {
     const Model m = ReadModel((kProps / (std::string(v.name) + ".prop")).string());
