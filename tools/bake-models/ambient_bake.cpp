@@ -223,7 +223,9 @@ void WriteAmbientSheets(const std::string& folder, const std::vector<AmbientProp
 
 namespace bake {
 
-void WriteWorldSheets(const std::string& folder, const std::vector<BakedPiece>& world) {
+void WriteWorldSheets(const std::string& folder, const BakedLevels& levels) {
+  std::vector<BakedPiece> world = levels.world;
+  if (!levels.levels.empty()) world.insert(world.end(), levels.levels.back().begin(), levels.levels.back().end());
   static const char* kVertex = R"(
 layout(location = 0) in vec4 aPosition;
 layout(location = 3) in vec4 aColour;
@@ -256,8 +258,10 @@ void main() {
     vec3 lookAt;
     float halfHeight;
   };
-  const View views[] = {{"road", {-55, 0, -60}, 40},  {"crossing", {-40, 0, 20}, 23}, {"north", {30, 0, 50}, 40},
-                        {"south", {10, 0, -120}, 40}, {"east", {70, 0, -40}, 40},     {"kerb", {-52, 0, -98}, 12},
+  // The rig's corners at the zoom's far end, then closer looks at the streets and gardens.
+  const View views[] = {{"corner-road", {-44, 0, 9}, 40},   {"corner-back", {41, 0, -96}, 40},
+                        {"corner-left", {-44, 0, -96}, 40}, {"corner-right", {41, 0, 9}, 40},
+                        {"crossing", {-40, 0, 20}, 23},     {"kerb", {-52, 0, -118}, 12},
                         {"houses", {-66, 0, 40}, 14}};
   for (const View& v : views)
     for (bool night : {false, true}) {

@@ -28,9 +28,9 @@ void WriteAmbientSheets(const std::string& folder, const std::vector<AmbientProp
 #include "level_bake.h"
 
 namespace bake {
-// world-<where>-{day,night}.png: the shared world alone, at the zoom's far end, seen from spots round the hotel
-// out to the camera's reach; needs a GLES context.
-void WriteWorldSheets(const std::string& folder, const std::vector<BakedPiece>& world);
+// world-<where>-{day,night}.png: the shared world with the last level's shell (its rooms undressed), seen from
+// spots round the hotel out to the camera's reach; needs a GLES context.
+void WriteWorldSheets(const std::string& folder, const BakedLevels& levels);
 // perches.json in `folder`: every spot of the world where a pigeon may settle, built from the world's recipe.
 void WritePerches(const std::string& folder);
 }  // namespace bake

@@ -49,7 +49,7 @@ void Streets(Kit& k) {
   const uint32_t colours[] = {0xf79fb4, kSky, kMint, kLilac, kButter};
   int i = 0;
   for (float z = w.lo.y + 14; z < w.hi.y; z += 27, ++i)
-    if (z < 8 || z > 28) k.At(-54.2f, z, 180, [&] { CarBody(k, Body(i % 5), colours[i % 5], i % 4 == 3); });
+    if (z < 8 || z > 28) k.At(-54.2f, z, 180, [&] { CarBody(k, Body(i % 5), colours[i % 5], false); });
 }
 
 void Lawns(Kit& k) {

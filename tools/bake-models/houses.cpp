@@ -17,7 +17,7 @@ struct Style {
 };
 constexpr Style kStyles[] = {
     {kCream, kCoral, kCoral, kWalnut}, {0xfde8b0, kBlue, kBlue, kWalnut},   {kPink, kTeal, kTeal, kWhite},
-    {kWhite, kBerry, kBerry, kTeal},   {0xdff3e6, kLilac, kLilac, kWalnut}, {kPeach, 0x8a7fb8, kWhite, kCoral},
+    {kWhite, 0xf2a65a, kTeal, kCoral}, {0xdff3e6, kLilac, kLilac, kWalnut}, {kPeach, 0x7cc08a, kWhite, kTeal},
 };
 
 template <class F>

@@ -111,8 +111,7 @@ int Run(const Options& o) {
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
     if (!o.sheets.empty() && !levels.levels.empty())
-      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms),
-          WriteWorldSheets(o.sheets, levels.world);
+      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms), WriteWorldSheets(o.sheets, levels);
     Studio studio(models, dogs.clips);
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);

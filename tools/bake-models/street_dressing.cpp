@@ -85,8 +85,8 @@ void StreetDressing(Kit& k) {
     k.AddPerch({-42.5f, 0, z - 3}, k.random(0, 360), "peck", 4);
     k.AddPerch({-41.6f, 1.7f, z + .6f}, 0, "idle", 5);  // the bench's back
   }
-  k.At(-57.6f, -100, 90, [&] { BusShelter(k); });
-  k.AddPerch({-57.6f, 3.2f, -100}, 0, "rest", 8);
+  k.At(-57.6f, -120, 90, [&] { BusShelter(k); });
+  k.AddPerch({-57.6f, 3.2f, -120}, 0, "rest", 8);
   // Planters and benches along the cross street's far pavement.
   for (float x = -12; x < 130; x += 33) {
     k.At(x, 23, 0, [&] { Planter(k, int(x) % 2 == 0); });

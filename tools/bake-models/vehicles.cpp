@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 constexpr float kSides[] = {-1, 1};
-constexpr uint32_t kGlass = 0xa6dcf6, kGlassTop = 0x84c6ec, kHeadlight = 0xfffbe0, kTailLight = 0xf2546a,
+constexpr uint32_t kGlass = 0x86cdf2, kGlassTop = 0xbfe6fa, kHeadlight = 0xfffbe0, kTailLight = 0xf2546a,
                    kTyre = 0x4a4660, kHub = 0xeeeaf4, kChequer = 0x3f3b52, kTaxiYellow = 0xfdcb45;
 constexpr float kLampGlow = 1, kTailGlow = .55f, kGlassGlow = .25f;
 
@@ -21,12 +21,12 @@ struct Proportions {
 
 Proportions Shape(Body b) {
   switch (b) {
-    case Body::kHatch: return {5.1f, 3.0f, 1.25f, 2.9f, -.55f, 1.35f, .5f, .62f, 3.3f};
-    case Body::kEstate: return {6.3f, 3.1f, 1.2f, 4.3f, -.65f, 1.35f, .45f, .64f, 4.0f};
-    case Body::kRound: return {4.7f, 2.9f, 1.3f, 2.8f, -.2f, 1.5f, .8f, .6f, 3.0f};
-    case Body::kVan: return {6.1f, 3.2f, 1.45f, 4.9f, -.45f, 1.7f, .45f, .66f, 3.9f};
+    case Body::kHatch: return {5.1f, 3.0f, 1.2f, 2.9f, -.55f, 1.5f, .45f, .62f, 3.3f};
+    case Body::kEstate: return {6.3f, 3.1f, 1.15f, 4.3f, -.65f, 1.5f, .42f, .64f, 4.0f};
+    case Body::kRound: return {4.7f, 2.9f, 1.25f, 2.8f, -.2f, 1.6f, .58f, .6f, 3.0f};
+    case Body::kVan: return {6.1f, 3.2f, 1.4f, 4.9f, -.45f, 1.8f, .42f, .66f, 3.9f};
     case Body::kSaloon:
-    default: return {6.0f, 3.1f, 1.2f, 3.3f, -.35f, 1.35f, .5f, .62f, 3.6f};
+    default: return {6.0f, 3.1f, 1.15f, 3.3f, -.35f, 1.5f, .45f, .62f, 3.6f};
   }
 }
 
@@ -53,18 +53,19 @@ void Shell(Kit& k, const Proportions& p, uint32_t colour, bool taxi) {
   k.Box({0, lift, 0}, {p.width, p.bodyHeight, p.length}, .55f, colour);
   k.Box({0, lift - .05f, 0}, {p.width + .04f, .34f, p.length - .9f}, .14f, kInk);  // the sill in shade
   k.Box({0, top - .3f, p.cabinShift}, {p.width - .3f, p.cabinHeight + .3f, p.cabinLength}, p.cabinRound, colour);
-  const float glassLow = top + .02f, glassHigh = top + p.cabinHeight - p.cabinRound * .75f;
-  const float screenWidth = p.width - .3f - 2 * p.cabinRound * .7f;
+  const float glassLow = top - .08f, glassHigh = top + p.cabinHeight - p.cabinRound * .5f;
+  // The glass wraps round the cabin as one band, split on each flank by the pillar between the doors.
+  const float h = glassHigh - glassLow, mid = p.cabinShift, cabinWidth = p.width - .3f;
   Lit(k, kGlassGlow, [&] {
-    const float h = glassHigh - glassLow, mid = p.cabinShift;
-    // Side windows in two panes, split by the pillar.
-    for (float x : kSides)
-      for (float dz : {-1.f, 1.f})
-        k.Box({x * (p.width / 2 - .14f), glassLow, mid + dz * (p.cabinLength * .25f - p.cabinRound * .15f)},
-              {.06f, h, p.cabinLength * .5f - p.cabinRound * .7f - .1f}, .12f, dz > 0 ? kGlass : kGlassTop);
-    k.Box({0, glassLow, mid + p.cabinLength / 2 - .12f}, {screenWidth, h, .08f}, .14f, kGlass);  // windscreen
-    k.Box({0, glassLow, mid - p.cabinLength / 2 + .12f}, {screenWidth - .1f, h * .9f, .08f}, .14f, kGlassTop);
+    k.Box({0, glassLow, mid}, {cabinWidth + .08f, h, p.cabinLength + .08f}, std::min(p.cabinRound, h * .45f), kGlass);
+    k.Box({0, glassLow + h * .55f, mid}, {cabinWidth + .1f, h * .4f, p.cabinLength - p.cabinRound * 2}, .1f,
+          kGlassTop);  // the sky in the upper panes
   });
+  for (float x : kSides) {
+    k.Box({x * (cabinWidth / 2 + .02f), glassLow - .02f, mid + p.cabinLength * .05f}, {.12f, h + .04f, .24f}, .05f,
+          colour);
+    k.Box({x * (cabinWidth / 2 + .04f), glassLow - .1f, mid}, {.06f, .1f, p.cabinLength - .4f}, .04f, kWhite);
+  }
   k.Rod(
       {{p.width / 2 - .75f, lift + .05f, -p.length / 2 + .5f}, {p.width / 2 - .75f, lift + .05f, -p.length / 2 - .12f}},
       .09f, kInk);          // the exhaust pipe

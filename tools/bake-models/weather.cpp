@@ -67,8 +67,8 @@ void CloudShape(Kit& k, int shape) {
   for (const Puff& p : kShapes[std::clamp(shape, 0, kCloudShapes - 1)])
     k.Ball({p.x, p.y, p.z}, vec3(p.r, p.r * .8f, p.r * .9f), kCloud, kCloudShade);
   // A flat underside: a squat pad along the bottom, shaded like the puffs' undersides.
-  const float width = shape == 1 ? 8.4f : shape == 2 ? 3.2f : 6;
-  k.Ball({0, .35f, 0}, {width / 2, .35f, 1.1f}, kCloud, kCloudShade);
+  const float width = shape == 1 ? 8.4f : shape == 2 ? 2.4f : 6;
+  k.Ball({0, .35f, 0}, {width / 2, .35f, shape == 2 ? .7f : 1.1f}, kCloud, kCloudShade);
 }
 
 const std::vector<AtlasCell>& WeatherCells() {
