@@ -259,10 +259,10 @@ void main() {
     float halfHeight;
   };
   // The rig's corners at the zoom's far end, then closer looks at the streets and gardens.
-  const View views[] = {{"corner-road", {-44, 0, 9}, 40},   {"corner-back", {41, 0, -96}, 40},
-                        {"corner-left", {-44, 0, -96}, 40}, {"corner-right", {41, 0, 9}, 40},
-                        {"crossing", {-40, 0, 20}, 23},     {"kerb", {-52, 0, -118}, 12},
-                        {"houses", {-66, 0, 40}, 14}};
+  const View views[] = {
+      {"corner-road", {-44, 0, 9}, 40}, {"corner-back", {41, 0, -96}, 40}, {"corner-left", {-44, 0, -96}, 40},
+      {"corner-right", {41, 0, 9}, 40}, {"crossing", {-40, 0, 20}, 23},    {"kerb", {-52, 0, -118}, 12},
+      {"houses", {-66, 0, 40}, 14},     {"pond", {105, 0, -130}, 12},      {"playground", {-105, 0, -110}, 12}};
   for (const View& v : views)
     for (bool night : {false, true}) {
       const Camera camera(v.lookAt, 135, 35, v.halfHeight, float(kWidth) / kHeight);

@@ -85,6 +85,7 @@ void Scenery(Kit& k) {
     const vec2 p(r(w.lo.x + 4, w.hi.x - 4), r(w.lo.y + 4, w.hi.y - 4));
     bool nearCottage = false;
     for (vec3 c : cottages) nearCottage |= glm::length(p - vec2(c.x, c.y)) < kLotRadius;
+    for (vec3 c : ParkSpots()) nearCottage |= glm::length(p - vec2(c.x, c.z)) < kLotRadius;
     if (!Clear(p) || nearCottage) continue;
     const float kind = r();
     k.At(p.x, p.y, r(0, 360), [&] {
@@ -98,6 +99,8 @@ void Scenery(Kit& k) {
   Meadow(k, w, .03f, 77, [&](vec2 p) {
     for (vec3 c : cottages)
       if (glm::length(p - vec2(c.x, c.y)) < kLotRadius) return false;
+    for (vec3 c : ParkSpots())
+      if (glm::length(p - vec2(c.x, c.z)) < kLotRadius) return false;
     return Clear(p) || (p.x < -60 && !(p.y > 11 && p.y < 26)) || (p.x > -38 && p.x < kHotelGrounds.lo.x);
   });
 }
@@ -109,6 +112,7 @@ void BuildWorld(Kit& k) {
   Streets(k);
   Scenery(k);
   StreetDressing(k);
+  Parks(k);
 }
 
 }  // namespace bake

@@ -25,4 +25,7 @@ void StreetDressing(Kit& k);
 namespace bake {
 // Where the houses' lots stand: x, z, heading (their gates face the nearest street).
 const std::vector<vec3>& HouseSpots();
+// Where the parks lie: x, kind (0 a pond, 1 a playground), z; trees keep kLotRadius away from them.
+const std::vector<vec3>& ParkSpots();
+void Parks(Kit& k);
 }  // namespace bake
