@@ -26,8 +26,8 @@ void Pond(Kit& k) {
   for (int i = 0; i < 26; ++i) {  // stones round the rim, gaps where the reeds grow
     const float a = i * 2 * kPi / 26 + k.random(-.05f, .05f);
     if (i % 9 == 4) continue;
-    k.Ball({std::cos(a) * (kRadius + .5f), .05f, std::sin(a) * (kRadius + .5f)}, vec3(k.random(.35f, .55f), .3f, k.random(.35f, .55f)),
-           kStone);
+    k.Ball({std::cos(a) * (kRadius + .5f), .05f, std::sin(a) * (kRadius + .5f)},
+           vec3(k.random(.35f, .55f), .3f, k.random(.35f, .55f)), kStone);
   }
   for (float a : {.7f, 2.9f, 4.6f})
     for (int i = 0; i < 7; ++i) {
@@ -66,7 +66,8 @@ void Playground(Kit& k) {
   // The slide: a ladder up to a platform, the chute down towards +z.
   k.Within(Shift({-4.8f, 0, -2.5f}), [&] {
     for (float x : {-.45f, .45f}) k.Rod({{x, 0, -1.2f}, {x, 2.4f, -.3f}}, .07f, kBlue);
-    for (int i = 1; i < 5; ++i) k.Rod({{-.45f, i * .48f, -1.2f + i * .22f}, {.45f, i * .48f, -1.2f + i * .22f}}, .05f, kWhite);
+    for (int i = 1; i < 5; ++i)
+      k.Rod({{-.45f, i * .48f, -1.2f + i * .22f}, {.45f, i * .48f, -1.2f + i * .22f}}, .05f, kWhite);
     k.Box({0, 2.3f, 0}, {1.3f, .16f, 1}, .06f, kWhite);
     for (float x : {-.6f, .6f}) k.Rod({{x, 0, .45f}, {x, 2.3f, .45f}}, .08f, kBlue);
     k.Within(Shift({0, 1.25f, 1.75f}) * TurnX(38), [&] {

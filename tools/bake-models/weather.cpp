@@ -72,16 +72,16 @@ void CloudShape(Kit& k, int shape) {
 }
 
 const std::vector<AtlasCell>& WeatherCells() {
-  static const std::vector<AtlasCell> kCells = {{"rain-drop", 0, 0, 128},
-                                                {"snow-flake", 128, 0, 128},
-                                                {"rain-splash", 0, 128, 128},
-                                                {"exhaust-puff", 128, 128, 128}};
+  static const std::vector<AtlasCell> kCells = {{"rain-drop", 0, 0, 128},        {"snow-flake", 128, 0, 128},
+                                                {"rain-splash", 0, 128, 128},    {"exhaust-puff", 128, 128, 128},
+                                                {"headlight-beam", 256, 0, 128}, {"glow", 256, 128, 128}};
   return kCells;
 }
 
 Image WeatherAtlas() {
-  Image atlas(kWeatherAtlasSize, kWeatherAtlasSize, {0, 0, 0, 0});
+  Image atlas(kWeatherAtlasWidth, kWeatherAtlasHeight, {0, 0, 0, 0});
   const auto& cells = WeatherCells();
+  if (cells.size() != 6) throw std::logic_error("the weather atlas draws six cells");
   const float edge = 2.f / 128;  // a pixel and a bit, in cell units
   // A thin streak, thicker and brighter at its lower end where the drop is.
   Paint(atlas, cells[0], [&](vec2 p) {
@@ -119,18 +119,31 @@ Image WeatherAtlas() {
       c = std::max(c, 1 - smoothstep(b.z * .55f, b.z, glm::length(p - vec2(b))));
     return c;
   });
+  // A beam widening up the cell from the lamp at its foot, brightest near the lamp; laid flat on the road in
+  // front of a car at night, pointing where it drives.
+  Paint(atlas, cells[4], [&](vec2 p) {
+    const float along = (p.y + .95f) / 1.9f, half = .12f + .75f * along;
+    const float across = 1 - smoothstep(half * .55f, half, std::abs(p.x));
+    return across * (1 - smoothstep(.55f, 1.f, along)) * smoothstep(0.f, .06f, along) * (1 - .45f * along);
+  });
+  // A round glow fading to nothing at the edge, for halos round lit windows and lamps.
+  Paint(atlas, cells[5], [&](vec2 p) {
+    const float r = glm::length(p);
+    return std::pow(std::max(0.f, 1 - r), 2.2f);
+  });
   return atlas;
 }
 
 void WriteWeatherAtlas(const std::string& folder) {
   WeatherAtlas().Save(folder + "/weather.png");
-  std::string json = "{\n  \"size\": " + std::to_string(kWeatherAtlasSize) + ",\n  \"cells\": [\n";
+  std::string json =
+      fmt::format("{{\n  \"size\": [{}, {}],\n  \"cells\": [\n", kWeatherAtlasWidth, kWeatherAtlasHeight);
   const auto& cells = WeatherCells();
   for (size_t i = 0; i < cells.size(); ++i) {
     const AtlasCell& c = cells[i];
-    const float s = float(kWeatherAtlasSize);
-    json += fmt::format("    {{\"name\": \"{}\", \"min\": [{}, {}], \"max\": [{}, {}]}}{}\n", c.name, c.x / s, c.y / s,
-                        (c.x + c.size) / s, (c.y + c.size) / s, i + 1 < cells.size() ? "," : "");
+    const float w = float(kWeatherAtlasWidth), h = float(kWeatherAtlasHeight);
+    json += fmt::format("    {{\"name\": \"{}\", \"min\": [{}, {}], \"max\": [{}, {}]}}{}\n", c.name, c.x / w, c.y / h,
+                        (c.x + c.size) / w, (c.y + c.size) / h, i + 1 < cells.size() ? "," : "");
   }
   json += "  ]\n}\n";
   std::ofstream out(folder + "/weather.json");

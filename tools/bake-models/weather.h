@@ -1,5 +1,6 @@
 // The sky's pieces: clouds of a few shapes (props, flat-bottomed, to drift along z), and the particle atlas of
-// the weather and the road: a raindrop, a snowflake, a splash and an exhaust puff, white, to be tinted.
+// the weather and the road: a raindrop, a snowflake, a splash, an exhaust puff, a headlight's beam and a soft
+// glow (a lit window's halo), white, to be tinted.
 #pragma once
 
 #include <string>
@@ -21,10 +22,11 @@ struct AtlasCell {
 
 // The cells of the particle atlas, in the order drawn; every cell is square.
 const std::vector<AtlasCell>& WeatherCells();
-inline constexpr int kWeatherAtlasSize = 256;
+inline constexpr int kWeatherAtlasWidth = 384, kWeatherAtlasHeight = 256;
 // The atlas, premultiplied RGBA (white times coverage), as the particle renderer blends it.
 Image WeatherAtlas();
-// The atlas as weather.png and its index weather.json (each cell's uv rectangle, v from the top) in `folder`.
+// The atlas as weather.png and its index weather.json (its size, each cell's uv rectangle, v from the top) in
+// `folder`.
 void WriteWeatherAtlas(const std::string& folder);
 
 }  // namespace bake

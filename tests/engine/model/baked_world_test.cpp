@@ -113,7 +113,7 @@ TEST(BakedWorld, PerchesAndTheWeatherAtlasHoldTogether) {
       EXPECT_LT(cell.at("min")[i].get<float>(), cell.at("max")[i].get<float>()) << cell.dump();
     }
   }
-  for (const char* wanted : {"rain-drop", "snow-flake", "rain-splash", "exhaust-puff"})
+  for (const char* wanted : {"rain-drop", "snow-flake", "rain-splash", "exhaust-puff", "headlight-beam", "glow"})
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
 }
 
