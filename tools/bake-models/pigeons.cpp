@@ -23,7 +23,9 @@ const vec3 kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
 
 }  // namespace
 
-void RiggedPigeon(Kit& k, Rig& rig) {
+namespace {
+
+void SculptPigeon(Kit& k, Rig& rig) {
   const int body = rig.Bone("body", 0, kHip);
   const int head = rig.Bone("head", body, kNeckBase);
   const int wingLeft = rig.Bone("wing-left", body, {-kShoulder.x, kShoulder.y, kShoulder.z});
@@ -63,6 +65,17 @@ void RiggedPigeon(Kit& k, Rig& rig) {
                {x * .055f + std::sin(glm::radians(a)) * .07f, .01f, .04f + std::cos(glm::radians(a)) * .07f}},
               .012f, kBeak);
     });
+}
+
+}  // namespace
+
+// The kit picks how finely to round a ball by its size, which would leave a bird this small faceted: it is
+// sculpted kDetail times larger and shrunk back before it is lit.
+void RiggedPigeon(Kit& k, Rig& rig) {
+  constexpr float kDetail = 3;
+  const size_t first = k.props.vertices.size();
+  k.Within(Stretch(vec3(kDetail)), [&] { SculptPigeon(k, rig); });
+  for (size_t i = first; i < k.props.vertices.size(); ++i) k.props.vertices[i].position /= kDetail;
 }
 
 engine::AnimationSet PigeonClips(const std::vector<engine::ModelBone>& bones) {

@@ -1,6 +1,5 @@
 #include "prop_catalogue.h"
 
-#include "outdoor_props.h"
 #include "props.h"
 #include "stage_props.h"
 
