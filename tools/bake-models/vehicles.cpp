@@ -48,7 +48,7 @@ void Wheel(Kit& k, float radius, float side) {
 }
 
 // The lower body, cabin, glass, bumpers and lamps; no wheels.
-void Shell(Kit& k, const Proportions& p, uint32_t colour, bool taxi) {
+void Shell(Kit& k, const Proportions& p, uint32_t colour, bool taxi, bool parked = false) {
   const float lift = .42f, top = lift + p.bodyHeight;
   k.Box({0, lift, 0}, {p.width, p.bodyHeight, p.length}, .55f, colour);
   k.Box({0, lift - .05f, 0}, {p.width + .04f, .34f, p.length - .9f}, .14f, kInk);  // the sill in shade
@@ -74,10 +74,10 @@ void Shell(Kit& k, const Proportions& p, uint32_t colour, bool taxi) {
     if (z > 0) k.Box({0, lift + .45f, p.length / 2 - .02f}, {p.width * .35f, .3f, .06f}, .08f, kInk);
   }
   for (float x : kSides) {
-    Lit(k, kLampGlow, [&] {
+    Lit(k, parked ? 0 : kLampGlow, [&] {
       k.Ball({x * (p.width / 2 - .5f), lift + .72f, p.length / 2 - .06f}, {.3f, .26f, .12f}, kHeadlight);
     });
-    Lit(k, kTailGlow, [&] {
+    Lit(k, parked ? 0 : kTailGlow, [&] {
       k.Ball({x * (p.width / 2 - .45f), lift + .78f, -p.length / 2 + .06f}, {.24f, .16f, .1f}, kTailLight);
     });
     k.Ball({x * (p.width / 2 + .08f), top + .1f, p.cabinShift + p.cabinLength / 2 - .25f}, {.14f, .12f, .2f},
@@ -136,7 +136,7 @@ const std::vector<VehicleLook>& VehicleLooks() {
 
 void CarBody(Kit& k, Body body, uint32_t colour, bool taxi) {
   const Proportions p = Shape(body);
-  Shell(k, p, colour, taxi);
+  Shell(k, p, colour, taxi, true);
   Wheels(k, nullptr, p);
 }
 

@@ -29,7 +29,7 @@ inline constexpr const char* kBusName = "bus";
 inline constexpr const char* kWheelBones[] = {"wheel-front-left", "wheel-front-right", "wheel-back-left",
                                               "wheel-back-right"};
 
-// A car's body, unrigged, for the parked cars of the world.
+// A car's body, unrigged, for the parked cars of the world: its lamps are off.
 void CarBody(Kit& k, Body body, uint32_t colour, bool taxi);
 // The car of `look` with its rig filled in (bones "body", the four wheels, and on a taxi "door-left" and
 // "door-right").
