@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <glm/gtc/quaternion.hpp>
 #include <mutex>
 #include <stdexcept>
@@ -285,6 +286,8 @@ void WritePerches(const std::string& folder) {
   Kit world;
   BuildWorld(world);
   if (world.perches.size() < 8) throw std::runtime_error("the world has too few perches for its pigeons");
+  std::printf("bake-models: the world has %zu prop and %zu ground triangles and %zu perches\n",
+              world.props.indices.size() / 3, world.ground.indices.size() / 3, world.perches.size());
   std::string json = "{\n  \"perches\": [\n";
   for (size_t i = 0; i < world.perches.size(); ++i) {
     const Perch& p = world.perches[i];

@@ -28,8 +28,9 @@ void Lit(Kit& k, float glow, F build) {
 // A window on the wall plane z = 0, its sill at `sill`, facing +z: a white frame, four panes that glow at
 // night, shutters and a box of flowers below.
 void ShutteredWindow(Kit& k, float x, float sill, const Style& s, bool flowers) {
+  // Square-edged parts: at a house's size on screen rounding them would cost triangles nobody sees.
   const float w = 1.5f, h = 1.7f;
-  k.Box({x, sill - .05f, -.05f}, {w + .3f, h + .3f, .2f}, .06f, kWhite);
+  k.Box({x, sill - .05f, -.05f}, {w + .3f, h + .3f, .2f}, 0, kWhite);
   Lit(k, kWindowGlow, [&] {
     for (float dx : {-1.f, 1.f})
       for (float dy : {0.f, 1.f})
@@ -37,13 +38,13 @@ void ShutteredWindow(Kit& k, float x, float sill, const Style& s, bool flowers) 
                 {x + (dx < 0 ? -.04f : w / 2 - .08f), sill + h / 2 + dy * h / 2 - .04f}, .07f, dy ? kPane : kPaneLow);
   });
   for (float side : kSides) {
-    k.Box({x + side * (w / 2 + .45f), sill, .02f}, {.6f, h + .1f, .1f}, .05f, s.shutters);
-    for (int slat = 0; slat < 4; ++slat)
-      k.Box({x + side * (w / 2 + .45f), sill + .2f + slat * .42f, .08f}, {.46f, .06f, .04f}, 0, kWhite);
+    k.Box({x + side * (w / 2 + .45f), sill, .02f}, {.6f, h + .1f, .1f}, 0, s.shutters);
+    for (int slat = 0; slat < 3; ++slat)
+      k.Box({x + side * (w / 2 + .45f), sill + .3f + slat * .5f, .08f}, {.46f, .06f, .04f}, 0, kWhite);
   }
-  k.Box({x, sill - .22f, .1f}, {w + .5f, .16f, .36f}, .05f, kWhite);  // the sill
+  k.Box({x, sill - .22f, .1f}, {w + .5f, .16f, .36f}, 0, kWhite);  // the sill
   if (flowers) {
-    k.Box({x, sill - .62f, .18f}, {w + .2f, .4f, .4f}, .06f, s.shutters);
+    k.Box({x, sill - .62f, .18f}, {w + .2f, .4f, .4f}, 0, s.shutters);
     constexpr uint32_t blooms[] = {kWhite, kGold, kPink, kCoral};
     for (int i = 0; i < 4; ++i) k.Ball({x - .6f + i * .4f, sill - .18f, .22f}, .17f, blooms[(i + int(x)) & 3]);
   }
@@ -92,7 +93,12 @@ void House(Kit& k, int style) {
 void HouseLot(Kit& k, int style) {
   constexpr float kHalfWidth = 9, kFront = 8.5f, kBack = -7.5f, kGate = 1.4f;
   k.Within(Shift({0, 0, -1}), [&] { House(k, style); });
-  k.Tile({-kHalfWidth, kBack}, {kHalfWidth, kFront}, 1, Rgb(kGarden));
+  // The garden's grass in small tiles, like the lawn's, so that the light baked into their corners shades it
+  // only where the house and fence stand over it.
+  constexpr float kTexel = 1.25f;
+  for (float x = -kHalfWidth; x < kHalfWidth - .01f; x += kTexel)
+    for (float z = kBack; z < kFront - .01f; z += kTexel)
+      k.Tile({x, z}, {std::min(x + kTexel, kHalfWidth), std::min(z + kTexel, kFront)}, 1, Rgb(kGarden));
   k.Mat({0, (kFront + kDepth / 2 - 1) / 2}, {.8f, (kFront - kDepth / 2 + 1) / 2}, .3f, 3, kPath);  // the path
   // The fence, open at the gate.
   for (float x : kSides) {
@@ -105,7 +111,7 @@ void HouseLot(Kit& k, int style) {
   }
   k.At(0, kBack, 0, [&] { PicketFence(k, 2 * kHalfWidth); });
   for (float x : kSides) {
-    k.Within(Shift({x * 4.6f, 0, kFront - 1.4f}), [&] { FlowerBed(k, {3, .6f}); });
+    k.Within(Shift({x * 4.6f, 0, kFront - 1.4f}), [&] { FlowerBed(k, {2.4f, .6f}); });
     k.At(x * 7.4f, kBack + 1.6f, k.random(0, 360), [&] { Bush(k, 1.1f, x < 0 ? kPink : kWhite); });
   }
   k.At(-kHalfWidth + 2.2f, kFront - 3.6f, 0, [&] { Tree(k, .8f, style % 3 == 1); });
