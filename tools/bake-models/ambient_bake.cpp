@@ -10,6 +10,7 @@
 #include "engine/model/binary_io.h"
 #include "engine/model/skeleton_pose.h"
 #include "gfx.h"
+#include "houses.h"
 #include "label.h"
 #include "pigeons.h"
 #include "prop_export.h"
@@ -38,6 +39,7 @@ std::vector<Recipe> Recipes() {
   out.push_back({"pigeon", [](Kit& k, Rig& r) { RiggedPigeon(k, r); }, true, true});
   const char* clouds[kCloudShapes] = {"cloud", "cloud-long", "cloud-small"};
   for (int i = 0; i < kCloudShapes; ++i) out.push_back({clouds[i], [i](Kit& k, Rig&) { CloudShape(k, i); }, false});
+  out.push_back({"house", [](Kit& k, Rig&) { House(k, 0); }, false});  // as the world's neighbours stand
   return out;
 }
 
@@ -151,7 +153,7 @@ void WriteAmbientSheets(const std::string& folder, const std::vector<AmbientProp
       pigeon = &p;
     else if (p.model.name.starts_with("cloud"))
       clouds.push_back(&p);
-    else
+    else if (!p.model.bones.empty() && p.model.BoneIndex("body") >= 0)
       vehicles.push_back(&p);
   }
   for (bool night : {false, true}) {

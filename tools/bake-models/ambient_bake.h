@@ -1,5 +1,6 @@
-// The props of the world's life: vehicles, pigeons and clouds, baked beside the catalogue's props into the same
-// folder (rigged ones with their clips in <name>.anim), the weather's particle atlas, and their review sheets.
+// The props of the world's life: vehicles, pigeons, clouds and a neighbour's house, baked beside the catalogue's props
+// into the same folder (rigged ones with their clips in <name>.anim), the weather's particle atlas, and their review
+// sheets.
 #pragma once
 
 #include <string>
