@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <glm/gtc/quaternion.hpp>
 #include <mutex>
@@ -290,6 +291,19 @@ void WritePerches(const std::string& folder) {
   if (world.perches.size() < 8) throw std::runtime_error("the world has too few perches for its pigeons");
   std::printf("bake-models: the world has %zu prop and %zu ground triangles and %zu perches\n",
               world.props.indices.size() / 3, world.ground.indices.size() / 3, world.perches.size());
+  // A perch off the ground must have something under the bird's feet: a vertex of the world's props close
+  // below it. A misplaced one would leave a pigeon standing on air.
+  constexpr float kReach = .7f, kBelow = .45f, kAbove = .15f;
+  for (const Perch& p : world.perches) {
+    if (p.at.y < .05f) continue;
+    const bool held = std::any_of(world.props.vertices.begin(), world.props.vertices.end(), [&](const PropVertex& v) {
+      const float dy = p.at.y - v.position.y;
+      return dy > -kAbove && dy < kBelow && glm::length(vec2(v.position.x - p.at.x, v.position.z - p.at.z)) < kReach;
+    });
+    if (!held)
+      throw std::runtime_error(
+          fmt::format("the perch at {:.1f}, {:.1f}, {:.1f} has nothing under it", p.at.x, p.at.y, p.at.z));
+  }
   std::string json = "{\n  \"perches\": [\n";
   for (size_t i = 0; i < world.perches.size(); ++i) {
     const Perch& p = world.perches[i];

@@ -86,8 +86,8 @@ void House(Kit& k, int style) {
         Lit(k, kWindowGlow, [&] { k.Drum({0, .04f, 0}, .48f, .1f, kPane); });
       });
     });
-  k.AddPerch({-2.5f, 6.75f, 0}, 90, "rest", 10);  // on the ridge
-  k.AddPerch({1.2f, 6.75f, 0}, -90, "idle", 6);
+  k.AddPerch({-2.5f, 6.85f, 0}, 90, "rest", 10);  // on the ridge
+  k.AddPerch({1.2f, 6.85f, 0}, -90, "idle", 6);
 }
 
 void HouseLot(Kit& k, int style) {

@@ -80,13 +80,17 @@ const std::vector<vec3>& HouseSpots() {
 void StreetDressing(Kit& k) {
   // Benches and bins on the hotel's pavement, clear of the pick-up queue by the entrance.
   for (float z : {-136.f, -104.f, -72.f, 40.f, 72.f, 100.f}) {
-    k.At(-41.6f, z, -90, [&] { Bench(k); });
+    k.At(-41.6f, z, -90, [&] {
+      Bench(k);
+      k.AddPerch({.8f, 1.75f, -.6f}, 90, "idle", 5);  // on the bench's back
+    });
     k.At(-41.4f, z + 2.6f, 0, [&] { Bin(k); });
     k.AddPerch({-42.5f, 0, z - 3}, k.random(0, 360), "peck", 4);
-    k.AddPerch({-41.6f, 1.7f, z + .6f}, 0, "idle", 5);  // the bench's back
   }
-  k.At(-57.6f, -120, 90, [&] { BusShelter(k); });
-  k.AddPerch({-57.6f, 3.2f, -120}, 0, "rest", 8);
+  k.At(-57.6f, -120, 90, [&] {
+    BusShelter(k);
+    k.AddPerch({-1, 3.2f, -.2f}, 90, "rest", 8);  // on the roof
+  });
   // Planters and benches along the cross street's far pavement.
   for (float x = -12; x < 130; x += 33) {
     k.At(x, 23, 0, [&] { Planter(k, int(x) % 2 == 0); });
