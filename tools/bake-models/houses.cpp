@@ -31,7 +31,8 @@ void ShutteredWindow(Kit& k, float x, float sill, const Style& s, bool flowers) 
   // Square-edged parts: at a house's size on screen rounding them would cost triangles nobody sees.
   const float w = 1.5f, h = 1.7f;
   k.Box({x, sill - .05f, -.05f}, {w + .3f, h + .3f, .2f}, 0, kWhite);
-  Lit(k, kWindowGlow, [&] {
+  // About one window in four stays dark at night, as in a street where not every room is in use.
+  Lit(k, k.random() < .25f ? 0.f : kWindowGlow, [&] {
     for (float dx : {-1.f, 1.f})
       for (float dy : {0.f, 1.f})
         k.Panel({x + (dx < 0 ? -w / 2 + .08f : .04f), sill + .1f + dy * h / 2},
