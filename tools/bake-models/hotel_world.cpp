@@ -1,5 +1,6 @@
 // The world around the hotel, the same at every level: the road along z with its lanes and pavements, the
-// cross street at z 18.2, lawns to the edge of what the camera can reach, trees, cottages and parked cars.
+// cross street at z 18.2, lawns to the edge of what the camera can reach, trees, houses in their gardens, parks,
+// the streets' furniture (houses.h) and parked cars.
 #include "hotel_levels.h"
 #include "houses.h"
 #include "props.h"
@@ -77,7 +78,7 @@ bool Clear(vec2 p) {
 void Scenery(Kit& k) {
   const Rect& w = kWorldBounds;
   Random r{4242};
-  // Cottages across the road and behind the hotel, so the world goes on.
+  // Houses across the road, behind and beside the hotel, so the world goes on.
   const std::vector<vec3>& cottages = HouseSpots();
   for (int i = 0; vec3 c : cottages) k.At(c.x, c.y, c.z, [&] { HouseLot(k, i); }), ++i;
   // Trees in loose groves, thinning out far away.
