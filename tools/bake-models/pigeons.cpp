@@ -12,8 +12,10 @@ namespace {
 
 constexpr uint32_t kFeather = 0xaeaec4, kBelly = 0xc4c3d6, kNeck = 0x7fb7a8, kSheen = 0xa58bc9, kWingBar = 0x6f6d88,
                    kBeak = 0xe6a36b, kEye = 0xf4a15c;
-const vec3 kHip{0, .22f, 0}, kNeckBase{0, .42f, .14f}, kShoulder{.12f, .42f, .08f}, kTailRoot{0, .3f, -.2f},
-    kLegRoot{.055f, .2f, .02f};
+// Everything above the legs is sculpted this much lower than its numbers say: a pigeon's legs are short.
+constexpr float kSquat = .05f;
+const vec3 kHip{0, .22f - kSquat, 0}, kNeckBase{0, .42f - kSquat, .14f}, kShoulder{.12f, .42f - kSquat, .08f},
+    kTailRoot{0, .3f - kSquat, -.2f}, kLegRoot{.055f, .2f - kSquat, .02f};
 
 using engine::BonePose;
 using glm::quat;
@@ -33,33 +35,35 @@ void SculptPigeon(Kit& k, Rig& rig) {
   const int tail = rig.Bone("tail", body, kTailRoot);
   const int legLeft = rig.Bone("leg-left", body, {-kLegRoot.x, kLegRoot.y, kLegRoot.z});
   const int legRight = rig.Bone("leg-right", body, kLegRoot);
-  rig.Part(k, body, [&] {
-    k.Ball({0, .32f, -.02f}, {.16f, .15f, .25f}, kFeather, kBelly);
-    k.Ball({0, .33f, .11f}, {.13f, .13f, .13f}, kBelly);  // the breast
-  });
-  rig.Part(k, head, [&] {
-    k.Ball({0, .44f, .15f}, {.1f, .11f, .1f}, kNeck);
-    k.Ball({0, .47f, .19f}, {.085f, .05f, .06f}, kSheen);
-    k.Ball({0, .55f, .2f}, .08f, kFeather);
-    k.Within(Shift({0, .545f, .27f}) * TurnX(88), [&] { k.Lathe({0, 0, 0}, {{.026f, 0}, {0, .075f}}, kBeak); });
-    k.Ball({0, .565f, .27f}, .018f, kWhite);  // the cere
-    for (float x : {-1.f, 1.f})
-      k.Ball({x * .058f, .565f, .23f}, .022f, kEye), k.Ball({x * .068f, .566f, .235f}, .011f, kInk);
-  });
-  for (float x : {-1.f, 1.f})
-    rig.Part(k, x < 0 ? wingLeft : wingRight, [&] {
-      // Folded: hanging from the shoulder down the flank and back over the rump.
-      k.Ball({x * .14f, .31f, -.06f}, {.05f, .12f, .2f}, 0x9b9ab3);
-      for (float z : {-.02f, -.12f}) k.Ball({x * .182f, .28f, z}, {.012f, .06f, .045f}, kWingBar);
-      k.Ball({x * .13f, .26f, -.23f}, {.04f, .06f, .1f}, kWingBar);  // the primaries
+  k.Within(Shift({0, -kSquat, 0}), [&] {
+    rig.Part(k, body, [&] {
+      k.Ball({0, .32f, -.02f}, {.16f, .15f, .25f}, kFeather, kBelly);
+      k.Ball({0, .33f, .11f}, {.13f, .13f, .13f}, kBelly);  // the breast
     });
-  rig.Part(k, tail, [&] {
-    k.Ball({0, .29f, -.33f}, {.085f, .03f, .16f}, kFeather);
-    k.Ball({0, .285f, -.45f}, {.08f, .028f, .05f}, kWingBar);
+    rig.Part(k, head, [&] {
+      k.Ball({0, .44f, .15f}, {.1f, .11f, .1f}, kNeck);
+      k.Ball({0, .47f, .19f}, {.085f, .05f, .06f}, kSheen);
+      k.Ball({0, .55f, .2f}, .08f, kFeather);
+      k.Within(Shift({0, .545f, .27f}) * TurnX(88), [&] { k.Lathe({0, 0, 0}, {{.026f, 0}, {0, .075f}}, kBeak); });
+      k.Ball({0, .565f, .27f}, .018f, kWhite);  // the cere
+      for (float x : {-1.f, 1.f})
+        k.Ball({x * .058f, .565f, .23f}, .022f, kEye), k.Ball({x * .068f, .566f, .235f}, .011f, kInk);
+    });
+    for (float x : {-1.f, 1.f})
+      rig.Part(k, x < 0 ? wingLeft : wingRight, [&] {
+        // Folded: hanging from the shoulder down the flank and back over the rump.
+        k.Ball({x * .14f, .31f, -.06f}, {.05f, .12f, .2f}, 0x9b9ab3);
+        for (float z : {-.02f, -.12f}) k.Ball({x * .182f, .28f, z}, {.012f, .06f, .045f}, kWingBar);
+        k.Ball({x * .13f, .26f, -.23f}, {.04f, .06f, .1f}, kWingBar);  // the primaries
+      });
+    rig.Part(k, tail, [&] {
+      k.Ball({0, .29f, -.33f}, {.085f, .03f, .16f}, kFeather);
+      k.Ball({0, .285f, -.45f}, {.08f, .028f, .05f}, kWingBar);
+    });
   });
   for (float x : {-1.f, 1.f})
     rig.Part(k, x < 0 ? legLeft : legRight, [&] {
-      k.Rod({{x * .055f, .2f, .02f}, {x * .055f, .02f, .04f}}, .018f, kBeak);
+      k.Rod({{x * .055f, kLegRoot.y, .02f}, {x * .055f, .02f, .04f}}, .018f, kBeak);
       for (float a : {-25.f, 0.f, 25.f})
         k.Rod({{x * .055f, .015f, .04f},
                {x * .055f + std::sin(glm::radians(a)) * .07f, .01f, .04f + std::cos(glm::radians(a)) * .07f}},

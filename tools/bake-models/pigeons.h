@@ -1,4 +1,4 @@
-// The pigeons that strut on the pavements and fly between perches: a rigged prop facing +z, about 0.6 units
+// The pigeons that strut on the pavements and fly between perches: a rigged prop facing +z, about 0.55 units
 // tall, standing on the origin, and its clips. Perches are the points of the world they settle on.
 #pragma once
 
