@@ -7,6 +7,8 @@
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/world/client.h"
+#include "game/world/client_manager.h"
 
 namespace drive {
 
@@ -55,6 +57,19 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+  }
+  if (const paw::ClientManager* guests = paw::ClientManager::instance) {
+    json list = json::array();
+    for (const paw::Client* guest : guests->clientPool) {
+      if (!guest->GetObject().ActiveSelf()) continue;
+      const glm::vec3 at = guest->Position();
+      list.push_back({{"name", guest->dog.profile.name},
+                      {"breed", guest->dog.type},
+                      {"status", guest->status},
+                      {"x", at.x},
+                      {"z", at.z}});
+    }
+    state["guests"] = list;
   }
   return state;
 }

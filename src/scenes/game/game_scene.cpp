@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/world/guests.h"
 
 namespace paw::scenes {
 namespace {
@@ -83,6 +84,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   }
 
   AddBackdrop(scene, *context.sprites);
+  BuildGuests(scene, context);
 }
 
 }  // namespace paw::scenes

@@ -1,0 +1,218 @@
+#include "scenes/world/guests.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/model/animation_file.h"
+#include "engine/model/binary_io.h"
+#include "engine/model/model_file.h"
+#include "engine/model/nav_input_file.h"
+#include "engine/nav/nav_crowd.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/core/game_manager.h"
+#include "game/presentation/audio_manager.h"
+#include "game/tables/game_tables.h"
+#include "game/world/client.h"
+#include "game/world/client_manager.h"
+#include "scenes/scenes.h"
+
+namespace paw::scenes {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCopiesPerCoat = 3;  // one a card milestone
+constexpr int kLevelCount = 6;
+constexpr float kFocusDistance = 100;  // the camera's focus lies this far ahead of it
+constexpr float kStrokeVibration = 0.1f, kStrokeVibrationSeconds = 0.35f;
+// The pool's water, where dogs swim.
+constexpr glm::vec3 kPoolWater{-5, 0, -50};
+constexpr float kPoolWaterWidth = 10, kPoolWaterDepth = 12;
+
+// The dogs' animator states and the baked clips they play.
+struct StateClip {
+  const char* state;
+  const char* clip;
+  const char* next = "";
+};
+constexpr StateClip kStates[] = {
+    {"Idle", "idle"},
+    {"Walk", "walk"},
+    {"Run", "run"},
+    {"Swim", "swim"},
+    {"Stroke", "stroke", "Stroking"},
+    {"Stroking", "stroking"},
+    {"Speak", "speak"},
+    {"Jump", "jump", "Idle"},
+    {"Spin", "spinLeft", "Idle"},
+    {"UseReception", "receptionUse", "UseReceptionLoop"},
+    {"UseReceptionLoop", "receptionLoop"},
+    {"UseRestaurant", "restaurantUse", "UseRestaurantLoop"},
+    {"UseRestaurantLoop", "restaurantLoop"},
+    {"UsePlayroom", "playroomUse", "UsePlayroomLoop"},
+    {"UsePlayroomLoop", "playroomLoop"},
+    {"UseBaths", "bathsUse", "UseBathsLoop"},
+    {"UseBathsLoop", "bathsLoop"},
+    {"UseBedrooms", "bedroomsUse", "UseBedroomsLoop"},
+    {"UseBedroomsLoop", "bedroomsLoop"},
+    {"UseBallPit", "ballPitUse", "UseBallPitLoop"},
+    {"UseBallPitLoop", "ballPitLoop"},
+    {"UsePool", "poolUse", "UsePoolLoop"},
+    {"UsePoolLoop", "poolLoop"},
+    {"UsePuzzleRoom", "puzzleUse", "UsePuzzleRoomLoop"},
+    {"UsePuzzleRoomLoop", "puzzleLoop"},
+    {"UseGym", "gymUse", "UseGymLoop"},
+    {"UseGymLoop", "gymLoop"},
+    {"UseGardenTrail", "gardenUse", "UseGardenTrailLoop"},
+    {"UseGardenTrailLoop", "gardenLoop"},
+};
+
+// One breed's baked clips and the controller every dog of the breed shares.
+struct BreedMotion {
+  engine::AnimationSet clips;
+  std::unique_ptr<engine::AnimatorController> controller;
+  float walkSpeed = 0, runSpeed = 0;  // world units a second at animator speed 1
+};
+
+std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string& model) {
+  auto motion = std::make_unique<BreedMotion>();
+  try {
+    motion->clips = engine::ReadAnimations((dogs / (model + ".anim")).string());
+    const engine::Model shape = engine::ReadModel((dogs / (model + ".dog")).string());
+    std::vector<engine::AnimatorState> states;
+    for (const StateClip& entry : kStates) {
+      if (motion->clips.Find(entry.clip) == nullptr) continue;
+      states.push_back({entry.state, entry.clip, 1, entry.next});
+    }
+    // A state that leads to one the set lacks holds instead.
+    for (engine::AnimatorState& state : states) {
+      const bool known = std::any_of(states.begin(), states.end(),
+                                     [&](const engine::AnimatorState& other) { return other.name == state.next; });
+      if (!known) state.next.clear();
+    }
+    motion->controller = std::make_unique<engine::AnimatorController>(motion->clips, std::move(states),
+                                                                      std::vector<engine::AnimatorTransition>{}, "Idle");
+    if (const engine::Clip* walk = motion->clips.Find("walk")) motion->walkSpeed = walk->speed * shape.scale;
+    if (const engine::Clip* run = motion->clips.Find("run")) motion->runSpeed = run->speed * shape.scale;
+  } catch (const std::exception& failure) {
+    spdlog::warn("the dog {} cannot move: {}", model, failure.what());
+    return nullptr;
+  }
+  return motion;
+}
+
+// Owns what the guests walk on: each level's navigation mesh, built when the level is first played, and the
+// crowd on the mesh of the level being played; and each breed's clips. Lives as long as the game scene.
+class GuestGrounds : public engine::Component {
+ public:
+  explicit GuestGrounds(fs::path assets) : assets(std::move(assets)) {}
+
+  engine::NavCrowd crowd{engine::NavCrowd::kDefaultCapacity};
+  std::map<std::string, std::unique_ptr<BreedMotion>> motions;
+
+  const BreedMotion* Motion(const std::string& model) {
+    auto found = motions.find(model);
+    if (found == motions.end()) found = motions.emplace(model, LoadMotion(assets / "models" / "dogs", model)).first;
+    return found->second.get();
+  }
+
+  // Puts the crowd on the level's floor, building its mesh the first time.
+  void ShowLevel(int level) {
+    level = std::clamp(level, 1, kLevelCount);
+    if (level == shownLevel) return;
+    std::unique_ptr<engine::NavMesh>& mesh = meshes[level - 1];
+    if (!mesh) {
+      try {
+        const engine::NavBuildInput input =
+            engine::ReadNavInput((assets / "models" / "hotel" / ("level-" + std::to_string(level) + ".nav")).string());
+        std::string error;
+        mesh = engine::NavMesh::Build(input, &error);
+        if (!mesh) spdlog::warn("level {}'s floor has no paths: {}", level, error);
+      } catch (const std::exception& failure) {
+        spdlog::warn("level {}'s floor cannot be read: {}", level, failure.what());
+      }
+    }
+    if (!mesh) return;
+    crowd.SetMesh(mesh.get());
+    shownLevel = level;
+  }
+
+ protected:
+  void Start() override { ShowLevel(CurrentLevel()); }
+  // A renovation opens the next level's floor.
+  void Update(float) override { ShowLevel(CurrentLevel()); }
+
+ private:
+  static int CurrentLevel() { return GameManager::instance ? GameManager::instance->economy.currentPrestige : 1; }
+
+  fs::path assets;
+  std::unique_ptr<engine::NavMesh> meshes[kLevelCount];
+  int shownLevel = 0;
+};
+
+glm::vec3 CameraFocus() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return glm::vec3(1e6f);  // nobody listens
+  const engine::Transform& eye = camera->GetTransform();
+  return eye.Position() + kFocusDistance * eye.Forward();
+}
+
+void WireSounds(ClientManager& manager) {
+  manager.hooks.cameraFocus = CameraFocus;
+  manager.hooks.bark = [](float volume, float pitch) {
+    if (AudioManager::instance) AudioManager::instance->SoundDogBarkSmall(volume, pitch);
+  };
+  manager.hooks.incomeSound = [](float volume) {
+    if (AudioManager::instance) AudioManager::instance->SoundIncome(volume);
+  };
+  manager.hooks.rumble = [](float voicePitch) {
+    if (AudioManager::instance) AudioManager::instance->SoundDogRumble(voicePitch);
+  };
+  manager.hooks.vibrateStroke = [] {
+    if (AudioManager::instance)
+      AudioManager::instance->VibrateContinuous(kStrokeVibration, kStrokeVibration, kStrokeVibrationSeconds);
+  };
+}
+
+}  // namespace
+
+void BuildGuests(engine::Scene& scene, const SceneContext& context) {
+  const GameTables& tables = *context.tables;
+  engine::Object& root = scene.CreateObject("Guests");
+  auto& grounds = root.AddComponent<GuestGrounds>(context.assets);
+  auto& manager = root.AddComponent<ClientManager>(tables);
+  manager.crowd = &grounds.crowd;
+  manager.areaNavigationBehaviors.push_back({kPoolWater, kPoolWaterWidth, kPoolWaterDepth, "Swim"});
+  WireSounds(manager);
+
+  for (int type = 1; type < static_cast<int>(tables.types.size()); ++type) {
+    const BreedType& breed = tables.types[type];
+    const BreedMotion* motion = grounds.Motion(breed.model);
+    for (int variation = 0; variation < static_cast<int>(breed.variations.size()); ++variation) {
+      for (int copy = 0; copy < kCopiesPerCoat; ++copy) {
+        engine::Object& dog =
+            scene.CreateObject("Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
+        dog.SetActive(false);
+        dog.AddComponent<engine::Animator>(motion ? motion->controller.get() : nullptr);
+        Client& client = manager.AddToPool(dog, type, variation);
+        if (motion != nullptr) {
+          client.gaitSpeed = motion->walkSpeed;
+          client.runSpeed = motion->runSpeed;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace paw::scenes
