@@ -21,7 +21,9 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
+#include "engine/render/world_view.h"
 #include "engine/save/folder_lock.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/world.h"
 #include "engine/text/font_library.h"
 #include "engine/window/frame_pacer.h"
@@ -217,6 +219,8 @@ void GameApp::Frame(double seconds) {
   if (parts->virtualClock) parts->virtualClock->Advance(seconds);
   parts->services->queue.Pump();
   const double now = parts->world->GetClock().Source().Seconds();
+  // The world's cameras see the same screen as the touch input.
+  engine::Camera::SetScreenSize(ScreenSize());
   parts->touch.Update(now);
   parts->events->Process(parts->touch, now);
   parts->world->Frame();
@@ -234,6 +238,8 @@ void GameApp::Draw(int width, int height) {
   glClearColor(kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The world first, behind every canvas.
+  engine::WorldView::DrawAll(viewport.x, viewport.y, viewport.width, viewport.height);
 
   engine::BatchView view;
   view.size = ScreenSize();

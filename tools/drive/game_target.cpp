@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/canvas/reachable.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/world/camera_controller.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 
@@ -57,6 +60,11 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+  }
+  if (const paw::CameraController* camera = paw::CameraController::instance) {
+    state["canDrag"] = camera->CanDrag();
+    const glm::vec3 rig = camera->myTransform->Position();
+    state["camera"] = {{"x", rig.x}, {"z", rig.z}, {"size", camera->myCamera->orthographicSize}};
   }
   if (const paw::ClientManager* guests = paw::ClientManager::instance) {
     json list = json::array();

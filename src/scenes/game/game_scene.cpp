@@ -20,6 +20,7 @@
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
+#include "scenes/world/hotel_world.h"
 
 namespace paw::scenes {
 namespace {
@@ -84,6 +85,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   }
 
   AddBackdrop(scene, *context.sprites);
+  BuildHotelWorld(scene, context, hub);
   BuildGuests(scene, context);
 }
 

@@ -1,0 +1,131 @@
+// The camera controller's fingers: the drag and the double-tap zoom from each finger's update, the pinch from
+// the gesture, and taps, which a raycast routes to what the tapped object stands for.
+#include <string_view>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/world/camera_controller.h"
+#include "game/world/camera_rules.h"
+
+namespace paw {
+namespace {
+
+bool Contains(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
+
+bool IsFirst(const engine::Finger& finger) { return finger.index <= 0; }
+
+}  // namespace
+
+void CameraController::HandleFingerUpdate(const engine::Finger& finger) {
+  const bool doubleTapTouch = doubleTapToZoom && finger.tapCount == 1;
+  if (IsFirst(finger) && !finger.startedOverInterface && !doubleTapTouch) {
+    const bool dragging = finger.ScaledSwipeDistanceSquared() > camera::kDragSwipeSquared || finger.old;
+    if (dragging && !DogShowOpen()) fingerDragRaw = {finger.ScreenDelta().x, finger.ScreenDelta().y, 0};
+  }
+  if (finger.down) {
+    if (hooks.hideTooltip) hooks.hideTooltip();
+    if (finger.tapCount == 1 && doubleTapToZoom && !finger.startedOverInterface) {
+      doubleTapZoomingActive = true;
+      fingerDoubleTapZoomPos = finger.screenPosition;
+      fingerDoubleTapZoomPosInverted = engine::Camera::ScreenSize() - finger.screenPosition;
+    }
+  }
+  if (finger.up) {
+    fingerDoubleTapZoomRaw = 0;
+    doubleTapZoomingActive = false;
+  } else if (doubleTapZoomingActive && doubleTapToZoom) {
+    fingerDoubleTapZoomRaw = finger.ScreenDelta().y;
+  } else {
+    fingerDoubleTapZoomRaw = 0;
+  }
+}
+
+void CameraController::HandleFingerGesture(engine::Touch::FingerList fingers) {
+  // Two or more fingers, or the one lifting, end a touch.
+  const bool ending = fingers.size() >= 2 || (fingers.size() == 1 && fingers[0]->up);
+  if (ending && !DogShowOpen()) touchingClient = false;
+  if (touch_) {
+    const float pinch = touch_->PinchScale(fingers);
+    fingerPinchRaw = pinch * pinch;
+    fingerPinchPos = touch_->ScreenCenter(fingers);
+  }
+}
+
+void CameraController::HandleFingerTap(const engine::Finger& finger) {
+  // With double-tap zoom on, a single tap waits for its finger to expire (no second touch followed).
+  if (!doubleTapToZoom) ProcessTap(finger);
+}
+
+void CameraController::HandleFingerExpired(const engine::Finger& finger) {
+  if (doubleTapToZoom) ProcessTap(finger);
+}
+
+void CameraController::ProcessTap(const engine::Finger& finger) {
+  if (finger.tapCount != 1 || !IsFirst(finger)) return;
+  if (finger.ScaledSwipeDistanceSquared() >= camera::kDragSwipeSquared) return;
+  if (finger.startedOverInterface || (touch_ && touch_->IsOverInterface(finger))) return;
+  if (DogShowOpen()) return;
+  const engine::Ray ray = myCamera->ScreenPointToRay(finger.screenPosition);
+  const uint32_t mask = tapDogsToViewProfile ? kTapMaskWithGuests : kTapMask;
+  const std::optional<glm::vec3> ground = camera::GroundPoint(ray.origin, ray.direction);
+  const std::optional<engine::RaycastHit> hit = GetWorld().GetPhysics().Raycast(ray, kTapReach, mask);
+  if (!hit) {
+    if (ground && hooks.showTap) hooks.showTap(*ground, nullptr);
+    return;
+  }
+  RouteHit(*hit->object, ground.value_or(hit->point));
+}
+
+bool CameraController::RouteHit(engine::Object& hit, glm::vec3 groundPoint) {
+  const std::string_view name = hit.Name();
+  auto whiteRing = [&] {
+    if (hooks.showTap) hooks.showTap(groundPoint, nullptr);
+  };
+  auto greenRing = [&] {
+    if (hooks.showTap) hooks.showTap(hit.GetTransform().Position(), &hit);
+  };
+  if (Contains(name, "Construction")) {
+    if (!routes.construction) return false;
+    routes.construction(hit);
+    whiteRing();
+    return true;
+  }
+  if (Contains(name, "Dividend")) {
+    if (!routes.dividend) return false;
+    routes.dividend(hit);
+    whiteRing();
+    return true;
+  }
+  // A guest or a pigeon that does not act falls through to the later rows.
+  if (Contains(name, "Dog") && routes.dog && routes.dog(hit)) {
+    greenRing();
+    return true;
+  }
+  if (Contains(name, "Pigeon") && routes.pigeon && routes.pigeon(hit)) return true;
+  if (Contains(name, "Hotel Sign")) {
+    if (!routes.hotelSign) return false;
+    routes.hotelSign(hit);
+    greenRing();
+    return true;
+  }
+  if (!Contains(name, "Ground")) return false;
+  if (Contains(name, "Office") && routes.office) {
+    routes.office(hit);
+    whiteRing();
+    return true;
+  }
+  if (Contains(name, "Icon") && routes.icon) {
+    routes.icon(hit);
+    whiteRing();
+    return true;
+  }
+  const int room = camera::RoomInName(name, routes.roomCount);
+  if (room == 0 || !routes.room) return false;
+  routes.room(room, hit);
+  whiteRing();
+  return true;
+}
+
+}  // namespace paw

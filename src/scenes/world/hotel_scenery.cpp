@@ -1,0 +1,111 @@
+#include "scenes/world/hotel_scenery.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/model/model_file.h"
+#include "game/core/game_manager.h"
+
+namespace paw::scenes {
+namespace {
+
+// The squares the scenery is culled by: about a room across, so a close view draws few of them.
+constexpr float kCullSquare = 10;
+
+void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3 origin,
+            std::vector<engine::SceneryVertex>& vertices, std::vector<uint32_t>& indices) {
+  const engine::ModelLod& lod = model.lods.front();
+  // A part's vertices are one run of the piece's, from its lowest index to its highest.
+  uint32_t low = UINT32_MAX, high = 0;
+  for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+    low = std::min<uint32_t>(low, lod.indices[i]);
+    high = std::max<uint32_t>(high, lod.indices[i]);
+  }
+  if (part.indexCount == 0) return;
+  const auto base = static_cast<uint32_t>(vertices.size());
+  for (uint32_t v = low; v <= high; ++v) {
+    const engine::ModelVertex& from = lod.vertices[v];
+    vertices.push_back({engine::RestPosition(from) * model.scale + origin, from.overlay});
+  }
+  for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
+    indices.push_back(base + lod.indices[i] - low);
+}
+
+}  // namespace
+
+int HotelLevelFor(int prestige) { return std::clamp(prestige, 1, kHotelLevels); }
+
+HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level) {
+  const std::filesystem::path list = folder / ("level-" + std::to_string(level) + ".pieces");
+  std::ifstream in(list);
+  if (!in) throw std::runtime_error("the hotel's level list is missing: " + list.string());
+  HotelLevelMeshes meshes;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    std::string name;
+    float x = 0, z = 0;
+    if (!(fields >> name >> x >> z)) throw std::runtime_error(list.string() + ": a line is not 'file x z': " + line);
+    const engine::Model model = engine::ReadModel((folder / name).string());
+    if (model.lods.empty()) throw std::runtime_error((folder / name).string() + " has no mesh");
+    for (const engine::ModelPart& part : model.lods.front().parts) {
+      if (part.name == "ground")
+        Append(model, part, {x, 0, z}, meshes.groundVertices, meshes.groundIndices);
+      else
+        Append(model, part, {x, 0, z}, meshes.propVertices, meshes.propIndices);
+    }
+    ++meshes.pieces;
+  }
+  return meshes;
+}
+
+HotelScenery::HotelScenery(std::filesystem::path folder, const GameManager* hub)
+    : folder_(std::move(folder)), hub_(hub) {
+  still = true;
+}
+
+void HotelScenery::Start() {
+  followedPrestige_ = hub_ ? hub_->economy.currentPrestige : 1;
+  if (shownLevel_ == 0) ShowLevel(HotelLevelFor(followedPrestige_));
+}
+
+void HotelScenery::Update(float) {
+  // A renovation (or a developer's grant) changes the level while the scene runs.
+  if (hub_ && hub_->economy.currentPrestige != followedPrestige_) {
+    followedPrestige_ = hub_->economy.currentPrestige;
+    ShowLevel(HotelLevelFor(followedPrestige_));
+  }
+}
+
+void HotelScenery::ShowLevel(int level) {
+  try {
+    pending_ = ReadHotelLevel(folder_, level);
+  } catch (const std::exception& failure) {
+    // A missing bake leaves the world empty, not the game stopped.
+    spdlog::error("the hotel's level {} cannot be shown: {}", level, failure.what());
+    pending_ = {};
+  }
+  shownLevel_ = level;
+  uploadPending_ = true;
+  Changed();
+}
+
+void HotelScenery::DrawWorld(const engine::WorldPass& pass) {
+  if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
+  if (uploadPending_) {
+    // The camera never turns, so faces it cannot see are left out for good.
+    ground_ = engine::SceneryBatch(pending_.groundVertices, pending_.groundIndices, pass.camera.forward, kCullSquare);
+    props_ = engine::SceneryBatch(pending_.propVertices, pending_.propIndices, pass.camera.forward, kCullSquare);
+    pending_ = {};
+    uploadPending_ = false;
+  }
+  trianglesDrawn_ =
+      ground_.Draw(*renderer_, pass.camera, pass.light) + props_.Draw(*renderer_, pass.camera, pass.light);
+}
+
+}  // namespace paw::scenes

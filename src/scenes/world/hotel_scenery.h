@@ -1,0 +1,65 @@
+// The hotel's baked scenery in the game scene: the level that the hub's renovation level names, with the
+// streets and lawns that every level shares, drawn as one still layer of the world (it is kept while the
+// camera rests). The pieces are read from the bake's folder when the level is first needed and again when the
+// renovation level changes; they are uploaded at the next draw, so reading needs no GL context.
+// HotelScenery lives on an object of the game scene, as long as the scene.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/scenery_batch.h"
+#include "engine/render/world_view.h"
+
+namespace paw {
+class GameManager;
+}
+
+namespace paw::scenes {
+
+// One level's scenery in world units, as read from its pieces: the ground (drawn first, in its layers' order)
+// and the solid props.
+struct HotelLevelMeshes {
+  std::vector<engine::SceneryVertex> groundVertices, propVertices;
+  std::vector<uint32_t> groundIndices, propIndices;
+  int pieces = 0;
+};
+
+// The renovation levels there are, and the level shown for a renovation level outside them.
+inline constexpr int kHotelLevels = 6;
+int HotelLevelFor(int prestige);
+
+// Reads `level-<level>.pieces` in `folder` and every piece it lists. Throws engine::ModelFormatError or
+// std::runtime_error naming the file when one is missing or broken.
+HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level);
+
+class HotelScenery : public engine::WorldLayer {
+ public:
+  // `folder` holds the bake's hotel pieces; `hub` names the renovation level (read from its first frame on).
+  HotelScenery(std::filesystem::path folder, const GameManager* hub);
+
+  int ShownLevel() const { return shownLevel_; }
+  size_t TrianglesDrawn() const { return trianglesDrawn_; }
+  void DrawWorld(const engine::WorldPass& pass) override;
+
+  // Shows `level` at once (the hub's level is followed again at its next change).
+  void ShowLevel(int level);
+
+ protected:
+  void Start() override;
+  void Update(float dt) override;
+
+ private:
+  std::filesystem::path folder_;
+  const GameManager* hub_;
+  int shownLevel_ = 0;
+  int followedPrestige_ = 0;
+  HotelLevelMeshes pending_;  // read, not yet uploaded
+  bool uploadPending_ = false;
+  engine::SceneryBatch ground_, props_;
+  std::unique_ptr<engine::SceneryRenderer> renderer_;
+  size_t trianglesDrawn_ = 0;
+};
+
+}  // namespace paw::scenes

@@ -1,0 +1,207 @@
+// The camera controller in a scene: focus moves and what they hold, drags that glide and keep within bounds,
+// the zoom's limits, following a guest, and how a tapped object's name is routed.
+#include "game/world/camera_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_fixture.h"
+#include "game/world/camera_rules.h"
+
+namespace paw {
+namespace {
+
+class CameraControllerTest : public engine::testing::WorldTest {
+ protected:
+  CameraControllerTest() {
+    engine::WakeHold hold(*world);
+    engine::Object& rig = ActiveScene().CreateObject("GameManager");
+    rig.GetTransform().SetEulerAngles({35, 135, 0});
+    rig.GetTransform().SetPosition({-60, 60, 20});
+    camera = &rig.AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = camera::kRestSize;
+    controller = &rig.AddComponent<CameraController>(*camera, nullptr);
+    controller->hooks.showSpotlight = [this](float) { spotlightUp = true; };
+    controller->hooks.hideSpotlight = [this](float) { spotlightUp = false; };
+    target = &ActiveScene().CreateObject("Target").GetTransform();
+    target->SetPosition({-10, 0, -30});
+    other = &ActiveScene().CreateObject("Other").GetTransform();
+    other->SetPosition({-30, 0, -10});
+  }
+
+  glm::vec3 Rig() const { return controller->myTransform->Position(); }
+  bool Near(glm::vec3 a, glm::vec3 b) const { return glm::length(a - b) < 0.01f; }
+
+  engine::Camera* camera = nullptr;
+  CameraController* controller = nullptr;
+  engine::Transform* target = nullptr;
+  engine::Transform* other = nullptr;
+  bool spotlightUp = false;
+};
+
+TEST_F(CameraControllerTest, AFocusMoveHoldsTheDragAndTheSpotlightUntilItEnds) {
+  controller->FocusOnObject(*target, {}, true, false, 0.7f, 0, true);
+  EXPECT_FALSE(controller->CanDrag());
+  EXPECT_TRUE(spotlightUp);
+  RunFor(0.8);
+  EXPECT_TRUE(Near(Rig(), controller->RigPositionOver(target->Position())));
+  EXPECT_TRUE(controller->CanDrag());
+  EXPECT_FALSE(spotlightUp);
+}
+
+TEST_F(CameraControllerTest, AFocusMoveWithReturnComesBackAndOnlyThenFreesTheDrag) {
+  const glm::vec3 start = Rig();
+  controller->FocusOnObject(*target, {}, true, true, 0.7f, 0, true);
+  RunFor(0.8);
+  EXPECT_TRUE(spotlightUp) << "it stays while the camera lingers";
+  EXPECT_FALSE(controller->CanDrag());
+  RunFor(1.3);
+  EXPECT_FALSE(spotlightUp) << "hidden as the return starts";
+  EXPECT_FALSE(controller->CanDrag());
+  RunFor(0.8);
+  EXPECT_TRUE(Near(Rig(), start));
+  EXPECT_TRUE(controller->CanDrag());
+}
+
+// A move cut short never completes, so it must not leave behind what it held.
+TEST_F(CameraControllerTest, AFocusMoveCutShortReleasesTheDragAndTheSpotlight) {
+  struct Cut {
+    const char* name;
+    void (*cut)(CameraController&, engine::Transform&);
+  } cuts[] = {
+      {"by a plain focus", [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, false); }},
+      {"by a snap", [](CameraController& c, engine::Transform& t) { c.SnapOnObject(t); }},
+      {"by a focus that holds the drag itself",
+       [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, true); }},
+  };
+  for (const Cut& cut : cuts) {
+    for (bool moveBack : {false, true}) {
+      controller->FocusOnObject(*target, {}, true, moveBack, 0.7f, 0, true);
+      RunFor(moveBack ? 1.0 : 0.3);  // on its way there, or lingering before the return
+      cut.cut(*controller, *other);
+      EXPECT_FALSE(spotlightUp) << cut.name;
+      RunFor(3);
+      EXPECT_TRUE(controller->CanDrag()) << cut.name << (moveBack ? ", with a return" : "");
+      EXPECT_TRUE(Near(Rig(), controller->RigPositionOver(other->Position()))) << cut.name;
+    }
+  }
+}
+
+TEST_F(CameraControllerTest, ADragGlidesToAStopAndNeverLeavesTheBounds) {
+  const glm::vec3 start = Rig();
+  for (int i = 0; i < 10; ++i) {
+    controller->fingerDragRaw = {40, 0, 0};
+    Frames(1);
+  }
+  const glm::vec3 released = Rig();
+  EXPECT_GT(glm::length(released - start), 1);
+  RunFor(0.2);
+  EXPECT_GT(glm::length(Rig() - released), 0.1f) << "the view glides on after the finger stops";
+  RunFor(3);
+  const glm::vec3 rest = Rig();
+  RunFor(1);
+  EXPECT_EQ(Rig(), rest) << "and then stops";
+  // However far it is dragged, each way.
+  for (glm::vec3 drag : {glm::vec3(400, 0, 0), glm::vec3(-400, 0, 0), glm::vec3(0, 400, 0), glm::vec3(0, -400, 0)}) {
+    for (int i = 0; i < 300; ++i) {
+      controller->fingerDragRaw = drag;
+      Frames(1);
+      const glm::vec3 at = Rig();
+      ASSERT_GE(at.x, camera::kBoundsX.x);
+      ASSERT_LE(at.x, camera::kBoundsX.y);
+      ASSERT_GE(at.z, camera::kBoundsZ.x);
+      ASSERT_LE(at.z, camera::kBoundsZ.y);
+    }
+  }
+  // Dragging off: the finger's motion moves nothing.
+  controller->SetFingerDrag(false);
+  const glm::vec3 held = Rig();
+  for (int i = 0; i < 30; ++i) {
+    controller->fingerDragRaw = {-400, 0, 0};
+    Frames(1);
+  }
+  EXPECT_EQ(Rig(), held);
+}
+
+TEST_F(CameraControllerTest, PinchZoomKeepsWithinItsLimitsAndCanBeTurnedOff) {
+  for (int i = 0; i < 200; ++i) {
+    controller->fingerPinchRaw = 1.3f;
+    Frames(1);
+    ASSERT_GE(camera->orthographicSize, camera::kMinSize);
+  }
+  EXPECT_FLOAT_EQ(camera->orthographicSize, camera::kMinSize);
+  EXPECT_FLOAT_EQ(controller->orthoSizeUser, camera::kMinSize);
+  for (int i = 0; i < 200; ++i) {
+    controller->fingerPinchRaw = 0.7f;
+    Frames(1);
+    ASSERT_LE(camera->orthographicSize, camera::kMaxSize);
+  }
+  EXPECT_FLOAT_EQ(camera->orthographicSize, camera::kMaxSize);
+  controller->SetFingerPinch(false);
+  for (int i = 0; i < 60; ++i) {
+    controller->fingerPinchRaw = 1.3f;
+    Frames(1);
+  }
+  EXPECT_FLOAT_EQ(camera->orthographicSize, camera::kMaxSize);
+  // Turned back on, the size returns to the player's over a second.
+  controller->orthoSizeUser = 20;
+  controller->SetFingerPinch(true);
+  RunFor(1.1);
+  EXPECT_NEAR(camera->orthographicSize, 20, 1e-3);
+}
+
+TEST_F(CameraControllerTest, AFollowedGuestMayTakeTheCameraOutOfBounds) {
+  target->SetPosition({60, 0, -120});  // far outside what the bounds allow
+  controller->StartClientFocus(*target, {-6, 0, 6});
+  RunFor(3);
+  EXPECT_TRUE(controller->FollowingClient());
+  EXPECT_TRUE(Near(Rig(), controller->RigPositionOver(target->Position(), {-6, 0, 6})));
+  EXPECT_NEAR(camera->orthographicSize, 12, 1e-3);
+  controller->CancelClientFocus();
+  EXPECT_EQ(controller->clientInFocus, nullptr);
+  RunFor(1.1);
+  EXPECT_NEAR(camera->orthographicSize, 23, 1e-3);
+  EXPECT_EQ(Rig(), camera::ClampToBounds(Rig())) << "back within the bounds";
+}
+
+TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrder) {
+  std::vector<std::string> acted;
+  bool dogActs = false;
+  controller->routes.roomCount = 12;
+  controller->routes.construction = [&](engine::Object&) { acted.push_back("construction"); };
+  controller->routes.hotelSign = [&](engine::Object&) { acted.push_back("sign"); };
+  controller->routes.dog = [&](engine::Object&) {
+    if (dogActs) acted.push_back("dog");
+    return dogActs;
+  };
+  controller->routes.room = [&](int room, engine::Object&) { acted.push_back("room " + std::to_string(room)); };
+  struct Case {
+    const char* name;
+    bool dogActs;
+    const char* acted;  // empty: nothing
+  } cases[] = {{"Construction Site", false, "construction"},
+               {"Ground Gen 12", false, "room 12"},
+               {"Ground Gen 1", false, "room 1"},
+               {"Dog Ground Gen 3", true, "dog"},
+               {"Dog Ground Gen 3", false, "room 3"},  // a guest that cannot be tapped lets the room behind it act
+               {"Gen 3 Wall", false, ""},              // a room is tapped by its ground only
+               {"Hotel Sign", false, "sign"},
+               {"Tree", false, ""}};
+  for (const Case& c : cases) {
+    acted.clear();
+    dogActs = c.dogActs;
+    engine::Object& hit = ActiveScene().CreateObject(c.name);
+    const bool routed = controller->RouteHit(hit, {});
+    EXPECT_EQ(routed, *c.acted != '\0') << c.name;
+    EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace paw
