@@ -108,9 +108,9 @@ class Client : public engine::Component {
   // dog's model; 0 leaves the animator at the breed's rate.
   float gaitSpeed = 0, runSpeed = 0;
 
-  static constexpr float kCrossFade = 0.15f;       // seconds between two animations
-  static constexpr float kHearingDistance = 30;    // units from the camera's focus
-  static constexpr float kBarkLoudness = 5;        // volume × distance
+  static constexpr float kCrossFade = 0.15f;     // seconds between two animations
+  static constexpr float kHearingDistance = 30;  // units from the camera's focus
+  static constexpr float kBarkLoudness = 5;      // volume × distance
 
   // Lifecycle.
   // Takes the guest out of the hotel: into the car (a short step to its door) or, immediately, off stage.

@@ -19,10 +19,10 @@ namespace paw {
 namespace {
 
 constexpr glm::vec3 kArrivalRotation{0, 90, 0};
-constexpr int kCooldownMin = 2, kCooldownMax = 90;   // whole seconds before a new guest may talk
-constexpr int kStayMin = 90, kStayMax = 240;         // whole seconds of a planned stay
-constexpr double kQueueArrivalPoll = 0.1;            // seconds between checks on the way to the queue
-constexpr double kQueueWaitPoll = 1;                 // seconds between checks while queued
+constexpr int kCooldownMin = 2, kCooldownMax = 90;  // whole seconds before a new guest may talk
+constexpr int kStayMin = 90, kStayMax = 240;        // whole seconds of a planned stay
+constexpr double kQueueArrivalPoll = 0.1;           // seconds between checks on the way to the queue
+constexpr double kQueueWaitPoll = 1;                // seconds between checks while queued
 constexpr float kStepIntoCarSeconds = 0.5f;
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace paw {
 
 namespace {
 
-constexpr float kFloorSpread = 1.0f / 3;  // initial guests stand within a third of a floor's size of its centre
+constexpr float kFloorSpread = 1.0f / 3;       // initial guests stand within a third of a floor's size of its centre
 constexpr int kDelayMin = 10, kDelayMax = 45;  // whole seconds before a delayed guest arrives
 
 // The saved list holds each of the player's dogs once; a dog in the hotel carries a copy of its entry.
@@ -96,8 +96,8 @@ void ClientManager::SpawnerStep() {
   CreateMissingCustomClients();
   const int openSlots = OpenSlotCount();
   clientRatio = static_cast<float>(clientCountCurrent) / static_cast<float>(std::max(openSlots, 1));
-  const bool tutorialDone = hooks.ftueDone ? hooks.ftueDone()
-                                           : (GameManager::instance != nullptr && GameManager::instance->loaded.ftueDone);
+  const bool tutorialDone =
+      hooks.ftueDone ? hooks.ftueDone() : (GameManager::instance != nullptr && GameManager::instance->loaded.ftueDone);
   if (!WantsGuest(clientCountCurrent, openSlots) ||
       !MayAddGuest(clientCountCurrent, openSlots, clientCapacityCurrent, tutorialDone))
     return;

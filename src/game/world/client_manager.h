@@ -43,9 +43,9 @@ class ClientManager : public engine::Component {
   static constexpr glm::vec3 kArrivalNear{-40, 0, -5.5f};
   static constexpr glm::vec3 kArrivalKerb{-42, 0, -18};
   static constexpr glm::vec3 kCarDoor{-44, 0, -17.5f};
-  static constexpr glm::vec3 kParked{-1000, 0, 1000};     // where a guest that left waits off stage
+  static constexpr glm::vec3 kParked{-1000, 0, 1000};       // where a guest that left waits off stage
   static constexpr glm::vec3 kHidden{-1000, -1000, -1000};  // where a hidden guest waits
-  static constexpr float kSampleRadius = 500;              // how far a point is snapped to the mesh
+  static constexpr float kSampleRadius = 500;               // how far a point is snapped to the mesh
   static constexpr double kSpawnerSeconds = 5;
 
   // Animator states of the dogs.
@@ -90,10 +90,10 @@ class ClientManager : public engine::Component {
 
   // What the manager reads from the rest of the scene; each may be empty.
   struct Hooks {
-    std::function<int()> openSlotCount;                         // the hub's open slots of built rooms
+    std::function<int()> openSlotCount;                           // the hub's open slots of built rooms
     std::function<std::vector<GeneratorItem*>()> availableSlots;  // those slots, in the hub's order
     std::function<std::vector<Generator*>()> rooms;               // the hub's room list, in order
-    std::function<bool(glm::vec3)> positionVisible;             // inside the camera's view
+    std::function<bool(glm::vec3)> positionVisible;               // inside the camera's view
     std::function<bool()> ftueDone;
     std::function<const CardCollection&()> cards;  // the collection that sets the capacity
     std::function<UnlockProgress()> unlockProgress;

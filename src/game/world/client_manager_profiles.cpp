@@ -30,7 +30,8 @@ void ClientManager::SetClientProfile(Client& clientScript, const ClientProfile* 
 
   const auto& neutral = tables.traits.traitsNeutral;
   const auto& negative = tables.traits.traitsNegative;
-  dog.traitNeutral = neutral.empty() ? nullptr : &neutral[std::clamp(dog.profile.neutralTrait, 0, int(neutral.size()) - 1)];
+  dog.traitNeutral =
+      neutral.empty() ? nullptr : &neutral[std::clamp(dog.profile.neutralTrait, 0, int(neutral.size()) - 1)];
   dog.traitNegative =
       negative.empty() ? nullptr : &negative[std::clamp(dog.profile.negativeTrait, 0, int(negative.size()) - 1)];
 
@@ -85,7 +86,9 @@ int ClientManager::GetTypeIndexFromClientObjectName(std::string_view text) const
   return paw::GetTypeIndexFromClientObjectName(tables.types, text);
 }
 
-int ClientManager::GetTraitIndexFromHash(int traitHash) const { return paw::GetTraitIndexFromHash(tables.traits, traitHash); }
+int ClientManager::GetTraitIndexFromHash(int traitHash) const {
+  return paw::GetTraitIndexFromHash(tables.traits, traitHash);
+}
 
 const Trait* ClientManager::GetTrait(int traitHash) const {
   for (const std::vector<Trait>* list : {&tables.traits.traitsNeutral, &tables.traits.traitsNegative}) {

@@ -22,10 +22,10 @@ namespace paw {
 
 namespace {
 
-constexpr double kWalkingPoll = 0.25;                          // seconds between checks on the way to a slot
+constexpr double kWalkingPoll = 0.25;                           // seconds between checks on the way to a slot
 constexpr double kWanderPollMin = 0.15, kWanderPollMax = 0.25;  // seconds between checks while wandering
-constexpr float kAngularSpeed = 450;                           // degrees a second
-constexpr float kZoneSpeed = 0.5f;                             // of the walking speed, inside a zone
+constexpr float kAngularSpeed = 450;                            // degrees a second
+constexpr float kZoneSpeed = 0.5f;                              // of the walking speed, inside a zone
 constexpr float kWanderSpeed = 0.7f;
 constexpr float kFloorSpread = 1.0f / 3;
 constexpr float kWalkingReference = 7;  // the walking speed at which the animator runs at the breed's rate
@@ -179,9 +179,9 @@ void Client::WalkingPoll(const std::string& destinationStatus) {
   ApplySpeed(1);
   if (life.runCycles == 0 && nav.lastUsedGenerator == nullptr) {
     SetRandomThought(manager.tables.thoughtInitial, false);
-    const bool tutorialDone =
-        manager.hooks.ftueDone ? manager.hooks.ftueDone()
-                               : (GameManager::instance != nullptr && GameManager::instance->loaded.ftueDone);
+    const bool tutorialDone = manager.hooks.ftueDone
+                                  ? manager.hooks.ftueDone()
+                                  : (GameManager::instance != nullptr && GameManager::instance->loaded.ftueDone);
     if (tutorialDone && manager.hooks.showEmoji) manager.hooks.showEmoji(*this, kWaveEmoji);
   }
   ++life.runCycles;
@@ -274,7 +274,8 @@ void Client::Bark() {
   manager.lastBarkSoundPlayTime = manager.RealTime();
   if (!manager.hooks.cameraFocus || !manager.hooks.bark) return;
   const float d = glm::length(manager.hooks.cameraFocus() - Position());
-  if (d < kHearingDistance) manager.hooks.bark(kBarkLoudness / d, std::clamp(1 / std::max(dog.profile.age, 0.01f), 1.0f, 1.5f));
+  if (d < kHearingDistance)
+    manager.hooks.bark(kBarkLoudness / d, std::clamp(1 / std::max(dog.profile.age, 0.01f), 1.0f, 1.5f));
 }
 
 }  // namespace paw

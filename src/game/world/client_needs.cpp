@@ -10,7 +10,7 @@ namespace paw {
 namespace {
 
 constexpr float kArrivalLevelMin = 0.75f;  // a new guest's needs are 0.75..1 full
-constexpr double kNeedTick = 1;           // seconds
+constexpr double kNeedTick = 1;            // seconds
 
 }  // namespace
 

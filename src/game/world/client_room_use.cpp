@@ -66,8 +66,8 @@ constexpr double kPotterStep = 0.1;  // seconds
 constexpr float kPotterAngularSpeed = 50, kPotterSpeed = 2;
 constexpr float kAngularSpeed = 450;
 constexpr int kPotterSoundChances = 10;
-constexpr float kRideHeight = 0.25f;     // the pool's float rides this high
-constexpr float kRideSpeed = 3;          // × the speed boost
+constexpr float kRideHeight = 0.25f;            // the pool's float rides this high
+constexpr float kRideSpeed = 3;                 // × the speed boost
 constexpr float kPaddleX = 6.5f, kPaddleZ = 8;  // how far from the pool's middle a paddle goes
 constexpr float kTrailSpeedMin = 4.5f, kTrailSpeedMax = 5.5f;
 constexpr float kBarkChanceMin = 1, kBarkChanceMax = 3;  // seconds since any bark, drawn

@@ -4,7 +4,7 @@ namespace paw {
 
 namespace {
 
-constexpr float kJoinSpacing = 2;      // units a place while walking to the queue
+constexpr float kJoinSpacing = 2;       // units a place while walking to the queue
 constexpr float kPlaceSpacing = 1.75f;  // units a place once the queue is arranged
 
 }  // namespace
@@ -14,7 +14,9 @@ bool ShouldGoHome(const StayState& stay) {
          stay.pickupQueueEmpty && stay.clientRatio > kLeavingRatio;
 }
 
-float QueueJoinX(int queueLengthWithSelf) { return kJoinSpacing * static_cast<float>(queueLengthWithSelf) + kQueueStartX; }
+float QueueJoinX(int queueLengthWithSelf) {
+  return kJoinSpacing * static_cast<float>(queueLengthWithSelf) + kQueueStartX;
+}
 
 float QueuePlaceX(int place) { return kPlaceSpacing * static_cast<float>(place) + kQueueStartX; }
 

@@ -22,18 +22,18 @@ namespace paw {
 
 namespace {
 
-constexpr float kCompanyDistance = 5;     // units within which a ready guest is asked to talk
-constexpr float kSlotClearance = 4;       // units a meeting point keeps from every slot
+constexpr float kCompanyDistance = 5;  // units within which a ready guest is asked to talk
+constexpr float kSlotClearance = 4;    // units a meeting point keeps from every slot
 constexpr double kConversationSeconds = 15;
 constexpr float kCircleRadius = 1.25f;    // × the dog's scale
 constexpr float kReplaceDistance = 0.5f;  // units off its place before a member steps back
 constexpr float kTurnPerUnit = 0.1f;      // seconds of turning a unit of the step
 constexpr float kStepPerUnit = 0.25f;     // seconds of walking a unit of the step
 constexpr float kFaceSeconds = 0.5f;
-constexpr float kTickMin = 0.5f, kTickMax = 1;  // seconds between two conversation ticks
+constexpr float kTickMin = 0.5f, kTickMax = 1;        // seconds between two conversation ticks
 constexpr int kCooldownMin = 25, kCooldownMax = 100;  // whole seconds after a conversation
-constexpr double kStrokeTick = 0.35;  // seconds
-constexpr int kMiddleRooms[] = {0, 1, 5, 9};  // rooms whose meeting points move toward the floor's middle
+constexpr double kStrokeTick = 0.35;                  // seconds
+constexpr int kMiddleRooms[] = {0, 1, 5, 9};          // rooms whose meeting points move toward the floor's middle
 
 bool Contains(const std::vector<Client*>& clients, const Client* client) {
   return std::find(clients.begin(), clients.end(), client) != clients.end();
@@ -111,12 +111,9 @@ engine::Routine Client::SocializingRoutine(Client* self) {
       group.Reset();
       break;
     }
-    const ConversationState speech{group.topic != nullptr,
-                                   manager.RealTime() - group.lastSpokeTime,
-                                   group.clientLastSpoke == self,
-                                   group.clientLastTopicStarter == self,
-                                   group.topicResponseCount,
-                                   static_cast<int>(group.clients.size())};
+    const ConversationState speech{group.topic != nullptr,        manager.RealTime() - group.lastSpokeTime,
+                                   group.clientLastSpoke == self, group.clientLastTopicStarter == self,
+                                   group.topicResponseCount,      static_cast<int>(group.clients.size())};
     switch (NextSpeech(speech)) {
       case Speech::kOpenTopic: self->TopicCreate(true); break;
       case Speech::kRespond: self->TopicRespond(true); break;
@@ -164,7 +161,8 @@ void Client::TopicCreate(bool withAnimation) {
   group.lastSpokeTime = clientManager->RealTime();
   group.topic = dog.topicFavourite;
   group.topicResponseCount = 0;
-  if (group.topic != nullptr && clientManager->hooks.showEmoji) clientManager->hooks.showEmoji(*this, group.topic->icon);
+  if (group.topic != nullptr && clientManager->hooks.showEmoji)
+    clientManager->hooks.showEmoji(*this, group.topic->icon);
   Bark();
   if (withAnimation) {
     static constexpr const char* kSpeeches[] = {ClientManager::animationSpeak, ClientManager::animationJump,
@@ -214,8 +212,8 @@ void Client::SetSocialThought(bool leaving) {
   if (partner->dog.traitNeutral != nullptr) about.neutralTrait = partner->dog.traitNeutral->name;
   if (partner->dog.traitNegative != nullptr) about.negativeTrait = partner->dog.traitNegative->name;
   const RoomType* favourite = clientManager->RoomRecord(dog.bonusGeneratorNo);
-  SocialThought said =
-      JoiningConversationThought(random.Range(0, kJoiningThoughtCount), about, favourite ? favourite->activityVerb : "");
+  SocialThought said = JoiningConversationThought(random.Range(0, kJoiningThoughtCount), about,
+                                                  favourite ? favourite->activityVerb : "");
   SetThought(std::move(said.emoji), std::move(said.text), false);
 }
 

@@ -26,6 +26,7 @@
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "scenes/scenes.h"
+#include "scenes/world/guests_view.h"
 
 namespace paw::scenes {
 namespace {
@@ -101,8 +102,8 @@ std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string&
                                      [&](const engine::AnimatorState& other) { return other.name == state.next; });
       if (!known) state.next.clear();
     }
-    motion->controller = std::make_unique<engine::AnimatorController>(motion->clips, std::move(states),
-                                                                      std::vector<engine::AnimatorTransition>{}, "Idle");
+    motion->controller = std::make_unique<engine::AnimatorController>(
+        motion->clips, std::move(states), std::vector<engine::AnimatorTransition>{}, "Idle");
     if (const engine::Clip* walk = motion->clips.Find("walk")) motion->walkSpeed = walk->speed * shape.scale;
     if (const engine::Clip* run = motion->clips.Find("run")) motion->runSpeed = run->speed * shape.scale;
   } catch (const std::exception& failure) {
@@ -195,14 +196,15 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
   manager.crowd = &grounds.crowd;
   manager.areaNavigationBehaviors.push_back({kPoolWater, kPoolWaterWidth, kPoolWaterDepth, "Swim"});
   WireSounds(manager);
+  root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
 
   for (int type = 1; type < static_cast<int>(tables.types.size()); ++type) {
     const BreedType& breed = tables.types[type];
     const BreedMotion* motion = grounds.Motion(breed.model);
     for (int variation = 0; variation < static_cast<int>(breed.variations.size()); ++variation) {
       for (int copy = 0; copy < kCopiesPerCoat; ++copy) {
-        engine::Object& dog =
-            scene.CreateObject("Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
+        engine::Object& dog = scene.CreateObject(
+            "Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
         dog.SetActive(false);
         dog.AddComponent<engine::Animator>(motion ? motion->controller.get() : nullptr);
         Client& client = manager.AddToPool(dog, type, variation);

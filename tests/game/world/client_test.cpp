@@ -77,8 +77,7 @@ TEST_F(ClientTest, TheSpawnerFillsTheHotelOnlyWhereNobodyLooks) {
   manager->SpawnerStep();
   const std::vector<Client*> active = Active();
   EXPECT_EQ(active.size(), 2u) << "the own dog once, however often the spawner runs";
-  EXPECT_EQ(std::count_if(active.begin(), active.end(), [](Client* c) { return c->dog.profile.isCustom; }),
-            1);
+  EXPECT_EQ(std::count_if(active.begin(), active.end(), [](Client* c) { return c->dog.profile.isCustom; }), 1);
 }
 
 TEST_F(ClientTest, APlayersDogTakesOverAnOrdinaryGuestOfItsBreedAndColour) {
