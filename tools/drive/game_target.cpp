@@ -12,6 +12,7 @@
 #include "game/world/camera_controller.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
+#include "game/world/generator.h"
 
 namespace drive {
 
@@ -60,6 +61,11 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+    json rooms = json::array();
+    for (const paw::Generator* room : paw::Generator::generators)
+      rooms.push_back(
+          {{"unlocked", room->unlocked}, {"level", room->level}, {"stack", room->stack}, {"time", room->time}});
+    state["rooms"] = rooms;
   }
   if (const paw::CameraController* camera = paw::CameraController::instance) {
     state["canDrag"] = camera->CanDrag();

@@ -93,8 +93,9 @@ void PopupChoice::Prepare(Generator& gen) {
   ResetButton(buttonUpgradeTime);
   focusedGenerator = &gen;
   gen.popupChoice = this;
-  Refresh();
+  // Shown before it is filled, so that its widgets have woken and keep what they are given.
   GetObject().SetActive(true);
+  Refresh();
 }
 
 void PopupChoice::SetPrice(ButtonAnimate* button, int column, bool affordable) {

@@ -2,6 +2,8 @@
 // and the three upgrades with their sounds, flashes and design events.
 #include <algorithm>
 
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "game/core/constants.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
@@ -12,8 +14,6 @@
 #include "game/world/generator.h"
 #include "game/world/generator_item.h"
 #include "game/world/room_rules.h"
-#include "engine/scene/object.h"
-#include "engine/scene/transform.h"
 
 namespace paw {
 
@@ -198,10 +198,11 @@ std::string Generator::StackEventName(int renovationLevel, int generatorNo, int 
 }
 
 std::string Generator::TimeEventName(int renovationLevel, int generatorNo, int time) {
-  return GameManager::JoinStrings("Generator:Prestige", renovationLevel, ":Generator", generatorNo, ":Time:Time",
-                                  time);
+  return GameManager::JoinStrings("Generator:Prestige", renovationLevel, ":Generator", generatorNo, ":Time:Time", time);
 }
 
-std::string Generator::AchievementName(int place) { return GameManager::JoinStrings("achievementBuildGenerator", place); }
+std::string Generator::AchievementName(int place) {
+  return GameManager::JoinStrings("achievementBuildGenerator", place);
+}
 
 }  // namespace paw

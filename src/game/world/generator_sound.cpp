@@ -35,7 +35,8 @@ void Generator::PlaySound() {
   glm::vec3 focus = bindings.cameraFocus ? bindings.cameraFocus() : glm::vec3(0);
   float distance = glm::distance(focus, floor->GetTransform().Position());
   if (distance >= audioFalloffDistance) return;
-  int pick = std::min(static_cast<int>(Draw(0, static_cast<float>(sounds.size()))), static_cast<int>(sounds.size()) - 1);
+  int pick =
+      std::min(static_cast<int>(Draw(0, static_cast<float>(sounds.size()))), static_cast<int>(sounds.size()) - 1);
   SoundSource* source = sounds[pick];
   if (source == nullptr || (!audioOverlapAllowed && source->IsPlaying())) return;
   RoomType record;

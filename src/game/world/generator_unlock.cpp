@@ -185,9 +185,9 @@ void Generator::PopHighlight() {
                        .Delay(kHighlightDelay)
                        .Ease(engine::Ease::OutCubic);
   engine::Graphic* graphic = highlight;
-  highlightFade_ = engine::Fade(*highlight, 0, kHighlightSeconds)
-                       .Ease(engine::Ease::OutCubic)
-                       .OnComplete([graphic] { graphic->SetEnabled(false); });
+  highlightFade_ = engine::Fade(*highlight, 0, kHighlightSeconds).Ease(engine::Ease::OutCubic).OnComplete([graphic] {
+    graphic->SetEnabled(false);
+  });
 }
 
 int Generator::GetGeneratorIndex() const { return std::max(PlaceOf(*this), 0); }

@@ -21,6 +21,7 @@
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
+#include "scenes/world/rooms.h"
 
 namespace paw::scenes {
 namespace {
@@ -86,6 +87,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
 
   AddBackdrop(scene, *context.sprites);
   BuildHotelWorld(scene, context, hub);
+  rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
   BuildGuests(scene, context);
 }
 

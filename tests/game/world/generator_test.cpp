@@ -58,9 +58,12 @@ TEST_F(GeneratorTest, UpgradesSpendTheirPriceOnlyWhenTheCashSuffices) {
     std::function<void()> attempt;
     std::function<int()> value;
   } cases[] = {
-      {"level", [&] { return room.GetUpgradeLevelCost(); }, [&] { room.AttemptUpgradeLevel(); }, [&] { return room.level; }},
-      {"stack", [&] { return room.GetUpgradeStackCost(); }, [&] { room.AttemptUpgradeStack(); }, [&] { return room.stack; }},
-      {"speed", [&] { return room.GetUpgradeTimeCost(); }, [&] { room.AttemptUpgradeTime(); }, [&] { return room.time; }},
+      {"level", [&] { return room.GetUpgradeLevelCost(); }, [&] { room.AttemptUpgradeLevel(); },
+       [&] { return room.level; }},
+      {"stack", [&] { return room.GetUpgradeStackCost(); }, [&] { room.AttemptUpgradeStack(); },
+       [&] { return room.stack; }},
+      {"speed", [&] { return room.GetUpgradeTimeCost(); }, [&] { room.AttemptUpgradeTime(); },
+       [&] { return room.time; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,13 +132,11 @@ TEST_F(GeneratorTest, UpgradesReportTheRoomNumberAndBuildsThePlace) {
   second.UpgradeStack(1);
   second.UpgradeTime(1);
   stray.Unlock();
-  EXPECT_THAT(Designs(), ElementsAre("Generator:Prestige1:Generator2:Level:Level1",
-                                     "Generator:Prestige1:Generator2:Stack:Stack1",
-                                     "Generator:Prestige1:Generator7:Level:Level5",
-                                     "Generator:Prestige1:Generator7:Stack:Stack2",
-                                     "Generator:Prestige1:Generator7:Time:Time1",
-                                     "Generator:Prestige1:Generator1:Level:Level1",
-                                     "Generator:Prestige1:Generator1:Stack:Stack1"));
+  EXPECT_THAT(Designs(),
+              ElementsAre("Generator:Prestige1:Generator2:Level:Level1", "Generator:Prestige1:Generator2:Stack:Stack1",
+                          "Generator:Prestige1:Generator7:Level:Level5", "Generator:Prestige1:Generator7:Stack:Stack2",
+                          "Generator:Prestige1:Generator7:Time:Time1", "Generator:Prestige1:Generator1:Level:Level1",
+                          "Generator:Prestige1:Generator1:Stack:Stack1"));
   EXPECT_THAT(gameServices.calls,
               ElementsAre("unlock achievementBuildGenerator2", "unlock achievementBuildGenerator1"));
 }

@@ -1,0 +1,206 @@
+#include "scenes/world/rooms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <glm/trigonometric.hpp>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/core/cache.h"
+#include "game/core/game_manager.h"
+#include "game/tables/game_tables.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/generator.h"
+#include "game/world/generator_item.h"
+#include "scenes/panels/room_popup.h"
+#include "scenes/scenes.h"
+#include "scenes/world/rooms_labels.h"
+
+namespace paw::rooms {
+
+namespace {
+
+constexpr int kLooks = 4;
+constexpr float kNameHeight = 5;  // world units above the floor where the room's name floats
+
+std::vector<PropModel*>& Active() {
+  static std::vector<PropModel*> active;
+  return active;
+}
+
+glm::vec4 ParseColour(const std::string& hex) {
+  if (hex.size() != 7 || hex[0] != '#') return glm::vec4(1);
+  unsigned value = std::stoul(hex.substr(1), nullptr, 16);
+  return {((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f, 1};
+}
+
+engine::Object& Child(engine::Object& parent, std::string name) {
+  return parent.GetScene().CreateObject(std::move(name), &parent);
+}
+
+engine::Object& Prop(engine::Object& parent, std::string name, std::string file) {
+  engine::Object& object = Child(parent, std::move(name));
+  object.AddComponent<PropModel>(std::move(file));
+  return object;
+}
+
+// On the first frame, after the hub has loaded the save: the rooms take their saved state, the rooms of
+// later hotel levels stand aside, and the hub's refresh takes them over.
+class RoomsStart : public engine::Component {
+ public:
+  std::vector<Generator*> rooms;
+
+ protected:
+  void Start() override {
+    GameManager* hub = GameManager::instance;
+    const Cache* cache = Cache::instance;
+    for (size_t i = 0; i < rooms.size(); ++i) {
+      Generator& room = *rooms[i];
+      if (cache != nullptr && i < cache->generatorStates.size()) {
+        const Cache::GeneratorState& state = cache->generatorStates[i];
+        room.unlocked = state.unlocked;
+        room.level = std::clamp(state.level, 1, Generator::kMaxLevel);
+        room.stack = std::clamp(state.stack, 1, Generator::kMaxStack);
+        room.time = std::clamp(state.time, 0, room.SpeedCap());
+      }
+      room.ApplyLoadedTimespan();
+      int prestige = hub != nullptr ? hub->economy.currentPrestige : 1;
+      room.GetObject().SetActive(room.generatorPrestige <= prestige);
+      room.EditorRefresh();
+    }
+    if (hub != nullptr) {
+      hub->hooks.roomsIncomeRate = [hub] { return Generator::RefreshRooms(*hub); };
+      hub->Refresh();
+    }
+  }
+};
+
+Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomLayout* layout) {
+  engine::Object& object = Child(parent, "Room " + record.name);
+  object.GetTransform().SetPosition({record.centre[0], 0, record.centre[1]});
+  Generator& room = object.AddComponent<Generator>();
+  room.ApplyRecord(record);
+  room.icon = IconSprite(record.name);
+  room.iconModel = room.icon;
+  room.popupGradientColor1 = ParseColour(record.popupGradientColor1);
+  room.popupGradientColor2 = ParseColour(record.popupGradientColor2);
+  const std::string id = ModelId(record.name);
+
+  room.floor = &Child(object, "Floor");
+  room.grass = room.floor;
+  room.groupContent = &Child(object, "Content");
+  room.groupLockByCash = &Child(object, "LockByCash");
+  room.groupLockByRenovation = &Child(object, "LockByRenovation");
+  room.indicator = &Child(object, "Indicator");
+  room.indicator->GetTransform().SetLocalPosition({0, kNameHeight, 0});
+
+  engine::Object& slots = Child(*room.groupContent, "Slots");
+  int count = layout ? static_cast<int>(layout->slots.size()) : 0;
+  for (int i = 0; i < count; ++i) {
+    const SlotPlace& place = layout->slots[i];
+    engine::Object& slot = Child(slots, fmt::format("Slot {}", i + 1));
+    slot.GetTransform().SetLocalPosition({place.x, 0, place.z});
+    slot.GetTransform().SetLocalEulerAngles({0, place.heading, 0});
+    GeneratorItem& item = slot.AddComponent<GeneratorItem>();
+    item.generator = &room;
+    item.myTransform = &slot.GetTransform();
+    item.itemOriginalPosition = slot.GetTransform().Position();
+    for (int look = 0; look < kLooks; ++look) {
+      engine::Object& model = Prop(slot, fmt::format("Look {}", look), fmt::format("rooms/{}-slot-{}.prop", id, look));
+      item.modelMilestones.push_back(&model.GetTransform());
+    }
+    item.model = item.modelMilestones.front();
+    item.modelCustomLocalPosition = glm::vec3(0);
+    room.items.push_back(&item);
+  }
+  room.decoration = &Child(object, "Decoration");
+  for (int look = 0; look < kLooks; ++look) {
+    room.milestoneRenderers.push_back(
+        &Prop(*room.decoration, fmt::format("Look {}", look), fmt::format("rooms/{}-decor-{}.prop", id, look)));
+  }
+  room.boxes = &Prop(object, "Boxes", fmt::format("rooms/{}-unbuilt.prop", id));
+  return room;
+}
+
+}  // namespace
+
+std::span<PropModel* const> PropModel::All() { return Active(); }
+void PropModel::OnEnable() { Active().push_back(this); }
+void PropModel::OnDisable() { std::erase(Active(), this); }
+
+std::string ModelId(const std::string& roomName) {
+  std::string id;
+  for (unsigned char c : roomName) id += c == ' ' ? '-' : static_cast<char>(std::tolower(c));
+  return id;
+}
+
+std::string IconSprite(const std::string& roomName) {
+  std::string id = ModelId(roomName);
+  if (id == "puzzle-room") id = "puzzle";
+  return "room-" + id;
+}
+
+std::vector<RoomLayout> ReadLayouts(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return {};
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::vector<RoomLayout> layouts;
+  if (!doc.is_object() || !doc.contains("rooms") || !doc["rooms"].is_array()) return layouts;
+  for (const auto& row : doc["rooms"]) {
+    RoomLayout layout;
+    layout.id = row.value("id", "");
+    for (const auto& s : row.value("slots", nlohmann::json::array())) {
+      if (!s.is_array() || s.size() != 3) continue;
+      layout.slots.push_back({s[0].get<float>(), s[1].get<float>(), s[2].get<float>()});
+    }
+    layouts.push_back(std::move(layout));
+  }
+  return layouts;
+}
+
+glm::vec3 SlotPosition(const RoomType& room, const SlotPlace& slot) {
+  return {room.centre[0] + slot.x, 0, room.centre[1] + slot.z};
+}
+
+Rooms BuildRooms(engine::Scene& scene, const GameTables& tables, const std::vector<RoomLayout>& layouts) {
+  Rooms built;
+  built.root = &scene.CreateObject("Rooms");
+  Generator::generators.clear();
+  Generator::generatorItemsAvailable.clear();
+  for (const RoomType& record : tables.rooms) {
+    const std::string id = ModelId(record.name);
+    auto found = std::find_if(layouts.begin(), layouts.end(), [&id](const RoomLayout& l) { return l.id == id; });
+    Generator& room = BuildRoom(*built.root, record, found != layouts.end() ? &*found : nullptr);
+    built.generators.push_back(&room);
+    Generator::generators.push_back(&room);
+  }
+  built.root->AddComponent<RoomsStart>().rooms = built.generators;
+  return built;
+}
+
+Rooms BuildRooms(engine::Scene& scene, const scenes::SceneContext& context) {
+  std::vector<RoomLayout> layouts = ReadLayouts((context.assets / "models" / "rooms.json").string());
+  if (layouts.empty()) spdlog::warn("the rooms' slot layout is missing; the rooms stand empty");
+  Rooms built = BuildRooms(scene, *context.tables, layouts);
+  // The interface: the rooms' names over the world, and the popup beside the other panels.
+  UIManager* ui = nullptr;
+  scene.ForEachObject([&ui](engine::Object& object) {
+    if (ui == nullptr) ui = object.GetComponent<UIManager>();
+  });
+  if (ui != nullptr) {
+    BuildRoomLabels(ui->GetObject(), built.generators);
+    panels::RoomPopup popup = panels::BuildRoomPopup(ui->GetObject(), *ui);
+    std::vector<Panel*> all = ui->allPanels;
+    all.push_back(popup.panel);
+    ui->AdoptPanels(all);
+  }
+  return built;
+}
+
+}  // namespace paw::rooms
