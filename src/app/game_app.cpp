@@ -15,6 +15,7 @@
 #include "engine/canvas/font_shaper.h"
 #include "engine/canvas/text.h"
 #include "engine/data/table.h"
+#include "engine/input/keys.h"
 #include "engine/input/screen_mapping.h"
 #include "engine/input/touch.h"
 #include "engine/render/batch.h"
@@ -67,11 +68,13 @@ struct GameApp::Parts {
   std::unique_ptr<engine::Audio> audio;
   std::vector<float> mixBuffer;  // off screen: the loopback mix of a frame, which nobody hears
   engine::Touch touch;
+  engine::Keys keys;
   std::unique_ptr<engine::EventSystem> events;
   engine::ScreenMapping mapping{kDefaultWidth, kDefaultHeight};
   bool fingerDown = false;
   glm::vec2 finger{0};
   bool quit = false;
+  bool quitAsked = false;                      // by the game itself (its quit prompt): the frame loop then quits
   double framesPerSecond = 1 / kFrameSeconds;  // the window's pace, as the start-up scene chose it
 };
 
@@ -174,6 +177,10 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
                                parts->fonts.get(), &parts->sprites,       parts->tables.get()};
   context.dataFolder = options.dataFolder;
   context.touch = &parts->touch;
+  {
+    Parts* raw = parts.get();
+    context.quitGame = [raw] { raw->quitAsked = true; };
+  }
   if (display == Display::Window) {
     Parts* raw = parts.get();
     context.displayRefreshRate = [raw] {
@@ -212,7 +219,8 @@ std::string GameApp::SceneName() const {
 glm::vec2 GameApp::ScreenSize() const { return {parts->mapping.GameWidth(), parts->mapping.GameHeight()}; }
 
 bool GameApp::QuitRequested() const {
-  return parts->quit || engine::QuitSignalled() || (parts->window && parts->window->QuitRequested());
+  return parts->quit || parts->quitAsked || engine::QuitSignalled() ||
+         (parts->window && parts->window->QuitRequested());
 }
 
 void GameApp::Frame(double seconds) {
@@ -224,6 +232,7 @@ void GameApp::Frame(double seconds) {
   parts->touch.Update(now);
   parts->events->Process(parts->touch, now);
   parts->world->Frame();
+  parts->keys.EndFrame();
   parts->audio->Update();
   if (parts->audio->IsLoopback()) {
     parts->mixBuffer.resize(2 * static_cast<size_t>(seconds * kSampleRate));
@@ -299,11 +308,14 @@ void GameApp::HandleEvent(const SDL_Event& event) {
     if (event.window.event == SDL_WINDOWEVENT_RESTORED) parts->world->ApplicationPause(false);
   }
   if (parts->events->HandleEvent(event)) return;
+  if (event.type == SDL_KEYDOWN && event.key.repeat == 0) parts->keys.Press(event.key.keysym.sym);
   parts->touch.HandleEvent(event, parts->mapping);
 }
 
 void GameApp::RunFor(double seconds) {
   for (double done = 0; done + 1e-9 < seconds && !QuitRequested(); done += kFrameSeconds) Frame(kFrameSeconds);
+  // A quit asked for during these frames (the game's own prompt, a signal) takes the normal path now.
+  if (QuitRequested()) Quit();
 }
 
 bool GameApp::Shot(const std::filesystem::path& file, std::string& error) {
@@ -340,7 +352,9 @@ void GameApp::FingerUp() {
   parts->fingerDown = false;
 }
 
-void GameApp::Back() { parts->events->HandleKey(SDLK_AC_BACK); }
+void GameApp::Back() {
+  if (!parts->events->HandleKey(SDLK_AC_BACK)) parts->keys.Press(SDLK_AC_BACK);
+}
 
 void GameApp::Type(const std::string& text) { parts->events->TypeText(text); }
 

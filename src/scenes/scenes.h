@@ -40,6 +40,7 @@ struct SceneContext {
   engine::Touch* touch = nullptr;
   std::function<int()> displayRefreshRate;    // Hz of the display now; empty off screen
   std::function<void(int fps)> setFrameRate;  // the window loop's pacing; empty off screen
+  std::function<void()> quitGame;             // asks the app to quit through its normal path (saving first)
 };
 
 // False, with one line in `error`, when what the scenes need from the assets cannot be read.

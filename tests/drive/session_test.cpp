@@ -30,6 +30,8 @@ class FakeTarget : public DriveTarget {
     return false;
   }
   void Quit() override { log.push_back("quit"); }
+  bool HasQuit() const override { return quitByItself; }
+  bool quitByItself = false;
 
  private:
   static std::string fmt(const char* what, Point p) {
@@ -100,6 +102,15 @@ TEST(DriveSession, AnswersBeginWithOkAndNameANullValue) {
   EXPECT_EQ(session.Execute("frobnicate").rfind("{\"ok\":false,\"error\":", 0), 0u);
   const json answer = json::parse(session.Execute("expect /cash/kPow null"));
   EXPECT_NE(answer.at("error").get<std::string>().find("/cash/kPow is 0"), std::string::npos) << answer.dump();
+}
+
+TEST(DriveSession, RefusesEveryCommandButQuitOnceTheGameHasQuitByItself) {
+  FakeTarget target;
+  Session session(target);
+  target.quitByItself = true;
+  EXPECT_EQ(json::parse(session.Execute("state")).at("error"), "the game has quit");
+  EXPECT_TRUE(session.AnyFailed());
+  EXPECT_TRUE(json::parse(session.Execute("quit")).at("ok").get<bool>());
 }
 
 TEST(DriveSession, SkipsBlankAndCommentLines) {

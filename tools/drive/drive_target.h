@@ -38,6 +38,8 @@ class DriveTarget {
   virtual bool Shot(const std::string& path, std::string& error) = 0;
   // Quits through the game's normal path (saving as on a real quit).
   virtual void Quit() = 0;
+  // True once the game has quit, by Quit() or by itself (its quit prompt).
+  virtual bool HasQuit() const { return false; }
 };
 
 }  // namespace drive

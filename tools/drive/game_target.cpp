@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/reachable.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
@@ -9,6 +10,7 @@
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
@@ -25,6 +27,23 @@ constexpr std::string_view kTicketsKey = "DogShowTickets";
 constexpr std::string_view kYearBornKey = "YearBorn";
 
 json Amount(const paw::Ombrix& amount) { return {{"kPow", amount.kPow}, {"baseVal", amount.baseVal}}; }
+
+// The open panels by their field names in the UI manager, in the fields' order.
+json OpenPanels(const paw::UIManager* ui) {
+  json names = json::array();
+  if (ui == nullptr) return names;
+  ui->ForEachPanelField([&names](std::string_view name, const paw::Panel* panel) {
+    if (paw::UIManager::IsOpen(panel)) names.push_back(name);
+  });
+  return names;
+}
+
+// Whether a finger that drags across the middle of the screen would reach the world: no panel or
+// overlay lies over it and the dog show (which keeps the camera still) is not open.
+bool CanDrag(const paw::UIManager* ui, glm::vec2 screenSize) {
+  if (ui != nullptr && paw::UIManager::IsActive(ui->panelEvent)) return false;
+  return !engine::Canvas::IsPointerOverInterface(screenSize / 2.0f);
+}
 
 }  // namespace
 
@@ -55,7 +74,9 @@ json GameTarget::State() {
     state["yearBorn"] = paw::Cache::KeyExists(kYearBornKey) ? json(paw::Cache::LoadInt(kYearBornKey, 0)) : json();
   }
   if (const paw::GameManager* hub = paw::GameManager::instance) {
+    state["panels"] = OpenPanels(hub->uiManager);
     state["ftueDone"] = hub->loaded.ftueDone;
+    state["canDrag"] = CanDrag(hub->uiManager, game->ScreenSize());
     state["cash"] = Amount(hub->economy.cash);
     state["incomeRate"] = Amount(hub->economy.totalIncomeRate);
     state["gems"] = hub->economy.gem;
@@ -66,6 +87,8 @@ json GameTarget::State() {
       rooms.push_back(
           {{"unlocked", room->unlocked}, {"level", room->level}, {"stack", room->stack}, {"time", room->time}});
     state["rooms"] = rooms;
+    // What a return after time away earned, waiting for the welcome back to pay it.
+    state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
   }
   if (const paw::CameraController* camera = paw::CameraController::instance) {
     state["canDrag"] = camera->CanDrag();

@@ -24,6 +24,7 @@ class GameTarget : public DriveTarget {
   nlohmann::json State() override;
   bool Shot(const std::string& path, std::string& error) override { return game->Shot(path, error); }
   void Quit() override { game->Quit(); }
+  bool HasQuit() const override { return game->QuitRequested(); }
 
  private:
   std::unique_ptr<paw::app::GameApp> game;

@@ -68,6 +68,9 @@ std::string Session::Execute(const std::string& rawLine) {
     target.RunFor(kFrameSeconds);
   };
 
+  // Nothing runs any more: a command after the game quit would test nothing.
+  if (target.HasQuit() && verb != "quit") return fail("the game has quit");
+
   try {
     if (verb == "wait") {
       if (!ReadNumbers(rest, 1, n) || n[0] < 0 || n[0] > kLongestWait) return fail("usage: wait SECONDS");

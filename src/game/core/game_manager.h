@@ -30,6 +30,7 @@ concept WholeNumberRandom = requires(T& random) {
 };
 
 struct GameTables;
+class UIManager;
 
 class GameManager : public engine::Component {
  public:
@@ -114,6 +115,8 @@ class GameManager : public engine::Component {
     // Opens the daily-reward calendar, which shows the away bonus afterwards when asked to. Without it the
     // away bonus is shown at once.
     std::function<void(bool checkAwayBonusAfterwards)> showDailyReward;
+    // Rewrites the top bar's labels (cash, income per minute, gems, tickets) after every refresh.
+    std::function<void()> refreshLabels;
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.
@@ -129,6 +132,7 @@ class GameManager : public engine::Component {
   Loaded loaded;
   Lifecycle lifecycle;
   Hooks hooks;
+  UIManager* uiManager = nullptr;  // the scene's interface, through which every panel opens; set by the scene
 
   // Currencies. Each stores its value at once; a NaN amount changes nothing. Gems and tickets saturate at the
   // ends of int and never go below 0; negative amounts count as 0.
@@ -175,6 +179,10 @@ class GameManager : public engine::Component {
   // The rich-text cash label: "-" for NaN, the plain text below 1000, otherwise the integer part of the
   // mantissa, "<size=75%>.", the truncated hundredths as two digits, "<size=100%> " and the power's name.
   static std::string FormatCashString(Ombrix amount);
+  // The income label: the plain text of the income per minute (`perSecond` × 60) and "<size=85%> / min</size>".
+  static std::string FormatIncomeString(const Ombrix& perSecond);
+  // A count with thousands grouping, as the gem label shows it: 1240 is "1,240".
+  static std::string FormatCountString(int64_t count);
   // Reads an amount from a digit text; every other character is ignored.
   static Ombrix OmbrixFromString(std::string_view text);
   // The text with its line breaks removed.

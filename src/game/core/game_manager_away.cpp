@@ -22,7 +22,7 @@ void GameManager::ShowAwayBonus() {
   if (lastSeenDay != floor<std::chrono::days>(now) && hooks.startNewEventDay) hooks.startNewEventDay();
 
   auto away = floor<seconds>(now - Cache::LoadDateTime(kLastSeenKey, engine::DateTime::Utc(now)).fields);
-  lifecycle.awayBonusAmount = Ombrix();
+  // A short break keeps the amount of the last return, which may still be waiting to be collected.
   auto bonus = AwayBonus(economy.totalIncomeRate, away, loaded.ftueDone);
   if (!bonus) return;
   lifecycle.awayBonusAmount = *bonus;

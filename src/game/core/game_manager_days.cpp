@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/object.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/progression/daily_reward_rules.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/ui_manager.h"
 
 namespace paw {
 
@@ -30,6 +32,8 @@ void GameManager::CalculateUserTime(bool calculateDayStats) {
   }
   calendar.userDaysDistinct = counted.userDaysDistinct;
   calendar.dailyRewardButtonShown = ShowsDailyRewardButton(counted.userDaysDistinct, tiles);
+  if (uiManager != nullptr && uiManager->buttonDailyReward != nullptr)
+    uiManager->buttonDailyReward->SetActive(calendar.dailyRewardButtonShown);
   calendar.dailyRewardTodayClaimed = !calendar.dailyRewardPending;
   calendar.dailyRewardDayToShow = counted.userDaysDistinct;
 }

@@ -121,6 +121,7 @@ void GameManager::Refresh() {
   economy.multiplierGlobal = GetGlobalMultiplier();
   // The rooms' rates are computed with the multiplier just derived.
   economy.totalIncomeRate = hooks.roomsIncomeRate ? hooks.roomsIncomeRate() : Ombrix();
+  if (hooks.refreshLabels) hooks.refreshLabels();
 }
 
 }  // namespace paw

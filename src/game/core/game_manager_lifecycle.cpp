@@ -3,8 +3,10 @@
 #include "engine/scene/world.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/presentation/audio_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/notification_manager.h"
+#include "game/ui/ui_manager.h"
 
 namespace paw {
 
@@ -71,6 +73,11 @@ void GameManager::Tick() {
   RefreshMarketingBoost();
   RefreshSpeedBoost();
   CalculateUserTime(false);
+  if (AudioManager::instance != nullptr) AudioManager::instance->HandleBackgroundSounds();
+  // The reward buttons of the welcome back and the marketing campaign follow the adverts' availability.
+  if (uiManager != nullptr &&
+      (UIManager::IsActive(uiManager->panelWelcome) || UIManager::IsActive(uiManager->panelMarketingCampaign)))
+    uiManager->SwitchAdWatchButtonsAsync();
   Cache* cache = Cache::instance;
   if (cache && (lifecycle.ticks % kTicksPerSave == 0 || cache->syncInQueue)) cache->SyncLocal();
 }

@@ -56,6 +56,10 @@ void GameManager::LoadSaveGame() {
   int levelCount = std::max(1, static_cast<int>(tables_.levels.size()));
   economy.currentPrestige = Cache::LoadIntInRange("Prestige", 1, 1, levelCount);
 
+  // The rooms' saved states, which the rooms take from the store; without them the next write would
+  // store the scene's unbuilt rooms over the saved ones.
+  if (Cache::instance != nullptr) Cache::instance->LoadGeneratorStates();
+
   boosts.marketingBoostExpiry =
       Cache::LoadDateTime("MarketingBoostExpiryDate", engine::MinDateTime(engine::DateTimeKind::Utc)).fields;
   boosts.speedBoostExpiry =

@@ -26,6 +26,22 @@ std::string GameManager::FormatCashString(Ombrix amount) {
                      OmbrixConfig::Name(amount.kPow, true));
 }
 
+std::string GameManager::FormatIncomeString(const Ombrix& perSecond) {
+  constexpr double kSecondsPerMinute = 60;
+  return (perSecond * kSecondsPerMinute).ToString() + "<size=85%> / min</size>";
+}
+
+std::string GameManager::FormatCountString(int64_t count) {
+  const std::string plain = fmt::format("{}", count);
+  const size_t sign = count < 0 ? 1 : 0;
+  std::string grouped(plain, 0, sign);
+  for (size_t i = sign; i < plain.size(); ++i) {
+    if (i > sign && (plain.size() - i) % kDigitsPerPower == 0) grouped += ',';
+    grouped += plain[i];
+  }
+  return grouped;
+}
+
 Ombrix GameManager::OmbrixFromString(std::string_view text) {
   std::string digits;
   for (char c : text) {

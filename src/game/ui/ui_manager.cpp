@@ -9,6 +9,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/input/keys.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -31,6 +32,11 @@ void UIManager::AdoptPanels(std::vector<Panel*> panels) {
 }
 
 void UIManager::Awake() { HandleCutouts(); }
+
+void UIManager::Update(float dt) {
+  (void)dt;
+  if (const engine::Keys* keys = engine::Keys::Current(); keys != nullptr && keys->BackWentDown()) PressBack();
+}
 
 void UIManager::ClearSelected() {
   if (engine::EventSystem* events = engine::EventSystem::Current()) events->SetSelected(nullptr);

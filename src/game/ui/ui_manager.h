@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -153,12 +154,46 @@ class UIManager : public engine::Component {
   // Takes the panels' references and tells each panel its manager (the scene's wiring calls it once,
   // after building the panels, with every panel below the interface in hierarchy order).
   void AdoptPanels(std::vector<Panel*> panels);
+  // Each of the 25 panel fields with its name, in declaration order (null ones included).
+  template <typename Visit>
+  void ForEachPanelField(Visit visit) const {
+    const std::pair<const char*, Panel*> fields[] = {
+        {"panelInGame", panelInGame},
+        {"panelWelcomeBack", panelWelcomeBack},
+        {"panelConstruction", panelConstruction},
+        {"panelChoice", panelChoice},
+        {"panelQuit", panelQuit},
+        {"panelRenovation", panelRenovation},
+        {"panelWelcome", panelWelcome},
+        {"panelRate", panelRate},
+        {"panelStore", panelStore},
+        {"panelSettings", panelSettings},
+        {"panelInstantCash", panelInstantCash},
+        {"panelInstantGuest", panelInstantGuest},
+        {"panelInstantComplete", panelInstantComplete},
+        {"panelMarketingCampaign", panelMarketingCampaign},
+        {"panelMissions", panelMissions},
+        {"panelQuiz", panelQuiz},
+        {"panelClient", panelClient},
+        {"panelBranding", panelBranding},
+        {"panelStats", panelStats},
+        {"panelEvent", panelEvent},
+        {"panelAddDogs", panelAddDogs},
+        {"panelBreed", panelBreed},
+        {"panelIcon", panelIcon},
+        {"panelCardPack", panelCardPack},
+        {"panelDailyReward", panelDailyReward},
+    };
+    for (const auto& [name, panel] : fields) visit(std::string_view(name), panel);
+  }
   // A panel counts as open while its canvas is enabled.
   static bool IsOpen(const Panel* panel);
   static bool IsActive(const Panel* panel);
 
  protected:
   void Awake() override;
+  // The back key (or Return) that went down this frame runs the back action.
+  void Update(float dt) override;
 
  private:
   void HandleCutouts();

@@ -2,11 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/audio/sound_manifest.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
@@ -16,7 +19,13 @@
 #include "game/services/game_services_manager.h"
 #include "game/services/native_manager.h"
 #include "game/services/notification_manager.h"
+#include "game/tables/game_tables.h"
+#include "game/ui/panel.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/room_rules.h"
 #include "platform/services.h"
+#include "scenes/hud/main_screen.h"
+#include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
@@ -32,11 +41,54 @@ constexpr int kVersionCode = 1;
 constexpr glm::vec4 kSkyTop{0.55f, 0.80f, 0.98f, 1};
 constexpr glm::vec4 kSkyBottom{0.98f, 0.87f, 0.70f, 1};
 constexpr float kTileAlpha = 0.05f;
+// Root canvases draw lowest order first: the interface over the backdrop.
+constexpr int kBackdropOrder = -10;
+constexpr int kInterfaceOrder = 0;
+
+// Wakes after every part of the scene is built and the hub has loaded the save: hands the UI manager every
+// panel below it (whoever built them, in hierarchy order), then opens the main screen (the tutorial's
+// progress decides whether it may open yet) as if the scene had been saved with it open, before the
+// scene starts: the start sequence then closes it under a welcome back or a daily reward.
+class InterfaceOpening : public engine::Component {
+ public:
+  explicit InterfaceOpening(UIManager& ui) : ui_(ui) {}
+
+ protected:
+  void Awake() override {
+    ui_.AdoptPanels(ui_.GetObject().GetComponentsInChildren<Panel>(true));
+    ui_.Show(ui_.panelInGame);
+  }
+
+ private:
+  UIManager& ui_;
+};
+
+void AddServiceAdapters(engine::Scene& scene, platform::Services& services) {
+  engine::Object& adapters = scene.CreateObject("Services");
+  if (services.ads) adapters.AddComponent<AdsManager>(*services.ads);
+  if (services.analytics && services.ads) adapters.AddComponent<AnalyticsManager>(*services.analytics, *services.ads);
+  if (services.attribution)
+    adapters.AddComponent<AttributionManager>(*services.attribution, services.settings.GetString("attributionApiKey"));
+  if (services.gameServices) adapters.AddComponent<GameServicesManager>(*services.gameServices);
+  if (services.system) adapters.AddComponent<NativeManager>(*services.system);
+  if (services.notifications) adapters.AddComponent<NotificationManager>(*services.notifications);
+}
+
+void AddAudio(engine::Scene& scene, const SceneContext& context, GameManager& hub) {
+  if (!context.audio) return;
+  engine::Object& sound = scene.CreateObject("Audio Manager");
+  auto& manager = sound.AddComponent<AudioManager>();
+  manager.haptics = context.services->haptics.get();
+  manager.cameraRig = &hub.GetTransform();
+  auto manifest = engine::ReadSoundManifest(context.assets / "audio" / "sounds.json");
+  if (!manifest) spdlog::warn("the game's sounds are missing; the game scene is silent");
+  BuildAudioSources(manager, *context.audio, manifest ? *manifest : engine::SoundManifest{});
+}
 
 void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
   engine::Object& canvas = scene.CreateObject("Backdrop");
   canvas.ReplaceTransform<engine::RectTransform>();
-  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::Canvas>().SetSorting(true, kBackdropOrder);
   engine::Object& sky = scene.CreateObject("Sky", &canvas);
   auto& rect = sky.ReplaceTransform<engine::RectTransform>();
   engine::RectAnchors stretched;
@@ -57,36 +109,84 @@ void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
   tile.SetRaycastTarget(false);
 }
 
+// Until the rooms stand in the scene, the income comes from their saved states by the rooms' own rules:
+// each built room's output per use over the seconds of a use.
+void IncomeFromSavedRooms(GameManager& hub, const GameTables& tables) {
+  hub.hooks.roomsIncomeRate = [&hub, &tables] {
+    Ombrix total;
+    if (Cache::instance == nullptr) return total;
+    const auto& states = Cache::instance->generatorStates;
+    const size_t rooms = std::min(states.size(), tables.rooms.size());
+    for (size_t i = 0; i < rooms; ++i) {
+      const Cache::GeneratorState& state = states[i];
+      if (!state.unlocked) continue;
+      const RoomType& room = tables.rooms[i];
+      Ombrix output = ProductionOutput(room, hub.economy.multiplierGlobal, state.level, state.stack);
+      total = total + ProductionRate(output, TimespanAfterLoad(room, state.time));
+    }
+    return total;
+  };
+}
+
+// The tutorial's progress as the interface asks for it: the steps shown and whether the first-time
+// tutorial is done, as the hub loaded them.
+void BindTutorial(UIManager& ui, const GameManager& hub) {
+  const GameManager* h = &hub;
+  ui.tutorial.hasShown = [h](std::string_view tag) {
+    const auto& shown = h->loaded.instructionsShown;
+    return std::find(shown.begin(), shown.end(), tag) != shown.end();
+  };
+  ui.tutorial.ftueDone = [h] { return h->loaded.ftueDone; };
+}
+
+// The welcome back after time away closes every panel and opens its own, once the scene has one: until
+// then the amount waits in the hub's awayBonusAmount.
+void BindWelcomeBack(GameManager& hub, UIManager& ui) {
+  UIManager* manager = &ui;
+  hub.hooks.openWelcomeBack = [manager] {
+    if (manager->panelWelcome == nullptr) return;
+    manager->HideAllPanels();
+    manager->Show(manager->panelWelcome);
+  };
+}
+
+// The interface's root canvas with the UI manager, the main screen, the currency bar, the quit prompt,
+// the toasts and the bonus banner, bound to the hub. Added after the hub, so that it wakes after the load.
+// A panel built elsewhere goes below the returned manager's object and into its field; the opening
+// adopts it.
+UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameManager& hub) {
+  engine::Object& root = scene.CreateObject("Canvas");
+  root.ReplaceTransform<engine::RectTransform>();
+  root.AddComponent<engine::Canvas>().SetSorting(true, kInterfaceOrder);
+  UIManager& ui = root.AddComponent<UIManager>();
+  kit::UseSprites(context.sprites);
+  hud::Bindings bindings;
+  bindings.quitGame = context.quitGame;
+  // The cash and gem pills open the store, which is not built yet: they only answer the finger.
+  hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
+  ui.designEvent = [](const std::string& name) { AnalyticsManager::Event(name); };
+  BindTutorial(ui, hub);
+  hub.uiManager = &ui;
+  hud::BindToHub(screen, hub);
+  BindWelcomeBack(hub, ui);
+  root.AddComponent<InterfaceOpening>(ui);
+  return ui;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
-  platform::Services& services = *context.services;
-
   // The adapters first, so that the hub finds them when it wakes.
-  engine::Object& adapters = scene.CreateObject("Services");
-  if (services.ads) adapters.AddComponent<AdsManager>(*services.ads);
-  if (services.analytics && services.ads) adapters.AddComponent<AnalyticsManager>(*services.analytics, *services.ads);
-  if (services.attribution)
-    adapters.AddComponent<AttributionManager>(*services.attribution, services.settings.GetString("attributionApiKey"));
-  if (services.gameServices) adapters.AddComponent<GameServicesManager>(*services.gameServices);
-  if (services.system) adapters.AddComponent<NativeManager>(*services.system);
-  if (services.notifications) adapters.AddComponent<NotificationManager>(*services.notifications);
+  AddServiceAdapters(scene, *context.services);
 
-  engine::Object& hub = scene.CreateObject("GameManager");
-  hub.AddComponent<GameManager>(*context.tables, kVersionCode);
+  engine::Object& hubObject = scene.CreateObject("GameManager");
+  GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
+  IncomeFromSavedRooms(hub, *context.tables);
 
-  if (context.audio) {
-    engine::Object& sound = scene.CreateObject("Audio Manager");
-    auto& manager = sound.AddComponent<AudioManager>();
-    manager.haptics = services.haptics.get();
-    manager.cameraRig = &hub.GetTransform();
-    auto manifest = engine::ReadSoundManifest(context.assets / "audio" / "sounds.json");
-    if (!manifest) spdlog::warn("the game's sounds are missing; the game scene is silent");
-    BuildAudioSources(manager, *context.audio, manifest ? *manifest : engine::SoundManifest{});
-  }
-
+  AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
-  BuildHotelWorld(scene, context, hub);
+  BuildHotelWorld(scene, context, hubObject);
+  AddInterface(scene, context, hub);
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
   BuildGuests(scene, context);
 }

@@ -98,8 +98,10 @@ void BuildDock(engine::Object& hud, MainScreen& s) {
   s.build.icon->Rect().SetAnchoredPosition({112, 138});
   s.buildBadge = &kit::Badge(*s.build.object, "!", Tone::Green, 60);
   engine::RectOf(*s.buildBadge)->SetAnchoredPosition({-26, -20});
-  s.dogShowBadge = &kit::Badge(*s.dogShow.object, "2", Tone::Red, 56);
+  s.dogShowBadge = &kit::Badge(*s.dogShow.object, "0", Tone::Red, 56);
   engine::RectOf(*s.dogShowBadge)->SetAnchoredPosition({-30, -24});
+  s.dogShowTickets = s.dogShowBadge->GetComponentInChildren<engine::Text>(true);
+  s.dogShowBadge->SetActive(false);
 }
 
 void BuildHud(engine::Object& root, MainScreen& s) {

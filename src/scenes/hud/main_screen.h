@@ -18,6 +18,7 @@ class Object;
 
 namespace paw {
 class BonusOverlay;
+class GameManager;
 class Message;
 class Panel;
 class UIManager;
@@ -43,7 +44,8 @@ struct MainScreen {
   kit::ButtonParts store, dogs, build, dogShow, stats;
   engine::Object* dailyBadge = nullptr;
   engine::Object* buildBadge = nullptr;
-  engine::Object* dogShowBadge = nullptr;
+  engine::Object* dogShowBadge = nullptr;  // the dog-show tickets in hand; hidden at none
+  engine::Text* dogShowTickets = nullptr;
   engine::Text* boostChip = nullptr;
   std::vector<Message*> toasts;
   BonusOverlay* bonusOverlay = nullptr;
@@ -51,5 +53,9 @@ struct MainScreen {
 
 // Builds it all under `canvasRoot` (the root canvas's object) and hands the UI manager its references.
 MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings);
+
+// Lets the hub rewrite the currency bar (cash, income per minute, gems) and the dog show's ticket count
+// after every change. The hub and the screen live as long as the same scene.
+void BindToHub(const MainScreen& screen, GameManager& hub);
 
 }  // namespace paw::hud

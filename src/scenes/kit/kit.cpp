@@ -45,6 +45,7 @@ constexpr float kTextDrop = 0.07f;                       // em
 constexpr float kTracking = 0.03f;                       // em
 constexpr float kLabelSink = 7;                          // a pressed label follows the face down
 constexpr float kIconFontShare = 1 / type::kInlineIcon;  // font size that makes an inline icon one unit tall
+constexpr float kIconLineRoom = 0.1f;                    // of an icon's height, above and below
 
 const scenes::SpriteLibrary* gSprites = nullptr;
 constexpr float kTileAlpha = 0.065f;
@@ -231,6 +232,10 @@ engine::Text& Icon(engine::Object& parent, std::string name, const std::string& 
   engine::TextFormat f;
   f.fontSize = place.size.y * kIconFontShare;
   f.wrap = false;
+  // The picture fills the box's height, but the line that holds it is as tall as the font's ascent and
+  // descent, a little more: the box lends it that room above and below, so a fitting icon is not clipped.
+  const float room = place.size.y * kIconLineRoom;
+  f.margins = {0, -room, 0, -room};
   return Label(parent, std::move(name), IconMarkup(sprite), place, f);
 }
 
@@ -346,7 +351,9 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
 
   const float plusSize = h - 8;
   const float chipWidth = withIncome ? w * 0.36f : 0;
-  const float right = plusSize + 10 + (withIncome ? chipWidth + 18 : 0);
+  // The longest amounts still stand clear of the income chip and the plus.
+  constexpr float kAmountToPlus = 20, kAmountToChip = 18;
+  const float right = plusSize + kAmountToPlus + (withIncome ? chipWidth + kAmountToChip : 0);
   parts.amount = &Label(o, "Amount", std::move(amount), Fill({left, 4, right, 4}), OnColour(type::kHeading));
   engine::TextFormat amountFormat = parts.amount->Style();
   amountFormat.align = engine::TextAlign::kLeft;

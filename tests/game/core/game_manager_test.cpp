@@ -102,7 +102,8 @@ TEST_F(HubTest, TheAwayBonusPaysForTheTimeAwayUpToTheCap) {
   for (const auto& [awaySeconds, paid, opened] : {
            Case{119, 0, 0}, Case{120, 900, 1},  // 10 per second × 120 s × 0.75
            Case{30 * 3600, 270'000, 1},         // as for 10 hours
-           Case{-3600, 0, 0},                   // the clock was set back
+           Case{-3600, 270'000, 0},             // the clock was set back: the last amount still waits
+           Case{60, 270'000, 0},                // a short break keeps it too
            Case{1e9, 270'000, 1},               // far ahead: still the cap
        }) {
     welcomeBacks = 0;
@@ -125,6 +126,21 @@ TEST_F(HubTest, TheAwayBonusPaysForTheTimeAwayUpToTheCap) {
   EXPECT_TRUE(hub.economy.cash == before);
   RunFor(0.2);
   EXPECT_TRUE(hub.economy.cash == before + Ombrix(54'000)) << hub.economy.cash.ToString();
+}
+
+TEST_F(HubTest, TheLoadKeepsTheSavedRoomsForTheNextWrite) {
+  // What the store holds before the hub loads: the scene's rooms, none built.
+  const std::vector<Cache::GeneratorState> saved = {{true, 10, 2, 1}, {true, 1, 1, 0}};
+  cache->generatorStates = saved;
+  cache->SaveGeneratorStates();
+  cache->generatorStates = std::vector<Cache::GeneratorState>(2);
+  Wake();
+  EXPECT_EQ(cache->generatorStates, saved);
+  world->ApplicationPause(true);
+  cache->generatorStates = std::vector<Cache::GeneratorState>(2);
+  cache->Reopen();
+  cache->LoadGeneratorStates();
+  EXPECT_EQ(cache->generatorStates, saved) << "the write on pause stored the rooms as they were loaded";
 }
 
 TEST_F(HubTest, ReturnsDuringTheTutorialPayNothingButStartANewShowDay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <glm/vec4.hpp>
 #include <map>
 #include <optional>
@@ -179,6 +180,24 @@ TEST(GameManagerCalendarTest, NextHour) {
   local_days newYearsEve = local_days(year(2026) / December / 31);
   EXPECT_EQ(GameManager::GetNextHour(0, newYearsEve + hours(23)), local_days(year(2027) / January / 1));
   EXPECT_EQ(GameManager::GetNextHour(30, today), today + hours(23));
+}
+
+TEST(GameManagerTextTest, IncomeAndCountLabels) {
+  struct Case {
+    Ombrix perSecond;
+    const char* label;
+  };
+  for (const auto& [perSecond, label] :
+       {Case{Ombrix(), "0<size=85%> / min</size>"}, Case{Ombrix(10), "600<size=85%> / min</size>"},
+        Case{Ombrix(1554.0891, 0), "93.25 k<size=85%> / min</size>"},
+        Case{Ombrix(2.5, 2), "150.00 m<size=85%> / min</size>"}}) {
+    EXPECT_EQ(GameManager::FormatIncomeString(perSecond), label) << label;
+  }
+  EXPECT_EQ(GameManager::FormatCountString(0), "0");
+  EXPECT_EQ(GameManager::FormatCountString(999), "999");
+  EXPECT_EQ(GameManager::FormatCountString(1240), "1,240");
+  EXPECT_EQ(GameManager::FormatCountString(1'000'000), "1,000,000");
+  EXPECT_EQ(GameManager::FormatCountString(INT64_MIN), "-9,223,372,036,854,775,808");
 }
 
 TEST(ConstantsTest, CashFragmentsMatchTheLabel) {

@@ -19,6 +19,7 @@
 #include "game/services/fake_platform.h"
 #include "game/services/notification_manager.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/ui_manager.h"
 
 namespace paw::testing {
 
@@ -55,13 +56,17 @@ class HubTest : public engine::testing::WorldTest {
     return std::chrono::floor<std::chrono::microseconds>(world->GetClock().NowUtc());
   }
 
-  // Wakes a hub (a load of the save) with the given rooms' income per second; it starts on the next frame.
-  GameManager& Wake(Ombrix incomePerSecond = Ombrix()) {
+  // Wakes a hub (a load of the save) with the given rooms' income per second, wired as the scene wires it
+  // before it wakes (with the interface `ui`, when given); it starts on the next frame.
+  GameManager& Wake(Ombrix incomePerSecond = Ombrix(), UIManager* ui = nullptr) {
     hubObject = &ActiveScene().CreateObject("hub");
+    world->HoldWakes();
     GameManager& hub = hubObject->AddComponent<GameManager>(tables, kVersionCode);
     hub.hooks.roomsIncomeRate = [incomePerSecond] { return incomePerSecond; };
     hub.hooks.openWelcomeBack = [this] { ++welcomeBacks; };
     hub.hooks.startNewEventDay = [this] { ++newEventDays; };
+    hub.uiManager = ui;
+    world->ReleaseWakes();
     hub.Refresh();
     Frames(1);
     return hub;

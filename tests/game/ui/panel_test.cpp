@@ -7,6 +7,7 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
+#include "engine/input/keys.h"
 #include "game/ui/message.h"
 #include "ui_fixture.h"
 
@@ -121,6 +122,26 @@ TEST_F(BackKeyTest, OnTheShownHudOpensTheQuitPromptAndBackAgainReturns) {
   ui->PressBack();
   Settle();
   EXPECT_THAT(Open(), ElementsAre("PanelInGame")) << "the empty slot returns to the HUD";
+}
+
+TEST_F(BackKeyTest, EscapeTheBackButtonAndReturnRunItInTheirFrameOnly) {
+  engine::Keys keys;
+  ui->Show(hud);
+  Settle();
+  auto pressThenFrame = [&](SDL_Keycode key) {
+    keys.Press(key);
+    Frames(1);
+    keys.EndFrame();
+    Settle();
+  };
+  pressThenFrame(SDLK_SPACE);
+  EXPECT_THAT(Open(), ElementsAre("PanelInGame"));
+  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_RETURN}) {
+    pressThenFrame(key);
+    EXPECT_THAT(Open(), ElementsAre("PanelQuit")) << key;
+    pressThenFrame(key);
+    EXPECT_THAT(Open(), ElementsAre("PanelInGame")) << key;
+  }
 }
 
 TEST_F(BackKeyTest, UsesTheReturnSlotOnce) {

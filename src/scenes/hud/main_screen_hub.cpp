@@ -1,0 +1,27 @@
+// The main screen's labels as the hub's values: it rewrites them after every change of a currency.
+#include "engine/canvas/text.h"
+#include "engine/scene/object.h"
+#include "game/core/cache.h"
+#include "game/core/game_manager.h"
+#include "scenes/hud/main_screen.h"
+
+namespace paw::hud {
+
+namespace {
+constexpr std::string_view kTicketsKey = "DogShowTickets";  // tickets live in the save store only
+}  // namespace
+
+void BindToHub(const MainScreen& screen, GameManager& hub) {
+  GameManager* h = &hub;
+  hub.hooks.refreshLabels = [h, cash = screen.cash, gems = screen.gems, badge = screen.dogShowBadge,
+                             tickets = screen.dogShowTickets] {
+    cash.amount->SetText(GameManager::FormatCashString(h->economy.cash));
+    cash.income->SetText(GameManager::FormatIncomeString(h->economy.totalIncomeRate));
+    gems.amount->SetText(GameManager::FormatCountString(h->economy.gem));
+    const int held = Cache::LoadInt(kTicketsKey, 0);
+    badge->SetActive(held > 0);
+    tickets->SetText(GameManager::FormatCountString(held));
+  };
+}
+
+}  // namespace paw::hud
