@@ -198,11 +198,13 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
   WireSounds(manager);
   root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
 
-  for (int type = 1; type < static_cast<int>(tables.types.size()); ++type) {
-    const BreedType& breed = tables.types[type];
-    const BreedMotion* motion = grounds.Motion(breed.model);
-    for (int variation = 0; variation < static_cast<int>(breed.variations.size()); ++variation) {
-      for (int copy = 0; copy < kCopiesPerCoat; ++copy) {
+  // The pool runs through every breed and coat before their second and third dogs, so that the first free
+  // dog the spawner finds is of another breed than the last.
+  for (int copy = 0; copy < kCopiesPerCoat; ++copy) {
+    for (int type = 1; type < static_cast<int>(tables.types.size()); ++type) {
+      const BreedType& breed = tables.types[type];
+      const BreedMotion* motion = grounds.Motion(breed.model);
+      for (int variation = 0; variation < static_cast<int>(breed.variations.size()); ++variation) {
         engine::Object& dog = scene.CreateObject(
             "Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
         dog.SetActive(false);
