@@ -91,7 +91,8 @@ json GameTarget::State() {
     state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
   }
   if (const paw::CameraController* camera = paw::CameraController::instance) {
-    state["canDrag"] = camera->CanDrag();
+    // A drag moves the hotel when the interface lets it through and the camera is free to move.
+    state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();
     const glm::vec3 rig = camera->myTransform->Position();
     state["camera"] = {{"x", rig.x}, {"z", rig.z}, {"size", camera->myCamera->orthographicSize}};
   }

@@ -25,6 +25,7 @@
 #include "game/tables/game_tables.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
+#include "game/world/generator.h"
 #include "scenes/scenes.h"
 #include "scenes/world/guests_view.h"
 
@@ -186,6 +187,27 @@ void WireSounds(ClientManager& manager) {
   };
 }
 
+// The moments of the use clips that play the slot's effects (crumbs fly, the bell rings).
+bool IsUseMoment(const std::string& event) {
+  static constexpr const char* kMoments[] = {"bell", "crunch", "squeak", "splash", "snore", "dig", "sniff", "paw"};
+  return std::any_of(std::begin(kMoments), std::end(kMoments), [&](const char* moment) { return event == moment; });
+}
+
+void WireRest(ClientManager& manager) {
+  manager.hooks.unlockProgress = [] {
+    UnlockProgress progress;
+    if (const GameManager* hub = GameManager::instance) {
+      progress.currentPrestige = hub->economy.currentPrestige;
+      progress.userDaysDistinct = hub->calendar.userDaysDistinct;
+    }
+    return progress;
+  };
+  // A new room gives every guest something to think about.
+  Generator::bindings.setNewGeneratorThoughts = [](const std::vector<Thought>& thoughts) {
+    if (ClientManager::instance) ClientManager::instance->SetNewGeneratorThoughts(thoughts);
+  };
+}
+
 }  // namespace
 
 void BuildGuests(engine::Scene& scene, const SceneContext& context) {
@@ -196,6 +218,7 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
   manager.crowd = &grounds.crowd;
   manager.areaNavigationBehaviors.push_back({kPoolWater, kPoolWaterWidth, kPoolWaterDepth, "Swim"});
   WireSounds(manager);
+  WireRest(manager);
   root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
 
   // The pool runs through every breed and coat before their second and third dogs, so that the first free
@@ -208,8 +231,11 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
         engine::Object& dog = scene.CreateObject(
             "Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
         dog.SetActive(false);
-        dog.AddComponent<engine::Animator>(motion ? motion->controller.get() : nullptr);
+        auto& animator = dog.AddComponent<engine::Animator>(motion ? motion->controller.get() : nullptr);
         Client& client = manager.AddToPool(dog, type, variation);
+        animator.onEvent = [&client](const engine::ClipEvent& event) {
+          if (client.use.usingGenerator && IsUseMoment(event.name)) client.AnimateItemInUse();
+        };
         if (motion != nullptr) {
           client.gaitSpeed = motion->walkSpeed;
           client.runSpeed = motion->runSpeed;
