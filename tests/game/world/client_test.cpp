@@ -6,6 +6,7 @@
 
 #include "client_fixture.h"
 #include "engine/scene/world.h"
+#include "game/core/game_manager.h"
 #include "game/world/client_rules.h"
 
 namespace paw::testing {
@@ -174,6 +175,83 @@ TEST_F(ClientTest, ConversationsFormAwayFromSlotsAndEndForAMemberTheGroupLost) {
   EXPECT_GE(a.social.socializingCooldown, 24);
   EXPECT_FALSE(a.nav.placedByTween);
   EXPECT_FALSE(a.InSocializingGroup());
+}
+
+// A use of room 8 (the puzzle room) on a slot the guest stands at.
+class RoomUseTest : public ClientTest {
+ protected:
+  RoomUseTest() : puzzles(AddRoom(8, {-20, 0, -24}, 3)) {
+    Generator::bindings.showCashIndicator = [this](const std::string& text, glm::vec3, float) { paid.push_back(text); };
+  }
+  ~RoomUseTest() override { Generator::bindings.showCashIndicator = nullptr; }
+
+  // Seconds until the use ends, at most 10.
+  double Use(Client& guest, float boost) {
+    manager->hooks.speedBoost = [boost] { return boost; };
+    engine::World::Current().Routines().Kill(guest.nav.navRoutine);
+    GeneratorItem& slot = *puzzles.items[0];
+    guest.Warp(slot.itemOriginalPosition);
+    slot.inUse = true;
+    guest.nav.holdsTarget = true;
+    guest.use.generatorRoutine = guest.StartRoutine(Client::GeneratorBehaviour(&guest, &slot));
+    EXPECT_TRUE(guest.use.usingGenerator);
+    EXPECT_EQ(guest.status, "Solving treat puzzles...");
+    double seconds = 0;
+    while (engine::World::Current().Routines().IsRunning(guest.use.generatorRoutine) && seconds < 10) {
+      Frames(1);
+      seconds += engine::testing::kFrame;
+    }
+    EXPECT_FALSE(slot.inUse);
+    EXPECT_FALSE(guest.nav.holdsTarget);
+    EXPECT_EQ(guest.status, "Finished solving treat puzzles!");
+    return seconds;
+  }
+
+  Generator& puzzles;
+  std::vector<std::string> paid;
+};
+
+TEST_F(RoomUseTest, AUseLastsItsTimeOrLessWithTheSpeedBoostAndTheFavouritePaysHalfAsMuchAgain) {
+  Client& guest = *manager->CreateClient();
+  guest.dog.bonusGeneratorNo = 1;
+  EXPECT_NEAR(Use(guest, 1), 3, 0.05);
+  EXPECT_NEAR(Use(guest, 1.5f), 2, 0.05) << "the boost shortens the use";
+  guest.dog.bonusGeneratorNo = 8;
+  Use(guest, 1);
+  ASSERT_EQ(paid.size(), 3u);
+  EXPECT_EQ(paid[0], paid[1]) << "the boost does not change the amount";
+  const Ombrix output = puzzles.GetCurrentProductionOutput();
+  EXPECT_EQ(paid[0], GameManager::FormatCashString(output));
+  EXPECT_EQ(paid[2], GameManager::FormatCashString(output * 1.5));
+  EXPECT_EQ(puzzles.producedInSession, 3);
+}
+
+TEST_F(ClientTest, TheTrailPaysEveryWholeUseTimeWalkedAndPutsTheLeashBack) {
+  Generator& trail = AddRoom(10, {-22, 0, -24}, 1);
+  engine::Object& pathObject = ActiveScene().CreateObject("Path");
+  PathConstructor& path = pathObject.AddComponent<PathConstructor>();
+  path.waypoints = {{-20, 0, -24}, {-10, 0, -24}, {-2, 0, -24}};
+  trail.customPath = &path;
+  Client& guest = *manager->CreateClient();
+  engine::World::Current().Routines().Kill(guest.nav.navRoutine);
+  GeneratorItem& leash = *trail.items[0];
+  guest.Warp(leash.itemOriginalPosition);
+  leash.inUse = true;
+  guest.use.generatorRoutine = guest.StartRoutine(Client::GeneratorBehaviour(&guest, &leash));
+  double walked = 0;
+  while (engine::World::Current().Routines().IsRunning(guest.use.generatorRoutine) && walked < 20) {
+    Frames(1);
+    walked += engine::testing::kFrame;
+    if (walked > 1 && walked < 1.1) {
+      EXPECT_NE(leash.GetTransform().Position(), leash.itemOriginalPosition) << "the leash goes with the dog";
+    }
+  }
+  ASSERT_LT(walked, 20);
+  EXPECT_GT(walked, 3);  // about 20 units at about 5 a second
+  EXPECT_EQ(trail.producedInSession, static_cast<int>(walked)) << "the last part of a use time is not paid";
+  EXPECT_FALSE(leash.inUse);
+  EXPECT_EQ(leash.GetTransform().Position(), leash.itemOriginalPosition);
+  EXPECT_TRUE(guest.nav.navAgent->autoBraking);
 }
 
 TEST_F(ClientTest, NeedsFallEachSecondByTheTraitsAndTheStayIsCounted) {
