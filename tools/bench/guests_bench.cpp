@@ -31,6 +31,7 @@ struct Hotel {
   std::unique_ptr<paw::GameTables> tables;
   std::unique_ptr<engine::NavMesh> mesh;
   std::unique_ptr<engine::NavCrowd> crowd;
+  std::vector<std::unique_ptr<engine::NavAgent>> agents;
   engine::AnimationSet clips;
   std::unique_ptr<engine::AnimatorController> controller;
   engine::VirtualClockSource* clock = nullptr;
@@ -106,7 +107,8 @@ std::unique_ptr<Hotel> OpenHotel(std::string& error) {
     engine::Object& dog = scene.CreateObject("Dog " + hotel->tables->types[type].name);
     dog.SetActive(false);
     dog.AddComponent<engine::Animator>(hotel->controller.get());
-    hotel->manager->AddToPool(dog, type, 0);
+    hotel->agents.push_back(std::make_unique<engine::NavAgent>(*hotel->crowd));
+    hotel->manager->AddToPool(dog, type, 0, hotel->agents.back().get());
   }
   for (paw::Client* client : hotel->manager->clientPool) {
     paw::ClientProfile profile;

@@ -65,7 +65,7 @@ void ClientManager::Update(float dt) {
   }
 }
 
-Client& ClientManager::AddToPool(engine::Object& dogObject, int type, int variation) {
+Client& ClientManager::AddToPool(engine::Object& dogObject, int type, int variation, engine::NavAgent* agent) {
   dogObject.SetActive(false);
   Client& client = dogObject.AddComponent<Client>();
   client.clientManager = this;
@@ -76,10 +76,7 @@ Client& ClientManager::AddToPool(engine::Object& dogObject, int type, int variat
   client.dog.profile.variation = variation;
   client.dog.type = tables.types[type].name;
   client.needs.value.assign(tables.needs.needs.size(), 1.0f);
-  if (crowd != nullptr) {
-    agents.push_back(std::make_unique<engine::NavAgent>(*crowd));
-    client.nav.navAgent = agents.back().get();
-  }
+  client.nav.navAgent = agent;
   dogObject.GetTransform().SetPosition(kParked);
   clientPool.push_back(&client);
   return client;

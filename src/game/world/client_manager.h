@@ -128,9 +128,10 @@ class ClientManager : public engine::Component {
   Client* clientInFocus = nullptr;  // the guest the profile panel shows
   engine::NavCrowd* crowd = nullptr;
 
-  // Adds a dog to the pool: an inactive object named after its breed, with its Client, an agent on the
-  // crowd and a starting profile of that breed and colour. Called while the scene is built.
-  Client& AddToPool(engine::Object& dogObject, int type, int variation);
+  // Adds a dog to the pool: an inactive object named after its breed, with its Client, its agent on the
+  // crowd (owned by whoever owns the crowd, and outliving the dog) and a starting profile of that breed and
+  // colour. Called while the scene is built.
+  Client& AddToPool(engine::Object& dogObject, int type, int variation, engine::NavAgent* agent);
 
   int CalculateClientCapacity();
   // The activated guest, or null when no pooled dog fits.
@@ -190,7 +191,6 @@ class ClientManager : public engine::Component {
   engine::RandomGenerator profileRandom;
   // Until a card collection is hooked in: what the non-card unlocks grant (the base breeds).
   CardCollection grantedCards;
-  std::vector<std::unique_ptr<engine::NavAgent>> agents;
 };
 
 }  // namespace paw

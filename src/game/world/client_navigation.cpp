@@ -257,7 +257,7 @@ void Client::FollowAgent() {
   if (animator != nullptr && gaitSpeed > 0 &&
       (AnimatorIsIn(ClientManager::animationWalk) || AnimatorIsIn(ClientManager::animationRun))) {
     const float clip = AnimatorIsIn(ClientManager::animationWalk) ? gaitSpeed : runSpeed;
-    animator->speed = speed / (clip * transform.LocalScale().x);
+    if (clip > 0) animator->speed = speed / (clip * transform.LocalScale().x);
   }
   nav.myLastPosition = transform.Position();
 }

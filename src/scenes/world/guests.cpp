@@ -120,8 +120,14 @@ class GuestGrounds : public engine::Component {
  public:
   explicit GuestGrounds(fs::path assets) : assets(std::move(assets)) {}
 
-  engine::NavCrowd crowd{engine::NavCrowd::kDefaultCapacity};
   std::map<std::string, std::unique_ptr<BreedMotion>> motions;
+
+  // An agent on the crowd for one more dog.
+  engine::NavAgent* NewAgent() {
+    agents.push_back(std::make_unique<engine::NavAgent>(crowd));
+    return agents.back().get();
+  }
+  engine::NavCrowd& Crowd() { return crowd; }
 
   const BreedMotion* Motion(const std::string& model) {
     auto found = motions.find(model);
@@ -159,7 +165,10 @@ class GuestGrounds : public engine::Component {
   static int CurrentLevel() { return GameManager::instance ? GameManager::instance->economy.currentPrestige : 1; }
 
   fs::path assets;
+  // In this order: the agents go before their crowd, and the crowd before the floors it walks on.
   std::unique_ptr<engine::NavMesh> meshes[kLevelCount];
+  engine::NavCrowd crowd{engine::NavCrowd::kDefaultCapacity};
+  std::vector<std::unique_ptr<engine::NavAgent>> agents;
   int shownLevel = 0;
 };
 
@@ -215,7 +224,7 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
   engine::Object& root = scene.CreateObject("Guests");
   auto& grounds = root.AddComponent<GuestGrounds>(context.assets);
   auto& manager = root.AddComponent<ClientManager>(tables);
-  manager.crowd = &grounds.crowd;
+  manager.crowd = &grounds.Crowd();
   manager.areaNavigationBehaviors.push_back({kPoolWater, kPoolWaterWidth, kPoolWaterDepth, "Swim"});
   WireSounds(manager);
   WireRest(manager);
@@ -232,7 +241,7 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
             "Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
         dog.SetActive(false);
         auto& animator = dog.AddComponent<engine::Animator>(motion ? motion->controller.get() : nullptr);
-        Client& client = manager.AddToPool(dog, type, variation);
+        Client& client = manager.AddToPool(dog, type, variation, grounds.NewAgent());
         animator.onEvent = [&client](const engine::ClipEvent& event) {
           if (client.use.usingGenerator && IsUseMoment(event.name)) client.AnimateItemInUse();
         };

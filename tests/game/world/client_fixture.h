@@ -53,7 +53,7 @@ class ClientTest : public engine::testing::WorldTest {
     Frames(1);
   }
   ~ClientTest() override {
-    world.reset();  // the dogs let go of their agents while the crowd still exists
+    world.reset();
     Generator::generators.clear();
     Generator::generatorItemsAvailable.clear();
   }
@@ -83,7 +83,8 @@ class ClientTest : public engine::testing::WorldTest {
 
   Client& AddDog(int type, int variation) {
     engine::Object& dog = ActiveScene().CreateObject("Dog " + ShippedTables().types[type].name);
-    return manager->AddToPool(dog, type, variation);
+    agents.push_back(std::make_unique<engine::NavAgent>(*crowd));
+    return manager->AddToPool(dog, type, variation, agents.back().get());
   }
 
   std::vector<Client*> Active() const {
@@ -100,6 +101,7 @@ class ClientTest : public engine::testing::WorldTest {
   bool tutorialDone = false;
   std::unique_ptr<engine::NavMesh> mesh;
   std::unique_ptr<engine::NavCrowd> crowd;
+  std::vector<std::unique_ptr<engine::NavAgent>> agents;  // after the crowd, so they go first
   ClientManager* manager = nullptr;
 };
 
