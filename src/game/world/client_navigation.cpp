@@ -84,6 +84,7 @@ engine::Routine Client::NavRoutine(Client* self) {
     self->HeadFor(*slot);
     const std::string destinationStatus = "Going to the " + RoomName(SlotRoom(*slot)) + "...";
     self->SetStatus(destinationStatus);
+    bool lost = false;
     while (!self->HasReachedDestination()) {
       if (self->social.socializingCooldown < 0 && !self->InSocializingGroup()) {
         self->social.socializingRoutine = self->StartRoutine(SocializingRoutine(self));
@@ -93,8 +94,18 @@ engine::Routine Client::NavRoutine(Client* self) {
         self->social.strokeRoutine = self->StartRoutine(StrokeRoutine(self));
         co_await engine::WaitFor(self->social.strokeRoutine);
       }
+      // A slot closed on the way (a renovation, a smaller stack) is given up, and the guest chooses again.
+      if (!SlotActive(*slot)) {
+        lost = true;
+        break;
+      }
       self->WalkingPoll(destinationStatus);
       co_await engine::Seconds(kWalkingPoll);
+    }
+    if (lost) {
+      if (self->nav.holdsTarget) SetSlotInUse(*slot, false);
+      self->nav.holdsTarget = false;
+      continue;
     }
     self->use.generatorRoutine = self->StartRoutine(GeneratorBehaviour(self, slot));
     co_await engine::WaitFor(self->use.generatorRoutine);

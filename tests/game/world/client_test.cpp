@@ -58,6 +58,22 @@ TEST_F(ClientTest, AGuestArrivesUsesRoomsGoesHomeAndVanishesOffScreen) {
   }
 }
 
+TEST_F(ClientTest, ASlotThatClosesOnTheWayIsGivenUpForAnother) {
+  Client& guest = *manager->CreateClient();
+  GeneratorItem* first = guest.nav.currentTarget;
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(first->inUse);
+  // The hub's refresh after a smaller stack: the slot is hidden and no longer offered.
+  first->GetObject().SetActive(false);
+  auto& open = Generator::generatorItemsAvailable;
+  open.erase(std::find(open.begin(), open.end(), first));
+  RunFor(0.5);
+  EXPECT_FALSE(first->inUse);
+  ASSERT_NE(guest.nav.currentTarget, nullptr);
+  EXPECT_NE(guest.nav.currentTarget, first);
+  EXPECT_TRUE(guest.nav.currentTarget->inUse);
+}
+
 TEST_F(ClientTest, TheSpawnerFillsTheHotelOnlyWhereNobodyLooks) {
   tutorialDone = true;
   manager->CalculateClientCapacity();
