@@ -31,8 +31,8 @@ class GeneratorItem;
 
 class Client : public engine::Component {
  public:
-  // Who the dog is: its pool object's breed and colour, and what its profile made of it (Part of the profile,
-  // set by ClientManager::SetClientProfile).
+  // Who the dog is: its pool object's breed and colour, and what its profile made of it (set by
+  // ClientManager::SetClientProfile).
   struct Dog {
     ClientProfile profile;
     std::string type;       // the breed's name
