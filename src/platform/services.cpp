@@ -17,6 +17,7 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopOptions& options) {
   auto system = std::make_unique<DesktopSystem>(services->settings.GetString("storePage"), options.logLinksOnly);
   system->networkReachable = options.networkNamed;
   services->system = std::move(system);
+  services->updates = std::make_unique<DesktopStoreUpdates>();
   return services;
 }
 

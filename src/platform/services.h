@@ -13,6 +13,7 @@
 #include "platform/haptics.h"
 #include "platform/notifications.h"
 #include "platform/settings.h"
+#include "platform/store_updates.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ struct Services {
   std::unique_ptr<GameServices> gameServices;
   std::unique_ptr<Haptics> haptics;
   std::unique_ptr<System> system;
+  std::unique_ptr<StoreUpdates> updates;  // none: no update is ever offered
 };
 
 struct DesktopOptions {

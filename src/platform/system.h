@@ -1,6 +1,6 @@
 // What the game asks of the operating system: opening a web page or a mail, the clipboard, whether a
-// network is there, the store's review prompt and in-app updates, push messages and the global privacy
-// consent. One instance for the life of the app.
+// network is there, the store's review prompt, push messages and the global privacy consent. One instance for the life
+// of the app.
 #pragma once
 
 #include <functional>
@@ -15,8 +15,6 @@ bool IsOpenableUrl(const std::string& url);
 // "mailto:" + address + "?subject=" + the subject with every byte outside the unreserved set escaped.
 std::string MailUrl(const std::string& address, const std::string& subject);
 
-enum class UpdateStatus { Pending, Downloading, Downloaded, Installing, Installed, Failed, Canceled };
-
 class System {
  public:
   virtual ~System() = default;
@@ -26,8 +24,6 @@ class System {
   virtual bool NetworkReachable() const = 0;
   virtual void RequestReview() = 0;
   virtual void SetPrivacyConsent(bool granted) = 0;
-  // The store's in-app update service; on the desktop there never is one.
-  virtual bool UpdateAvailable() const = 0;
   // Push messaging; on the desktop it is never available.
   virtual bool PushAvailable() const = 0;
 };
@@ -42,7 +38,6 @@ class DesktopSystem : public System {
   bool NetworkReachable() const override { return networkReachable; }
   void RequestReview() override { OpenUrl(storePage); }
   void SetPrivacyConsent(bool granted) override { privacyConsent = granted; }
-  bool UpdateAvailable() const override { return false; }
   bool PushAvailable() const override { return false; }
 
   std::vector<std::string> opened;

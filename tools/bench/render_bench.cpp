@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,11 @@
 #include "engine/render/dog_model.h"
 #include "engine/render/post_process.h"
 #include "engine/render/render_target.h"
+#include "engine/render/scenery_batch.h"
+#include "engine/render/scenery_cache.h"
 #include "engine/render/scenery_renderer.h"
 #include "engine/window/offscreen_context.h"
+#include "scenes/world/hotel_scenery.h"
 
 namespace {
 
@@ -98,6 +102,81 @@ void RenderFloorThroughPostProcess(benchmark::State& state) {
   }
 }
 BENCHMARK(RenderFloorThroughPostProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The hotel as the game scene draws it: the first level's baked scenery with the world round it, at the
+// resting zoom (23) and the widest (40), then the post pass. "Resting" is a frame while the camera rests:
+// the kept scenery restored in one pass, then the post pass.
+struct Hotel {
+  engine::SceneryBatch ground, props;
+  engine::SceneryRenderer renderer;
+  engine::SceneryCache cache;
+  engine::PostProcess post;
+  engine::RenderTarget frame{kWidth, kHeight};
+};
+
+Hotel* GetHotel(benchmark::State& state) {
+  static std::string error;
+  static std::unique_ptr<Hotel> hotel = []() -> std::unique_ptr<Hotel> {
+    try {
+      auto meshes = paw::scenes::ReadHotelLevel(std::filesystem::path(PAWTALLOW_ASSET_DIR) / "models" / "hotel", 1);
+      auto h = std::make_unique<Hotel>();
+      const glm::vec3 forward = glm::vec3(engine::EulerRotation({35, 135, 0})[2]);
+      h->ground = engine::SceneryBatch(meshes.groundVertices, meshes.groundIndices, forward, 10);
+      h->props = engine::SceneryBatch(meshes.propVertices, meshes.propIndices, forward, 10);
+      return h;
+    } catch (const std::exception& failure) {
+      error = failure.what();
+      return nullptr;
+    }
+  }();
+  if (!hotel) state.SkipWithError(error.c_str());
+  return hotel.get();
+}
+
+engine::ViewCamera HotelCamera(float size) {
+  const glm::vec3 lookAt(-20, 0, -16), euler(35, 135, 0);
+  const glm::vec3 forward = glm::vec3(engine::EulerRotation(euler)[2]);
+  return engine::ViewCamera::Orthographic(lookAt - forward * 104.6f, euler, size, float(kWidth) / kHeight, 1, 1000);
+}
+
+void RenderHotel(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  Hotel* h = GetHotel(state);
+  if (!h) return;
+  const engine::ViewCamera camera = HotelCamera(static_cast<float>(state.range(0)));
+  const engine::PostSettings settings{.temperature = 0.04f, .vignette = 0.16f};
+  size_t triangles = 0;
+  for (auto _ : state) {
+    h->frame.Clear({0.81f, 0.9f, 0.89f, 1});
+    triangles = h->ground.Draw(h->renderer, camera, {}) + h->props.Draw(h->renderer, camera, {});
+    s->target.Bind();
+    h->post.Draw(h->frame.Colour(), settings);
+    glFinish();
+  }
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(RenderHotel)->Arg(23)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RenderHotelResting(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  Hotel* h = GetHotel(state);
+  if (!h) return;
+  const engine::ViewCamera camera = HotelCamera(23);
+  h->cache.BeginCapture(kWidth, kHeight, {0.81f, 0.9f, 0.89f, 1});
+  h->ground.Draw(h->renderer, camera, {});
+  h->props.Draw(h->renderer, camera, {});
+  const engine::PostSettings settings{.temperature = 0.04f, .vignette = 0.16f};
+  for (auto _ : state) {
+    h->frame.Bind();
+    h->cache.Restore();
+    s->target.Bind();
+    h->post.Draw(h->frame.Colour(), settings);
+    glFinish();
+  }
+}
+BENCHMARK(RenderHotelResting)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Many buttons of 100 x 60 spread over the screen, each with shadow, outline, lip, rim, gloss and glint.
 void RenderShapes(benchmark::State& state) {

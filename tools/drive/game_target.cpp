@@ -53,6 +53,10 @@ json GameTarget::Controls() {
   json controls = json::array();
   for (const auto& control : reachable)
     controls.push_back({{"name", control.name}, {"x", control.centre.x}, {"y", control.centre.y}});
+  // The world's tappable objects after the interface's controls.
+  if (const paw::CameraController* camera = paw::CameraController::instance)
+    for (const auto& object : camera->TappableObjects())
+      controls.push_back({{"name", object.name}, {"x", object.screen.x}, {"y", object.screen.y}});
   return controls;
 }
 
@@ -82,16 +86,16 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+    // What a return after time away earned, waiting for the welcome back to pay it.
+    state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
     json rooms = json::array();
     for (const paw::Generator* room : paw::Generator::generators)
       rooms.push_back(
           {{"unlocked", room->unlocked}, {"level", room->level}, {"stack", room->stack}, {"time", room->time}});
     state["rooms"] = rooms;
-    // What a return after time away earned, waiting for the welcome back to pay it.
-    state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
   }
   if (const paw::CameraController* camera = paw::CameraController::instance) {
-    // A drag moves the hotel when the interface lets it through and the camera is free to move.
+    // A drag reaches the world when nothing covers it and the camera takes drags.
     state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();
     const glm::vec3 rig = camera->myTransform->Position();
     state["camera"] = {{"x", rig.x}, {"z", rig.z}, {"size", camera->myCamera->orthographicSize}};
@@ -108,6 +112,7 @@ json GameTarget::State() {
                       {"z", at.z}});
     }
     state["guests"] = list;
+    state["pickupQueue"] = guests->pickup.clientsToPickup.size();  // guests waiting at the kerb to go home
   }
   return state;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -62,6 +63,8 @@ class Physics {
   // The nearest collider on a layer in layerMask that the ray meets within maxDistance.
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                     uint32_t layerMask = 0xffffffffu) const;
+  // The enabled colliders on active objects, in the order they were enabled.
+  std::span<const Collider* const> Colliders() const { return colliders_; }
 
  private:
   friend class Collider;

@@ -117,6 +117,8 @@ class GameManager : public engine::Component {
     std::function<void(bool checkAwayBonusAfterwards)> showDailyReward;
     // Rewrites the top bar's labels (cash, income per minute, gems, tickets) after every refresh.
     std::function<void()> refreshLabels;
+    // Fly coins or gems from the screen's centre into their counter; the hub credits the cash itself.
+    std::function<void()> animateEarnCash, animateEarnGem;
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.

@@ -52,6 +52,7 @@ void GameManager::EarnGem(int amount, const std::string& originType, const std::
   amount = std::max(amount, 0);
   economy.gem = Saturate(int64_t{economy.gem} + amount);
   Cache::SaveInt(kGemKey, economy.gem);
+  if (hooks.animateEarnGem) hooks.animateEarnGem();
   Refresh();
   AnalyticsManager::EventSource(kGemCurrency, static_cast<float>(amount), originType, originID);
 }
@@ -84,6 +85,7 @@ void GameManager::EarnCashAfterFlight(const Ombrix& amount) {
   if (!IsCreditable(amount)) return;
   uint64_t id = flyingCash.nextId++;
   flyingCash.flights.push_back({id, amount});
+  if (hooks.animateEarnCash) hooks.animateEarnCash();
   StartRoutine(CreditAfterFlight(id), engine::RoutineLife::kKeepOnDisable);
 }
 

@@ -82,6 +82,8 @@ constexpr float kGradientTurnSeconds = 8;
 constexpr float kFadeSeconds = 1, kPanelFadeSeconds = 0.5f;
 constexpr float kBarStart = 0.1f;
 constexpr float kBarSmoothSeconds = 0.3f;
+constexpr double kUpdatePollSeconds = 0.1;
+constexpr double kBytesPerMegabyte = 1048576;
 
 // The child-directed keys of the ad networks, and the one network that takes a number instead.
 constexpr std::array<const char*, 5> kChildDirectedKeys = {"is_child_directed", "AdColony_COPPA", "AdMob_TFCD",
@@ -277,10 +279,17 @@ engine::Routine LoadingScreen::LoadRoutine() {
 }
 
 engine::Routine LoadingScreen::CheckForUpdate() {
-  // The store answers at once on every platform the game ships on today; a late answer is not read.
-  updateAvailable = services && services->system && services->system->UpdateAvailable();
+  updateService = services ? services->updates.get() : nullptr;
+  std::shared_ptr<const platform::UpdateOperation> request;
+  if (updateService) request = updateService->CheckForUpdate();
+  while (request && !request->done) {
+    co_await engine::NextFrame();
+  }
+  if (request && !request->failed) {
+    updateInfo = request->info;
+    if (updateInfo->updateAvailable) updateAvailable = true;
+  }
   updateChecked = true;
-  co_return;
 }
 
 void LoadingScreen::InitializeAdvertising() {
@@ -408,8 +417,53 @@ void LoadingScreen::StartUpdate() {
 }
 
 engine::Routine LoadingScreen::StartFlexibleUpdate() {
-  // The desktop's store has no update service: a started update fails at once, and the game starts.
+  std::shared_ptr<const platform::UpdateOperation> request;
+  if (updateService && updateInfo) request = updateService->StartUpdate(*updateInfo, /*immediate=*/false);
+  bool failed = !request;
+  while (!failed && !request->done) {
+    failed = !ShowUpdateProgress(*request);
+    if (!failed) {
+      co_await engine::Seconds(kUpdatePollSeconds);
+    }
+  }
+  failed = failed || request->failed || request->status == platform::UpdateStatus::kFailed;
+  if (!failed) {
+    SetStatus("COMPLETED!", "Finishing up, please wait...");
+    std::shared_ptr<const platform::UpdateOperation> completion = updateService->CompleteUpdate();
+    while (!completion->done) {
+      co_await engine::NextFrame();
+    }
+  }
+  // A completed update restarts the app; still being here means that it did not happen.
   SetStatus("UPDATE FAILED...", "Starting game...");
+  co_await engine::Seconds(1);
+  SkipUpdate();
+}
+
+bool LoadingScreen::ShowUpdateProgress(const platform::UpdateOperation& request) {
+  switch (request.status) {
+    case platform::UpdateStatus::kDownloading: {
+      const double total = static_cast<double>(request.bytesToDownload) / kBytesPerMegabyte;
+      const double downloaded = total * request.downloadProgress;
+      SetStatus("DOWNLOADING...", fmt::format("{:.2f} / {:.2f} MB", downloaded, total));
+      SetBar(request.downloadProgress, false);
+      return true;
+    }
+    case platform::UpdateStatus::kInstalling:
+      SetStatus("INSTALLING...", "Please wait...");
+      SetBar(1, false);
+      return true;
+    case platform::UpdateStatus::kFailed: return false;
+    default: return true;
+  }
+}
+
+engine::Routine LoadingScreen::StartImmediateUpdate() {
+  std::shared_ptr<const platform::UpdateOperation> request;
+  if (updateService && updateInfo) request = updateService->StartUpdate(*updateInfo, /*immediate=*/true);
+  while (request && !request->done) {
+    co_await engine::NextFrame();
+  }
   co_await engine::Seconds(1);
   SkipUpdate();
 }

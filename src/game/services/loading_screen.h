@@ -15,6 +15,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "platform/store_updates.h"
 
 namespace engine {
 class Button;
@@ -91,7 +92,9 @@ class LoadingScreen : public engine::Component {
   std::function<int()> displayRefreshRate;          // Hz of the display now; may be empty
   std::function<void(int fps)> setTargetFrameRate;  // the app's frame pacing; may be empty
 
-  // Update service state: the desktop's store never reports an update, but the offer stands ready.
+  // The store's update service (none: no offer), its answer to the check, and whether it offers one.
+  platform::StoreUpdates* updateService = nullptr;
+  std::optional<platform::UpdateInfo> updateInfo;
   bool updateChecked = false;
   bool updateAvailable = false;
   int sessionCount = 0;
@@ -147,6 +150,9 @@ class LoadingScreen : public engine::Component {
   // The age gate's confirm button: store the year, start advertising and hand over.
   void Confirm();
 
+  // An immediate update, then the game after 1 s. Built for a store that asks for one; nothing starts it.
+  engine::Routine StartImmediateUpdate();
+
   // What the bar shows, 0..1, where its smooth movement is heading.
   float BarTarget() const { return barTarget_; }
 
@@ -178,6 +184,8 @@ class LoadingScreen : public engine::Component {
   void SetBar(float progress, bool smooth);
   int CurrentYear() const;
   void SetStatus(const std::string& status, const std::string& progress);
+  // The two status lines and the bar for a running update; false once the store reports it failed.
+  bool ShowUpdateProgress(const platform::UpdateOperation& request);
 
   float barTarget_ = 0;
   engine::Tween openingFade_;

@@ -157,7 +157,7 @@ void PopupChoice::Refresh() {
       glm::vec2 at = textCurrentTime->Rect().AnchoredPosition();
       textCurrentTime->Rect().SetAnchoredPosition({at.x, boosted ? kTimeYBoosted : kTimeY});
       textCurrentTime->SetFontSize(boosted ? kTimeSizeBoosted : kTimeSize);
-      textCurrentTime->SetColor(boosted ? Constants::Color_yellow : Constants::Color_white);
+      textCurrentTime->SetColor(boosted ? timeBoostedColour : timeColour);
     }
   }
 
@@ -208,7 +208,9 @@ void PopupChoice::Step(int direction) {
   }
   if (layoutRT != nullptr) {
     slideTween_.Kill();
-    layoutRT->SetAnchoredPosition({direction > 0 ? -kSlideFrom.x : kSlideFrom.x, kSlideFrom.y});
+    // The slide runs along x only; the content keeps its own height.
+    float restY = layoutRT->AnchoredPosition().y;
+    layoutRT->SetAnchoredPosition({direction > 0 ? -kSlideFrom.x : kSlideFrom.x, restY});
     slideTween_ = engine::AnchorMoveX(*layoutRT, 0, kSlideSeconds).Ease(engine::Ease::OutCubic);
   }
   focusedGenerator = list[target];

@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/canvas/graphic.h"
 #include "engine/scene/component.h"
@@ -50,7 +51,7 @@ class PopupChoice : public engine::Component {
   static constexpr int kMaxStack = 8;
   static constexpr float kShadowSeconds = 0.5f, kShadowDelay = 0.3f;
   static constexpr float kSlideSeconds = 0.6f;
-  static constexpr glm::vec2 kSlideFrom{150, 405};  // the content's start when stepping (x negated for next)
+  static constexpr glm::vec2 kSlideFrom{150, 0};  // the content's start when stepping (x negated for next)
   static constexpr glm::vec3 kStepFocusOffset{-12, 0, 12};
   static constexpr float kFocusSeconds = 0.7f;
   static constexpr float kFlashFrom = 0.1f, kFlashTo = 0.2f, kFlashSeconds = 0.3f;
@@ -112,6 +113,9 @@ class PopupChoice : public engine::Component {
   ProgressRing* indicatorTime = nullptr;
   engine::Object* indicatorTimeBoost = nullptr;
 
+  // The use time's colour without and with the speed boost (the scene may fit them to its ring).
+  glm::vec4 timeColour{1, 1, 1, 1};
+  glm::vec4 timeBoostedColour{1, 0.92f, 0.016f, 1};
   std::vector<engine::UiGradient::Key> bgGradient;  // the background's keys as the room tints them
 
   void Prepare(Generator& gen);

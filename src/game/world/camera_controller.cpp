@@ -28,6 +28,7 @@ constexpr float kRayDepth = 10;
 constexpr float kRayFollowsDrag = 1.0f / 5;
 constexpr float kZoomSmoothing = 8;
 constexpr float kPinchPull = 150;
+constexpr float kStrokeFade = 2;
 
 }  // namespace
 
@@ -75,6 +76,7 @@ void CameraController::Update(float dt) {
   StepDrag(dt);
   if (hooks.reanchorIndicators) hooks.reanchorIndicators();
   fingerDragRaw = glm::vec3(0);
+  if (!touchingClient && stroking.fadeStrokeBackground) stroking.fadeStrokeBackground(kStrokeFade * dt);
   fingerPinchSmoothened = camera::Lerp(fingerPinchSmoothened, fingerPinchRaw, kZoomSmoothing * dt);
   fingerDoubleTapZoomSmoothened =
       camera::Lerp(fingerDoubleTapZoomSmoothened, fingerDoubleTapZoomRaw, kZoomSmoothing * dt);

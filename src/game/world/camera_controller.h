@@ -6,14 +6,15 @@
 // objects, rooms and followed guests when asked, and drifts the light ray. It lives as long as the game scene.
 //
 // The concerns have a file each: camera_controller.cpp (fields, frame), camera_controller_input.cpp (fingers,
-// taps), camera_controller_focus.cpp (focus moves, snaps, size tweens, conversions). The scene-free rules are
-// in camera_rules.h.
+// taps), camera_controller_stroke.cpp (stroking a dog), camera_controller_focus.cpp (focus moves, snaps, size
+// tweens, conversions). The scene-free rules are in camera_rules.h.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -67,6 +68,26 @@ class CameraController : public engine::Component {
     std::function<glm::vec2()> canvasSize;     // the interface root's size (empty: the screen's)
   };
 
+  // Stroking a dog on its profile panel: what the guest and the panel do, wired by the scene. Empty hooks
+  // answer false and do nothing.
+  struct Stroking {
+    std::function<bool()> profileOpen;
+    std::function<void()> finishStrokeTutorial;
+    // Not using a room and its needs running.
+    std::function<bool(engine::Transform& guest)> canBeStroked;
+    std::function<void(engine::Transform& guest, bool touched)> setBeingTouched;
+    // Stops a walking guest; true when it was walking.
+    std::function<bool(engine::Transform& guest)> stopWalking;
+    std::function<bool(engine::Transform& guest)> strokeRunning;
+    // Moves the guest's animation speed toward `speed` by the lerp factor.
+    std::function<void(engine::Transform& guest, float speed, float factor)> easeAnimation;
+    // The panel's stroke background: shown and coloured toward its stroke colour, or faded out, by the factor.
+    std::function<void(float factor)> showStrokeBackground;
+    std::function<void(float factor)> fadeStrokeBackground;
+    // A quick touch released high on the screen: the low click, the profile hidden and the HUD shown.
+    std::function<void()> closeProfile;
+  };
+
   CameraController(engine::Camera& camera, engine::Touch* touch);
   ~CameraController() override;
 
@@ -98,8 +119,11 @@ class CameraController : public engine::Component {
   float timeInSession = 0;  // seconds played since the game scene started
   PostProcessingManager* postProcessingManager = nullptr;
 
+  engine::Transform* clientBeingTouched = nullptr;
+
   TapRoutes routes;
   Hooks hooks;
+  Stroking stroking;
 
   // The world disappears behind full-screen panels (the far clip plane closes in).
   void SetWorldVisibility(bool visible);
@@ -150,6 +174,14 @@ class CameraController : public engine::Component {
   // What a hit object's name stands for, routed through `routes`; returns whether anything acted.
   bool RouteHit(engine::Object& hit, glm::vec3 groundPoint);
 
+  // The world's objects a tap would reach now: named, at the screen point over the middle of each collider
+  // that is on screen, not behind the interface, and the first thing a tap there hits.
+  struct Tappable {
+    std::string name;
+    glm::vec2 screen;
+  };
+  std::vector<Tappable> TappableObjects() const;
+
   // The drag in the state the driver reports: on, and not held by a focus move or a stroke.
   bool CanDrag() const { return fingerDragEnabled && !touchingClient; }
 
@@ -166,6 +198,9 @@ class CameraController : public engine::Component {
   void StepLightRay(float dt);
   void StepDrag(float dt);
   void StepZoom(float dt);
+  void EndStroke(const engine::Finger& first);
+  void BeginStroke(const engine::Finger& finger);
+  void KeepStroking(engine::Touch::FingerList fingers);
   bool DogShowOpen() const { return hooks.dogShowOpen && hooks.dogShowOpen(); }
   bool ZoomMayAct() const;
   // Kills the rig's tweens, releasing what a focus move cut short held.

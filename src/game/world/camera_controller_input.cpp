@@ -45,7 +45,12 @@ void CameraController::HandleFingerUpdate(const engine::Finger& finger) {
 void CameraController::HandleFingerGesture(engine::Touch::FingerList fingers) {
   // Two or more fingers, or the one lifting, end a touch.
   const bool ending = fingers.size() >= 2 || (fingers.size() == 1 && fingers[0]->up);
-  if (ending && !DogShowOpen()) touchingClient = false;
+  if (ending && !DogShowOpen()) {
+    touchingClient = false;
+    if (clientBeingTouched) EndStroke(*fingers[0]);
+  }
+  if (fingers.size() == 1) BeginStroke(*fingers[0]);
+  KeepStroking(fingers);
   if (touch_) {
     const float pinch = touch_->PinchScale(fingers);
     fingerPinchRaw = pinch * pinch;
@@ -76,6 +81,29 @@ void CameraController::ProcessTap(const engine::Finger& finger) {
     return;
   }
   RouteHit(*hit->object, ground.value_or(hit->point));
+}
+
+std::vector<CameraController::Tappable> CameraController::TappableObjects() const {
+  std::vector<Tappable> found;
+  const uint32_t mask = tapDogsToViewProfile ? kTapMaskWithGuests : kTapMask;
+  const glm::vec2 screen = engine::Camera::ScreenSize();
+  const engine::Physics& physics = GetWorld().GetPhysics();
+  for (const engine::Collider* collider : physics.Colliders()) {
+    engine::Object& object = collider->GetObject();
+    if ((engine::LayerBit(object.Layer()) & mask) == 0) continue;
+    glm::vec3 middle = collider->GetTransform().Position();
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider))
+      middle = collider->GetTransform().TransformPoint(box->center);
+    else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(collider))
+      middle = collider->GetTransform().TransformPoint(sphere->center);
+    const glm::vec3 at = myCamera->WorldToScreenPoint(middle);
+    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+    const glm::vec2 point(at.x, at.y);
+    if (touch_ && touch_->IsOverInterface(point)) continue;
+    const std::optional<engine::RaycastHit> hit = physics.Raycast(myCamera->ScreenPointToRay(point), kTapReach, mask);
+    if (hit && hit->collider == collider) found.push_back({object.Name(), point});
+  }
+  return found;
 }
 
 bool CameraController::RouteHit(engine::Object& hit, glm::vec3 groundPoint) {

@@ -49,8 +49,8 @@ void PostProcessingManager::UseDefaultProfiles() {
   weatherEffects = {{"Sunny", {0.04f, 0.0f}, {1.0f, 1.0f, 1.0f}},
                     {"Warm", {0.16f, 0.02f}, {1.04f, 1.0f, 0.9f}},
                     {"Cloudy", {-0.08f, 0.0f}, {0.94f, 0.98f, 0.96f}},
-                    {"Rainy", {-0.22f, -0.02f}, {0.86f, 0.96f, 0.9f}},
-                    {"Snowy", {-0.32f, 0.03f}, {1.1f, 1.12f, 1.16f}}};
+                    {"Rainy", {-0.12f, -0.01f}, {0.86f, 0.96f, 0.9f}},
+                    {"Snowy", {-0.2f, 0.03f}, {1.1f, 1.12f, 1.16f}}};
 }
 
 void PostProcessingManager::Awake() { instance = this; }

@@ -56,6 +56,8 @@ class InterfaceOpening : public engine::Component {
  protected:
   void Awake() override {
     ui_.AdoptPanels(ui_.GetObject().GetComponentsInChildren<Panel>(true));
+    // The currency buttons wait for the first-time tutorial, whether or not the main screen may open.
+    ui_.SetCurrencyIndicatorButtons(true);
     ui_.Show(ui_.panelInGame);
   }
 
@@ -185,9 +187,9 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
 
   AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
-  BuildHotelWorld(scene, context, hubObject);
   AddInterface(scene, context, hub);
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
+  BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
 }
 

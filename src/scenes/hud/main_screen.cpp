@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "game/presentation/bonus_overlay.h"
+#include "game/presentation/earn_effect.h"
 #include "game/presentation/glow_animation.h"
 #include "game/ui/button_animate.h"
 #include "game/ui/message.h"
@@ -28,6 +29,33 @@ constexpr int kToastOrder = 20;
 // A point given as the picture reads it: x from the left, y down from the top.
 glm::vec2 FromTop(float x, float y) { return {x, H - y}; }
 
+// Coins or gems that burst from a point of the screen and fly into a counter's icon: a point-sized layer on
+// the icon's centre (where they land) above the pill, its flying icons and a soft glow, idle until used.
+EarnEffect& BuildEarnEffect(engine::Object& pill, std::string name, engine::RectTransform& counterIcon,
+                            const std::string& icon) {
+  constexpr int kIcons = 10;
+  constexpr glm::vec2 kIconSize{100, 100};
+  const glm::vec2 centre = counterIcon.AnchoredPosition() +
+                           (glm::vec2(0.5f) - counterIcon.Pivot()) * counterIcon.SizeDelta() +
+                           counterIcon.AnchorMin() * engine::RectOf(pill)->SizeDelta();
+  engine::RectTransform& layer = kit::Node(pill, std::move(name), kit::Centre(centre, {0, 0}));
+  EarnEffect& effect = layer.GetObject().AddComponent<EarnEffect>();
+  effect.rootCentre = {W / 2, H / 2};
+  effect.targetMainRT = &counterIcon;
+  if (engine::Image* glow = kit::SpriteNode(layer.GetObject(), "Glow", kit::At({0.5f, 0.5f}, {0, 0}, {0, 0}), "glow")) {
+    effect.glow = glow;
+    effect.glowRT = &glow->Rect();
+    glow->GetObject().SetActive(false);
+  }
+  for (int i = 0; i < kIcons; ++i) {
+    engine::Image* flying = kit::SpriteNode(layer.GetObject(), "Icon", kit::At({0.5f, 0.5f}, {0, 0}, kIconSize), icon);
+    if (flying == nullptr) break;  // no pictures to fly
+    flying->GetObject().SetActive(false);
+    effect.earningTransforms.push_back(&flying->Rect());
+  }
+  return effect;
+}
+
 // The currency bar: cash with its income chip, and gems, 18..98 below the top.
 void BuildCurrencyBar(engine::Object& root, MainScreen& s, const Bindings& b) {
   constexpr float kTop = 18, kHeight = 80;
@@ -38,6 +66,10 @@ void BuildCurrencyBar(engine::Object& root, MainScreen& s, const Bindings& b) {
                              b.openCashStore);
   s.gems = kit::CurrencyPill(bar, "ButtonGem", kit::At({1, 1}, {-18, -kTop}, {330, kHeight}), "gem", "", false,
                              b.openGemStore);
+  engine::Object& cashPill = *s.cash.pill.object;
+  engine::Object& gemPill = *s.gems.pill.object;
+  s.earnEffectCash = &BuildEarnEffect(cashPill, "EarnEffectCash", *engine::RectOf(*cashPill.Find("Disc")), "cash");
+  s.earnEffectGem = &BuildEarnEffect(gemPill, "EarnEffectGem", *engine::RectOf(*gemPill.Find("Icon")), "gem");
 }
 
 // An instant-reward tab that sticks out of the right edge: a big icon over a caption.

@@ -18,6 +18,7 @@ class Object;
 
 namespace paw {
 class BonusOverlay;
+class EarnEffect;
 class GameManager;
 class Message;
 class Panel;
@@ -40,6 +41,8 @@ struct MainScreen {
   Panel* panelQuit = nullptr;
   engine::RectTransform* currencyBar = nullptr;
   kit::CurrencyPillParts cash, gems;
+  EarnEffect* earnEffectCash = nullptr;  // coins flying into the cash counter
+  EarnEffect* earnEffectGem = nullptr;
   kit::ButtonParts daily, quiz, settings, instantCash, instantGuest, instantComplete, boost, missions;
   kit::ButtonParts store, dogs, build, dogShow, stats;
   engine::Object* dailyBadge = nullptr;
@@ -55,7 +58,8 @@ struct MainScreen {
 MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings);
 
 // Lets the hub rewrite the currency bar (cash, income per minute, gems) and the dog show's ticket count
-// after every change. The hub and the screen live as long as the same scene.
+// after every change, and fly coins and gems into their counters as it earns them. The hub and the screen
+// live as long as the same scene.
 void BindToHub(const MainScreen& screen, GameManager& hub);
 
 }  // namespace paw::hud

@@ -1,8 +1,10 @@
-// The main screen's labels as the hub's values: it rewrites them after every change of a currency.
+// The main screen's labels as the hub's values: it rewrites them after every change of a currency, and
+// flies coins and gems into the counters as it earns them.
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/presentation/earn_effect.h"
 #include "scenes/hud/main_screen.h"
 
 namespace paw::hud {
@@ -22,6 +24,10 @@ void BindToHub(const MainScreen& screen, GameManager& hub) {
     badge->SetActive(held > 0);
     tickets->SetText(GameManager::FormatCountString(held));
   };
+  EarnEffect* coins = screen.earnEffectCash;
+  EarnEffect* gems = screen.earnEffectGem;
+  hub.hooks.animateEarnCash = [coins] { coins->Animate(); };
+  hub.hooks.animateEarnGem = [gems] { gems->Animate(); };
 }
 
 }  // namespace paw::hud

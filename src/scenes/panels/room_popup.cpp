@@ -71,8 +71,8 @@ struct Column {
 
 Column MakeColumn(engine::Object& parent, const std::string& name, float x, const std::string& title) {
   Column c;
-  engine::Shape& box = kit::Box(parent, name, kit::Centre({x, kColumnBottom + kColumnHeight / 2},
-                                                           {kColumnWidth, kColumnHeight}), 40);
+  engine::Shape& box =
+      kit::Box(parent, name, kit::Centre({x, kColumnBottom + kColumnHeight / 2}, {kColumnWidth, kColumnHeight}), 40);
   c.box = &box.GetObject();
   engine::ShapeStyle flash;
   flash.radius = 34;
@@ -90,6 +90,16 @@ kit::ButtonParts PriceButton(engine::Object& column, const std::string& name, st
   kit::ButtonParts b = kit::ToneButton(column, name, kit::At({0.5f, 0}, {0, 26}, {kButtonWidth, kButtonHeight}),
                                        Tone::Green, "", std::move(onClick), kit::type::kButton + 4);
   b.animate->autoTapOnHold = true;  // holding the price keeps buying
+  // A soft white flash that swells over the button when it becomes affordable and after each purchase.
+  engine::ShapeStyle flash;
+  flash.radius = 40;
+  flash.faceTop = flash.faceBottom = glm::vec4(1, 1, 1, 0.55f);
+  engine::Shape& pop = kit::ShapeNode(*b.object, "Pop", kit::Fill({0, 0, 0, 0}), flash);
+  pop.SetRaycastTarget(false);
+  pop.SetEnabled(false);
+  b.animate->pop = &pop.Rect();
+  b.animate->popImage = &pop;
+  b.animate->popToScale = 1.25f;
   return b;
 }
 
@@ -99,7 +109,8 @@ engine::Object& FullMarker(engine::Object& column, const std::string& name) {
   style.radius = 40;
   engine::Shape& marker =
       kit::ShapeNode(column, name, kit::At({0.5f, 0}, {0, 26}, {kButtonWidth, kButtonHeight - 12}), style);
-  kit::Label(marker.GetObject(), "Label", "MAX", kit::Fill({10, 0, 10, 0}), kit::OnColour(kit::type::kButton, 0x9A5A10));
+  kit::Label(marker.GetObject(), "Label", "MAX", kit::Fill({10, 0, 10, 0}),
+             kit::OnColour(kit::type::kButton, 0x9A5A10));
   marker.GetObject().SetActive(false);
   return marker.GetObject();
 }
@@ -136,8 +147,7 @@ void BuildHeader(engine::Object& o, PopupChoice& popup) {
   name.align = engine::TextAlign::kLeft;
   popup.textGeneratorName = &kit::Label(o, "Name", "", kit::At({0, 0}, {318, 672}, {560, 96}), name);
 
-  engine::Shape& pill = kit::ShapeNode(o, "Income", kit::At({0, 0}, {318, 606}, {430, 62}),
-                                       kit::WellStyle(0.45f));
+  engine::Shape& pill = kit::ShapeNode(o, "Income", kit::At({0, 0}, {318, 606}, {430, 62}), kit::WellStyle(0.45f));
   kit::Icon(pill.GetObject(), "Cash", "cash", kit::Centre({34, 31}, {48, 48}));
   engine::TextFormat income = kit::OnColour(kit::type::kBody, kit::colour::kWell);
   income.align = engine::TextAlign::kLeft;
@@ -183,7 +193,8 @@ RoomPopup BuildRoomPopup(engine::Object& canvasRoot, UIManager& ui) {
   engine::Shape& sheet = Sheet(l);
   // The room's colour glows down from the sheet's top edge.
   engine::Image* tint = kit::SpriteNode(sheet.GetObject(), "Glow", kit::At({0.5f, 1}, {0, 120}, {1000, 520}), "glow");
-  if (tint == nullptr) tint = &kit::Node(sheet.GetObject(), "Glow", kit::Fill()).GetObject().AddComponent<engine::Image>();
+  if (tint == nullptr)
+    tint = &kit::Node(sheet.GetObject(), "Glow", kit::Fill()).GetObject().AddComponent<engine::Image>();
   tint->SetRaycastTarget(false);
   popup.backgroundGradient = &tint->GetObject().AddComponent<engine::UiGradient>();
   popup.backgroundGradient->SetKeys({{0, glm::vec4(1, 1, 1, kSoftTint)}, {1, glm::vec4(1, 1, 1, kSoftTint)}});
@@ -224,8 +235,9 @@ RoomPopup BuildRoomPopup(engine::Object& canvasRoot, UIManager& ui) {
   const float rowWidth = kStackPerRow * kStackCell + (kStackPerRow - 1) * 10;
   ProgressStack* stack = nullptr;
   for (int row = 0; row < kStackRows; ++row) {
-    ProgressStack& part = kit::StackRow(*capacity.box, "Stack" + std::to_string(row),
-                                        kit::At({0.5f, 1}, {0, -176 - row * 64.0f}, {rowWidth, kStackCell}), kStackPerRow);
+    ProgressStack& part =
+        kit::StackRow(*capacity.box, "Stack" + std::to_string(row),
+                      kit::At({0.5f, 1}, {0, -176 - row * 64.0f}, {rowWidth, kStackCell}), kStackPerRow);
     if (stack == nullptr) {
       stack = &part;
     } else {
@@ -249,11 +261,14 @@ RoomPopup BuildRoomPopup(engine::Object& canvasRoot, UIManager& ui) {
   popup.indicatorTime = timeRing.ring;
   kit::Icon(timeRing.ring->GetObject(), "Clock", "clock", kit::Centre({kRingDiameter / 2, 142}, {44, 44}));
   popup.textCurrentTime = timeRing.label;
+  // On the cream ring the use time reads dark, and amber while the speed boost runs.
+  popup.timeColour = kit::Hex(kit::colour::kTextOnCream);
+  popup.timeBoostedColour = kit::Hex(0xE08A00);
   timeRing.label->SetFontSize(PopupChoice::kTimeSize);
   timeRing.label->Rect().SetAnchoredPosition({0, 0});
-  engine::Shape& boost = kit::ShapeNode(timeRing.ring->GetObject(), "Boost",
-                                        kit::Centre({kRingDiameter / 2, 50}, {96, 40}),
-                                        kit::PillStyle(0xFFE07A, 0xF7B733, 0x9A5A10, 3));
+  engine::Shape& boost =
+      kit::ShapeNode(timeRing.ring->GetObject(), "Boost", kit::Centre({kRingDiameter / 2, 50}, {96, 40}),
+                     kit::PillStyle(0xFFE07A, 0xF7B733, 0x9A5A10, 3));
   kit::Label(boost.GetObject(), "Label", "x1.5", kit::Fill(), kit::OnColour(kit::type::kChip, 0x9A5A10));
   popup.indicatorTimeBoost = &boost.GetObject();
   popup.indicatorTimeBoost->SetActive(false);
@@ -265,10 +280,11 @@ RoomPopup BuildRoomPopup(engine::Object& canvasRoot, UIManager& ui) {
   popup.boxUpgradeTimeFull = &FullMarker(*speed.box, "TimeFull");
 
   // The arrows to the neighbouring rooms, over the world above the sheet.
-  r.previous = kit::RoundButton(o, "ButtonPrevious", {84, kArrowY}, kArrowDiameter, Tone::Blue, "arrow-left", {},
-                                [p] { p->PressPrevious(); }, 0.5f);
-  r.next = kit::RoundButton(o, "ButtonNext", {W - 84, kArrowY}, kArrowDiameter, Tone::Blue, "arrow-right", {},
-                            [p] { p->PressNext(); }, 0.5f);
+  r.previous = kit::RoundButton(
+      o, "ButtonPrevious", {84, kArrowY}, kArrowDiameter, Tone::Blue, "arrow-left", {}, [p] { p->PressPrevious(); },
+      0.5f);
+  r.next = kit::RoundButton(
+      o, "ButtonNext", {W - 84, kArrowY}, kArrowDiameter, Tone::Blue, "arrow-right", {}, [p] { p->PressNext(); }, 0.5f);
   popup.buttonPrevious = r.previous.animate;
   popup.buttonNext = r.next.animate;
 

@@ -8,7 +8,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/world/camera_controller.h"
+#include "game/world/clouds.h"
+#include "game/world/day_night.h"
 #include "game/world/weather.h"
+#include "scenes/world/hotel_scenery.h"
 
 namespace paw::scenes {
 namespace {
@@ -16,11 +19,17 @@ namespace {
 // The atlas: three square cells side by side — a rain streak, a snowflake, the light ray's soft beam.
 constexpr int kCell = 64, kCells = 3;
 constexpr int kRainCell = 0, kSnowCell = 1, kRayCell = 2;
-const glm::vec4 kRainColour{0.82f, 0.9f, 1.0f, 0.75f};
+const glm::vec4 kRainColour{0.78f, 0.86f, 1.0f, 0.9f};
 const glm::vec4 kSnowColour{1.0f, 1.0f, 1.0f, 0.95f};
-const glm::vec4 kRayColour{1.0f, 0.96f, 0.84f, 0.22f};
+const glm::vec4 kRayColour{1.0f, 0.97f, 0.86f, 0.42f};
 constexpr float kRaySize = 26;
-constexpr float kRayTurn = 28;  // degrees: the beam falls from the upper left
+const glm::vec3 kHaloColour{1.0f, 0.88f, 0.6f};
+constexpr float kHaloSize = 4.5f;
+constexpr float kCloudShadow = 0.13f;
+// Above the raised floors, pavements and every layer on them, so a shadow falls on all of them; what stands
+// taller hides the shadow behind it, as it would.
+constexpr float kCloudShadowHeight = 0.3f;
+constexpr float kRayTurn = 32;  // degrees clockwise: the beams fall from the upper left
 
 engine::UvRect Cell(int cell) {
   return {{static_cast<float>(cell) / kCells, 0}, {static_cast<float>(cell + 1) / kCells, 1}};
@@ -39,8 +48,12 @@ float Coverage(int cell, float u, float v) {
              (0.45f + 0.55f * (1 - v) / 2);
     case kSnowCell:  // a soft round flake
       return 1 - Smooth(0.3f, 0.85f, std::sqrt(u * u + v * v));
-    default:  // a beam across the cell, fading at its ends
-      return (1 - Smooth(0.05f, 0.4f, std::abs(u))) * (1 - Smooth(0.3f, 1.0f, std::abs(v)));
+    default: {  // three beams of sunlight side by side, fading at their ends
+      const float beams = (1 - Smooth(0.02f, 0.12f, std::abs(u + 0.42f))) * 0.6f +
+                          (1 - Smooth(0.03f, 0.2f, std::abs(u))) +
+                          (1 - Smooth(0.02f, 0.1f, std::abs(u - 0.36f))) * 0.45f;
+      return std::min(1.0f, beams) * (1 - Smooth(0.2f, 1.0f, std::abs(v)));
+    }
   }
 }
 
@@ -60,13 +73,32 @@ std::unique_ptr<engine::Texture> MakeAtlas() {
 
 }  // namespace
 
-HotelEffects::HotelEffects(const Weather& weather, const CameraController& camera)
-    : weather_(&weather), camera_(&camera) {
+HotelEffects::HotelEffects(const Weather& weather, const CameraController& camera, const PostProcessingManager& day,
+                           const HotelScenery& scenery, const CloudManager& clouds)
+    : weather_(&weather), camera_(&camera), day_(&day), scenery_(&scenery), clouds_(&clouds) {
   drawOrder = 100;
 }
 
 void HotelEffects::DrawWorld(const engine::WorldPass& pass) {
+  // The clouds' shadows fade with the daylight.
+  blobs_.clear();
+  const float daylight = 1 - day_->Night();
+  if (daylight > 0.01f)
+    for (const engine::Transform* cloud : clouds_->clouds) {
+      const glm::vec3 at = cloud->Position();
+      const glm::vec3 size = cloud->LossyScale();
+      blobs_.push_back(
+          {{at.x, kCloudShadowHeight, at.z}, {size.x, size.z}, cloud->EulerAngles().y, kCloudShadow * daylight});
+    }
+  if (!blobs_.empty()) {
+    if (!shadows_) shadows_ = std::make_unique<engine::BlobRenderer>();
+    shadows_->Draw(blobs_, pass.camera);
+  }
   particles_.clear();
+  if (day_->streetLightsOn && day_->streetLightAlpha > 0.01f) {
+    const glm::vec4 colour(kHaloColour, day_->streetLightAlpha);
+    for (glm::vec3 lamp : scenery_->Lamps()) particles_.push_back({lamp, kHaloSize, colour, 0, Cell(kSnowCell)});
+  }
   if (camera_->godRay && camera_->godRayAlpha > 0.01f) {
     glm::vec4 colour = kRayColour;
     colour.a *= camera_->godRayAlpha;

@@ -3,7 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,7 +37,34 @@ void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3
     indices.push_back(base + lod.indices[i] - low);
 }
 
+// A street lamp's globe: half a unit across, 4.5 units up, lit pale yellow.
+constexpr float kLampLow = 4.0f, kLampHigh = 5.0f;
+constexpr uint8_t kFullGlow = 255, kLampRed = 235, kLampGreen = 215;
+constexpr float kLampReach = 1.2f;  // vertices this close to a globe's middle belong to it
+
 }  // namespace
+
+std::vector<glm::vec3> FindLamps(const std::vector<engine::SceneryVertex>& propVertices) {
+  struct Globe {
+    glm::vec3 sum{0};
+    int count = 0;
+    glm::vec3 Centre() const { return sum / static_cast<float>(count); }
+  };
+  std::vector<Globe> globes;  // few: the filter passes only the globes' own vertices
+  for (const engine::SceneryVertex& v : propVertices) {
+    if (v.colour[3] != kFullGlow || v.colour[0] < kLampRed || v.colour[1] < kLampGreen) continue;
+    if (v.position.y < kLampLow || v.position.y > kLampHigh) continue;
+    auto near = std::find_if(globes.begin(), globes.end(),
+                             [&](const Globe& g) { return glm::distance(g.Centre(), v.position) < kLampReach; });
+    if (near == globes.end()) near = globes.insert(globes.end(), Globe{});
+    near->sum += v.position;
+    ++near->count;
+  }
+  std::vector<glm::vec3> lamps;
+  lamps.reserve(globes.size());
+  for (const Globe& g : globes) lamps.push_back(g.Centre());
+  return lamps;
+}
 
 int HotelLevelFor(int prestige) { return std::clamp(prestige, 1, kHotelLevels); }
 
@@ -61,6 +90,7 @@ HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level) 
     }
     ++meshes.pieces;
   }
+  meshes.lamps = FindLamps(meshes.propVertices);
   return meshes;
 }
 
@@ -90,6 +120,7 @@ void HotelScenery::ShowLevel(int level) {
     spdlog::error("the hotel's level {} cannot be shown: {}", level, failure.what());
     pending_ = {};
   }
+  lamps_ = pending_.lamps;
   shownLevel_ = level;
   uploadPending_ = true;
   Changed();

@@ -23,8 +23,12 @@ namespace paw::scenes {
 struct HotelLevelMeshes {
   std::vector<engine::SceneryVertex> groundVertices, propVertices;
   std::vector<uint32_t> groundIndices, propIndices;
+  std::vector<glm::vec3> lamps;  // the middle of each lamp's glowing globe
   int pieces = 0;
 };
+
+// The globes of the street lamps among the props: fully glowing, pale yellow, at a lamp's height.
+std::vector<glm::vec3> FindLamps(const std::vector<engine::SceneryVertex>& propVertices);
 
 // The renovation levels there are, and the level shown for a renovation level outside them.
 inline constexpr int kHotelLevels = 6;
@@ -40,6 +44,7 @@ class HotelScenery : public engine::WorldLayer {
   HotelScenery(std::filesystem::path folder, const GameManager* hub);
 
   int ShownLevel() const { return shownLevel_; }
+  const std::vector<glm::vec3>& Lamps() const { return lamps_; }
   size_t TrianglesDrawn() const { return trianglesDrawn_; }
   void DrawWorld(const engine::WorldPass& pass) override;
 
@@ -60,6 +65,7 @@ class HotelScenery : public engine::WorldLayer {
   engine::SceneryBatch ground_, props_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;
   size_t trianglesDrawn_ = 0;
+  std::vector<glm::vec3> lamps_;
 };
 
 }  // namespace paw::scenes

@@ -1,13 +1,17 @@
 #include "scenes/world/hotel_world.h"
 
+#include <string>
+
 #include "engine/render/world_view.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/camera_rules.h"
+#include "game/world/clouds.h"
 #include "game/world/day_night.h"
 #include "game/world/weather.h"
 #include "scenes/scenes.h"
@@ -19,10 +23,16 @@ namespace {
 
 // The camera looks down 35 degrees, along the hotel's diagonal.
 constexpr glm::vec3 kCameraAngles{35, 135, 0};
-constexpr float kNearClip = 1, kFarClip = 1000;
+// The near plane lies inside the far one even when the world is hidden behind a panel (far 0.02).
+constexpr float kNearClip = 0.01f, kFarClip = 1000;
 // The light ray starts off to the right of the view, ahead of the camera.
 constexpr glm::vec3 kLightRayStart{60, 8, 10};
 const glm::vec4 kSkyColour{0.81f, 0.9f, 0.89f, 1};
+// Clouds: how many, where their crossing is centred, which way the wind blows (degrees) and how far to
+// either side of its line they drift.
+constexpr int kClouds = 10;
+constexpr glm::vec3 kCloudsMiddle{-15, 0, -25};
+constexpr float kWindHeading = 60, kCloudSpread = 45;
 
 }  // namespace
 
@@ -60,8 +70,24 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
   controller.postProcessingManager = &day;
 
   engine::Object& hotel = scene.CreateObject("Hotel");
-  hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>());
-  hotel.AddComponent<HotelEffects>(weather, controller);
+  // The wind blows the clouds along their parent's z, across the hotel's diagonal.
+  engine::Object& sky = scene.CreateObject("Clouds");
+  sky.GetTransform().SetPosition(kCloudsMiddle);
+  sky.GetTransform().SetEulerAngles({0, kWindHeading, 0});
+  auto& clouds = sky.AddComponent<CloudManager>();
+  engine::RandomGenerator& random = scene.GetWorld().GetRandom();
+  for (int i = 0; i < kClouds; ++i) {
+    engine::Object& cloud = scene.CreateObject("Cloud " + std::to_string(i), &sky);
+    const float along =
+        CloudManager::kStart + (CloudManager::kEnd - CloudManager::kStart) * static_cast<float>(i) / kClouds;
+    cloud.GetTransform().SetLocalPosition({random.Range(-kCloudSpread, kCloudSpread), 0, along});
+    cloud.GetTransform().SetLocalScale({random.Range(8.0f, 14.0f), 1, random.Range(6.0f, 10.0f)});
+    clouds.clouds.push_back(&cloud.GetTransform());
+  }
+
+  auto& scenery =
+      hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>());
+  hotel.AddComponent<HotelEffects>(weather, controller, day, scenery, clouds);
 }
 
 }  // namespace paw::scenes

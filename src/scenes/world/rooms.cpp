@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <random>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
+#include "engine/audio/sound_manifest.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/presentation/audio_manager_source.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
@@ -27,7 +33,11 @@ namespace paw::rooms {
 namespace {
 
 constexpr int kLooks = 4;
-constexpr float kNameHeight = 5;  // world units above the floor where the room's name floats
+constexpr float kNameHeight = 5;    // world units above the floor where the room's name floats
+constexpr float kTapHeight = 0.5f;  // world units: the floor's tap box reaches this high
+constexpr int kRoomSoundVariants = 10;
+constexpr const char* kRoomSoundFamily = "room";
+constexpr float kCameraFocusReach = 100;  // the camera looks at the point this far ahead
 
 std::vector<PropModel*>& Active() {
   static std::vector<PropModel*> active;
@@ -59,7 +69,7 @@ class RoomsStart : public engine::Component {
  protected:
   void Start() override {
     GameManager* hub = GameManager::instance;
-    const Cache* cache = Cache::instance;
+    const Cache* cache = Cache::instance;  // the hub's load has brought the saved records into it
     for (size_t i = 0; i < rooms.size(); ++i) {
       Generator& room = *rooms[i];
       if (cache != nullptr && i < cache->generatorStates.size()) {
@@ -82,7 +92,8 @@ class RoomsStart : public engine::Component {
 };
 
 Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomLayout* layout) {
-  engine::Object& object = Child(parent, "Room " + record.name);
+  // Taps are routed by the words in object names: "Gen <number>" is this room.
+  engine::Object& object = Child(parent, fmt::format("Gen {} {}", record.generatorNo, record.name));
   object.GetTransform().SetPosition({record.centre[0], 0, record.centre[1]});
   Generator& room = object.AddComponent<Generator>();
   room.ApplyRecord(record);
@@ -92,8 +103,12 @@ Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomL
   room.popupGradientColor2 = ParseColour(record.popupGradientColor2);
   const std::string id = ModelId(record.name);
 
-  room.floor = &Child(object, "Floor");
+  room.floor = &Child(object, fmt::format("Gen {} Floor", record.generatorNo));
   room.grass = room.floor;
+  // The floor takes the taps on the room: a thin box over its whole area.
+  auto& tapArea = room.floor->AddComponent<engine::BoxCollider>();
+  tapArea.size = {record.size[0], kTapHeight, record.size[1]};
+  tapArea.center = {0, kTapHeight / 2, 0};
   room.groupContent = &Child(object, "Content");
   room.groupLockByCash = &Child(object, "LockByCash");
   room.groupLockByRenovation = &Child(object, "LockByRenovation");
@@ -126,6 +141,41 @@ Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomL
   }
   room.boxes = &Prop(object, "Boxes", fmt::format("rooms/{}-unbuilt.prop", id));
   return room;
+}
+
+// The room's own sounds: the room family's clips numbered from ten times the room number.
+void AddRoomSounds(Generator& room, engine::Audio& audio, const engine::SoundManifest& manifest) {
+  room.audioObject = &Child(room.GetObject(), "Audio");
+  for (int variant = 0; variant < kRoomSoundVariants; ++variant) {
+    const engine::SoundEntry* entry = manifest.Find(kRoomSoundFamily, room.generatorNo * kRoomSoundVariants + variant);
+    if (entry == nullptr) continue;
+    room.sounds.push_back(&room.audioObject->AddComponent<SoundSource>(audio, audio.LoadClip(entry->clip)));
+  }
+}
+
+// What the rooms reach in the running scene: the clock, the camera, chance and the interface's toasts.
+void BindRooms(engine::Scene& scene) {
+  Generator::Bindings& b = Generator::bindings;
+  b = {};
+  engine::World* world = &scene.GetWorld();
+  b.realTime = [world] { return static_cast<float>(world->GetClock().UnscaledTime()); };
+  b.random = [](float low, float high) {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_real_distribution<float>(low, std::max(low, high))(generator);
+  };
+  b.cameraFocus = [] {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) return glm::vec3(0);
+    const engine::Transform& t = camera->GetTransform();
+    return t.Position() + kCameraFocusReach * t.Forward();
+  };
+  UIManager* ui = nullptr;
+  scene.ForEachObject([&ui](engine::Object& object) {
+    if (ui == nullptr) ui = object.GetComponent<UIManager>();
+  });
+  if (ui == nullptr) return;
+  b.showMessage = [ui](const std::string& text) { ui->ShowMessage(text); };
+  b.mainScreenOrPopupOpen = [ui] { return UIManager::IsOpen(ui->panelInGame) || UIManager::IsOpen(ui->panelChoice); };
 }
 
 }  // namespace
@@ -188,6 +238,12 @@ Rooms BuildRooms(engine::Scene& scene, const scenes::SceneContext& context) {
   std::vector<RoomLayout> layouts = ReadLayouts((context.assets / "models" / "rooms.json").string());
   if (layouts.empty()) spdlog::warn("the rooms' slot layout is missing; the rooms stand empty");
   Rooms built = BuildRooms(scene, *context.tables, layouts);
+  if (context.audio != nullptr) {
+    if (auto manifest = engine::ReadSoundManifest(context.assets / "audio" / "sounds.json")) {
+      for (Generator* room : built.generators) AddRoomSounds(*room, *context.audio, *manifest);
+    }
+  }
+  BindRooms(scene);
   // The interface: the rooms' names over the world, and the popup beside the other panels.
   UIManager* ui = nullptr;
   scene.ForEachObject([&ui](engine::Object& object) {

@@ -4,8 +4,10 @@
 // current one stand inactive. Built once with the game scene; on the first frame the saved state is copied
 // in and the hub's refresh takes the rooms over.
 //
-// What the hotel's renderer needs: every PropModel names a baked prop to draw at its object's transform
-// while it is active; the room under a tap is the Generator above the object hit (GetComponentInParent).
+// What the hotel's renderer and camera need: every PropModel names a baked prop to draw at its object's
+// transform while it is active. Each room's floor carries a box collider over the room, named
+// "Gen <number> Floor" under the room's "Gen <number> <name>"; the room under a tap is the Generator above
+// the object hit (GetComponentInParent), which panels::OpenRoom opens.
 #pragma once
 
 #include <span>

@@ -53,7 +53,8 @@ void BuildRoomLabels(engine::Object& canvasRoot, const std::vector<Generator*>& 
         kit::Node(layer.GetObject(), "Label " + room->name, kit::At({0, 0}, {0, 0}, {kLabelWidth, kLabelHeight}));
     rect.SetPivot({0.5f, 0.5f});
     engine::Object& o = rect.GetObject();
-    room->textName = &kit::Label(o, "Name", "", kit::At({0.5f, 1}, {0, 0}, {kLabelWidth, 60}), kit::OnColour(kNameSize));
+    room->textName =
+        &kit::Label(o, "Name", "", kit::At({0.5f, 1}, {0, 0}, {kLabelWidth, 60}), kit::OnColour(kNameSize));
     room->textNameLocked = room->textName;
     room->textUnlockCostIndicator = &kit::Label(o, "Build", "", kit::At({0.5f, 0}, {0, 0}, {kLabelWidth, 70}),
                                                 kit::OnColour(kPriceSize), kit::Hex(kit::colour::kSun));

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
 #include "engine/save/temp_folder.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world_fixture.h"
@@ -11,6 +13,7 @@
 #include "game/core/cloud.h"
 #include "platform/ads.h"
 #include "platform/services.h"
+#include "platform/store_updates.h"
 #include "platform/system.h"
 
 namespace paw {
@@ -92,6 +95,23 @@ class HeldCloudSaves : public platform::CloudSaves {
   void Write(const platform::CloudSaveHandle&, std::vector<std::byte>, std::string, std::chrono::seconds,
              WriteDone) override {}
   ReadDone pendingRead;
+};
+
+// A store that offers an update and whose requests the test moves on by hand.
+class ScriptedStore : public platform::StoreUpdates {
+ public:
+  std::shared_ptr<const platform::UpdateOperation> CheckForUpdate() override {
+    check->info = {true, 3 * 1048576};
+    return check;
+  }
+  std::shared_ptr<const platform::UpdateOperation> StartUpdate(const platform::UpdateInfo& info, bool) override {
+    update->bytesToDownload = info.bytesToDownload;
+    return update;
+  }
+  std::shared_ptr<const platform::UpdateOperation> CompleteUpdate() override { return completion; }
+  std::shared_ptr<platform::UpdateOperation> check = std::make_shared<platform::UpdateOperation>();
+  std::shared_ptr<platform::UpdateOperation> update = std::make_shared<platform::UpdateOperation>();
+  std::shared_ptr<platform::UpdateOperation> completion = std::make_shared<platform::UpdateOperation>();
 };
 
 std::vector<std::byte> Bytes(const std::string& text) {
@@ -287,6 +307,68 @@ TEST_F(LoadingScreenTest, ACloudCopyThatArrivesAfterTheHandOverIsDropped) {
   cloudSaves.pendingRead(Bytes(R"({"TotalPlayTime": 99999, "Gem": 500})"));
   EXPECT_EQ(Cache::LoadInt("Gem", 0), 7);
   EXPECT_FALSE(engine::SaveFile::Exists(Cache::SaveFilePath(folder.Path())));
+}
+
+// An update that the store offers waits for the player; once started, it shows its download and its install
+// and, whether it fails or its completion returns, the failure and then the game.
+TEST_F(LoadingScreenTest, AnOfferedUpdateShowsItsProgressAndEndsInTheGame) {
+  struct Case {
+    const char* name;
+    bool completes;
+  };
+  for (const Case& c : {Case{"fails while installing", false}, Case{"completes but returns", true}}) {
+    SCOPED_TRACE(c.name);
+    auto store = std::make_unique<ScriptedStore>();
+    ScriptedStore& scripted = *store;
+    services.updates = std::move(store);
+    Cache::File = engine::SaveFile();
+    Open();
+    engine::Object& canvas = ActiveScene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    screen->textUpdateStatus = &ActiveScene().CreateObject("Status", &canvas).AddComponent<engine::Text>();
+    screen->textUpdateProgress = &ActiveScene().CreateObject("Progress", &canvas).AddComponent<engine::Text>();
+    Cache::SaveInt("YearBorn", 1990);
+    scripted.check->done = true;  // the store answers at once
+    Frames(2);
+    services.gameServices->events.signInFailed();
+    Frames(60 * 9);
+    ASSERT_TRUE(screen->updateAvailable);
+    EXPECT_EQ(SceneName(), "Test") << "the offer waits for the player";
+
+    screen->StartUpdate();
+    EXPECT_EQ(screen->textUpdateStatus->String(), "STARTING...");
+    scripted.update->status = platform::UpdateStatus::kDownloading;
+    scripted.update->downloadProgress = 0.5f;
+    Frames(10);
+    EXPECT_EQ(screen->textUpdateStatus->String(), "DOWNLOADING...");
+    EXPECT_EQ(screen->textUpdateProgress->String(), "1.50 / 3.00 MB");
+    EXPECT_FLOAT_EQ(screen->BarTarget(), 0.5f);
+    scripted.update->status = platform::UpdateStatus::kInstalling;
+    Frames(10);
+    EXPECT_EQ(screen->textUpdateStatus->String(), "INSTALLING...");
+    EXPECT_EQ(screen->textUpdateProgress->String(), "Please wait...");
+    if (c.completes) {
+      scripted.update->status = platform::UpdateStatus::kInstalled;
+      scripted.update->done = true;
+      Frames(10);
+      EXPECT_EQ(screen->textUpdateStatus->String(), "COMPLETED!");
+      EXPECT_EQ(screen->textUpdateProgress->String(), "Finishing up, please wait...");
+      Frames(60 * 5);
+      EXPECT_EQ(SceneName(), "Test") << "the completion is waited for";
+      scripted.completion->done = true;
+    } else {
+      scripted.update->status = platform::UpdateStatus::kFailed;
+    }
+    Frames(10);
+    EXPECT_EQ(screen->textUpdateStatus->String(), "UPDATE FAILED...");
+    EXPECT_EQ(screen->textUpdateProgress->String(), "Starting game...");
+    Frames(60 * 3);
+    EXPECT_EQ(SceneName(), "Game");
+    world->Scenes().Load("Test");
+    Frames(1);
+    cloud.reset();
+    cache.reset();
+  }
 }
 
 }  // namespace

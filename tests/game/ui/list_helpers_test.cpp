@@ -33,7 +33,6 @@ class RecordingSystem : public platform::System {
   bool NetworkReachable() const override { return false; }
   void RequestReview() override {}
   void SetPrivacyConsent(bool) override {}
-  bool UpdateAvailable() const override { return false; }
   bool PushAvailable() const override { return false; }
   std::vector<std::string> opened;
 };

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/input/touch.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
 #include "game/world/camera_rules.h"
@@ -75,7 +78,8 @@ TEST_F(CameraControllerTest, AFocusMoveCutShortReleasesTheDragAndTheSpotlight) {
     const char* name;
     void (*cut)(CameraController&, engine::Transform&);
   } cuts[] = {
-      {"by a plain focus", [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, false); }},
+      {"by a plain focus",
+       [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, false); }},
       {"by a snap", [](CameraController& c, engine::Transform& t) { c.SnapOnObject(t); }},
       {"by a focus that holds the drag itself",
        [](CameraController& c, engine::Transform& t) { c.FocusOnObject(t, {}, false, false, 0.7f, 0, true); }},
@@ -201,6 +205,143 @@ TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrder) {
     EXPECT_EQ(routed, *c.acted != '\0') << c.name;
     EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted)) << c.name;
   }
+}
+
+TEST_F(CameraControllerTest, ATapReachesWhatLiesUnderTheFingerAndGuestsOnlyWhenTheSettingAllows) {
+  std::vector<std::string> acted;
+  controller->routes.roomCount = 3;
+  controller->routes.room = [&](int room, engine::Object&) { acted.push_back("room " + std::to_string(room)); };
+  controller->routes.dog = [&](engine::Object&) {
+    acted.push_back("dog");
+    return true;
+  };
+  const glm::vec3 middle = target->Position();
+  engine::Object& floor = ActiveScene().CreateObject("Ground Gen 2");
+  floor.SetLayer(CameraController::kLayerScenery);
+  floor.GetTransform().SetPosition(middle);
+  floor.AddComponent<engine::BoxCollider>().size = {8, 0.1f, 8};
+  engine::Object& guest = ActiveScene().CreateObject("Dog Bella");
+  guest.SetLayer(CameraController::kLayerGuests);
+  guest.GetTransform().SetPosition(middle + glm::vec3(0, 0.5f, 0));
+  guest.AddComponent<engine::SphereCollider>().radius = 0.6f;
+  controller->SnapOnObject(*target);
+
+  const std::vector<CameraController::Tappable> reachable = controller->TappableObjects();
+  ASSERT_EQ(reachable.size(), 1u) << "the guest stands on the floor's middle, so only the guest is reached there";
+  EXPECT_EQ(reachable[0].name, "Dog Bella");
+
+  engine::Finger finger;
+  finger.tapCount = 1;
+  finger.screenPosition = finger.startScreenPosition = reachable[0].screen;
+  controller->ProcessTap(finger);
+  EXPECT_EQ(acted, (std::vector<std::string>{"dog"}));
+
+  // With guests untappable, the tap lands on the floor behind.
+  acted.clear();
+  controller->tapDogsToViewProfile = false;
+  controller->ProcessTap(finger);
+  EXPECT_EQ(acted, (std::vector<std::string>{"room 2"}));
+  ASSERT_EQ(controller->TappableObjects().size(), 1u);
+  EXPECT_EQ(controller->TappableObjects()[0].name, "Ground Gen 2");
+
+  // A second tap of a chain, a swipe, or another finger is no tap.
+  acted.clear();
+  engine::Finger second = finger;
+  second.tapCount = 2;
+  engine::Finger swiped = finger;
+  swiped.startScreenPosition = finger.screenPosition - glm::vec2(46, 0);  // 23 scaled units: 529 squared
+  engine::Finger other = finger;
+  other.index = 1;
+  for (const engine::Finger* f : {&second, &swiped, &other}) controller->ProcessTap(*f);
+  EXPECT_TRUE(acted.empty());
+  engine::Finger nudged = finger;
+  nudged.startScreenPosition = finger.screenPosition - glm::vec2(44, 0);  // 22 scaled units: 484 squared
+  controller->ProcessTap(nudged);
+  EXPECT_EQ(acted, (std::vector<std::string>{"room 2"}));
+}
+
+// Stroking needs the interface under the finger: a touch library whose whole screen is the profile panel.
+class StrokingTest : public engine::testing::WorldTest {
+ protected:
+  StrokingTest() {
+    touch.SetInterfaceProbe([](glm::vec2) { return true; });
+    engine::WakeHold hold(*world);
+    engine::Object& rig = ActiveScene().CreateObject("GameManager");
+    rig.GetTransform().SetEulerAngles({35, 135, 0});
+    camera = &rig.AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 23;
+    controller = &rig.AddComponent<CameraController>(*camera, &touch);
+    guest = &ActiveScene().CreateObject("Dog").GetTransform();
+    auto& s = controller->stroking;
+    s.profileOpen = [] { return true; };
+    s.canBeStroked = [](engine::Transform&) { return true; };
+    s.finishStrokeTutorial = [this] { log.push_back("tutorial"); };
+    s.setBeingTouched = [this](engine::Transform&, bool on) { touched = on; };
+    s.stopWalking = [this](engine::Transform&) { return std::exchange(walking, false); };
+    s.strokeRunning = [](engine::Transform&) { return true; };
+    s.easeAnimation = [this](engine::Transform&, float speed, float) { animationSpeed = speed; };
+    s.closeProfile = [this] { log.push_back("closed"); };
+  }
+
+  void Gesture(engine::Finger& finger) {
+    engine::Finger* list[] = {&finger};
+    controller->HandleFingerGesture(list);
+  }
+
+  engine::Touch touch;
+  engine::Camera* camera = nullptr;
+  CameraController* controller = nullptr;
+  engine::Transform* guest = nullptr;
+  bool touched = false, walking = true;
+  float animationSpeed = 0;
+};
+
+TEST_F(StrokingTest, AHeldFingerHighOnThePanelStrokesTheFollowedGuest) {
+  controller->StartClientFocus(*guest, {});
+  engine::Finger finger;
+  finger.startedOverInterface = true;
+  finger.down = true;
+  finger.screenPosition = finger.startScreenPosition = {540, 1500};
+  Gesture(finger);
+  EXPECT_TRUE(controller->touchingClient);
+  EXPECT_FALSE(controller->CanDrag()) << "the view holds still under a stroke";
+  EXPECT_EQ(log, (std::vector<std::string>{"tutorial"}));
+  finger.down = false;
+  finger.old = true;
+  finger.lastScreenPosition = finger.screenPosition;
+  finger.screenPosition += glm::vec2(60, 0);  // three times the normal pace: the fastest
+  Gesture(finger);
+  EXPECT_TRUE(touched);
+  EXPECT_FALSE(walking) << "a walking guest stops to be stroked";
+  EXPECT_FLOAT_EQ(animationSpeed, 1.5f);
+  RunFor(1.1);
+  EXPECT_NEAR(camera->orthographicSize, 9, 1e-3) << "closer than the zoom's own limit";
+  finger.up = true;
+  Gesture(finger);
+  EXPECT_FALSE(controller->touchingClient);
+  EXPECT_FALSE(touched);
+  EXPECT_EQ(controller->clientBeingTouched, nullptr);
+  RunFor(1.1);
+  EXPECT_NEAR(camera->orthographicSize, 12, 1e-3) << "a held stroke ends back at the follow's zoom";
+  EXPECT_EQ(log, (std::vector<std::string>{"tutorial"})) << "the panel stays";
+}
+
+TEST_F(StrokingTest, AQuickTouchHighUpClosesTheProfileAndALowOneStartsNoStroke) {
+  controller->StartClientFocus(*guest, {});
+  engine::Finger low;
+  low.startedOverInterface = low.down = true;
+  low.screenPosition = low.startScreenPosition = {540, 900};  // below 60 % of the screen
+  Gesture(low);
+  EXPECT_FALSE(controller->touchingClient);
+  engine::Finger quick;
+  quick.startedOverInterface = quick.down = true;
+  quick.screenPosition = quick.startScreenPosition = {540, 1500};
+  Gesture(quick);
+  quick.down = false;
+  quick.up = true;
+  Gesture(quick);
+  EXPECT_EQ(log, (std::vector<std::string>{"tutorial", "closed"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The day's phases, the clock's hour hand, the weather's settling time and the drops' lead-ins.
+// The day's phases, the clock's hour hand, the weather's settling time, the drops' lead-ins and the clouds' pace.
 #include "game/world/day_night_rules.h"
+
+#include "game/world/clouds.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,12 @@ TEST(DayNightRules, DropsFallOneAfterAnother) {
   EXPECT_NEAR(DropLeadIn(1), 1.41421f, 1e-4);
   EXPECT_FLOAT_EQ(DropLeadIn(2), 2);
   EXPECT_NEAR(DropLeadIn(3), 2.44949f, 1e-4);
+}
+
+TEST(DayNightRules, ACloudCrossesInTwentySecondsFromWhereverItStarts) {
+  EXPECT_FLOAT_EQ(CloudManager::SecondsToEnd(CloudManager::kStart), 20);
+  EXPECT_FLOAT_EQ(CloudManager::SecondsToEnd(10), 10);
+  EXPECT_FLOAT_EQ(CloudManager::SecondsToEnd(CloudManager::kEnd), 0);
 }
 
 }  // namespace

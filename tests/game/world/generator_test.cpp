@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "game/ui/progress.h"
-#include "room_fixture.h"
+#include "game/world/room_fixture.h"
 
 namespace paw::testing {
 namespace {

@@ -4,10 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "game/presentation/bonus_overlay.h"
+#include "game/presentation/earn_effect.h"
 #include "game/ui/message.h"
 #include "game/ui/panel.h"
 #include "game/ui/progress.h"
@@ -60,6 +63,28 @@ TEST_F(MainScreenTest, TheBonusBannerShowsAndLeaves) {
   EXPECT_TRUE(screen.bonusOverlay->GetObject().ActiveSelf());
   RunFor(1.6);
   EXPECT_FALSE(screen.bonusOverlay->GetObject().ActiveSelf());
+}
+
+TEST_F(MainScreenTest, CoinsAndGemsFlyIntoTheirCountersAndLeaveNothingBehind) {
+  ui->Show(screen.panelInGame);
+  RunFor(0.5);
+  for (EarnEffect* effect : {screen.earnEffectCash, screen.earnEffectGem}) {
+    ASSERT_FALSE(effect->earningTransforms.empty());
+    effect->Animate();
+  }
+  RunFor(0.4);
+  EXPECT_LE(Draw("earn-effects"), 16);
+  for (EarnEffect* effect : {screen.earnEffectCash, screen.earnEffectGem}) {
+    // Under way: every icon shows, away from the counter it flies to.
+    for (engine::RectTransform* icon : effect->earningTransforms) {
+      EXPECT_TRUE(icon->GetObject().ActiveSelf());
+      EXPECT_GT(glm::length(icon->AnchoredPosition()), 100.0f);
+    }
+  }
+  RunFor(3);
+  for (EarnEffect* effect : {screen.earnEffectCash, screen.earnEffectGem}) {
+    for (engine::RectTransform* icon : effect->earningTransforms) EXPECT_FALSE(icon->GetObject().ActiveSelf());
+  }
 }
 
 TEST_F(MainScreenTest, TheMissionButtonShowsACompletedMission) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/reachable.h"
 #include "engine/canvas/text.h"
 #include "engine/save/temp_folder.h"
+#include "engine/scene/camera.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/tables/game_tables.h"
@@ -16,9 +17,11 @@
 #include "game/ui/panel.h"
 #include "game/ui/panel_choice.h"
 #include "game/world/generator.h"
+#include "scenes/hud/main_screen.h"
 #include "scenes/kit/screen_fixture.h"
 #include "scenes/panels/room_popup.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/rooms_labels.h"
 
 namespace paw::testing {
 namespace {
@@ -27,18 +30,21 @@ class RoomPopupTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Backdrop();
     tables = GameTables::Load(PAWTALLOW_ASSET_DIR);
-    cache = std::make_unique<Cache>(folder.Path(), std::vector<Cache::GeneratorState>(tables.rooms.size()),
-                                    [this] { return std::chrono::floor<std::chrono::microseconds>(world->GetClock().NowUtc()); });
+    cache = std::make_unique<Cache>(folder.Path(), std::vector<Cache::GeneratorState>(tables.rooms.size()), [this] {
+      return std::chrono::floor<std::chrono::microseconds>(world->GetClock().NowUtc());
+    });
     auto layouts = rooms::ReadLayouts((std::filesystem::path(PAWTALLOW_ASSET_DIR) / "models" / "rooms.json").string());
     {
       engine::WakeHold hold(*world);
       hub = &ActiveScene().CreateObject("GameManager").AddComponent<GameManager>(tables, 1);
       built = rooms::BuildRooms(ActiveScene(), tables, layouts);
+      screen = hud::BuildMainScreen(canvas->GetObject(), *ui, {});
+      rooms::BuildRoomLabels(canvas->GetObject(), built.generators);
       popup = panels::BuildRoomPopup(canvas->GetObject(), *ui);
-      ui->AdoptPanels({popup.panel});
+      ui->AdoptPanels({screen.panelInGame, screen.panelQuit, popup.panel});
     }
+    Backdrop();  // first, under the rooms' names
     Frames(2);
     reception = built.generators[0];
     reception->Unlock();
@@ -62,6 +68,7 @@ class RoomPopupTest : public ScreenTest {
   std::unique_ptr<Cache> cache;
   GameManager* hub = nullptr;
   rooms::Rooms built;
+  hud::MainScreen screen;
   panels::RoomPopup popup;
   Generator* reception = nullptr;
 };
@@ -111,6 +118,19 @@ TEST_F(RoomPopupTest, PriceButtonsFollowTheCashAndGiveWayToTheCaps) {
   EXPECT_TRUE(p.boxUpgradeLevelFull->ActiveInHierarchy());
 }
 
+TEST_F(RoomPopupTest, AButtonThatBecomesAffordablePopsOnce) {
+  hub->SetCash(Ombrix(0));
+  Open(*reception);
+  const engine::Graphic* flash = popup.level.animate->popImage;
+  EXPECT_FALSE(flash->Enabled());
+  hub->SetCash(reception->GetUpgradeLevelCost());
+  EXPECT_TRUE(flash->Enabled());
+  RunFor(1);
+  EXPECT_FALSE(flash->Enabled());
+  hub->EarnCash(Ombrix(1));  // still affordable: no second pop
+  EXPECT_FALSE(flash->Enabled());
+}
+
 TEST_F(RoomPopupTest, HoldingAPriceKeepsBuyingWhileTheCashLasts) {
   hub->SetCash(Ombrix(1e9, 0));
   Open(*reception);
@@ -132,12 +152,59 @@ TEST_F(RoomPopupTest, TheArrowsStepBetweenBuiltRoomsOnly) {
   Open(*reception);
   PopupChoice& p = *popup.popup;
   p.PressNext();
+  EXPECT_FLOAT_EQ(p.layoutRT->AnchoredPosition().x, -150);  // slides in from the left
+  RunFor(1);
+  EXPECT_EQ(p.layoutRT->AnchoredPosition(), glm::vec2(0));
+  EXPECT_FLOAT_EQ(p.layoutCG->Alpha(), 1);
   EXPECT_EQ(p.focusedGenerator, &second);
   EXPECT_EQ(TextOf(p.textGeneratorName), "RESTAURANT");
   EXPECT_TRUE(Shown(p.buttonPrevious));
   EXPECT_FALSE(Shown(p.buttonNext));  // the third room is not built
   p.PressPrevious();
   EXPECT_EQ(p.focusedGenerator, reception);
+}
+
+TEST_F(RoomPopupTest, TheSpeedBoostShowsAShorterUseInItsColour) {
+  Open(*reception);
+  PopupChoice& p = *popup.popup;
+  bool boosted = true;
+  p.bindings.speedBoostShown = [&boosted] { return boosted; };
+  hub->boosts.speedBoost = 1.5f;
+  p.Refresh();
+  EXPECT_EQ(TextOf(p.textCurrentTime), ChoiceTimeText(reception->timespan, 1.5f));
+  EXPECT_TRUE(p.indicatorTimeBoost->ActiveSelf());
+  EXPECT_FLOAT_EQ(p.textCurrentTime->Rect().AnchoredPosition().y, PopupChoice::kTimeYBoosted);
+  EXPECT_EQ(p.textCurrentTime->Color(), p.timeBoostedColour);
+  boosted = false;
+  hub->boosts.speedBoost = 1;
+  p.Refresh();
+  EXPECT_FALSE(p.indicatorTimeBoost->ActiveSelf());
+  EXPECT_EQ(p.textCurrentTime->Color(), p.timeColour);
+}
+
+TEST_F(RoomPopupTest, RoomNamesFloatOverTheRoomsInCapitals) {
+  engine::Object& eye = ActiveScene().CreateObject("Camera");
+  eye.SetTag("MainCamera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 30;
+  eye.GetTransform().SetPosition({-16, 80, -16 + 0.01f});
+  eye.GetTransform().LookAt({-16, 0, -16});
+  hub->SetCash(Ombrix(1e30, 0));
+  RunFor(0.1);
+  Draw("room-labels");
+  std::vector<engine::VisibleText> texts;
+  engine::CollectVisibleTexts(texts);
+  std::vector<std::string> shown;
+  for (const auto& text : texts) shown.push_back(text.text);
+  auto has = [&shown](const std::string& t) { return std::find(shown.begin(), shown.end(), t) != shown.end(); };
+  EXPECT_TRUE(has("RECEPTION"));
+  EXPECT_TRUE(has("RESTAURANT"));
+  EXPECT_FALSE(has("BATHS"));  // a later hotel level's room stands aside
+  // Only the room that waits for its build shows its price.
+  int prices = static_cast<int>(std::count_if(
+      shown.begin(), shown.end(), [](const std::string& t) { return t.starts_with("<size=65%>BUILD</size>"); }));
+  EXPECT_EQ(prices, 2);  // the restaurant and the playroom, the unbuilt rooms of this level
 }
 
 TEST_F(RoomPopupTest, AnUnbuiltRoomDoesNotOpen) {

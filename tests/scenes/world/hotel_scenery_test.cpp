@@ -1,0 +1,77 @@
+// Reading the hotel's baked levels: every level holds together, differs from the others, finds its street
+// lamps, and a missing or broken list is reported with its file.
+#include "scenes/world/hotel_scenery.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <glm/geometric.hpp>
+
+namespace paw::scenes {
+namespace {
+
+const std::filesystem::path kHotel = std::filesystem::path(PAWTALLOW_ASSET_DIR) / "models" / "hotel";
+
+bool IndicesInRange(const std::vector<uint32_t>& indices, size_t vertices) {
+  for (uint32_t i : indices)
+    if (i >= vertices) return false;
+  return indices.size() % 3 == 0;
+}
+
+TEST(HotelScenery, EveryLevelReadsWholeAndDiffersFromTheOthers) {
+  std::vector<size_t> props;
+  for (int level = 1; level <= kHotelLevels; ++level) {
+    const HotelLevelMeshes meshes = ReadHotelLevel(kHotel, level);
+    EXPECT_GT(meshes.pieces, 0) << level;
+    EXPECT_FALSE(meshes.groundIndices.empty()) << level;
+    EXPECT_TRUE(IndicesInRange(meshes.groundIndices, meshes.groundVertices.size())) << level;
+    EXPECT_TRUE(IndicesInRange(meshes.propIndices, meshes.propVertices.size())) << level;
+    EXPECT_EQ(std::count(props.begin(), props.end(), meshes.propVertices.size()), 0)
+        << "level " << level << " shows scenery of its own";
+    props.push_back(meshes.propVertices.size());
+  }
+}
+
+TEST(HotelScenery, TheStreetLampsByTheEntranceAreFound) {
+  const HotelLevelMeshes meshes = ReadHotelLevel(kHotel, 1);
+  for (float z : {-28.f, -12.f, -2.2f}) {
+    const glm::vec3 globe{-38.4f, 4.5f, z};
+    const bool found = std::any_of(meshes.lamps.begin(), meshes.lamps.end(),
+                                   [&](glm::vec3 lamp) { return glm::distance(lamp, globe) < 0.3f; });
+    EXPECT_TRUE(found) << "the lamp at z " << z;
+  }
+  // One halo a globe: no two found lamps share a globe.
+  for (size_t a = 0; a < meshes.lamps.size(); ++a)
+    for (size_t b = a + 1; b < meshes.lamps.size(); ++b)
+      EXPECT_GT(glm::distance(meshes.lamps[a], meshes.lamps[b]), 1.0f);
+}
+
+TEST(HotelScenery, ALevelOutsideTheSixShowsTheNearest) {
+  EXPECT_EQ(HotelLevelFor(0), 1);
+  EXPECT_EQ(HotelLevelFor(1), 1);
+  EXPECT_EQ(HotelLevelFor(6), 6);
+  EXPECT_EQ(HotelLevelFor(9), 6);
+}
+
+TEST(HotelScenery, AMissingOrBrokenListNamesItsFile) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pawtallow-hotel-scenery-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  try {
+    ReadHotelLevel(folder, 1);
+    ADD_FAILURE() << "a missing list reads";
+  } catch (const std::exception& failure) {
+    EXPECT_NE(std::string(failure.what()).find("level-1.pieces"), std::string::npos) << failure.what();
+  }
+  std::ofstream(folder / "level-2.pieces") << "world-0.prop -120\n";
+  EXPECT_THROW(ReadHotelLevel(folder, 2), std::runtime_error) << "a line without its z";
+  std::ofstream(folder / "level-3.pieces") << "nowhere.prop 0 0\n";
+  EXPECT_ANY_THROW(ReadHotelLevel(folder, 3)) << "a piece that is not there";
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace paw::scenes
