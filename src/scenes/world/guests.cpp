@@ -18,11 +18,14 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/tables/game_tables.h"
+#include "game/world/camera_controller.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
@@ -35,6 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCopiesPerCoat = 3;  // one a card milestone
+// The box a finger finds a dog by, in the dog's own space (an adult is about 2.6 units long).
+constexpr glm::vec3 kTapBoxCentre{0, 0.7f, 0}, kTapBoxSize{1.2f, 1.4f, 2.6f};
 constexpr int kLevelCount = 6;
 constexpr float kFocusDistance = 100;  // the camera's focus lies this far ahead of it
 constexpr float kStrokeVibration = 0.1f, kStrokeVibrationSeconds = 0.35f;
@@ -114,6 +119,8 @@ std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string&
   return motion;
 }
 
+void WireStroking(CameraController::Stroking& stroking);
+
 // Owns what the guests walk on: each level's navigation mesh, built when the level is first played, and the
 // crowd on the mesh of the level being played; and each breed's clips. Lives as long as the game scene.
 class GuestGrounds : public engine::Component {
@@ -157,7 +164,10 @@ class GuestGrounds : public engine::Component {
   }
 
  protected:
-  void Start() override { ShowLevel(CurrentLevel()); }
+  void Start() override {
+    ShowLevel(CurrentLevel());
+    if (CameraController::instance != nullptr) WireStroking(CameraController::instance->stroking);
+  }
   // A renovation opens the next level's floor.
   void Update(float) override { ShowLevel(CurrentLevel()); }
 
@@ -202,6 +212,34 @@ bool IsUseMoment(const std::string& event) {
   return std::any_of(std::begin(kMoments), std::end(kMoments), [&](const char* moment) { return event == moment; });
 }
 
+Client* GuestOf(engine::Transform& guest) { return guest.GetObject().GetComponent<Client>(); }
+
+// What stroking a dog on its profile panel asks of the guest.
+void WireStroking(CameraController::Stroking& stroking) {
+  stroking.canBeStroked = [](engine::Transform& guest) {
+    const Client* client = GuestOf(guest);
+    return client != nullptr && !client->use.usingGenerator && static_cast<bool>(client->needs.needRoutine);
+  };
+  stroking.setBeingTouched = [](engine::Transform& guest, bool touched) {
+    if (Client* client = GuestOf(guest)) client->social.isBeingTouched = touched;
+  };
+  stroking.stopWalking = [](engine::Transform& guest) {
+    Client* client = GuestOf(guest);
+    if (client == nullptr || client->nav.navAgent == nullptr || !client->nav.navAgent->Enabled()) return false;
+    const bool walking = client->nav.navAgent->Speed() > 0;
+    client->nav.navAgent->SetSpeed(0);
+    return walking;
+  };
+  stroking.strokeRunning = [](engine::Transform& guest) {
+    const Client* client = GuestOf(guest);
+    return client != nullptr && engine::World::Current().Routines().IsRunning(client->social.strokeRoutine);
+  };
+  stroking.easeAnimation = [](engine::Transform& guest, float speed, float factor) {
+    if (Client* client = GuestOf(guest); client != nullptr && client->animator != nullptr)
+      client->animator->speed += (speed - client->animator->speed) * std::clamp(factor, 0.0f, 1.0f);
+  };
+}
+
 void WireRest(ClientManager& manager) {
   manager.hooks.unlockProgress = [] {
     UnlockProgress progress;
@@ -241,6 +279,10 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
             "Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
         dog.SetActive(false);
         auto& animator = dog.AddComponent<engine::Animator>(motion ? motion->controller.get() : nullptr);
+        dog.SetLayer(CameraController::kLayerGuests);
+        auto& tapBox = dog.AddComponent<engine::BoxCollider>();
+        tapBox.center = kTapBoxCentre;
+        tapBox.size = kTapBoxSize;
         Client& client = manager.AddToPool(dog, type, variation, grounds.NewAgent());
         animator.onEvent = [&client](const engine::ClipEvent& event) {
           if (client.use.usingGenerator && IsUseMoment(event.name)) client.AnimateItemInUse();
