@@ -44,8 +44,13 @@ TEST_F(ClientTest, AGuestArrivesUsesRoomsGoesHomeAndVanishesOffScreen) {
   EXPECT_TRUE(leaver.GetObject().ActiveSelf());
   EXPECT_LT(FlatDistance(leaver.Position(), {QueuePlaceX(0), 0, kQueueZ}), 1.0f);
   ASSERT_EQ(manager->pickup.clientsToPickup.size(), 1u);
-  // Out of view it is gone within a second, and its object waits at the back of the pool.
+  // Out of view it waits only while the car is fetching it; then it is gone within a second, and its object
+  // waits at the back of the pool.
   visible = false;
+  manager->pickup.clientToPickup = &leaver;
+  RunFor(2);
+  EXPECT_TRUE(leaver.GetObject().ActiveSelf());
+  manager->pickup.clientToPickup = nullptr;
   RunFor(1.1);
   EXPECT_FALSE(leaver.GetObject().ActiveSelf());
   EXPECT_EQ(manager->clientCountCurrent, 2);
