@@ -1,6 +1,7 @@
 #include "game/world/client_manager.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_crowd.h"
@@ -219,6 +220,20 @@ void ClientManager::SetNewGeneratorThoughts(const std::vector<Thought>& newGenTh
 std::optional<glm::vec3> ClientManager::GetClosestNavigationPosition(glm::vec3 point) const {
   if (crowd == nullptr || crowd->Mesh() == nullptr) return std::nullopt;
   return crowd->Mesh()->SamplePosition(point, kSampleRadius);
+}
+
+bool ClientManager::HasRoomToTalk(glm::vec3 point) const {
+  if (crowd == nullptr || crowd->Mesh() == nullptr) return true;
+  constexpr float kOnFloor = 0.5f;  // units the straight walk may end short of the point it aims at
+  std::vector<glm::vec3> corners;
+  for (glm::vec3 way : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+    const glm::vec3 reach = point + kTalkRoom * way;
+    // A straight walk there: the path has no corner between its ends.
+    if (!crowd->Mesh()->FindPath(point, reach, corners) || corners.size() > 2) return false;
+    if (glm::distance(glm::vec2(corners.back().x, corners.back().z), glm::vec2(reach.x, reach.z)) > kOnFloor)
+      return false;
+  }
+  return true;
 }
 
 engine::Routine ClientManager::CreateClientLater(ClientManager* self) {

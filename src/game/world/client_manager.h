@@ -151,6 +151,10 @@ class ClientManager : public engine::Component {
   int GetTraitIndexFromHash(int traitHash) const;
   const Trait* GetTrait(int traitHash) const;
   std::optional<glm::vec3> GetClosestNavigationPosition(glm::vec3 point) const;
+  // Whether the floor reaches kTalkRoom units every way from the point, so that a conversation there leaves
+  // others a way past (a corridor is too narrow).
+  bool HasRoomToTalk(glm::vec3 point) const;
+  static constexpr float kTalkRoom = 3;
   void CreateClientWithDelay();
   bool IsUnlocked(int type) const;
   bool IsAvailable(int type) const;

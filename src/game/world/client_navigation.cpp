@@ -62,7 +62,7 @@ engine::Routine Client::NavRoutine(Client* self) {
       self->Move(self->RandomFloorPoint());
       self->PlayAnimation(ClientManager::animationWalk);
       while (!self->HasReachedDestination()) {
-        if (self->social.socializingCooldown < 0 && !self->InSocializingGroup()) {
+        if (self->social.socializingCooldown < 0 || self->InSocializingGroup()) {
           self->social.socializingRoutine = self->StartRoutine(SocializingRoutine(self));
           co_await engine::WaitFor(self->social.socializingRoutine);
         }
@@ -86,7 +86,7 @@ engine::Routine Client::NavRoutine(Client* self) {
     self->SetStatus(destinationStatus);
     bool lost = false;
     while (!self->HasReachedDestination()) {
-      if (self->social.socializingCooldown < 0 && !self->InSocializingGroup()) {
+      if (self->social.socializingCooldown < 0 || self->InSocializingGroup()) {
         self->social.socializingRoutine = self->StartRoutine(SocializingRoutine(self));
         co_await engine::WaitFor(self->social.socializingRoutine);
       }

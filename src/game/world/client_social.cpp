@@ -85,7 +85,8 @@ engine::Routine Client::SocializingRoutine(Client* self) {
         if (std::find(std::begin(kMiddleRooms), std::end(kMiddleRooms), area) != std::end(kMiddleRooms)) {
           meeting = (meeting + RoomFloor(*manager.Rooms()[area])) / 2.0f;
         }
-        if (self->IsTooCloseToGenerators(meeting)) continue;
+        // Not by a slot, and not where the talk would block the way.
+        if (self->IsTooCloseToGenerators(meeting) || !manager.HasRoomToTalk(meeting)) continue;
         group.Reset();
         group.position = meeting;
         group.clients = {self, other};
@@ -99,8 +100,9 @@ engine::Routine Client::SocializingRoutine(Client* self) {
 
   self->SetSocialThought(false);
   self->SetStatus(manager.statusStringSocializing);
+  // The talkers step out of the crowd for the talk, so that nobody passing a doorway waits behind them.
   self->nav.placedByTween = true;
-  if (self->nav.navAgent != nullptr) self->nav.navAgent->SetSpeed(0);
+  if (self->nav.navAgent != nullptr) self->nav.navAgent->SetEnabled(false);
   engine::Transform& transform = self->GetTransform();
   double t = 0;
   bool firstTick = true;
@@ -149,6 +151,7 @@ engine::Routine Client::SocializingRoutine(Client* self) {
   // Back to the walk it was on.
   engine::KillTweens(transform);
   self->nav.placedByTween = false;
+  if (self->nav.navAgent != nullptr) self->nav.navAgent->SetEnabled(true);
   self->Warp(transform.Position());
   self->ApplySpeed(1);
   self->Move(self->nav.destination);

@@ -180,6 +180,12 @@ TEST_F(ClientTest, ConversationsFormAwayFromSlotsAndEndForAMemberTheGroupLost) {
   EXPECT_FALSE(c.InSocializingGroup());
   EXPECT_TRUE(manager->socializingGroup.clients.empty());
 
+  // Nor at the floor's edge, where a talk would leave no way past.
+  Client& e = ready({-20, 0, -29});
+  ready({-16, 0, -29});
+  e.social.socializingRoutine = e.StartRoutine(Client::SocializingRoutine(&e));
+  EXPECT_FALSE(e.InSocializingGroup());
+
   // Two ready guests 4 units apart in the open talk, and the one who asked opens a topic.
   Client& a = ready({-20, 0, -24});
   Client& b = ready({-16, 0, -24});
