@@ -30,6 +30,7 @@
 #include "scenes/panels/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
 #include "scenes/world/rooms.h"
 
@@ -204,6 +205,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   AddInterface(scene, context, hub, audio, adapters);
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
   BuildHotelWorld(scene, context, hubObject);
+  BuildGuests(scene, context);
 }
 
 }  // namespace paw::scenes
