@@ -11,10 +11,12 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene.h"
+#include "game/core/remote_config.h"
 #include "game/presentation/audio_manager_source.h"
 #include "game/services/loading_animation.h"
 #include "game/services/loading_screen.h"
 #include "game/tables/game_tables.h"
+#include "platform/services.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/start/save_keeper.h"
@@ -290,7 +292,7 @@ void AddConsentPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen
     const float y = i == loading::kCentreSlot ? loading::kCentreY : loading::kSideY;
     engine::Text& label = AddText(scene, "Year", wheel.GetObject(), Placed({0.5f, 0.5f}, {x, y}, {220, 80}), "",
                                   kYearFontSize, kCream, 0.11f);
-    label.SetColor(glm::vec4(glm::vec3(kCream), loading::SlotAlpha(i)));
+    label.SetColor(glm::vec4(1, 1, 1, loading::SlotAlpha(i)));
     screen.yearTexts[i] = &label;
   }
   engine::CanvasGroup& cover =
@@ -366,6 +368,9 @@ void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
   std::vector<Cache::GeneratorState> rooms(context.tables ? context.tables->rooms.size() : 0);
   keeper.AddComponent<SaveKeeper>(context.dataFolder, std::move(rooms));
   engine::DontDestroyOnLoad(keeper);
+  // The remote tuning values, read again at every update the analytics service announces, for the whole run.
+  if (context.services && context.services->analytics)
+    scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>(*context.services->analytics);
 
   Object& canvas = scene.CreateObject("Canvas");
   canvas.ReplaceTransform<RectTransform>();
