@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -19,7 +20,49 @@ glm::vec4 UvOf(int x0, int y0, int x1, int y1, int width, int height) {
   return {x0 / w, y1 / h, x1 / w, y0 / h};
 }
 
+// The dogs' portraits that the interface shows from the start (the welcome screen's three), packed side by
+// side on a page of their own; each is named "portrait-" and its file's breed and look ("portrait-corgi-0").
+constexpr std::string_view kPortraits[] = {"husky-0", "corgi-0", "poodle-0"};
+constexpr std::string_view kPortraitPrefix = "portrait-";
+
 }  // namespace
+
+void SpriteLibrary::LoadPortraits(const std::filesystem::path& assets, engine::FontLibrary& fonts) {
+  std::vector<std::pair<std::string, engine::Bitmap>> pictures;
+  int width = 0, height = 0;
+  for (std::string_view name : kPortraits) {
+    const auto path = assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
+    try {
+      engine::Bitmap picture = engine::ReadPng(path.string());
+      if (picture.channels != 4 || picture.Empty()) continue;
+      width += picture.width;
+      height = std::max(height, picture.height);
+      pictures.emplace_back(std::string(name), std::move(picture));
+    } catch (const std::exception& failure) {
+      spdlog::warn("a dog's portrait is missing ({}); the interface shows an empty frame", failure.what());
+    }
+  }
+  if (pictures.empty()) return;
+  engine::AtlasPage page;
+  page.format = engine::PixelFormat::Rgba8;
+  page.width = width;
+  page.height = height;
+  page.pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+  auto& pages = fonts.Pages();
+  pages.push_back(std::move(page));
+  engine::AtlasPage& placed = pages.back();
+  const std::uint32_t texture = TextureIdOfPage(pages.size() - 1);
+  int x = 0;
+  for (auto& [name, picture] : pictures) {
+    placed.Blit(x, 0, picture.width, picture.height, picture.pixels.data());
+    Entry entry;
+    entry.sprite.texture = texture;
+    entry.sprite.uv = UvOf(x, 0, x + picture.width, picture.height, width, height);
+    entry.sprite.size = {picture.width, picture.height};
+    entries[std::string(kPortraitPrefix) + name] = std::move(entry);
+    x += picture.width;
+  }
+}
 
 bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrary& fonts, std::string& error) {
   const auto indexPath = assets / "ui" / "sprites.json";
@@ -83,6 +126,7 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     entry.sprite.size = {icon->rect.Width(), icon->rect.Height()};
     entries[icon->name] = std::move(entry);
   }
+  LoadPortraits(assets, fonts);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The interface's pictures by name: the decorative sprites (plaques, collars, rays, packs... from
-// assets/ui/sprites.json, with their 9-slice borders) and the icons of the inline sprite sheet. Made once
+// assets/ui/sprites.json, with their 9-slice borders), the icons of the inline sprite sheet and the welcome
+// screen's dog portraits ("portrait-corgi-0"). Made once
 // when the app opens its fonts; the sprite page it adds lives among the FontLibrary's pages, which the
 // canvas renderer uploads, and a canvas texture id names a page by its index + 1.
 #pragma once
@@ -33,6 +34,9 @@ class SpriteLibrary {
   std::string_view Repeat(std::string_view name) const;
 
  private:
+  // The portraits of the dogs on the welcome screen; a missing one is left out with a warning.
+  void LoadPortraits(const std::filesystem::path& assets, engine::FontLibrary& fonts);
+
   struct Entry {
     engine::SpriteRef sprite;
     std::string repeat;
