@@ -318,6 +318,12 @@ void GameApp::RunFor(double seconds) {
   if (QuitRequested()) Quit();
 }
 
+void GameApp::DrawFrame() {
+  if (!parts->frame) return;
+  parts->frame->Bind();
+  Draw(parts->width, parts->height);
+}
+
 bool GameApp::Shot(const std::filesystem::path& file, std::string& error) {
   if (!parts->frame) {
     error = "shots are taken off screen only";
