@@ -165,8 +165,8 @@ void HubRefreshTenRooms(benchmark::State& state) {
   game->DrawFrame();
   engine::Text::SetShaper(counting.inner());
   state.counters["texts_relaid_by_a_refresh"] = static_cast<double>(relaid);
-  state.counters["s_per_refresh"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s_per_refresh"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   game->Quit();
 }
 BENCHMARK(HubRefreshTenRooms)->Unit(benchmark::kMicrosecond);
