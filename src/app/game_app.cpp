@@ -94,6 +94,8 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
     return nullptr;
   }
   parts->assets = *assets;
+  // The interface's pictures decode while the rest of the start goes on.
+  parts->sprites.Prefetch(parts->assets);
 
   parts->lock = engine::FolderLock::Acquire(options.dataFolder, kLockName, error);
   if (!parts->lock) return nullptr;

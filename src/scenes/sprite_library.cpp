@@ -27,20 +27,38 @@ constexpr std::string_view kPortraitPrefix = "portrait-";
 
 }  // namespace
 
-void SpriteLibrary::LoadPortraits(const std::filesystem::path& assets, engine::FontLibrary& fonts) {
-  std::vector<std::pair<std::string, engine::Bitmap>> pictures;
-  int width = 0, height = 0;
+SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path& assets) {
+  Pictures pictures;
+  const auto imagePath = assets / "ui" / "sprites.png";
+  try {
+    pictures.sheet = engine::ReadPng(imagePath.string());
+  } catch (const std::exception& failure) {
+    pictures.error = failure.what();
+  }
   for (std::string_view name : kPortraits) {
     const auto path = assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
     try {
       engine::Bitmap picture = engine::ReadPng(path.string());
-      if (picture.channels != 4 || picture.Empty()) continue;
-      width += picture.width;
-      height = std::max(height, picture.height);
-      pictures.emplace_back(std::string(name), std::move(picture));
+      if (picture.channels == 4 && !picture.Empty())
+        pictures.portraits.emplace_back(std::string(name), std::move(picture));
     } catch (const std::exception& failure) {
       spdlog::warn("a dog's portrait is missing ({}); the interface shows an empty frame", failure.what());
     }
+  }
+  return pictures;
+}
+
+void SpriteLibrary::Prefetch(const std::filesystem::path& assets) {
+  prefetched_ = assets;
+  pictures_ = std::async(std::launch::async, &SpriteLibrary::ReadPictures, assets);
+}
+
+void SpriteLibrary::AddPortraits(std::vector<std::pair<std::string, engine::Bitmap>> pictures,
+                                 engine::FontLibrary& fonts) {
+  int width = 0, height = 0;
+  for (const auto& [name, picture] : pictures) {
+    width += picture.width;
+    height = std::max(height, picture.height);
   }
   if (pictures.empty()) return;
   engine::AtlasPage page;
@@ -73,13 +91,13 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     error = "the interface's sprites are missing or broken: " + indexPath.string();
     return false;
   }
-  engine::Bitmap image;
-  try {
-    image = engine::ReadPng(imagePath.string());
-  } catch (const std::exception& failure) {
-    error = failure.what();
+  Pictures pictures = pictures_.valid() && prefetched_ == assets ? pictures_.get() : ReadPictures(assets);
+  if (pictures_.valid()) pictures_.get();  // a prefetch of another folder is not left running
+  if (!pictures.error.empty()) {
+    error = pictures.error;
     return false;
   }
+  engine::Bitmap image = std::move(pictures.sheet);
   if (image.channels != 4 || image.width <= 0 || image.height <= 0) {
     error = "the interface's sprite sheet is not an RGBA picture: " + imagePath.string();
     return false;
@@ -126,7 +144,7 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     entry.sprite.size = {icon->rect.Width(), icon->rect.Height()};
     entries[icon->name] = std::move(entry);
   }
-  LoadPortraits(assets, fonts);
+  AddPortraits(std::move(pictures.portraits), fonts);
   return true;
 }
 
