@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
+#include <sys/utsname.h>
 
 namespace platform {
 
@@ -13,10 +14,10 @@ bool IsOpenableUrl(const std::string& url) {
   return url.size() > 8;
 }
 
-std::string MailUrl(const std::string& address, const std::string& subject) {
+std::string EscapeUri(std::string_view text) {
   static const char* kHex = "0123456789ABCDEF";
   std::string escaped;
-  for (unsigned char c : subject) {
+  for (unsigned char c : text) {
     if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
       escaped += char(c);
     } else {
@@ -25,7 +26,20 @@ std::string MailUrl(const std::string& address, const std::string& subject) {
       escaped += kHex[c & 15];
     }
   }
-  return "mailto:" + address + "?subject=" + escaped;
+  return escaped;
+}
+
+std::string MailUrl(const std::string& address, const std::string& subject) {
+  return "mailto:" + address + "?subject=" + EscapeUri(subject);
+}
+
+DeviceInfo DescribeDevice() {
+  DeviceInfo device;
+  device.model = "Desktop";
+  device.operatingSystem = SDL_GetPlatform();
+  utsname name{};
+  if (uname(&name) == 0) device.operatingSystem += std::string(" ") + name.release;
+  return device;
 }
 
 bool DesktopSystem::OpenUrl(const std::string& url) {

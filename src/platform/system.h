@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -12,8 +13,18 @@ namespace platform {
 // Only https: and mailto: addresses are ever opened, and never through a shell.
 bool IsOpenableUrl(const std::string& url);
 
+// Every byte outside the unreserved set (letters, digits, "-_.~") as "%XX".
+std::string EscapeUri(std::string_view text);
+
 // "mailto:" + address + "?subject=" + the subject with every byte outside the unreserved set escaped.
 std::string MailUrl(const std::string& address, const std::string& subject);
+
+// What a support mail tells of the machine: its kind and its operating system with the release.
+struct DeviceInfo {
+  std::string model;
+  std::string operatingSystem;
+};
+DeviceInfo DescribeDevice();
 
 class System {
  public:

@@ -182,11 +182,18 @@ DogModel BuildDog(const Breed& b, Lod finest) {
   DogModel m{};
   m.breed = &b;
   const Sculpture s = SculptDog(b, m);
+  return AssembleDog(std::move(m), s, finest);
+}
+
+DogModel AssembleDog(DogModel m, const Sculpture& s, Lod finest) {
+  const Breed& b = *m.breed;
   const float grain = finest == kHero ? 1 : kCoarseGrain;
   const bool hasEars = !s.ears.shapes.empty();
   Surface body = s.body.Mesh(kCells.body * grain), head = s.head.Mesh(kCells.head * grain),
           ears = hasEars ? s.ears.Mesh(kCells.ears * grain) : Surface{};
   Surface nose = s.nose.Mesh(kCells.nose * grain), tongue = s.tongue.Mesh(kCells.tongue * grain);
+  std::vector<Surface> dressed;
+  for (const Dressing& d : s.dressings) dressed.push_back(d.clay.Mesh(d.cell * grain));
   for (int lod = finest; lod < kLodCount; ++lod) {
     DogMesh& mesh = m.lods[lod];
     Assembler add{m, s, mesh, Lod(lod)};
@@ -202,8 +209,12 @@ DogModel BuildDog(const Breed& b, Lod finest) {
     add.Shell(s.nose, nose = Simplified(nose, most.nose), kHead);
     begin(kTrimPiece);
     if (b.muzzle.open > .5f) add.Shell(s.tongue, tongue = Simplified(tongue, most.tongue), kHead, {b.tongue, 1});
-    if (b.fur.mane == 0) add.Collar();
+    if (b.fur.mane == 0 && s.collar) add.Collar();
     add.Trinkets();
+    for (size_t i = 0; i < s.dressings.size(); ++i) {
+      const Dressing& d = s.dressings[i];
+      add.Shell(d.clay, dressed[i] = Simplified(dressed[i], d.budget[lod]), d.parent, {d.colour, 1});
+    }
     begin(kPieceCount);
   }
   return m;

@@ -557,6 +557,18 @@ struct ClipMaker {
       return Grounded(p);
     });
     dance.events = {{0, "hop"}, {.8f, "hop"}};
+    // The dance's down move: drops into a bow, wiggles its rump, and springs back up with a hop.
+    engine::Clip& down = Sample("danceDown", 1, false, 0, [&](float t) {
+      const float low = Ease(std::clamp(t / .22f, 0.f, 1.f)) * (1 - Ease(std::clamp((t - .7f) / .18f, 0.f, 1.f)));
+      Pose bow = Named("bow");
+      bow.turn[kBody].z = 8 * Cycle(t, .25f) * low, bow.turn[kTail].z = 34 * Cycle(t, .2f), bow.mouthOpen = 1;
+      bow.turn[kHead].z = 8 * Cycle(t, .5f);
+      FollowThrough(bow, t, .25f, 14);
+      engine::SkeletonPose pose = Between(Stand(), bow, low);
+      pose.bones[kBody].offset.y += .14f * legLength / kReferenceLeg * Bump(t, .78f, 1);
+      return pose;
+    });
+    down.events = {{.2f, "down"}, {.78f, "takeoff"}, {1, "land"}};
   }
 
   // Laid over any clip on the eye bones and the eyesShut curve.

@@ -9,8 +9,9 @@ namespace bake {
 namespace {
 constexpr float kTilt = 7;  // degrees the head leans, alternating from breed to breed, so cards side by side differ
 
-// Cuts the picture to the largest circle it holds, with a one-pixel soft edge.
-Image Round(Image image) {
+}  // namespace
+
+Image RoundAvatar(Image image) {
   const vec2 centre = vec2(image.width, image.height) * .5f;
   const float radius = std::min(centre.x, centre.y);
   for (int y = 0; y < image.height; ++y)
@@ -21,8 +22,6 @@ Image Round(Image image) {
     }
   return image;
 }
-}  // namespace
-
 void WritePortraits(const std::string& folder, Studio& studio) {
   std::filesystem::create_directories(folder);
   for (int dog = 0; dog < int(studio.Count()); ++dog)
@@ -32,7 +31,7 @@ void WritePortraits(const std::string& folder, Studio& studio) {
       const Image photo = studio.Portrait(dog, coat, tilt, kPhotoPixels);
       photo.Save(stem + ".png");
       photo.Shrunk(kPhotoPixels / kThumbnailPixels).Save(stem + "-small.png");
-      Round(photo.Shrunk(kPhotoPixels / kAvatarPixels)).Save(stem + "-avatar.png");
+      RoundAvatar(photo.Shrunk(kPhotoPixels / kAvatarPixels)).Save(stem + "-avatar.png");
     }
 }
 

@@ -15,4 +15,7 @@ inline constexpr int kAvatarPixels = 256;
 inline constexpr int kThumbnailPixels = 128;
 void WritePortraits(const std::string& folder, Studio& studio);
 
+// Cuts the picture to the largest circle it holds, with a one-pixel soft edge.
+Image RoundAvatar(Image image);
+
 }  // namespace bake

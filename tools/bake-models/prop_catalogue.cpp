@@ -2,6 +2,7 @@
 
 #include "outdoor_props.h"
 #include "props.h"
+#include "show_props.h"
 #include "stage_props.h"
 
 namespace bake {
@@ -45,7 +46,7 @@ std::span<const PropRecipe> PropCatalogue() {
       {"fountain", [](Kit& k) { Fountain(k); }},
       {"parasol", [](Kit& k) { Parasol(k, kCoral); }},
       {"entrance-arch", [](Kit& k) { EntranceArch(k); }},
-      {"hotel-sign", [](Kit& k) { HotelSign(k); }},
+      {"hotel-sign", [](Kit& k) { BrandedSign(k); }},
       {"car", [](Kit& k) { Car(k, kSky, false); }},
       {"taxi", [](Kit& k) { Car(k, 0xfdcb45, true); }},
       {"cottage", [](Kit& k) { Cottage(k, kCream, kCoral); }},
@@ -55,6 +56,14 @@ std::span<const PropRecipe> PropCatalogue() {
       {"show-stage", [](Kit& k) { ShowStage(k); }},
       {"photo-scene", [](Kit& k) { PhotoScene(k); }},
       {"construction-site", [](Kit& k) { ConstructionSite(k); }},
+      {"construction-outline", [](Kit& k) { ConstructionOutline(k); }},
+      {"show-audience", [](Kit& k) { ShowAudience(k, false); }},
+      {"show-audience-cheer", [](Kit& k) { ShowAudience(k, true); }},
+      {"show-hoop", [](Kit& k) { ShowHoop(k); }},
+      {"show-microphone", [](Kit& k) { ShowMicrophone(k); }},
+      {"show-note-sheet", [](Kit& k) { ShowNoteSheet(k); }},
+      {"show-note", [](Kit& k) { ShowNote(k); }},
+      {"sign-star", [](Kit& k) { SignStar(k); }},
   };
   return kRecipes;
 }

@@ -20,26 +20,6 @@ constexpr float kCameraPitch = 12;   // degrees down
 const char* const kStripBreeds[] = {"beagle", "shiba", "golden", "corgi", "chow", "dachshund"};
 const char* const kLodBreeds[] = {"corgi", "dalmatian", "poodle"};
 
-struct Tile {
-  Image image;
-  std::string label;
-};
-
-// Lays tiles out `columns` wide, each shrunk to `size` pixels (a whole fraction of its own) with its label
-// underneath.
-Image Grid(const std::vector<Tile>& tiles, int columns, int size) {
-  const int labelHeight = size / 5, rows = (int(tiles.size()) + columns - 1) / columns;
-  Image sheet(columns * size, rows * (size + labelHeight), kBackdrop);
-  for (size_t i = 0; i < tiles.size(); ++i) {
-    const Image& full = tiles[i].image;
-    const Image small = full.Shrunk(std::max(1, full.width / size));
-    const int x = int(i % columns) * size, y = int(i / columns) * (size + labelHeight);
-    sheet.Paste(small, x, y);
-    DrawLabel(sheet, tiles[i].label, x + size / 2, y + size + labelHeight / 2, labelHeight * .45f, kInk);
-  }
-  return sheet;
-}
-
 struct Sheets {
   Studio& studio;
 
@@ -89,6 +69,19 @@ struct Sheets {
 };
 
 }  // namespace
+
+Image Grid(const std::vector<Tile>& tiles, int columns, int size) {
+  const int labelHeight = size / 5, rows = (int(tiles.size()) + columns - 1) / columns;
+  Image sheet(columns * size, rows * (size + labelHeight), kBackdrop);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const Image& full = tiles[i].image;
+    const Image small = full.Shrunk(std::max(1, full.width / size));
+    const int x = int(i % columns) * size, y = int(i / columns) * (size + labelHeight);
+    sheet.Paste(small, x, y);
+    DrawLabel(sheet, tiles[i].label, x + size / 2, y + size + labelHeight / 2, labelHeight * .45f, kInk);
+  }
+  return sheet;
+}
 
 void WriteSheets(const std::string& folder, Studio& studio) {
   std::filesystem::create_directories(folder);

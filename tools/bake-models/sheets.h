@@ -7,6 +7,15 @@
 
 namespace bake {
 
+struct Tile {
+  Image image;
+  std::string label;
+};
+
+// Lays tiles out `columns` wide, each shrunk to `size` pixels (a whole fraction of its own) with its label
+// underneath.
+Image Grid(const std::vector<Tile>& tiles, int columns, int size);
+
 // Throws std::runtime_error when a picture cannot be written.
 void WriteSheets(const std::string& folder, Studio& studio);
 

@@ -49,12 +49,16 @@ Image Studio::Figure(int dog, int variant, Lod lod, const engine::SkeletonPose& 
 
 Image Studio::Portrait(int dog, int variant, float tilt, int pixels) {
   const DogModel& source = myModels[dog];
-  const engine::Model& m = myBaked[dog];
   Pose p = MakePose(source, "stand");
   p.turn[kHead] = {-2, -6, tilt};
   p.scale[kTail] = vec3(.01f);  // it would only peek out behind an ear
   engine::SkeletonPose pose = ToSkeleton(source, p);
   Ground(source, pose, 0);
+  return Portrait(dog, variant, pose, pixels);
+}
+
+Image Studio::Portrait(int dog, int variant, const engine::SkeletonPose& pose, int pixels) {
+  const engine::Model& m = myBaked[dog];
   DogDraw d{myGpu[dog].get(), variant, kHero, {}, pose.curves.at(0), pose.curves.at(1), 0};
   engine::ComputeSkin(m.bones, pose, TurnY(kPortraitYaw) * Stretch(vec3(m.scale)), d.skin);
   // Frame the head with its ears, leaving room below for the shoulders.

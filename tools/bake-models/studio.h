@@ -31,6 +31,8 @@ class Studio {
                float halfHeight);
   // Head and shoulders, framed on the head and ears, `pixels` square on a clear background.
   Image Portrait(int dog, int variant, float tilt, int pixels);
+  // The same framing on a pose of the caller's (the host's expressions), grounded or not.
+  Image Portrait(int dog, int variant, const engine::SkeletonPose& pose, int pixels);
 
   // Standing for the camera: the head turned towards it a little; grounded.
   engine::SkeletonPose ShowStance(int dog, bool puppy) const;

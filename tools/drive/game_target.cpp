@@ -1,5 +1,7 @@
 #include "drive/game_target.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/canvas/canvas.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/presentation/audio_manager.h"
 #include "game/services/loading_screen.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
@@ -97,6 +100,12 @@ json GameTarget::State() {
     state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();
     const glm::vec3 rig = camera->myTransform->Position();
     state["camera"] = {{"x", rig.x}, {"z", rig.z}, {"size", camera->myCamera->orthographicSize}};
+  }
+  if (const paw::AudioManager* audio = paw::AudioManager::instance) {
+    // The settings as they are applied: volume levels 0..10 and the vibration switch.
+    state["settings"] = {{"volumeSound", std::lround(audio->volumeSound * paw::AudioManager::kVolumeLevels)},
+                         {"volumeMusic", std::lround(audio->volumeMusic * paw::AudioManager::kVolumeLevels)},
+                         {"vibration", audio->vibrationEnabled}};
   }
   return state;
 }

@@ -119,6 +119,9 @@ class GameManager : public engine::Component {
     std::function<void()> refreshLabels;
     // Fly coins or gems from the screen's centre into their counter; the hub credits the cash itself.
     std::function<void()> animateEarnCash, animateEarnGem;
+    // Feeds the settings just loaded (`loaded`) through the settings panel's handlers, which apply them
+    // without saving while the panel is closed.
+    std::function<void()> applySettings;
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.

@@ -80,6 +80,7 @@ void GameManager::LoadSaveGame() {
   loaded.frameRate = Cache::LoadInt("FrameRate", kDefaultFrameRate);
   loaded.volumeSound = Cache::LoadIntInRange("VolumeSound", kDefaultVolume, 0, kMaxVolume);
   loaded.volumeMusic = Cache::LoadIntInRange("VolumeMusic", kDefaultVolume, 0, kMaxVolume);
+  if (hooks.applySettings) hooks.applySettings();
 
   loaded.quizNextDate = Cache::LoadDateTime("QuizNextDate", engine::MinDateTime(engine::DateTimeKind::Local));
   loaded.hotelName = Cache::LoadString("HotelName", "PAWTALLOW");

@@ -50,6 +50,8 @@ std::array<float, AudioManager::kPianoKeyCount> AudioManager::PianoKeyFrequencie
 void AudioManager::Awake() {
   instance = this;
   GatherSources();
+  // The settings may have set the music level before the sources were gathered.
+  SetMusicVolume(volumeMusic);
 }
 
 void AudioManager::OnDestroy() {
@@ -70,6 +72,8 @@ void AudioManager::SetSoundVolume(float volume) { volumeSound = Unit(volume); }
 
 void AudioManager::SetMusicVolume(float volume) {
   volumeMusic = Unit(volume);
+  // Before the sources are gathered (the load runs first) only the level is kept; waking applies it.
+  if (effectSounds.empty()) return;
   if (SoundSource* music = Effect(kMusicSource)) music->SetVolume(kMusicShare * volumeMusic);
 }
 

@@ -67,6 +67,7 @@ void AdsManager::OnEnable() {
   events.rewarded = [this](const std::string& placement) { OnRewarded(placement); };
   events.showFailed = [this] {
     if (hooks.showMessage) hooks.showMessage(kNoRewardMessage);
+    onShowFailed.Invoke();
   };
   events.videoAvailabilityChanged = [this](bool) { Call(hooks.refreshAdButtons); };
   events.interstitialClosed = [] { AddCount("TotalInterstitialAdsWatched", 1); };
@@ -138,6 +139,7 @@ void AdsManager::RewardForAd(const std::string& placementID) {
 
 void AdsManager::OnRewarded(const std::string& placement) {
   RewardForAd(placement);
+  onRewarded.Invoke(placement);
   int total = AddCount("TotalRewardedAdsWatched", 1);
   AddCount("TodayRewardedAdsWatched", 1);
   Call(hooks.refreshAdButtons);

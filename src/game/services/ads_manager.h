@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/listeners.h"
 #include "engine/scene/component.h"
 
 namespace platform {
@@ -49,6 +50,9 @@ class AdsManager : public engine::Component {
   // The reward button groups' placements, in their order; the UI manager owns them.
   std::vector<RewardPlacement*> rewardGroups;
   Hooks hooks;
+  // A video played to its end and its placement was granted; a video failed or was closed early.
+  engine::Listeners<const std::string&> onRewarded;
+  engine::Listeners<> onShowFailed;
 
   // The factor of the first group with that placement; 1 when none has it.
   float GetRewardFactor(std::string_view placementID) const;

@@ -2,6 +2,12 @@
 
 namespace paw {
 
+void GameServicesManager::OnEnable() {
+  services_.events.signInSucceeded = [this] { onSignInSucceeded.Invoke(); };
+}
+
+void GameServicesManager::OnDisable() { services_.events.signInSucceeded = nullptr; }
+
 void GameServicesManager::Login() { services_.StartSignIn(); }
 
 void GameServicesManager::ShowAchievements() {

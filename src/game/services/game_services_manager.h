@@ -1,11 +1,12 @@
 // GameServicesManager: the platform's game services as the game uses them: sign-in, achievements and
 // leaderboards. A screen asked for before sign-in starts the sign-in instead. One component, made and
-// destroyed with its scene.
+// destroyed with its scene; while enabled it passes the services' successful sign-ins on to its listeners.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "engine/input/listeners.h"
 #include "engine/scene/component.h"
 #include "platform/game_services.h"
 
@@ -16,6 +17,9 @@ class GameServicesManager : public engine::Component {
   explicit GameServicesManager(platform::GameServices& services) : services_(services) {}
 
   static inline GameServicesManager* instance = nullptr;
+  engine::Listeners<> onSignInSucceeded;
+
+  bool IsSignedIn() const { return services_.IsSignedIn(); }
 
   void Login();
   void ShowAchievements();
@@ -32,6 +36,8 @@ class GameServicesManager : public engine::Component {
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
   }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   platform::GameServices& services_;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/sound_manifest.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,7 @@
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/hotel_world.h"
@@ -64,7 +66,7 @@ class InterfaceOpening : public engine::Component {
   UIManager& ui_;
 };
 
-void AddServiceAdapters(engine::Scene& scene, platform::Services& services) {
+engine::Object& AddServiceAdapters(engine::Scene& scene, platform::Services& services) {
   engine::Object& adapters = scene.CreateObject("Services");
   if (services.ads) adapters.AddComponent<AdsManager>(*services.ads);
   if (services.analytics && services.ads) adapters.AddComponent<AnalyticsManager>(*services.analytics, *services.ads);
@@ -73,10 +75,11 @@ void AddServiceAdapters(engine::Scene& scene, platform::Services& services) {
   if (services.gameServices) adapters.AddComponent<GameServicesManager>(*services.gameServices);
   if (services.system) adapters.AddComponent<NativeManager>(*services.system);
   if (services.notifications) adapters.AddComponent<NotificationManager>(*services.notifications);
+  return adapters;
 }
 
-void AddAudio(engine::Scene& scene, const SceneContext& context, GameManager& hub) {
-  if (!context.audio) return;
+AudioManager* AddAudio(engine::Scene& scene, const SceneContext& context, GameManager& hub) {
+  if (!context.audio) return nullptr;
   engine::Object& sound = scene.CreateObject("Audio Manager");
   auto& manager = sound.AddComponent<AudioManager>();
   manager.haptics = context.services->haptics.get();
@@ -84,6 +87,7 @@ void AddAudio(engine::Scene& scene, const SceneContext& context, GameManager& hu
   auto manifest = engine::ReadSoundManifest(context.assets / "audio" / "sounds.json");
   if (!manifest) spdlog::warn("the game's sounds are missing; the game scene is silent");
   BuildAudioSources(manager, *context.audio, manifest ? *manifest : engine::SoundManifest{});
+  return &manager;
 }
 
 void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
@@ -136,7 +140,8 @@ void BindWelcomeBack(GameManager& hub, UIManager& ui) {
 // the toasts and the bonus banner, bound to the hub. Added after the hub, so that it wakes after the load.
 // A panel built elsewhere goes below the returned manager's object and into its field; the opening
 // adopts it.
-UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameManager& hub) {
+UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameManager& hub, AudioManager* audio,
+                        engine::Object& adapters) {
   engine::Object& root = scene.CreateObject("Canvas");
   root.ReplaceTransform<engine::RectTransform>();
   root.AddComponent<engine::Canvas>().SetSorting(true, kInterfaceOrder);
@@ -150,6 +155,14 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   BindTutorial(ui, hub);
   hub.uiManager = &ui;
   hud::BindToHub(screen, hub);
+  panels::BuildPanels(root, ui,
+                      {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
+                       context.services, context.touch, context.setFrameRate});
+  UIManager* manager = &ui;
+  kit::Bind(*screen.settings.object, screen.settings.button->onClick, [manager] {
+    manager->Hide(manager->panelInGame);
+    manager->Show(manager->panelSettings);
+  });
   BindWelcomeBack(hub, ui);
   root.AddComponent<InterfaceOpening>(ui);
   return ui;
@@ -159,14 +172,14 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
 
 void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   // The adapters first, so that the hub finds them when it wakes.
-  AddServiceAdapters(scene, *context.services);
+  engine::Object& adapters = AddServiceAdapters(scene, *context.services);
 
   engine::Object& hubObject = scene.CreateObject("GameManager");
   GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
 
-  AddAudio(scene, context, hub);
+  AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
-  UIManager& ui = AddInterface(scene, context, hub);
+  UIManager& ui = AddInterface(scene, context, hub, audio, adapters);
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
   BuildHotelWorld(scene, context, hubObject);
   if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/dropdown.h"
 #include "engine/canvas/graphic.h"
@@ -551,13 +552,45 @@ Message& Toast(engine::Object& parent, std::string name, float width, bool withS
 
 // --- Toggles and sliders ------------------------------------------------------------------------------
 
+namespace {
+constexpr float kKnobSlideSeconds = 0.15f;
+
+// The switch's look for a state: green with the knob right and "ON", or purple with the knob left and "OFF".
+// The knob slides there, or jumps when set silently.
+void LookOfSwitch(engine::Object& object, bool on, bool slide) {
+  const glm::vec2 size = RectOf(object)->SizeDelta();
+  const float h = size.y;
+  const float knob = h + 8;
+  if (auto* face = object.GetComponent<engine::Shape>()) {
+    engine::ShapeStyle s = ButtonStyle(on ? Tone::Green : Tone::Purple, h);
+    s.radius = engine::ShapeStyle::kPill;
+    face->SetStyle(s);
+  }
+  if (engine::Object* k = object.Find("Knob")) {
+    engine::RectTransform* knobRect = RectOf(*k);
+    const float x = on ? size.x - knob : 0;
+    engine::KillTweens(*knobRect);
+    if (slide) {
+      engine::AnchorMoveX(*knobRect, x, kKnobSlideSeconds).Ease(engine::Ease::OutCubic).Unscaled();
+    } else {
+      knobRect->SetAnchoredPositionX(x);
+    }
+  }
+  if (engine::Object* label = object.Find("Label")) {
+    auto* text = label->GetComponent<engine::Text>();
+    text->SetText(on ? "ON" : "OFF");
+    text->SetStyle(OnColour(type::kCaption, ColoursOf(on ? Tone::Green : Tone::Purple).line));
+    const Place fill = Fill(on ? glm::vec4(16, kLip, knob, 0) : glm::vec4(knob, kLip, 16, 0));
+    text->Rect().SetAnchoredPosition(fill.position);
+    text->Rect().SetSizeDelta(fill.size);
+  }
+}
+}  // namespace
+
 engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& place, bool on,
-                       std::function<void(bool)> onChange) {
-  engine::ShapeStyle track = ButtonStyle(on ? Tone::Green : Tone::Purple, place.size.y);
-  track.radius = engine::ShapeStyle::kPill;
+                       std::function<void(bool)> onChange, bool pressSound) {
   engine::RectTransform& rect = Node(parent, std::move(name), place);
   engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
-  face.SetStyle(track);
   const glm::vec2 pad = glm::max(glm::vec2(0), (glm::vec2(kMinTouch) - place.size) * 0.5f);
   face.SetTouchPadding({pad.x, pad.y, pad.x, pad.y});
   engine::Toggle& toggle = rect.GetObject().AddComponent<engine::Toggle>();
@@ -567,30 +600,23 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
   engine::ShapeStyle knobStyle = ButtonStyle(Tone::Cream, knob);
   knobStyle.radius = engine::ShapeStyle::kPill;
   knobStyle.glossHeight = 0;
-  engine::Shape& k =
-      ShapeNode(rect.GetObject(), "Knob", At({on ? 1.0f : 0.0f, 0.5f}, {0, 0}, glm::vec2(knob)), knobStyle);
+  engine::Shape& k = ShapeNode(rect.GetObject(), "Knob", At({0, 0.5f}, {0, 0}, glm::vec2(knob)), knobStyle);
   Icon(k.GetObject(), "Paw", "paw", Centre({knob / 2, knob / 2 + 3}, glm::vec2(knob * 0.55f)));
-  engine::Text& label = Label(rect.GetObject(), "Label", on ? "ON" : "OFF",
-                              Fill(on ? glm::vec4(16, kLip, knob, 0) : glm::vec4(knob, kLip, 16, 0)),
-                              OnColour(type::kCaption, ColoursOf(on ? Tone::Green : Tone::Purple).line));
-  engine::Shape* facePtr = &face;
-  engine::RectTransform* knobRect = &k.Rect();
-  engine::Text* labelPtr = &label;
-  const float h = place.size.y;
+  Label(rect.GetObject(), "Label", "", Fill(), OnColour(type::kCaption));
+  LookOfSwitch(rect.GetObject(), on, false);
+  engine::Object* object = &rect.GetObject();
   auto& bindings = rect.GetObject().AddComponent<Bindings>();
   bindings.subscriptions.push_back(toggle.onValueChanged.Subscribe([=](bool isOn) {
-    engine::ShapeStyle s = ButtonStyle(isOn ? Tone::Green : Tone::Purple, h);
-    s.radius = engine::ShapeStyle::kPill;
-    facePtr->SetStyle(s);
-    const glm::vec2 a(isOn ? 1.0f : 0.0f, 0.5f);
-    knobRect->SetAnchorMin(a);
-    knobRect->SetAnchorMax(a);
-    knobRect->SetPivot(a);
-    labelPtr->SetText(isOn ? "ON" : "OFF");
-    PlayPress();
+    LookOfSwitch(*object, isOn, true);
+    if (pressSound) PlayPress();
     if (onChange) onChange(isOn);
   }));
   return toggle;
+}
+
+void ShowSwitch(engine::Toggle& toggle, bool on) {
+  toggle.SetIsOnWithoutNotify(on);
+  LookOfSwitch(toggle.GetObject(), on, false);
 }
 
 engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place& place, float value,

@@ -210,10 +210,13 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
 Message& Toast(engine::Object& parent, std::string name, float width, bool withSubLine);
 
 // A switch ("ON" with the knob right, "OFF" left) and a slider with a paw knob.
+// A switch whose owner plays its own sounds for the two states passes pressSound false.
 engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& place, bool on,
-                       std::function<void(bool)> onChange);
+                       std::function<void(bool)> onChange, bool pressSound = true);
 engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place& place, float value,
                           std::function<void(float)> onChange);
+// Sets a switch made by Switch and its look, silently and without calling its onChange.
+void ShowSwitch(engine::Toggle& toggle, bool on);
 
 // A one-line text field (what is typed shows as plain text) with a placeholder; its outline turns gold
 // while it has the focus. onSubmit gets the text when Return is pressed.
