@@ -83,9 +83,7 @@ void BindRoomTaps(CameraController& camera, GameManager& hub, UIManager* ui) {
     if (revertZoom) cam->RevertToUserOrthographicSize();
   };
   b.ftueDone = [ui] { return !ui->tutorial.ftueDone || ui->tutorial.ftueDone(); };
-  b.tutorialHasShown = [ui](const std::string& step) {
-    return !ui->tutorial.hasShown || ui->tutorial.hasShown(step);
-  };
+  b.tutorialHasShown = [ui](const std::string& step) { return !ui->tutorial.hasShown || ui->tutorial.hasShown(step); };
   b.showCurrencyIndicator = [ui] { ui->ShowCurrencyIndicator(); };
   b.speedBoostShown = [h] { return h->boosts.speedBoost > 1; };
 }
