@@ -199,10 +199,9 @@ engine::SceneryBatch* GetRoomProps(benchmark::State& state) {
         for (const auto& layout : layouts) {
           if (layout.id != id) continue;
           for (const paw::rooms::SlotPlace& place : layout.slots)
-            paw::scenes::AppendPlaced(slot,
-                                      glm::translate(centre, {place.x, 0, place.z}) *
-                                          engine::EulerRotation({0, place.heading, 0}),
-                                      all);
+            paw::scenes::AppendPlaced(
+                slot, glm::translate(centre, {place.x, 0, place.z}) * engine::EulerRotation({0, place.heading, 0}),
+                all);
         }
       }
       const glm::vec3 forward = glm::vec3(engine::EulerRotation({35, 135, 0})[2]);

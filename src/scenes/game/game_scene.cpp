@@ -30,6 +30,7 @@
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/hotel_world.h"
+#include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
 
@@ -180,7 +181,8 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
   UIManager& ui = AddInterface(scene, context, hub, audio, adapters);
-  rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
+  const rooms::Rooms built = rooms::BuildRooms(scene, context);  // after the interface, which takes the popup
+  AddRoomFlashes(scene, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
 }

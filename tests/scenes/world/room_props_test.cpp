@@ -1,6 +1,6 @@
-// The rooms' props as the world draws them: baked props read and placed in world units, gathered again only
-// when a shown prop comes, goes or moves, and a missing bake leaving the room bare; and the framing and
-// tutorial hold of a tap on a room.
+// The rooms in the world: baked props read and placed in world units, gathered again only when a shown prop
+// comes, goes or moves, a missing bake leaving the room bare, the upgrade's flash over the floor, and the
+// framing and tutorial hold of a tap on a room.
 #include "scenes/world/room_props.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,15 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/canvas/graphic.h"
 #include "engine/model/model_file.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
 #include "game/tables/room_records.h"
 #include "game/world/generator.h"
+#include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
 
@@ -86,6 +89,26 @@ TEST_F(RoomPropsTest, PropsAreGatheredAgainOnlyWhenOneComesGoesOrMoves) {
   Frames(1);
   EXPECT_EQ(layer.PropsShown(), 2u);
   EXPECT_EQ(layer.Gathers(), 4);
+}
+
+TEST_F(RoomPropsTest, AnUpgradesFlashLightsOverTheFloorRisesAndGoesOut) {
+  engine::Object& object = ActiveScene().CreateObject("Gen 1 Reception");
+  Generator& room = object.AddComponent<Generator>();
+  room.floor = &ActiveScene().CreateObject("Gen 1 Reception Ground", &object);
+  room.floor->AddComponent<engine::BoxCollider>().size = {10, 0.5f, 12};
+  scenes::AddRoomFlashes(ActiveScene(), {&room});
+  ASSERT_NE(room.highlight, nullptr);
+  Frames(1);
+  EXPECT_FALSE(room.highlight->IsActiveAndEnabled()) << "dark until an upgrade";
+
+  room.PopHighlight();
+  EXPECT_TRUE(room.highlight->IsActiveAndEnabled());
+  EXPECT_FLOAT_EQ(room.highlight->Alpha(), 0.5f);
+  RunFor(0.6);
+  EXPECT_GT(room.highlight->GetTransform().LocalPosition().z, 0.5f) << "it rises after a quarter second";
+  EXPECT_LT(room.highlight->Alpha(), 0.5f);
+  RunFor(1);
+  EXPECT_FALSE(room.highlight->IsActiveAndEnabled()) << "out once faded";
 }
 
 TEST(RoomTapRules, TheFrameOffsetLeansTowardTheCameraAndScalesWithTheProfilesSize) {
