@@ -182,7 +182,8 @@ void RenderHotelResting(benchmark::State& state) {
 BENCHMARK(RenderHotelResting)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same hotel with every room furnished as the full hotel shows it: eight slots and the decoration in the
-// last look, gathered into one batch as the rooms' layer does, drawn after the scenery.
+// last look, their unseen detail left out and gathered into one batch as the rooms' layer does, drawn after
+// the scenery.
 engine::SceneryBatch* GetRoomProps(benchmark::State& state) {
   static std::string error;
   static std::unique_ptr<engine::SceneryBatch> batch = []() -> std::unique_ptr<engine::SceneryBatch> {
@@ -194,8 +195,13 @@ engine::SceneryBatch* GetRoomProps(benchmark::State& state) {
       for (const paw::RoomType& room : tables.rooms) {
         const std::string id = paw::rooms::ModelId(room.name);
         const glm::mat4 centre = glm::translate(glm::mat4(1), {room.centre[0], 0, room.centre[1]});
-        paw::scenes::AppendPlaced(paw::scenes::ReadPropMesh(models / "rooms" / (id + "-decor-3.prop")), centre, all);
-        const paw::scenes::PropMesh slot = paw::scenes::ReadPropMesh(models / "rooms" / (id + "-slot-3.prop"));
+        auto read = [&models](const std::string& file) {
+          paw::scenes::PropMesh prop = paw::scenes::ReadPropMesh(models / "rooms" / file);
+          paw::scenes::SimplifyPropMesh(prop, paw::scenes::kPropDetailError);
+          return prop;
+        };
+        paw::scenes::AppendPlaced(read(id + "-decor-3.prop"), centre, all);
+        const paw::scenes::PropMesh slot = read(id + "-slot-3.prop");
         for (const auto& layout : layouts) {
           if (layout.id != id) continue;
           for (const paw::rooms::SlotPlace& place : layout.slots)

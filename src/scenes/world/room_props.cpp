@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include <meshoptimizer.h>
+
 #include "engine/model/model_file.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -29,6 +31,15 @@ PropMesh ReadPropMesh(const std::filesystem::path& file) {
   return mesh;
 }
 
+size_t SimplifyPropMesh(PropMesh& prop, float relativeError) {
+  if (prop.indices.empty()) return 0;
+  std::vector<uint32_t> kept(prop.indices.size());
+  kept.resize(meshopt_simplify(kept.data(), prop.indices.data(), prop.indices.size(), &prop.vertices[0].position.x,
+                               prop.vertices.size(), sizeof(engine::SceneryVertex), 0, relativeError, 0, nullptr));
+  prop.indices = std::move(kept);
+  return prop.indices.size() / 3;
+}
+
 void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into) {
   const auto base = static_cast<uint32_t>(into.vertices.size());
   for (const engine::SceneryVertex& v : prop.vertices)
@@ -47,6 +58,7 @@ const PropMesh* RoomProps::Mesh(const std::string& file) {
     PropMesh mesh;
     try {
       mesh = ReadPropMesh(folder_ / file);
+      SimplifyPropMesh(mesh, kPropDetailError);
     } catch (const std::exception& failure) {
       // A missing bake leaves the room bare, not the game stopped; it is told once.
       spdlog::error("a room's prop cannot be shown: {}", failure.what());

@@ -31,6 +31,13 @@ struct PropMesh {
 // missing, broken or has no mesh.
 PropMesh ReadPropMesh(const std::filesystem::path& file);
 
+// Leaves out the detail of a prop too fine to be seen: triangles are merged while no surface moves by more
+// than `relativeError` of the prop's extent. Returns the triangles left.
+size_t SimplifyPropMesh(PropMesh& prop, float relativeError);
+// The error the rooms' props are drawn with: under a pixel at the closest zoom (a room's decoration spans
+// about 10 units), which leaves out a sixth of their triangles.
+inline constexpr float kPropDetailError = 0.003f;
+
 // Appends `prop` placed by `placement` (its object's local-to-world matrix) to one mesh in world units.
 void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into);
 
