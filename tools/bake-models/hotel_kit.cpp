@@ -144,6 +144,11 @@ void Kit::Letters(const std::string& text, vec3 centre, float height, uint32_t c
   }
 }
 
+void Kit::AddPerch(vec3 at, float heading, const char* clip, float stay) {
+  const vec3 ahead = mat3(frame) * vec3(std::sin(glm::radians(heading)), 0, std::cos(glm::radians(heading)));
+  perches.push_back({Apply(frame, at), glm::degrees(std::atan2(ahead.x, ahead.z)), clip, stay});
+}
+
 void Kit::Tile(vec2 lo, vec2 hi, int layer, vec3 colour) {
   uint32_t a = ground.vertices.size();
   for (vec2 p : {lo, vec2(lo.x, hi.y), hi, vec2(hi.x, lo.y)})

@@ -28,6 +28,14 @@ struct PropMesh {
   std::vector<uint32_t> indices;
 };
 
+// A spot of the world where a pigeon may settle: a lamp's top, a roof's ridge, a fence's rail, the pavement.
+struct Perch {
+  vec3 at;           // world units
+  float heading;     // degrees about y, the way the bird faces once there
+  const char* clip;  // the pigeon's clip while it stays
+  float stay;        // seconds it stays at least
+};
+
 struct Kit {
   PropMesh props;           // lit per vertex
   PropMesh ground;          // flat, lit by the light map
@@ -35,6 +43,10 @@ struct Kit {
   mat4 frame{1};
   float glow = 0;
   Random random;
+  std::vector<Perch> perches;  // gathered in world units as the world is built
+
+  // `at` and `heading` in the frame being built.
+  void AddPerch(vec3 at, float heading, const char* clip, float stay);
 
   template <class F>
   void Within(const mat4& local, F build) {

@@ -238,6 +238,7 @@ void Grounds(Kit& k) {
 void GlowingStreetLamp(Kit& k) {
   StreetLamp(k);
   k.lamps.push_back(Apply(k.frame, {0, 4.5f, 0}));
+  k.AddPerch({0, 5.3f, 0}, 90, "idle", 6);  // on the cap
 }
 
 void Meadow(Kit& k, const Rect& area, float perArea, uint32_t seed, const std::function<bool(vec2)>& open) {

@@ -1,7 +1,10 @@
 // The world around the hotel, the same at every level: the road along z with its lanes and pavements, the
-// cross street at z 18.2, lawns to the edge of what the camera can reach, trees, cottages and parked cars.
+// cross street at z 18.2, lawns to the edge of what the camera can reach, trees, houses in their gardens, parks,
+// the streets' furniture (houses.h) and parked cars.
 #include "hotel_levels.h"
+#include "houses.h"
 #include "props.h"
+#include "vehicles.h"
 
 namespace bake {
 
@@ -47,7 +50,7 @@ void Streets(Kit& k) {
   const uint32_t colours[] = {0xf79fb4, kSky, kMint, kLilac, kButter};
   int i = 0;
   for (float z = w.lo.y + 14; z < w.hi.y; z += 27, ++i)
-    if (z < 8 || z > 28) k.At(-54.2f, z, 180, [&] { Car(k, colours[i % 5], i % 4 == 3); });
+    if (z < 8 || z > 28) k.At(-54.2f, z, 180, [&] { CarBody(k, Body(i % 5), colours[i % 5], false); });
 }
 
 void Lawns(Kit& k) {
@@ -75,16 +78,15 @@ bool Clear(vec2 p) {
 void Scenery(Kit& k) {
   const Rect& w = kWorldBounds;
   Random r{4242};
-  // Cottages across the road and behind the hotel, so the world goes on.
-  const vec3 cottages[] = {{-69, 12, 90}, {-72, -20, 90}, {-70, -60, 90}, {-72, 45, 90}, {45, -47, -90},
-                           {14, -100, 0}, {-20, -104, 0}, {50, -10, -90}, {10, 40, 180}, {40, 40, 180}};
-  const uint32_t walls[] = {kCream, kButter, kPink, kWhite, kMint}, roofs[] = {kCoral, kBlue, kTeal, kBerry, kLilac};
-  for (int i = 0; vec3 c : cottages) k.At(c.x, c.y, c.z, [&] { Cottage(k, walls[i % 5], roofs[i % 5]); }), ++i;
+  // Houses across the road, behind and beside the hotel, so the world goes on.
+  const std::vector<vec3>& cottages = HouseSpots();
+  for (int i = 0; vec3 c : cottages) k.At(c.x, c.y, c.z, [&] { HouseLot(k, i); }), ++i;
   // Trees in loose groves, thinning out far away.
   for (int i = 0; i < 260; ++i) {
     const vec2 p(r(w.lo.x + 4, w.hi.x - 4), r(w.lo.y + 4, w.hi.y - 4));
     bool nearCottage = false;
-    for (vec3 c : cottages) nearCottage |= glm::length(p - vec2(c.x, c.y)) < 8;
+    for (vec3 c : cottages) nearCottage |= glm::length(p - vec2(c.x, c.y)) < kLotRadius;
+    for (vec3 c : ParkSpots()) nearCottage |= glm::length(p - vec2(c.x, c.z)) < kLotRadius;
     if (!Clear(p) || nearCottage) continue;
     const float kind = r();
     k.At(p.x, p.y, r(0, 360), [&] {
@@ -97,7 +99,9 @@ void Scenery(Kit& k) {
   for (float x = -30; x < w.hi.x - 10; x += 22) k.At(x, 27, 0, [&] { Hedge(k, 14); });
   Meadow(k, w, .03f, 77, [&](vec2 p) {
     for (vec3 c : cottages)
-      if (glm::length(p - vec2(c.x, c.y)) < 6) return false;
+      if (glm::length(p - vec2(c.x, c.y)) < kLotRadius) return false;
+    for (vec3 c : ParkSpots())
+      if (glm::length(p - vec2(c.x, c.z)) < kLotRadius) return false;
     return Clear(p) || (p.x < -60 && !(p.y > 11 && p.y < 26)) || (p.x > -38 && p.x < kHotelGrounds.lo.x);
   });
 }
@@ -108,6 +112,8 @@ void BuildWorld(Kit& k) {
   Lawns(k);
   Streets(k);
   Scenery(k);
+  StreetDressing(k);
+  Parks(k);
 }
 
 }  // namespace bake

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ambient_bake.h"
 #include "breed.h"
 #include "dog_bake.h"
 #include "dog_model.h"
@@ -128,17 +129,19 @@ int Run(const Options& o) {
   if (!o.levels.empty() || (!o.sheets.empty() && !o.levelTable.empty())) {
     plans = LoadLevels(o.levelTable);
     levels = BakeLevels(plans, LoadRooms(o.roomTable), o.levels, o.threads);
+    if (!o.levels.empty()) WritePerches(o.levels);
   }
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
     if (!o.sheets.empty() && !levels.levels.empty())
-      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms);
+      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms), WriteWorldSheets(o.sheets, levels);
     Studio studio(models, dogs.clips);
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);
       WritePropSheet(o.sheets + "/props.png", props);
       WritePropSheet(o.sheets + "/places.png", SpecialPlaces(props), 2);
       WritePlaceShots(o.sheets, figures, models.empty() ? nullptr : &models.front());
+      WriteAmbientSheets(o.sheets, BakeAmbientProps("", o.threads));
       std::vector<engine::Model> scenes;
       for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
       WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "ambient_bake.h"
 #include "engine/model/binary_io.h"
 #include "prop_catalogue.h"
 #include "prop_export.h"
@@ -30,9 +31,13 @@ std::vector<engine::Model> BakeProps(const std::string& folder, int threads) {
     }
   });
   if (!faults.empty()) throw std::runtime_error(faults.front());
+  std::vector<std::string> names;
+  for (const PropRecipe& r : recipes) names.push_back(r.name);
+  for (AmbientProp& a : BakeAmbientProps(folder, threads))
+    names.push_back(a.model.name), props.push_back(std::move(a.model));
   if (!folder.empty()) {  // the list of props, written last, so that it is there only when they all are
     std::string list;
-    for (const PropRecipe& r : recipes) list += std::string(r.name) + "\n";
+    for (const std::string& n : names) list += n + "\n";
     engine::WriteFileBytes(folder + "/catalogue.txt",
                            std::span(reinterpret_cast<const uint8_t*>(list.data()), list.size()));
   }

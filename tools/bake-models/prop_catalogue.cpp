@@ -1,6 +1,5 @@
 #include "prop_catalogue.h"
 
-#include "outdoor_props.h"
 #include "props.h"
 #include "show_props.h"
 #include "stage_props.h"
@@ -8,6 +7,7 @@
 namespace bake {
 
 std::span<const PropRecipe> PropCatalogue() {
+  // The vehicles, pigeons and clouds are baked with their rigs beside these (ambient_bake.h).
   static const std::vector<PropRecipe> kRecipes = {
       {"check-in-desk", [](Kit& k) { CheckInDesk(k, kCoral); }},
       {"food-station", [](Kit& k) { FoodStation(k, kCoral); }},
@@ -47,12 +47,7 @@ std::span<const PropRecipe> PropCatalogue() {
       {"parasol", [](Kit& k) { Parasol(k, kCoral); }},
       {"entrance-arch", [](Kit& k) { EntranceArch(k); }},
       {"hotel-sign", [](Kit& k) { BrandedSign(k); }},
-      {"car", [](Kit& k) { Car(k, kSky, false); }},
-      {"taxi", [](Kit& k) { Car(k, 0xfdcb45, true); }},
       {"cottage", [](Kit& k) { Cottage(k, kCream, kCoral); }},
-      {"bus", [](Kit& k) { Bus(k, kCoral); }},
-      {"cloud", [](Kit& k) { Cloud(k); }},
-      {"pigeon", [](Kit& k) { Pigeon(k); }},
       {"show-stage", [](Kit& k) { ShowStage(k); }},
       {"photo-scene", [](Kit& k) { PhotoScene(k); }},
       {"construction-site", [](Kit& k) { ConstructionSite(k); }},

@@ -391,29 +391,6 @@ void HotelSign(Kit& k) {
   });
 }
 
-void Car(Kit& k, uint32_t colour, bool taxi) {
-  k.Box({0, .4f, 0}, {3.1f, 1.3f, 6}, .55f, colour);
-  k.Box({0, 1.1f, -.35f}, {2.7f, 1.7f, 3.4f}, .55f, colour);
-  Lit(k, .5f, [&] {
-    k.Box({0, 1.7f, -.35f}, {2.1f, .78f, 3.5f}, .22f, 0xbfe9fa);
-    for (float z : {-1.02f, .32f}) k.Box({0, 1.7f, z}, {2.78f, .74f, 1.15f}, .22f, 0xbfe9fa);
-  });
-  for (float x : kSides) {
-    for (float z : kSides)
-      k.Within(Shift({x * 1.15f, .62f, z * 1.8f}) * TurnZ(-x * 90), [&] {
-        k.Drum({0, 0, 0}, .64f, .5f, kInk), k.Drum({0, .2f, 0}, .33f, .36f, kWhite);
-      });
-    Lit(k, 1, [&] {
-      k.Ball({x * .95f, 1.15f, 2.88f}, {.3f, .3f, .16f}, 0xfffbe0),
-          k.Ball({x * .95f, 1.15f, -2.9f}, {.26f, .18f, .12f}, kBerry);
-    });
-    k.Box({0, .42f, x * 2.95f}, {2.8f, .32f, .4f}, .16f, kWhite);
-    for (int i = 0; taxi && i < 8; ++i)
-      k.Box({x * 1.54f, .9f + i % 2 * .22f, i * .26f - .91f}, {.06f, .22f, .26f}, 0, kInk);
-  }
-  if (taxi) k.Box({0, 2.78f, -.3f}, {1.4f, .55f, .55f}, .16f, kWhite), ChewBone(k, {0, 3.05f, -.03f}, .28f, kCoral);
-}
-
 void Cottage(Kit& k, uint32_t walls, uint32_t roof) {
   Lit(k, .4f, [&] {
     k.Box({0, 0, 0}, {9, 4.4f, 7}, .2f, walls);

@@ -54,7 +54,6 @@ void Fountain(Kit& k);
 void Parasol(Kit& k, uint32_t colour);
 void EntranceArch(Kit& k);
 void HotelSign(Kit& k);
-void Car(Kit& k, uint32_t colour, bool taxi);
 void Cottage(Kit& k, uint32_t walls, uint32_t roof);
 
 }  // namespace bake

@@ -22,7 +22,7 @@ enum class State : uint8_t { kFree, kDelay, kRunning, kDead };
 
 template <class S>
 void Refresh(S& s) {
-  s.plain = s.state == State::kRunning && !s.paused && !s.inSequence && !s.isSequence && !s.hasCurve &&
+  s.plain = s.state == State::kRunning && !s.paused && !s.inSequence && !s.isSequence && !s.hasCurve && !s.hasUpdate &&
             s.blend == TweenBlend::kLerp && s.loopType != Loop::Incremental;
 }
 
@@ -51,6 +51,7 @@ struct alignas(64) TweenManager::Slot {
   bool paused = false;
   bool inSequence = false;
   bool hasCurve = false;
+  bool hasUpdate = false;  // an OnUpdate callback is set
   bool isSequence = false;
   bool plain = false;  // running, playing, on its own, eased by name, lerped, not incremental: the fast step
   float loopPos = 0;
@@ -84,7 +85,7 @@ struct SequenceItem {
 };
 
 struct TweenManager::Cold {
-  std::function<void()> onStart, onStepComplete, onComplete;
+  std::function<void()> onStart, onStepComplete, onComplete, onUpdate;
   Curve curve;
   std::vector<SequenceItem> items;
   float lastAt = 0;  // where the last appended item began, for Join
@@ -300,6 +301,14 @@ bool TweenManager::GotoSequence(uint32_t index, float local, float previous, boo
   return true;
 }
 
+bool TweenManager::Updated(uint32_t index, uint32_t generation) {
+  if (!At(index).hasUpdate) return true;
+  // A copy: the callback may replace its own callback.
+  auto callback = ColdAt(index).onUpdate;
+  if (callback) callback();
+  return Alive(index, generation);
+}
+
 void TweenManager::Advance(uint32_t index, float dt) {
   Slot& s = At(index);
   uint32_t generation = s.generation;
@@ -321,6 +330,7 @@ void TweenManager::Advance(uint32_t index, float dt) {
     } else {
       ApplyValue(s, s.loopPos);
     }
+    Updated(index, generation);
     return;
   }
   // One or more loop ends were reached.
@@ -338,6 +348,7 @@ void TweenManager::Advance(uint32_t index, float dt) {
     }
     if (last || s.duration <= 0) {
       if (!s.isSequence) ApplyValue(s, s.duration);
+      if (!Updated(index, generation)) return;
       if (auto& cb = ColdAt(index).onStepComplete) {
         auto callback = cb;
         callback();
@@ -366,6 +377,7 @@ void TweenManager::Advance(uint32_t index, float dt) {
   } else {
     ApplyValue(s, s.loopPos);
   }
+  Updated(index, generation);
 }
 
 void TweenManager::Finish(uint32_t index, bool callComplete) {
@@ -396,6 +408,7 @@ void TweenManager::Free(uint32_t index) {
   c.onStart = nullptr;
   c.onStepComplete = nullptr;
   c.onComplete = nullptr;
+  c.onUpdate = nullptr;
   c.curve = Curve();
   c.items.clear();
   c.lastAt = 0;
@@ -575,6 +588,16 @@ Tween& Tween::OnStart(std::function<void()> callback) {
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
   TweenManager& m = Tweens();
   if (m.Find(*this)) m.ColdAt(index_).onStepComplete = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+  TweenManager& m = Tweens();
+  if (auto* s = m.Find(*this)) {
+    s->hasUpdate = static_cast<bool>(callback);
+    Refresh(*s);
+    m.ColdAt(index_).onUpdate = std::move(callback);
+  }
   return *this;
 }
 

@@ -97,6 +97,8 @@ class Tween {
   Tween& Unscaled(bool unscaled = true);
   Tween& OnStart(std::function<void()> callback);
   Tween& OnStepComplete(std::function<void()> callback);
+  // After every step that moves the value, the last one included (before its completion callbacks).
+  Tween& OnUpdate(std::function<void()> callback);
   Tween& OnComplete(std::function<void()> callback);
   Tween& Then(std::function<void()> callback) { return OnComplete(std::move(callback)); }
 
@@ -195,6 +197,8 @@ class TweenManager {
   uint32_t Allocate();
   void Free(uint32_t index);
   void Advance(uint32_t index, float dt);
+  // Calls the OnUpdate callback; false when that ended the tween.
+  bool Updated(uint32_t index, uint32_t generation);
   void Startup(uint32_t index);
   void ApplyValue(Slot& slot, float position);
   bool GotoSequence(uint32_t index, float local, float previous, bool forward);

@@ -122,6 +122,7 @@ class GameManager : public engine::Component {
     // Feeds the settings just loaded (`loaded`) through the settings panel's handlers, which apply them
     // without saving while the panel is closed.
     std::function<void()> applySettings;
+    std::function<void()> showStaffHired;  // the interface shows the permanent staff as hired
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.

@@ -68,6 +68,7 @@ void GameManager::LoadSaveGame() {
   RefreshSpeedBoost();
 
   economy.permanentX2Boost = kPermanentStaffFactor;
+  if (hooks.showStaffHired) hooks.showStaffHired();
 
   if (!Cache::KeyExists("VolumeSound")) Cache::SaveInt("VolumeSound", kDefaultVolume);
   if (!Cache::KeyExists("VolumeMusic")) Cache::SaveInt("VolumeMusic", kDefaultVolume);

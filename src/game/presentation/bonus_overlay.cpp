@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/presentation/glow_animation.h"
+#include "game/ui/canvas_space.h"
 
 namespace paw {
 
@@ -32,6 +33,9 @@ void BonusOverlay::Apply(const BonusType& t) {
 
 void BonusOverlay::Show(BonusType& bonusType, float timeLength) {
   engine::KillTweens(*rect, *canvasGroup);
+  // Placed by the height of the root it draws under, which a taller screen makes taller.
+  const engine::RectTransform* root = UiRoot(GetObject());
+  const float rootHeight = root != nullptr ? root->Size().y : kDefaultRootHeight;
   rect->SetAnchoredPosition({0, rootHeight * (bonusType.screenPosY - 0.5f)});
   const float scale = bonusType.scale;
   rect->SetLocalScale(glm::vec3(kEntryScale * scale));

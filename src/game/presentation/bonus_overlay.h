@@ -26,6 +26,7 @@ class BonusOverlay : public engine::Component {
  public:
   static constexpr float kEntryScale = 3;  // times the preset's scale, at the start and the end
   static constexpr float kMoveSeconds = 0.5f;
+  static constexpr float kDefaultRootHeight = 1920;  // outside any canvas
 
   // One preset; presets are shared and mutable (a custom text written into one stays there).
   struct BonusType {
@@ -51,7 +52,6 @@ class BonusOverlay : public engine::Component {
   engine::Graphic* glow = nullptr;         // the light behind the icon, tinted by the preset
   GlowAnimation* glowAnimation = nullptr;  // the light burst, recoloured by the preset
   engine::UiGradient* gradientBG = nullptr;
-  float rootHeight = 1920;  // the UI root's height
 
   BonusType bonusMarketingBoost, bonusMarketingBoostAdditive, bonusInstantCash, bonusInstantComplete, bonusInstantGuest,
       bonusOfferwall, bonusNewDog, bonusIconUnlock;

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/presentation/audio_manager.h"
+#include "game/ui/canvas_space.h"
 
 namespace paw {
 
@@ -41,7 +42,8 @@ void EarnEffect::Animate(std::optional<glm::vec2> originPos) {
   if (AudioManager::instance != nullptr) AudioManager::instance->SoundCollect();
   if (finishUpRoutine) engine::World::Current().Routines().Kill(finishUpRoutine);
   finishUpRoutine = {};
-  const glm::vec2 self = glm::vec2(GetTransform().Position()) - rootCentre;
+  glm::vec2 self(0);
+  if (const engine::RectTransform* root = UiRoot(GetObject())) self = ToRootSpace(*root, GetTransform().Position());
   const glm::vec2 o = originPos.value_or(glm::vec2(0)) - self;
 
   if (glow != nullptr && glowRT != nullptr) {

@@ -33,12 +33,11 @@ class EarnEffect : public engine::Component {
   engine::RoutineHandle finishUpRoutine;
   engine::RectTransform* targetMainRT = nullptr;  // the counter's icon
   std::vector<engine::Sequence> animationSequences;
-  // The screen's centre in game units: the origin of the UI root's coordinates.
-  glm::vec2 rootCentre{540, 960};
   // Credits cash to the player (the economy hub).
   std::function<void(Ombrix)> earnCash;
 
-  // Bursts from a point of the UI root's coordinates (its centre when absent).
+  // Bursts from a point of the UI root's coordinates (its centre when absent), the root being the root
+  // canvas the effect draws under, however tall the screen makes it.
   void Animate(std::optional<glm::vec2> originPos = std::nullopt);
   // Animate, then credits `amount` 1.3 s later, whatever happens to the icons meanwhile.
   void EarnAndAnimate(Ombrix amount, std::optional<glm::vec2> originPos = std::nullopt);

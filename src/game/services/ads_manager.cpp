@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/attribution_manager.h"
+#include "game/ui/ui_manager.h"
 #include "platform/ads.h"
 
 namespace paw {
@@ -51,10 +52,11 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
-  for (RewardPlacement* group : rewardGroups) {
-    auto amount = ads_.PlacementRewardAmount(group->placementID);
+  if (uiManager == nullptr) return;
+  for (UIManager::RewardButtonGroup& group : uiManager->rewardButtonGroups) {
+    auto amount = ads_.PlacementRewardAmount(group.placementID);
     if (!amount) break;  // an unknown placement ends the loop; the rest keep their factors
-    group->rewardFactor = static_cast<float>(*amount) * kRewardAmountToFactor;
+    group.rewardFactor = static_cast<float>(*amount) * kRewardAmountToFactor;
   }
 }
 
@@ -90,8 +92,9 @@ void AdsManager::OnDisable() {
 }
 
 float AdsManager::GetRewardFactor(std::string_view placementID) const {
-  for (const RewardPlacement* group : rewardGroups) {
-    if (group->placementID == placementID) return group->rewardFactor;
+  if (uiManager == nullptr) return 1;
+  for (const UIManager::RewardButtonGroup& group : uiManager->rewardButtonGroups) {
+    if (group.placementID == placementID) return group.rewardFactor;
   }
   return 1;
 }

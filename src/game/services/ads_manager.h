@@ -18,11 +18,7 @@ class AdMediation;
 
 namespace paw {
 
-// One reward placement's factor, as its reward button group holds it.
-struct RewardPlacement {
-  std::string placementID;
-  float rewardFactor = 1;
-};
+class UIManager;
 
 class AdsManager : public engine::Component {
  public:
@@ -47,8 +43,9 @@ class AdsManager : public engine::Component {
   static inline AdsManager* instance = nullptr;
   bool offerwallAvailable = false;
   std::string segment;
-  // The reward button groups' placements, in their order; the UI manager owns them.
-  std::vector<RewardPlacement*> rewardGroups;
+  // The UI manager, whose reward button groups hold each placement's factor: the adapter writes them when
+  // its scene starts and reads them there. Without it every factor is 1.
+  UIManager* uiManager = nullptr;
   Hooks hooks;
   // A video played to its end and its placement was granted; a video failed or was closed early.
   engine::Listeners<const std::string&> onRewarded;

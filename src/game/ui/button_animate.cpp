@@ -68,6 +68,8 @@ void ButtonAnimate::OnDisable() {
   Reset();
 }
 
+engine::Graphic* ButtonAnimate::OwnImage() const { return GetObject().GetComponent<engine::Graphic>(); }
+
 bool ButtonAnimate::Interactable() const { return button == nullptr || button->IsInteractable(); }
 
 void ButtonAnimate::OnPointerDown(engine::PointerEventData&) {
@@ -100,14 +102,14 @@ void ButtonAnimate::OnFingerDown() {
     if (!animatedButton) scaleTweenID.Kill();
     scaleTweenID = engine::Scale(GetTransform(), scaleTo, pressAnimationLength).Ease(easeTypePress);
   }
-  if (tweenButtonColor && buttonImage != nullptr) {
-    buttonImage->SetEnabled(true);
+  if (tweenButtonColor && OwnImage() != nullptr) {
+    OwnImage()->SetEnabled(true);
     buttonColorTweenID.Kill();
-    buttonColorTweenID = engine::ColorTo(*buttonImage, buttonToColor, pressAnimationLength).Ease(colourEase).Unscaled();
+    buttonColorTweenID = engine::ColorTo(*OwnImage(), buttonToColor, pressAnimationLength).Ease(colourEase).Unscaled();
   }
-  if (tweenImageColor && buttonIcon != nullptr) {
+  if (tweenImageColor && buttonImage != nullptr) {
     if (!animatedButton) imageColorTweenID.Kill();
-    imageColorTweenID = engine::ColorTo(*buttonIcon, imageToColor, pressAnimationLength).Ease(colourEase).Unscaled();
+    imageColorTweenID = engine::ColorTo(*buttonImage, imageToColor, pressAnimationLength).Ease(colourEase).Unscaled();
   }
   if (tweenBackgroundColor && buttonBackground != nullptr) {
     buttonBackground->SetEnabled(true);
@@ -133,15 +135,15 @@ void ButtonAnimate::OnFingerUp() {
     if (!animatedButton) scaleTweenID.Kill();
     scaleTweenID = engine::Scale(GetTransform(), scaleFrom, releaseAnimationLength).Ease(easeTypeRelease);
   }
-  if (tweenButtonColor && buttonImage != nullptr) {
+  if (tweenButtonColor && OwnImage() != nullptr) {
     buttonColorTweenID.Kill();
     buttonColorTweenID =
-        engine::ColorTo(*buttonImage, buttonFromColor, releaseAnimationLength).Ease(easeTypeRelease).Unscaled();
+        engine::ColorTo(*OwnImage(), buttonFromColor, releaseAnimationLength).Ease(easeTypeRelease).Unscaled();
   }
-  if (tweenImageColor && buttonIcon != nullptr) {
+  if (tweenImageColor && buttonImage != nullptr) {
     if (!animatedButton) imageColorTweenID.Kill();
     imageColorTweenID =
-        engine::ColorTo(*buttonIcon, imageFromColor, releaseAnimationLength).Ease(easeTypeRelease).Unscaled();
+        engine::ColorTo(*buttonImage, imageFromColor, releaseAnimationLength).Ease(easeTypeRelease).Unscaled();
   }
   if (tweenBackgroundColor && buttonBackground != nullptr) {
     backgroundColorTweenID.Kill();
@@ -180,13 +182,13 @@ void ButtonAnimate::Reset() {
     scaleTweenID.Kill();
     GetTransform().SetLocalScale(glm::vec3(scaleFrom));
   }
-  if (tweenButtonColor && buttonImage != nullptr) {
+  if (tweenButtonColor && OwnImage() != nullptr) {
     buttonColorTweenID.Kill();
-    buttonImage->SetColor(buttonFromColor);
+    OwnImage()->SetColor(buttonFromColor);
   }
-  if (tweenImageColor && buttonIcon != nullptr) {
+  if (tweenImageColor && buttonImage != nullptr) {
     imageColorTweenID.Kill();
-    buttonIcon->SetColor(imageFromColor);
+    buttonImage->SetColor(imageFromColor);
   }
   if (tweenBackgroundColor && buttonBackground != nullptr) {
     backgroundColorTweenID.Kill();

@@ -36,7 +36,9 @@ class ButtonAnimate : public engine::Component,
   bool firstPressProcessed = false;
   bool isPressing = false;
   bool isHovering = false;
+  bool lockable = false;  // authored with the button; the lock itself is SetState's
   bool locked = false;
+  glm::vec4 backgroundDefaultColor{1};  // the background's colour as authored; not read while running
   glm::vec4 backgroundLockedColor{0.5f, 0.5f, 0.5f, 1};
   bool popping = false;
   float poppingCooldown = 1.5f;
@@ -50,15 +52,14 @@ class ButtonAnimate : public engine::Component,
   float autoTapIntervalFast = 0.065f;
   float autoTapDelay = 0.5f;
   engine::Button* button = nullptr;
-  engine::Graphic* buttonImage = nullptr;  // the button's own graphic
   engine::Graphic* buttonBackground = nullptr;
-  engine::Graphic* buttonIcon = nullptr;  // icon or label (a text when textButton)
+  engine::Graphic* buttonImage = nullptr;  // icon or label (a text when textButton)
   engine::Graphic* buttonExtraImage = nullptr;
   // The kit's button face: it sinks while pressed, over the press and release times.
   engine::Shape* face = nullptr;
   bool textButton = false;
   bool animatedButton = false;
-  bool tweenScale = true;
+  bool tweenScale = false;
   bool tweenButtonColor = false;
   bool tweenBackgroundColor = false;
   bool tweenImageColor = false;
@@ -74,6 +75,7 @@ class ButtonAnimate : public engine::Component,
   glm::vec4 imageFromColor{1}, imageToColor{1};
   glm::vec4 extraImageFromColor{1}, extraImageToColor{1};
   engine::Listeners<> onHover;    // the press state begins
+  engine::Listeners<> onPress;    // for the scene to bind; the component never invokes it
   engine::Listeners<> onRelease;  // the press state ends
   engine::CanvasGroup* thisCanvasGroup = nullptr;
   engine::RoutineHandle popRoutine;
@@ -115,6 +117,8 @@ class ButtonAnimate : public engine::Component,
 
  private:
   void Flash(float scale, float seconds, bool sound);
+  // The image on the button's own object, which tweenButtonColor tints.
+  engine::Graphic* OwnImage() const;
   bool Interactable() const;
   engine::Subscription clickSubscription_;
 };

@@ -48,6 +48,8 @@ void ScrollRectOptimizer::OnEnable() {
   StartRoutine(GatherNextFrame(this));
 }
 
+void ScrollRectOptimizer::OnDisable() { scrolled_.Reset(); }
+
 void ScrollRectOptimizer::GatherElements() {
   elementRTs.clear();
   elementCGs.clear();
@@ -80,8 +82,7 @@ void ScrollRectOptimizer::ScrollToSelected() {
   const float target = std::clamp(-hv / 2 - y, 0.0f, std::max(0.0f, hc - hv));
   const float seconds = std::abs(target - contentRT->AnchoredPosition().y) * kSecondsPerView / std::max(hv, 1.0f);
   engine::ScrollRect* scroll = scrollRect;
-  engine::AnchorMoveY(*contentRT, target, seconds).OnStepComplete([this] { Optimize(); }).OnComplete([this, scroll] {
-    Optimize();
+  engine::AnchorMoveY(*contentRT, target, seconds).OnUpdate([this] { Optimize(); }).OnComplete([scroll] {
     scroll->SetEnabled(true);
   });
 }

@@ -69,6 +69,7 @@ class ScrollRectOptimizer : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void ScrollToSelected();

@@ -5,8 +5,10 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/ui/canvas_space.h"
 
 namespace paw {
 
@@ -28,6 +30,36 @@ void PopupInfo::SetLocation(std::string_view locationInput) {
 
 void PopupInfo::SetTarget(engine::RectTransform& inputRT) {
   GetObject().SetParent(&inputRT.GetObject(), false);
+  Orient(kArrowBelowY);
+  RT->SetAnchoredPosition({0, location == Location::Up ? kGap : -kGap});
+}
+
+namespace {
+engine::Routine PlaceNextFrame(PopupInfo* self) {
+  co_await engine::NextFrame();
+  self->PlaceByRoot();
+}
+}  // namespace
+
+void PopupInfo::SetTargetAsync(engine::RectTransform& inputRT) {
+  targetRT = &inputRT;
+  StartRoutine(PlaceNextFrame(this));
+}
+
+void PopupInfo::PlaceByRoot() {
+  const engine::RectTransform* root = UiRoot(GetObject());
+  if (targetRT == nullptr || root == nullptr) return;
+  const glm::vec2 at = RootPosition(*root, *targetRT);
+  const float targetHeight = RootSize(*root, *targetRT).y;
+  Orient(0);
+  // The position is in the root's coordinates, so the bubble hangs from the root's centre.
+  RT->SetAnchorMin({0.5f, 0.5f});
+  RT->SetAnchorMax({0.5f, 0.5f});
+  const float offset = targetHeight / 2 + RT->Size().y / 2 + kGap;
+  RT->SetAnchoredPosition({at.x, location == Location::Up ? at.y + offset : at.y - offset});
+}
+
+void PopupInfo::Orient(float arrowOffsetBelow) {
   constexpr float kTurned = 180;
   if (location == Location::Up) {
     RT->SetAnchorMin({0.5f, 1});
@@ -40,7 +72,6 @@ void PopupInfo::SetTarget(engine::RectTransform& inputRT) {
       arrowRT->SetLocalEulerAngles({0, 0, kTurned});
       arrowRT->SetAnchoredPosition({0, 0});
     }
-    RT->SetAnchoredPosition({0, kGap});
   } else {
     RT->SetAnchorMin({0.5f, 0});
     RT->SetAnchorMax({0.5f, 0});
@@ -50,9 +81,8 @@ void PopupInfo::SetTarget(engine::RectTransform& inputRT) {
       arrowRT->SetAnchorMax({0.5f, 1});
       arrowRT->SetPivot({0.5f, 1});
       arrowRT->SetLocalEulerAngles({0, 0, 0});
-      arrowRT->SetAnchoredPosition({0, kArrowBelowY});
+      arrowRT->SetAnchoredPosition({0, arrowOffsetBelow});
     }
-    RT->SetAnchoredPosition({0, -kGap});
   }
 }
 

@@ -17,6 +17,7 @@
 
 namespace engine {
 class CanvasGroup;
+class ContentSizeFitter;
 class Graphic;
 class Object;
 class RectTransform;
@@ -45,6 +46,7 @@ class PopupInfo : public engine::Component {
   engine::RectTransform* arrowRT = nullptr;
   engine::RectTransform* targetRT = nullptr;
   engine::CanvasGroup* CG = nullptr;
+  engine::ContentSizeFitter* contentSizeFitter = nullptr;  // sizes the bubble to its text
   Location location = Location::Down;
   engine::Sequence animation;
 
@@ -54,6 +56,10 @@ class PopupInfo : public engine::Component {
   // "UP" exactly means above; anything else below.
   void SetLocation(std::string_view locationInput);
   void SetTarget(engine::RectTransform& inputRT);
+  // One frame later, with the bubble left where it is, places it by targetRT's position and height in
+  // the UI root's coordinates.
+  void SetTargetAsync(engine::RectTransform& inputRT);
+  void PlaceByRoot();
   void SetBackgroundColor(glm::vec4 clr);
   void SetHeaderColor(glm::vec4 clr);
   void Show(float lifetime);
@@ -64,6 +70,8 @@ class PopupInfo : public engine::Component {
 
  private:
   void KillAll();
+  // The anchors, pivot and arrow of each side; the arrow's offset from the bubble's edge.
+  void Orient(float arrowOffsetBelow);
 };
 
 class PopupPrompt : public engine::Component {

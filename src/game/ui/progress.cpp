@@ -11,6 +11,9 @@
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/core/color_manager.h"
+#include "game/core/game_manager.h"
+#include "game/presentation/earn_effect.h"
+#include "game/ui/canvas_space.h"
 
 namespace paw {
 
@@ -25,6 +28,8 @@ constexpr float kArrowFadeSeconds = 0.5f;
 constexpr float kArrowTurn = 90;
 const glm::vec4 kFalling{1, 0, 0, 1};
 const glm::vec4 kRising{0, 1, 0, 1};
+constexpr const char* kGemOriginType = "Quiz";
+constexpr const char* kGemOriginID = "CorrectAnswer";
 }  // namespace
 
 // --- Bar --------------------------------------------------------------------------------------------
@@ -81,7 +86,39 @@ void ProgressBar::SetProgress(const std::string& txtTime, float value) {
   SetProgress(value);
 }
 
+// --- World bar --------------------------------------------------------------------------------------
+
+bool ProgressBarSprite::BoostShown() const {
+  if (boostShown) return boostShown();
+  return GameManager::instance != nullptr && GameManager::instance->boosts.speedBoost > 1;
+}
+
+void ProgressBarSprite::ProgressRoutine(float timeLength) {
+  fillTween.Kill();
+  fillSR.color = BoostShown() ? colorBoost : colorNormal;
+  GetObject().SetActive(true);
+  fillSR.size = {0, kFullSize.y};
+  engine::Object* bar = &GetObject();
+  fillTween = engine::To<glm::vec2>(engine::TweenTarget(&fillSR, bar), &fillSR.size, kFullSize, timeLength)
+                  .Ease(engine::Ease::Linear)
+                  .OnComplete([bar] { bar->SetActive(false); });
+}
+
+void ProgressBarSprite::SetProgress(float value) { fillSR.size = {kFullSize.x * value, kFullSize.y}; }
+
 // --- Milestones -------------------------------------------------------------------------------------
+
+bool ProgressMilestone::Pay(int gems, engine::Object& bubble) {
+  if (earnGem) return earnGem(gems, bubble);
+  if (GameManager::instance == nullptr) return false;
+  GameManager::instance->EarnGem(gems, kGemOriginType, kGemOriginID);
+  if (earnEffect != nullptr) {
+    const engine::RectTransform* root = UiRoot(bubble);
+    const engine::RectTransform* rect = engine::RectOf(bubble);
+    earnEffect->Animate(root != nullptr && rect != nullptr ? RootPosition(*root, *rect) : glm::vec2(0));
+  }
+  return true;
+}
 
 void ProgressMilestone::SetProgress(int inputValue) {
   if (progressFill != nullptr) {
@@ -92,14 +129,15 @@ void ProgressMilestone::SetProgress(int inputValue) {
     const float fraction = std::clamp(static_cast<float>(inputValue) / static_cast<float>(maxValue), 0.0f, 1.0f);
     progressFillRect->GetObject().SetActive(fraction > 0);
     progressFillRect->SetSizeWithCurrentAnchors(0, fraction * progressFillRect->ParentRect().Width());
-    if (auto* g = progressFillRect->GetObject().GetComponent<engine::Graphic>()) g->SetColor(glm::vec4(1));
+    if (auto* g = progressFillRect->GetObject().GetComponent<engine::Graphic>()) g->SetColor(colorFill);
   }
   if (progressText != nullptr) progressText->SetText(std::to_string(inputValue) + "/" + std::to_string(maxValue));
   if (background != nullptr) background->SetColor(colorBG);
   for (Milestone& m : milestones) {
+    bool unpaid = false;
     if (inputValue >= m.requirement && m.rewardAmount > 0 && m.rewardBubble != nullptr &&
-        m.rewardBubble->ActiveInHierarchy() && earnGem) {
-      earnGem(m.rewardAmount, *m.rewardBubble);
+        m.rewardBubble->ActiveInHierarchy()) {
+      unpaid = !Pay(m.rewardAmount, *m.rewardBubble);
     }
     const bool pending = inputValue < m.requirement;
     if (m.text != nullptr) {
@@ -109,7 +147,7 @@ void ProgressMilestone::SetProgress(int inputValue) {
         m.text->GetObject().SetActive(pending);
       }
     }
-    if (m.rewardBubble != nullptr) m.rewardBubble->SetActive(pending);
+    if (m.rewardBubble != nullptr) m.rewardBubble->SetActive(pending || unpaid);
     if (m.image != nullptr) m.image->SetColor(pending ? colorBG : colorFill);
   }
 }

@@ -2,6 +2,7 @@
 // through SetProgress; they live as long as their objects and keep nothing but their last values:
 // - ProgressBar: a horizontal bar that shows at least 5 % for any positive value, with an optional colour
 //   gradient over the shown fraction;
+// - ProgressBarSprite: the bar drawn in the world above a room item or a guest, filling over a room use;
 // - ProgressMilestone: a bar with milestone markers whose gem bubbles pay once each is reached;
 // - ProgressStack: a row of segments for counts such as a room's stack, with a glow at the newest one;
 // - ProgressRing: a radial or straight fill whose glow pops at the fill's end;
@@ -17,6 +18,7 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class Graphic;
@@ -27,6 +29,8 @@ class Text;
 }  // namespace engine
 
 namespace paw {
+
+class EarnEffect;
 
 class ProgressBar : public engine::Component {
  public:
@@ -55,6 +59,32 @@ class ProgressBar : public engine::Component {
   void Awake() override { Initialize(); }
 };
 
+// A sprite drawn in the world at a size in world units, tiled or sliced to it; the world's renderer draws
+// it from these values.
+struct SizedSprite {
+  glm::vec2 size{0};
+  glm::vec4 color{1};
+};
+
+class ProgressBarSprite : public engine::Component {
+ public:
+  static constexpr glm::vec2 kFullSize{7.5f, 1.2f};  // world units
+
+  SizedSprite fillSR;
+  engine::Tween fillTween;
+  glm::vec4 colorNormal{0, 1, 0.4627451f, 1};
+  glm::vec4 colorBoost{1, 1, 0, 1};
+  // Whether the speed-boost banner shows; unset, the hub's speed boost running stands for it.
+  std::function<bool()> boostShown;
+
+  // Shows the bar filling over `timeLength` seconds of a room use; it hides itself when full.
+  void ProgressRoutine(float timeLength);
+  void SetProgress(float value);
+
+ private:
+  bool BoostShown() const;
+};
+
 class ProgressMilestone : public engine::Component {
  public:
   enum class Type { Quiz = 0, Icon = 1 };
@@ -75,10 +105,17 @@ class ProgressMilestone : public engine::Component {
   engine::Image* progressFill = nullptr;
   // Or a fill drawn by the kit's shape, whose width shows the fraction of its parent's.
   engine::RectTransform* progressFillRect = nullptr;
-  // Pays a milestone's gems from the bubble's position (the economy and the gem burst).
-  std::function<void(int gems, engine::Object& bubble)> earnGem;
+  // The gem burst, flown from a paid milestone's bubble; none when null.
+  EarnEffect* earnEffect = nullptr;
+  // Pays a milestone's gems in place of the hub; false when they could not be paid. Unset, the hub pays
+  // (with the quiz's tags, for every kind of bar) when there is one.
+  std::function<bool(int gems, engine::Object& bubble)> earnGem;
 
+  // A reached milestone hides its bubble only once its gems are paid: unpaid, the bubble stays armed.
   void SetProgress(int inputValue);
+
+ private:
+  bool Pay(int gems, engine::Object& bubble);
 };
 
 class ProgressStack : public engine::Component {
@@ -125,6 +162,7 @@ class BoxNeed : public engine::Component {
   engine::Graphic* arrowChange = nullptr;
   engine::RectTransform* arrowChangeRT = nullptr;
   glm::vec2 positionLeft{0}, positionRight{0};
+  engine::Graphic* fillImage = nullptr;  // the meter's fill image
 
   void SetNeed(float value, float change, bool immediate);
 };

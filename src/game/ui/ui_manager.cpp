@@ -115,7 +115,18 @@ void UIManager::ShowMessage(const std::string& txt) {
         .Unscaled();
     engine::Scale(older, 1 - kToastStepScale * step, kToastMoveSeconds).Ease(engine::Ease::OutCubic).Unscaled();
   }
-  if (messages.size() > 1) messages.back()->Hide();
+  // The oldest view drops out; so a single view hides the toast it has just shown.
+  messages.back()->Hide();
+}
+
+void UIManager::ShowStaffHired() {
+  for (auto* boxes : {&boxesHiredPermanentX2Boost, &boxesHiredAwayProfitsBoost}) {
+    for (engine::Object* box : *boxes) {
+      if (box != nullptr) box->SetActive(true);
+    }
+  }
+  if (awayTimeText != nullptr) awayTimeText->SetText(std::string(kAwayTimeText));
+  SwitchAdWatchButtons();
 }
 
 void UIManager::ShowCurrencyIndicator() {

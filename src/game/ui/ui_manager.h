@@ -64,6 +64,7 @@ class UIManager : public engine::Component {
   static constexpr float kCurrencyHiddenY = 100;
   static constexpr float kCurrencySlideSeconds = 1;
   static constexpr float kCutoutMargin = 1.1f;  // how much further than the cut-out the safe area comes down
+  static constexpr std::string_view kAwayTimeText = "10h <size=55%>MAX</size>";
 
   std::vector<engine::Rect> cutouts;  // game units, filled on wake
   engine::RectTransform* safeAreaRT = nullptr;
@@ -150,6 +151,9 @@ class UIManager : public engine::Component {
   void SwitchAdWatchButtonsAsync();
   void SwitchMissionButtonIcon(bool missionCompleted);
   void SwitchQuizButton(bool state);
+  // The permanent staff as the save's load shows them: both features' boxes as hired, the away time at
+  // its most, and every reward group's claim.
+  void ShowStaffHired();
   void SetWorldVisibility(bool visible);
   // Takes the panels' references and tells each panel its manager (the scene's wiring calls it once,
   // after building the panels, with every panel below the interface in hierarchy order).

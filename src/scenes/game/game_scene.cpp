@@ -29,6 +29,7 @@
 #include "scenes/panels/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
 #include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
@@ -160,6 +161,8 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate});
   UIManager* manager = &ui;
+  if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
+  hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
   kit::Bind(*screen.settings.object, screen.settings.button->onClick, [manager] {
     manager->Hide(manager->panelInGame);
     manager->Show(manager->panelSettings);
@@ -184,6 +187,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   const rooms::Rooms built = rooms::BuildRooms(scene, context);  // after the interface, which takes the popup
   AddRoomFlashes(scene, built.generators);
   BuildHotelWorld(scene, context, hubObject);
+  BuildGuests(scene, context);
   if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
 }
 

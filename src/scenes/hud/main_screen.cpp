@@ -12,6 +12,7 @@
 #include "game/ui/button_animate.h"
 #include "game/ui/message.h"
 #include "game/ui/panel.h"
+#include "game/ui/popups.h"
 #include "game/ui/ui_manager.h"
 
 namespace paw::hud {
@@ -24,7 +25,9 @@ constexpr float H = kit::kScreenHeight;
 // Drawing orders of the layers above the panels.
 constexpr int kCurrencyOrder = 5;  // the currency bar shows over every panel
 constexpr int kBannerOrder = 10;
+constexpr int kPopupOrder = 15;
 constexpr int kToastOrder = 20;
+constexpr float kTooltipWidth = 560;
 
 // A point given as the picture reads it: x from the left, y down from the top.
 glm::vec2 FromTop(float x, float y) { return {x, H - y}; }
@@ -40,7 +43,6 @@ EarnEffect& BuildEarnEffect(engine::Object& pill, std::string name, engine::Rect
                            counterIcon.AnchorMin() * engine::RectOf(pill)->SizeDelta();
   engine::RectTransform& layer = kit::Node(pill, std::move(name), kit::Centre(centre, {0, 0}));
   EarnEffect& effect = layer.GetObject().AddComponent<EarnEffect>();
-  effect.rootCentre = {W / 2, H / 2};
   effect.targetMainRT = &counterIcon;
   if (engine::Image* glow = kit::SpriteNode(layer.GetObject(), "Glow", kit::At({0.5f, 0.5f}, {0, 0}, {0, 0}), "glow")) {
     effect.glow = glow;
@@ -251,7 +253,6 @@ void BuildBonusBanner(engine::Object& root, MainScreen& s) {
                                   kit::OnColour(kit::type::kHeading), kit::Hex(kit::colour::kSun));
   banner.textBonus =
       &kit::Label(ribbon.GetObject(), "Bonus", "", kit::Fill({40, 14, 40, 90}), kit::OnColour(kit::type::kBody));
-  banner.rootHeight = H;
   // Presets: the marketing boost in both modes, the instant rewards, offers, a new dog and an icon dog.
   BonusOverlay::BonusType marketing;
   marketing.icon = kit::IconMarkup("megaphone");
@@ -281,6 +282,14 @@ void BuildBonusBanner(engine::Object& root, MainScreen& s) {
   o.SetActive(false);
 }
 
+// The tooltip and the gem-price confirm, over the panels and the banner.
+void BuildPopups(engine::Object& root, MainScreen& s) {
+  engine::RectTransform& layer = kit::Node(root, "Popups", kit::Fill());
+  layer.GetObject().AddComponent<engine::Canvas>().SetSorting(true, kPopupOrder);
+  s.popupInfo = &kit::Tooltip(layer.GetObject(), "PopupInfo", kTooltipWidth);
+  s.gemPrompt = &kit::GemPrompt(layer.GetObject(), "PopupPrompt");
+}
+
 }  // namespace
 
 MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings) {
@@ -290,6 +299,7 @@ MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings b
   BuildQuitPrompt(canvasRoot, s, ui, bindings);
   BuildToasts(canvasRoot, s);
   BuildBonusBanner(canvasRoot, s);
+  BuildPopups(canvasRoot, s);
 
   ui.panelInGame = s.panelInGame;
   ui.panelQuit = s.panelQuit;
@@ -312,6 +322,7 @@ MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings b
   ui.iconCheckmark = kit::IconMarkup("tick");
   ui.messages = s.toasts;
   ui.bonusOverlay = s.bonusOverlay;
+  ui.popupInfo = s.popupInfo;
   return s;
 }
 

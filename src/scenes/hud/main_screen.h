@@ -5,6 +5,7 @@
 //
 // Buttons whose panels are built elsewhere are placed here, so the HUD is complete, and left for those
 // panels to bind through the parts returned (their ButtonParts hold the Button whose onClick they join).
+// The tooltip and the gem-price confirm live here too, over every panel, for any panel to use.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,8 @@ class EarnEffect;
 class GameManager;
 class Message;
 class Panel;
+class PopupInfo;
+class PopupPrompt;
 class UIManager;
 }  // namespace paw
 
@@ -52,6 +55,8 @@ struct MainScreen {
   engine::Text* boostChip = nullptr;
   std::vector<Message*> toasts;
   BonusOverlay* bonusOverlay = nullptr;
+  PopupInfo* popupInfo = nullptr;    // the tooltip, which the UI manager holds
+  PopupPrompt* gemPrompt = nullptr;  // the gem-price confirm, for the store to bind
 };
 
 // Builds it all under `canvasRoot` (the root canvas's object) and hands the UI manager its references.

@@ -8,12 +8,15 @@
 #include "engine/canvas/dropdown.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/input_field.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 #include "game/presentation/audio_manager.h"
 #include "game/ui/button_animate.h"
 #include "game/ui/message.h"
+#include "game/ui/popups.h"
 #include "game/ui/progress.h"
 #include "scenes/sprite_library.h"
 
@@ -48,8 +51,18 @@ constexpr float kLabelSink = 7;                          // a pressed label foll
 constexpr float kIconFontShare = 1 / type::kInlineIcon;  // font size that makes an inline icon one unit tall
 constexpr float kIconLineRoom = 0.1f;                    // of an icon's height, above and below
 
+constexpr float kKnobSlideSeconds = 0.18f;
+constexpr float kPopFill = 0.35f;  // the pop halo's face, under its white line
+constexpr float kPopLine = 8;
+
 const scenes::SpriteLibrary* gSprites = nullptr;
 constexpr float kTileAlpha = 0.065f;
+
+// Padding that brings a rectangle of `size` to the finger's minimum each way.
+glm::vec4 TouchPad(glm::vec2 size) {
+  const glm::vec2 pad = glm::max(glm::vec2(0), (glm::vec2(kMinTouch) - size) * 0.5f);
+  return {pad.x, pad.y, pad.x, pad.y};
+}
 
 void PlayPress() {
   if (AudioManager::instance != nullptr) AudioManager::instance->SoundButton();
@@ -64,14 +77,23 @@ ButtonParts MakeButton(engine::Object& parent, std::string name, const Place& pl
   parts.object = &rect.GetObject();
   parts.face = &parts.object->AddComponent<engine::Shape>();
   parts.face->SetStyle(style);
-  const glm::vec2 size = rect.Size();
-  const glm::vec2 pad = glm::max(glm::vec2(0), (glm::vec2(kMinTouch) - size) * 0.5f);
-  parts.face->SetTouchPadding({pad.x, pad.y, pad.x, pad.y});
+  parts.face->SetTouchPadding(TouchPad(rect.Size()));
   parts.button = &parts.object->AddComponent<engine::Button>();
   parts.button->SetTargetGraphic(parts.face);
   parts.animate = &parts.object->AddComponent<ButtonAnimate>();
   parts.animate->button = parts.button;
   parts.animate->face = parts.face;
+  parts.animate->tweenScale = true;
+  // The pop: a white halo of the face's outline that grows and fades to draw the eye; hidden at rest.
+  engine::ShapeStyle halo;
+  halo.radius = style.radius;
+  halo.faceTop = halo.faceBottom = glm::vec4(1, 1, 1, kPopFill);
+  halo.outlineColour = glm::vec4(1);
+  halo.outlineWidth = kPopLine;
+  engine::Shape& pop = ShapeNode(*parts.object, "Pop", Fill(), halo);
+  pop.SetEnabled(false);
+  parts.animate->pop = &pop.Rect();
+  parts.animate->popImage = &pop;
   Bind(*parts.object, parts.button->onClick, PlayPress);
   if (onClick) Bind(*parts.object, parts.button->onClick, std::move(onClick));
   return parts;
@@ -84,6 +106,56 @@ void SinkWithPress(ButtonParts& parts, engine::Text& label) {
   Bind(*parts.object, parts.animate->onHover,
        [rect, rest] { rect->SetAnchoredPosition(rest - glm::vec2(0, kLabelSink)); });
   Bind(*parts.object, parts.animate->onRelease, [rect, rest] { rect->SetAnchoredPosition(rest); });
+}
+
+constexpr float kPressSeconds = 0.1f, kReleaseSeconds = 0.2f;  // as a button's
+
+// The press motion of a control that is not a button (a switch, a slider, a field, a dropdown): its face
+// sinks while a finger is down on it, and, with soundOnDown, the button sound plays as the finger lands.
+class PressMotion : public engine::Component,
+                    public engine::PointerDownHandler,
+                    public engine::PointerUpHandler,
+                    public engine::PointerExitHandler {
+ public:
+  engine::Shape* face = nullptr;
+  engine::Selectable* control = nullptr;
+  bool soundOnDown = true;
+
+  void OnPointerDown(engine::PointerEventData&) override {
+    if (control != nullptr && !control->IsInteractable()) return;
+    if (soundOnDown) PlayPress();
+    SinkTo(1, kPressSeconds);
+  }
+  void OnPointerUp(engine::PointerEventData&) override { SinkTo(0, kReleaseSeconds); }
+  void OnPointerExit(engine::PointerEventData&) override { SinkTo(0, kReleaseSeconds); }
+
+ protected:
+  void OnDisable() override {
+    tween_.Kill();
+    if (face != nullptr) face->SetPressed(0);
+  }
+
+ private:
+  void SinkTo(float pressed, float seconds) {
+    if (face == nullptr) return;
+    tween_.Kill();
+    engine::Shape* shape = face;
+    tween_ =
+        engine::To<float>(
+            *face, [shape] { return shape->Pressed(); }, [shape](float v) { shape->SetPressed(v); }, pressed, seconds)
+            .Ease(engine::Ease::OutCubic)
+            .Unscaled();
+  }
+  engine::Tween tween_;
+};
+
+PressMotion& AddPressMotion(engine::Object& object, engine::Shape* face, engine::Selectable* control,
+                            bool soundOnDown) {
+  PressMotion& motion = object.AddComponent<PressMotion>();
+  motion.face = face;
+  motion.control = control;
+  motion.soundOnDown = soundOnDown;
+  return motion;
 }
 
 }  // namespace
@@ -382,28 +454,88 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
 
 // --- Tabs, bars, rings ----------------------------------------------------------------------------
 
+namespace {
+// Puts an existing rectangle where a Place says.
+void Replace(engine::RectTransform& rect, const Place& place) {
+  rect.SetAnchors({.anchorMin = place.anchorMin,
+                   .anchorMax = place.anchorMax,
+                   .pivot = place.pivot,
+                   .anchoredPosition = place.position,
+                   .sizeDelta = place.size});
+}
+
+// A tab's look: gold and raised when chosen, a bare label in the well otherwise.
+void StyleTab(ButtonParts& tab, bool on, float height) {
+  engine::ShapeStyle style = WellStyle(0);
+  if (on) {
+    style = ButtonStyle(Tone::Gold, height);
+    style.radius = engine::ShapeStyle::kPill;
+  }
+  tab.face->SetStyle(style);
+  engine::TextFormat f = OnColour(type::kButton, on ? ColoursOf(Tone::Gold).line : colour::kInk);
+  if (!on) f.outlineWidth = f.dropOffset = 0;
+  tab.label->SetStyle(f);
+  tab.label->SetColor(on ? glm::vec4(1) : Hex(0xB8A8E0));
+  Replace(tab.label->Rect(), Fill({16, on ? kLip : 0, 16, 0}));
+}
+}  // namespace
+
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
                               const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect) {
   engine::Shape& well = ShapeNode(parent, std::move(name), place, WellStyle(0.55f));
-  std::vector<ButtonParts> tabs;
+  // Shared by the tabs' clicks, which move the gold to the tab chosen.
+  auto tabs = std::make_shared<std::vector<ButtonParts>>();
   const float n = static_cast<float>(labels.size());
   const float w = place.size.x / n;
+  const float h = place.size.y;
   for (size_t i = 0; i < labels.size(); ++i) {
-    const bool on = static_cast<int>(i) == selected;
-    engine::ShapeStyle style = ButtonStyle(Tone::Gold, place.size.y);
-    style.radius = engine::ShapeStyle::kPill;
-    if (!on) style = WellStyle(0);
     const int index = static_cast<int>(i);
-    ButtonParts tab = MakeButton(well.GetObject(), "Tab" + std::to_string(i),
-                                 At({0, 0.5f}, {w * static_cast<float>(i), 0}, {w, place.size.y}), style,
-                                 onSelect ? std::function<void()>([onSelect, index] { onSelect(index); }) : nullptr);
-    glm::vec4 colour = on ? glm::vec4(1) : Hex(0xB8A8E0);
-    engine::TextFormat f = OnColour(type::kButton, on ? ColoursOf(Tone::Gold).line : colour::kInk);
-    if (!on) f.outlineWidth = f.dropOffset = 0;
-    tab.label = &Label(*tab.object, "Label", labels[i], Fill({16, on ? kLip : 0, 16, 0}), f, colour);
-    tabs.push_back(tab);
+    std::weak_ptr<std::vector<ButtonParts>> all = tabs;
+    ButtonParts tab =
+        MakeButton(well.GetObject(), "Tab" + std::to_string(i), At({0, 0.5f}, {w * static_cast<float>(i), 0}, {w, h}),
+                   WellStyle(0), [all, index, h, onSelect] {
+                     if (auto shared = all.lock()) {
+                       for (size_t j = 0; j < shared->size(); ++j)
+                         StyleTab((*shared)[j], static_cast<int>(j) == index, h);
+                     }
+                     if (onSelect) onSelect(index);
+                   });
+    tab.label = &Label(*tab.object, "Label", labels[i], Fill(), OnColour(type::kButton));
+    StyleTab(tab, index == selected, h);
+    tabs->push_back(tab);
   }
-  return tabs;
+  // The well keeps the shared list as long as the tabs live.
+  auto& keeper = well.GetObject().AddComponent<Bindings>();
+  keeper.keepAlive = tabs;
+  return *tabs;
+}
+
+ButtonParts TwoLineButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string title,
+                          std::string subline, std::function<void()> onClick) {
+  ButtonParts parts =
+      ToneButton(parent, std::move(name), place, tone, std::move(title), std::move(onClick), type::kHeading + 12);
+  const float h = place.size.y;
+  const float inset = 2 * kLine + 8;
+  Replace(parts.label->Rect(), Fill({inset, kLip + h * 0.3f, inset, 2}));
+  parts.caption = &Label(*parts.object, "Caption", std::move(subline), Fill({inset, kLip + 4, inset, h * 0.66f}),
+                         OnColour(type::kCaption, ColoursOf(tone).line));
+  SinkWithPress(parts, *parts.caption);
+  return parts;
+}
+
+engine::Shape& Tag(engine::Object& parent, std::string name, const Place& place, std::string text,
+                   const std::string& iconSprite) {
+  engine::ShapeStyle style =
+      BoxStyle(0xFFF7C4, 0xFFD968, std::min(kMaxButtonRadius, kButtonRadiusShare * place.size.y));
+  style.outlineColour = Hex(ColoursOf(Tone::Gold).lip);
+  style.lipColour = Hex(0xE8A93A);
+  style.lipHeight = 8;
+  engine::Shape& tag = ShapeNode(parent, std::move(name), place, style);
+  const std::string icon = iconSprite.empty() ? std::string() : IconMarkup(iconSprite) + " ";
+  engine::TextFormat f = OnCream(type::kHeading);
+  f.wrap = false;
+  Label(tag.GetObject(), "Label", icon + text, Fill({14, 8, 14, 0}), f, Hex(colour::kTextOnCream));
+  return tag;
 }
 
 BarParts Bar(engine::Object& parent, std::string name, const Place& place, Tone fillTone, std::string label) {
@@ -448,8 +580,10 @@ RingParts Ring(engine::Object& parent, std::string name, glm::vec2 centre, float
   parts.ring = &back.GetObject().AddComponent<ProgressRing>();
   parts.ring->progressArc = &fill;
   parts.ring->myRT = &back.Rect();
-  parts.label = &Label(back.GetObject(), "Label", std::move(label), Fill({kThickness + 8, 0, kThickness + 8, 0}),
-                       OnCream(type::kHeading), Hex(colour::kTextOnCream));
+  engine::TextFormat f = OnCream(type::kHeading);
+  f.wrap = false;  // a short figure, shrunk to the hole
+  parts.label = &Label(back.GetObject(), "Label", std::move(label), Fill({kThickness + 4, 0, kThickness + 4, 0}), f,
+                       Hex(colour::kTextOnCream));
   return parts;
 }
 
@@ -487,6 +621,15 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
   milestone.colorFill = Hex(ColoursOf(Tone::Gold).top);
   milestone.colorBG = Hex(0x3A2470);
   milestone.progressFillRect = bar.bar->progressFill;
+  // The fill is drawn in the gold's shades over its top colour, so that the widget's tint (colorFill)
+  // gives it the gold tone.
+  engine::ShapeStyle shades = bar.fill->Style();
+  const glm::vec4 top = milestone.colorFill;
+  shades.faceTop = glm::vec4(1);
+  shades.faceBottom = shades.faceBottom / top;
+  shades.lipColour = shades.lipColour / top;
+  shades.faceBottom.a = shades.lipColour.a = 1;
+  bar.fill->SetStyle(shades);
   const float marker = place.size.y * 1.6f;
   for (auto [requirement, gems] : requirementsAndGems) {
     const float x = place.size.x * static_cast<float>(requirement) / static_cast<float>(maxValue);
@@ -550,10 +693,89 @@ Message& Toast(engine::Object& parent, std::string name, float width, bool withS
   return message;
 }
 
+// --- Tooltip and gem prompt ----------------------------------------------------------------------------
+
+PopupInfo& Tooltip(engine::Object& parent, std::string name, float width) {
+  constexpr float kPad = 28, kPointer = 40;
+  engine::RectTransform& rect = Node(parent, std::move(name), Centre({0, 0}, {width, 160}));
+  engine::Object& o = rect.GetObject();
+  engine::CanvasGroup& group = o.AddComponent<engine::CanvasGroup>();
+  group.SetBlocksRaycasts(false);
+  auto ignored = [](engine::Object& part) { part.AddComponent<engine::LayoutElement>().ignoreLayout = true; };
+  // The pointer: a diamond on the arrow's base line, half of it hidden under the bubble.
+  engine::RectTransform& arrow = Node(o, "Arrow", At({0.5f, 0}, {0, 0}, {kPointer * 1.5f, kPointer}));
+  ignored(arrow.GetObject());
+  engine::ShapeStyle diamond = BoxStyle(0xFFFDF6, 0xFFFDF6, 8);
+  diamond.lipHeight = 0;
+  diamond.shadowColour = glm::vec4(0);
+  ShapeNode(arrow.GetObject(), "Diamond", Centre({kPointer * 0.75f, 0}, glm::vec2(kPointer)), diamond)
+      .GetTransform()
+      .SetLocalEulerAngles({0, 0, 45});
+  engine::ShapeStyle bubble = BoxStyle(0xFFFDF6, 0xFFEDCE, 36);
+  bubble.lipHeight = 6;
+  engine::Shape& back = ShapeNode(o, "Bubble", Fill(), bubble);
+  ignored(back.GetObject());
+  engine::VerticalLayoutGroup& layout = o.AddComponent<engine::VerticalLayoutGroup>();
+  layout.padding = {kPad, kPad, kPad - 6, kPad};
+  layout.spacing = 6;
+  layout.controlChildWidth = layout.controlChildHeight = true;
+  engine::ContentSizeFitter& fitter = o.AddComponent<engine::ContentSizeFitter>();
+  fitter.verticalFit = engine::ContentSizeFitter::Fit::kPreferredSize;
+  PopupInfo& info = o.AddComponent<PopupInfo>();
+  info.RT = &rect;
+  info.arrowRT = &arrow;
+  info.CG = &group;
+  info.contentSizeFitter = &fitter;
+  info.background = &back;
+  info.defaultColor = back.Color();
+  engine::TextFormat header = OnCream(type::kHeading - 8);
+  header.autoSize = false;
+  engine::TextFormat body = OnCream(type::kSecondary);
+  body.autoSize = false;
+  body.wrap = true;
+  header.align = body.align = engine::TextAlign::kLeft;
+  // Laid out at the bubble's inner width from the start, so their first preferred heights are right.
+  const Place line = At({0, 1}, {0, 0}, {width - 2 * kPad, type::kHeading});
+  info.textHeader = &Label(o, "Header", "", line, header, Hex(colour::kTextOnCream));
+  info.textBody = &Label(o, "Body", "", line, body, Hex(colour::kSecondary));
+  o.SetActive(false);
+  return info;
+}
+
+PopupPrompt& GemPrompt(engine::Object& parent, std::string name) {
+  engine::RectTransform& rect = Node(parent, std::move(name), Fill());
+  engine::Object& o = rect.GetObject();
+  engine::CanvasGroup& group = o.AddComponent<engine::CanvasGroup>();
+  engine::Shape& dim = ShapeNode(o, "Dimmer", Fill(glm::vec4(-200)), WellStyle(0.55f, 0));
+  dim.SetRaycastTarget(true);  // keeps fingers from what lies behind
+  constexpr glm::vec2 kBox{820, 470};
+  engine::Shape& box = Box(o, "Box", At({0.5f, 0.5f}, {0, -20}, kBox), 56);
+  Plaque(box.GetObject(), "Title", {kBox.x / 2, kBox.y + 10}, "BUY WITH GEMS");
+  engine::TextFormat question = OnCream(type::kBody);
+  question.wrap = true;
+  Label(box.GetObject(), "Question", "Spend your gems on this?", Fill({60, 190, 60, 90}), question,
+        Hex(colour::kTextOnCream));
+  PopupPrompt& prompt = o.AddComponent<PopupPrompt>();
+  prompt.CG = &group;
+  prompt.RT = &rect;
+  PopupPrompt* self = &prompt;
+  ToneButton(box.GetObject(), "ButtonCancel", At({0, 0}, {60, 56}, {300, 116}), Tone::Red, "NO",
+             [self] { self->Hide(); });
+  ButtonParts confirm = ToneButton(box.GetObject(), "ButtonConfirm", At({1, 0}, {-60, 56}, {340, 116}), Tone::Green, "",
+                                   [self] { self->Confirm(); });
+  // The price: the gem, then the number the prompt writes.
+  Icon(*confirm.object, "Gem", "gem", At({0, 0.5f}, {40, kLip / 2}, {64, 64}));
+  engine::TextFormat price = OnColour(type::kButton + 6, ColoursOf(Tone::Green).line);
+  price.align = engine::TextAlign::kLeft;
+  prompt.textPrice = &Label(*confirm.object, "Price", "0", Fill({120, kLip, 24, 0}), price);
+  SinkWithPress(confirm, *prompt.textPrice);
+  o.SetActive(false);
+  return prompt;
+}
+
 // --- Toggles and sliders ------------------------------------------------------------------------------
 
 namespace {
-constexpr float kKnobSlideSeconds = 0.15f;
 
 // The switch's look for a state: green with the knob right and "ON", or purple with the knob left and "OFF".
 // The knob slides there, or jumps when set silently.
@@ -591,8 +813,7 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
                        std::function<void(bool)> onChange, bool pressSound) {
   engine::RectTransform& rect = Node(parent, std::move(name), place);
   engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
-  const glm::vec2 pad = glm::max(glm::vec2(0), (glm::vec2(kMinTouch) - place.size) * 0.5f);
-  face.SetTouchPadding({pad.x, pad.y, pad.x, pad.y});
+  face.SetTouchPadding(TouchPad(place.size));
   engine::Toggle& toggle = rect.GetObject().AddComponent<engine::Toggle>();
   toggle.SetTargetGraphic(&face);
   toggle.SetIsOnWithoutNotify(on);
@@ -611,6 +832,7 @@ engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& pl
     if (pressSound) PlayPress();
     if (onChange) onChange(isOn);
   }));
+  AddPressMotion(rect.GetObject(), &face, &toggle, false);  // the switch sounds as it turns
   return toggle;
 }
 
@@ -645,6 +867,7 @@ engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place&
   slider.SetFillRect(&fillRect);
   slider.SetHandleRect(&handle);
   slider.SetValueWithoutNotify(value);
+  AddPressMotion(rect.GetObject(), &knobShape, &slider, true);
   if (onChange) {
     rect.GetObject().AddComponent<Bindings>().subscriptions.push_back(
         slider.onValueChanged.Subscribe(std::move(onChange)));
@@ -680,8 +903,10 @@ engine::InputField& Field(engine::Object& parent, std::string name, const Place&
   engine::RectTransform& rect = Node(parent, std::move(name), place);
   engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
   face.SetStyle(FieldStyle(false));
+  face.SetTouchPadding(TouchPad(place.size));
   engine::InputField& field = rect.GetObject().AddComponent<engine::InputField>();
   field.SetTargetGraphic(&face);
+  AddPressMotion(rect.GetObject(), &face, &field, true);
   engine::Text& hint = Label(rect.GetObject(), "Placeholder", std::move(placeholder),
                              Fill({kFieldPadding, 0, kFieldPadding, 0}), FieldText(), Hex(0xB8A0C0));
   engine::Text& text = Label(rect.GetObject(), "Text", "", Fill({kFieldPadding, 0, kFieldPadding, 0}), FieldText(),
@@ -709,6 +934,7 @@ engine::Dropdown& DropdownBox(engine::Object& parent, std::string name, const Pl
   engine::RectTransform& rect = Node(parent, std::move(name), place);
   engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
   face.SetStyle(FieldStyle(false));
+  face.SetTouchPadding(TouchPad(place.size));
   engine::Dropdown& dropdown = rect.GetObject().AddComponent<engine::Dropdown>();
   dropdown.SetTargetGraphic(&face);
   const float h = place.size.y;
@@ -718,45 +944,54 @@ engine::Dropdown& DropdownBox(engine::Object& parent, std::string name, const Pl
   arrow.lipHeight = 6;
   arrow.shadowColour = glm::vec4(0);
   engine::Shape& arrowFace = ShapeNode(rect.GetObject(), "Arrow", At({1, 0.5f}, {-10, 0}, glm::vec2(h - 20)), arrow);
+  AddPressMotion(rect.GetObject(), &arrowFace, &dropdown, true);  // the arrow sinks as the list opens
   Icon(arrowFace.GetObject(), "Icon", "arrow-down",
        Centre(glm::vec2((h - 20) / 2, (h - 20) / 2 + 3), glm::vec2(h * 0.5f)));
 
   // The option list hangs below the caption, in a canvas of its own so it draws over what follows.
-  constexpr float kItemHeight = 96;
+  constexpr float kItemGap = 8;
+  constexpr float kItemHeight = kMinTouch + kItemGap;  // each option a finger high
   const float listHeight = kItemHeight * static_cast<float>(options.size()) + 24;
-  engine::Shape& list = ShapeNode(rect.GetObject(), "List", At({0.5f, 0}, {0, -12}, {place.size.x, listHeight}),
-                                  BoxStyle(0xFFFDF6, 0xFFEDCE, 36));
+  // Hung by its top edge 12 below the caption's bottom.
+  const Place below{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -12}, {place.size.x, listHeight}};
+  engine::Shape& list = ShapeNode(rect.GetObject(), "List", below, BoxStyle(0xFFFDF6, 0xFFEDCE, 36));
   list.GetObject().AddComponent<engine::Canvas>().SetSorting(true, 30);
   engine::RectTransform& content = Node(list.GetObject(), "Content", Fill({12, 12, 12, 12}));
   const float width = place.size.x - 24;
   dropdown.SetCaption(&caption, nullptr);
-  dropdown.SetList(&list.GetObject(), &content.GetObject(),
-                   [width](engine::Object& into, int index, const engine::Dropdown::Option& option) -> engine::Toggle& {
-                     engine::ShapeStyle tag = BoxStyle(0xFFF7C4, 0xFFD968, 24);
-                     tag.lipHeight = 6;
-                     tag.shadowColour = glm::vec4(0);
-                     engine::Shape& item = ShapeNode(
-                         into, "Item" + std::to_string(index),
-                         At({0, 1}, {0, -kItemHeight * static_cast<float>(index)}, {width, kItemHeight - 8}), tag);
-                     item.SetRaycastTarget(true);
-                     engine::Toggle& toggle = item.GetObject().AddComponent<engine::Toggle>();
-                     toggle.SetTargetGraphic(&item);
-                     Label(item.GetObject(), "Label", option.text, Fill({kFieldPadding, 0, 90, 0}), FieldText(),
-                           Hex(colour::kTextOnCream));
-                     engine::Text& tick = Icon(item.GetObject(), "Tick", "tick", At({1, 0.5f}, {-20, 0}, {60, 60}));
-                     toggle.SetGraphic(&tick);
-                     // Only the chosen option shows its tag.
-                     item.SetColor(glm::vec4(1));
-                     return toggle;
-                   });
+  engine::Dropdown* chooser = &dropdown;
+  dropdown.SetList(
+      &list.GetObject(), &content.GetObject(),
+      [width, chooser](engine::Object& into, int index, const engine::Dropdown::Option& option) -> engine::Toggle& {
+        // The chosen option sits on the gold tag; the others lie bare on the cream.
+        engine::ShapeStyle tag = BoxStyle(0xFFF7C4, 0xFFD968, 24);
+        tag.lipHeight = 6;
+        tag.shadowColour = glm::vec4(0);
+        if (index != chooser->Value()) {
+          tag.faceTop = Hex(0xFFFDF6);
+          tag.faceBottom = Hex(0xFFF4E0);
+          tag.lipHeight = tag.outlineWidth = tag.rimWidth = 0;
+        }
+        engine::Shape& item =
+            ShapeNode(into, "Item" + std::to_string(index),
+                      At({0, 1}, {0, -kItemHeight * static_cast<float>(index)}, {width, kItemHeight - kItemGap}), tag);
+        item.SetRaycastTarget(true);
+        engine::Toggle& toggle = item.GetObject().AddComponent<engine::Toggle>();
+        toggle.SetTargetGraphic(&item);
+        Label(item.GetObject(), "Label", option.text, Fill({kFieldPadding, 0, 90, 0}), FieldText(),
+              Hex(colour::kTextOnCream));
+        engine::Text& tick = Icon(item.GetObject(), "Tick", "tick", At({1, 0.5f}, {-20, 0}, {60, 60}));
+        toggle.SetGraphic(&tick);
+        return toggle;
+      });
   std::vector<engine::Dropdown::Option> entries;
   for (const std::string& option : options) entries.push_back({option, {}});
   dropdown.SetOptions(std::move(entries));
   dropdown.SetValueWithoutNotify(chosen);
   list.GetObject().SetActive(false);
-  if (onChoose)
-    rect.GetObject().AddComponent<Bindings>().subscriptions.push_back(
-        dropdown.onValueChanged.Subscribe(std::move(onChoose)));
+  auto& bindings = rect.GetObject().AddComponent<Bindings>();
+  bindings.subscriptions.push_back(dropdown.onValueChanged.Subscribe([](int) { PlayPress(); }));
+  if (onChoose) bindings.subscriptions.push_back(dropdown.onValueChanged.Subscribe(std::move(onChoose)));
   return dropdown;
 }
 

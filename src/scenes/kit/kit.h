@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class Toggle;
 namespace paw {
 class ButtonAnimate;
 class Message;
+class PopupInfo;
+class PopupPrompt;
 class ProgressBar;
 class ProgressRing;
 class ProgressStack;
@@ -140,6 +143,7 @@ engine::Text& Icon(engine::Object& parent, std::string name, const std::string& 
 class Bindings : public engine::Component {
  public:
   std::vector<engine::Subscription> subscriptions;
+  std::shared_ptr<void> keepAlive;  // state that its bindings share
 };
 void Bind(engine::Object& owner, engine::Listeners<>& event, std::function<void()> action);
 
@@ -157,6 +161,12 @@ struct ButtonParts {
 // leaves the click for a later binding.
 ButtonParts ToneButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string label,
                        std::function<void()> onClick = nullptr, float labelSize = type::kButton);
+// A tone button with a big word over a small line ("PLAY" over "2 LEFT TODAY").
+ButtonParts TwoLineButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string title,
+                          std::string subline, std::function<void()> onClick = nullptr);
+// The gold tag that marks a top level or a choice ("MAX"), with an optional icon before its word.
+engine::Shape& Tag(engine::Object& parent, std::string name, const Place& place, std::string text,
+                   const std::string& iconSprite = {});
 // Locks or unlocks a tone button: grey without gloss, icon still coloured, not interactable.
 void SetLocked(ButtonParts& parts, Tone tone, bool locked);
 // A round button: a disc of `diameter` with a large icon, and an optional caption under it.
@@ -180,7 +190,8 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
                                const std::string& iconSprite, std::string amount, bool withIncome,
                                std::function<void()> onPlus);
 
-// A pill well with tabs; the selected tab is gold. Returns the tab buttons.
+// A pill well with tabs; the chosen tab is gold, and the gold moves to the tab a finger chooses. Returns the
+// tab buttons.
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
                               const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect);
 
@@ -208,6 +219,14 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
 
 // A toast bubble (a Message) with an optional icon and a sub-line; hidden until shown.
 Message& Toast(engine::Object& parent, std::string name, float width, bool withSubLine);
+
+// The tooltip: a cream bubble of `width` with a heading over a body and a pointer toward its target, as tall
+// as its text; hidden until shown.
+PopupInfo& Tooltip(engine::Object& parent, std::string name, float width);
+
+// The gem-price confirm over a dimmed screen: a cream box with a question, a green button with the gem price
+// that confirms and a red one that cancels; hidden until shown. Its store binds the price and the purchase.
+PopupPrompt& GemPrompt(engine::Object& parent, std::string name);
 
 // A switch ("ON" with the knob right, "OFF" left) and a slider with a paw knob.
 // A switch whose owner plays its own sounds for the two states passes pressSound false.

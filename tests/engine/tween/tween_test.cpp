@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,33 @@ TEST_F(TweenTest, KilledFromItsOwnCallbackCallsNothingMore) {
   RunFor(1);
   EXPECT_EQ(steps, 1);
   EXPECT_EQ(completes, 0);
+}
+
+TEST_F(TweenTest, OnUpdateSeesEveryStepThroughTheLastAndCanEndIt) {
+  std::vector<float> seen;
+  bool completed = false;
+  Value(1, 0.5f).Ease(Ease::Linear).OnUpdate([&] { seen.push_back(value); }).OnComplete([&] {
+    completed = true;
+    EXPECT_EQ(seen.back(), 1.0f) << "the last update comes before the completion";
+  });
+  RunFor(1);
+  ASSERT_EQ(seen.size(), 30u) << "once a frame for half a second";
+  EXPECT_NEAR(seen.front(), 1.0f / 30, 1e-4);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_TRUE(completed);
+
+  value = 0;
+  Tween t;
+  int updates = 0;
+  completed = false;
+  t = Value(1, 1)
+          .OnUpdate([&] {
+            if (++updates == 3) t.Kill();
+          })
+          .OnComplete([&] { completed = true; });
+  RunFor(1);
+  EXPECT_EQ(updates, 3);
+  EXPECT_FALSE(completed);
 }
 
 TEST_F(TweenTest, StartedFromACompletionAndChained) {

@@ -6,6 +6,7 @@
 
 #include "game/core/hub_fixture.h"
 #include "game/core/ombrix_save.h"
+#include "game/ui/progress.h"
 
 namespace paw::testing {
 namespace {
@@ -224,6 +225,7 @@ TEST_F(HubTest, TheLoadReadsTheSaveAndBringsLevelsIntoRange) {
   EXPECT_TRUE(hub.economy.cash == Ombrix(5000));
   EXPECT_EQ(hub.economy.gem, 0);
   EXPECT_EQ(hub.economy.permanentX2Boost, 2);
+  EXPECT_EQ(staffShown, 1) << "the interface shows the staff as hired";
   EXPECT_EQ(Cache::LoadInt("VolumeSound", 0), 10);
   EXPECT_EQ(hub.loaded.volumeMusic, 3);
   EXPECT_TRUE(hub.loaded.doubleTapToZoom);
@@ -238,6 +240,21 @@ TEST_F(HubTest, TheLoadReadsTheSaveAndBringsLevelsIntoRange) {
   EXPECT_FLOAT_EQ(hub.economy.multiplierGlobal, 4);  // boost 2 × staff 2
   RunFor(91);
   EXPECT_EQ(hub.boosts.speedBoost, 1);
+}
+
+TEST_F(HubTest, AMilestoneWithoutABindingPaysItsGemsThroughTheHub) {
+  GameManager& hub = Wake();
+  engine::Object& o = ActiveScene().CreateObject("Milestones");
+  ProgressMilestone& bar = o.AddComponent<ProgressMilestone>();
+  engine::Object& bubble = ActiveScene().CreateObject("Bubble", &o);
+  bar.milestones.push_back({.requirement = 3, .rewardAmount = 2, .rewardBubble = &bubble});
+  bar.SetProgress(5);
+  bar.SetProgress(6);
+  EXPECT_EQ(hub.economy.gem, 2);
+  EXPECT_FALSE(bubble.ActiveSelf());
+  ASSERT_FALSE(analytics.resources.empty());
+  EXPECT_EQ(analytics.resources.back().itemType, "Quiz") << "the same tags for every kind of bar";
+  EXPECT_EQ(analytics.resources.back().itemId, "CorrectAnswer");
 }
 
 TEST_F(HubTest, MarketingBoostGrantsAddUpToTheirCap) {

@@ -60,13 +60,17 @@ class HubTest : public engine::testing::WorldTest {
   // before it wakes (with the interface `ui`, when given); it starts on the next frame.
   GameManager& Wake(Ombrix incomePerSecond = Ombrix(), UIManager* ui = nullptr) {
     hubObject = &ActiveScene().CreateObject("hub");
-    world->HoldWakes();
-    GameManager& hub = hubObject->AddComponent<GameManager>(tables, kVersionCode);
-    hub.hooks.roomsIncomeRate = [incomePerSecond] { return incomePerSecond; };
-    hub.hooks.openWelcomeBack = [this] { ++welcomeBacks; };
-    hub.hooks.startNewEventDay = [this] { ++newEventDays; };
-    hub.uiManager = ui;
-    world->ReleaseWakes();
+    GameManager* made = nullptr;
+    {
+      engine::WakeHold hold(*world);  // the hooks are in place before the hub wakes and loads
+      made = &hubObject->AddComponent<GameManager>(tables, kVersionCode);
+      made->hooks.roomsIncomeRate = [incomePerSecond] { return incomePerSecond; };
+      made->hooks.openWelcomeBack = [this] { ++welcomeBacks; };
+      made->hooks.startNewEventDay = [this] { ++newEventDays; };
+      made->hooks.showStaffHired = [this] { ++staffShown; };
+      made->uiManager = ui;
+    }
+    GameManager& hub = *made;
     hub.Refresh();
     Frames(1);
     return hub;
@@ -97,7 +101,7 @@ class HubTest : public engine::testing::WorldTest {
   engine::Object* hubObject = nullptr;
   NotificationManager* notificationManager = nullptr;
   AdsManager* adsManager = nullptr;
-  int welcomeBacks = 0, newEventDays = 0;
+  int welcomeBacks = 0, newEventDays = 0, staffShown = 0;
 };
 
 }  // namespace paw::testing

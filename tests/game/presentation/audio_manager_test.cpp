@@ -1,6 +1,7 @@
 // The sound service on the baked sounds, played into OpenAL's loopback device: every method reaches the
 // source its index names, volumes and pitches follow the settings and stay in range, ambient loops follow
-// the camera, and haptics come only while vibration is on.
+// the camera, the sound and music volumes scale what the mix records, and haptics come only while
+// vibration is on.
 #include "game/presentation/audio_manager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/signal_measures.h"
 #include "engine/audio/sound_manifest.h"
 #include "engine/scene/world_fixture.h"
 #include "game/core/cache.h"
@@ -58,6 +60,24 @@ class AudioManagerTest : public engine::testing::WorldTest {
     for (auto* list : {&manager->effectSounds, &manager->dogSounds}) {
       for (SoundSource* source : *list) source->Stop();
     }
+  }
+  // Silences every source, and lets the mixer's fade-out of them pass.
+  void Silence() {
+    for (auto* list :
+         {&manager->effectSounds, &manager->dogSounds, &manager->bulldogSounds, &manager->backgroundSounds}) {
+      for (SoundSource* source : *list) source->Stop();
+    }
+    Record(0.1);
+  }
+  // The level of the left channel over the next `seconds` of the mix, past its first tenth of a second.
+  double Level(double seconds) {
+    const std::vector<float> mix = Record(seconds);
+    return engine::test::Rms(mix, kRate / 10, mix.size());
+  }
+  std::vector<float> Record(double seconds) {
+    std::vector<float> stereo(static_cast<std::size_t>(seconds * kRate) * 2);
+    audio->Render(stereo);
+    return engine::test::Channel(stereo, 2, 0);
   }
   static std::set<int> Playing(const std::vector<SoundSource*>& sources) {
     std::set<int> playing;
@@ -179,6 +199,30 @@ TEST_F(AudioManagerTest, EveryMethodPlaysTheSourceItsIndexNames) {
     EXPECT_EQ(*picked.rbegin(), v.last) << v.method;
     EXPECT_EQ(m.SoundDogRumbleIsPlaying(), v.first == 18) << v.method;
   }
+}
+
+TEST_F(AudioManagerTest, TheSoundAndMusicVolumesScaleWhatIsHeard) {
+  AudioManager& m = *manager;
+  std::vector<double> effect, music;
+  for (float volume : {0.5f, 0.25f}) {
+    Silence();
+    m.SetSoundVolume(volume);
+    m.SoundCoins();
+    effect.push_back(Level(0.4));
+    Silence();
+    m.SetMusicVolume(volume);
+    m.effectSounds[0]->Play();  // from its start, at 0.5 x the music volume
+    music.push_back(Level(0.6));
+  }
+  ASSERT_GT(effect[0], 1e-3) << "the coins are heard";
+  ASSERT_GT(music[0], 1e-3) << "the music is heard";
+  EXPECT_NEAR(effect[1] / effect[0], 0.5, 0.03);
+  EXPECT_NEAR(music[1] / music[0], 0.5, 0.03);
+  Silence();
+  m.SetSoundVolume(0);
+  m.SoundCoins();
+  EXPECT_LT(Level(0.3), 1e-5) << "a sound level of 0 is silence";
+  m.SetSoundVolume(1);
 }
 
 TEST_F(AudioManagerTest, VolumesAndPitchesFollowTheSettingsAndStayInRange) {

@@ -4,6 +4,7 @@
 
 #include "game/core/hub_fixture.h"
 #include "game/services/game_services_manager.h"
+#include "game/ui/ui_manager.h"
 
 namespace paw::testing {
 namespace {
@@ -48,12 +49,16 @@ TEST_F(HubTest, EachPlacementGrantsItsOwnReward) {
 }
 
 TEST_F(HubTest, RewardFactorsComeFromThePlacementsUntilOneIsUnknown) {
-  RewardPlacement cash{"InstantCash"}, unknown{"Mystery"}, boost{"Boost2x", 3};
+  UIManager& ui = ActiveScene().CreateObject("UI Manager").AddComponent<UIManager>();
+  ui.rewardButtonGroups = {{"InstantCash"}, {"Mystery"}, {"Boost2x", 3}};
   ads.amounts = {{"InstantCash", 150}, {"Boost2x", 200}};
-  adsManager->rewardGroups = {&cash, &unknown, &boost};
+  adsManager->uiManager = &ui;
   Frames(1);  // the adapter's start
+  EXPECT_FLOAT_EQ(ui.rewardButtonGroups[0].rewardFactor, 1.5f) << "written into the UI manager's own group";
   EXPECT_FLOAT_EQ(adsManager->GetRewardFactor("InstantCash"), 1.5f);
   EXPECT_FLOAT_EQ(adsManager->GetRewardFactor("Boost2x"), 3);  // after the unknown one: kept
+  ui.rewardButtonGroups[2].rewardFactor = 4;
+  EXPECT_FLOAT_EQ(adsManager->GetRewardFactor("Boost2x"), 4) << "one source: the group itself";
   EXPECT_FLOAT_EQ(adsManager->GetRewardFactor("Nowhere"), 1);
 
   ads.capped = {"Quiz"};

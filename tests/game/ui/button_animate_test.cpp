@@ -23,6 +23,7 @@ class ButtonAnimateTest : public UiTest {
     popImage->SetEnabled(false);
     animate = &o.AddComponent<ButtonAnimate>();
     animate->buttonBackground = background;
+    animate->tweenScale = true;
     animate->tweenBackgroundColor = true;
     animate->backgroundToColor = glm::vec4(0.9f, 0.9f, 0.9f, 1);
     animate->pop = popRect;
@@ -40,16 +41,24 @@ class ButtonAnimateTest : public UiTest {
 };
 
 TEST_F(ButtonAnimateTest, PressScalesUpAndReleaseComesBack) {
+  engine::Object& label = ActiveScene().CreateObject("Label", &animate->GetObject());
+  label.ReplaceTransform<engine::RectTransform>();
+  animate->buttonImage = &label.AddComponent<engine::Image>();
+  animate->tweenImageColor = true;
+  animate->imageToColor = glm::vec4(0.5f, 0.5f, 0.5f, 1);
   animate->easeTypePress = engine::Ease::OutBack;
   animate->OnPointerDown(data);
   EXPECT_TRUE(animate->isHovering);
   EXPECT_EQ(background->Color(), animate->backgroundToColor);
-  float peak = 0;
+  float peak = 0, darkest = 1;
   for (int i = 0; i < 8; ++i) {
     Frames(1);
     peak = std::max(peak, animate->GetTransform().LocalScale().x);
+    darkest = std::min(darkest, animate->buttonImage->Color().r);
   }
   EXPECT_GT(peak, 1.1f) << "OutBack overshoots the press scale";
+  EXPECT_GE(darkest, 0.5f - 1e-4f) << "the colours take a plain ease-out";
+  EXPECT_NEAR(darkest, 0.5f, 1e-3f);
   animate->OnPointerUp(data);
   RunFor(0.3);
   EXPECT_FLOAT_EQ(animate->GetTransform().LocalScale().x, 1);
@@ -110,6 +119,77 @@ TEST_F(ButtonAnimateTest, DisablingAPressedButtonSnapsItToRest) {
   EXPECT_FALSE(animate->isHovering);
   RunFor(0.3);
   EXPECT_FLOAT_EQ(animate->GetTransform().LocalScale().x, 1) << "no tween is left running";
+}
+
+TEST_F(ButtonAnimateTest, ANewButtonDoesNotScale) {
+  engine::Object& o = ActiveScene().CreateObject("Plain", &canvas->GetObject());
+  o.ReplaceTransform<engine::RectTransform>();
+  o.AddComponent<engine::Button>();
+  ButtonAnimate& plain = o.AddComponent<ButtonAnimate>();
+  plain.OnPointerDown(data);
+  RunFor(0.2);
+  EXPECT_TRUE(plain.isHovering);
+  EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, 1) << "every feedback is off until the scene turns it on";
+}
+
+TEST_F(ButtonAnimateTest, TheFlashesDifferInSizeAndLength) {
+  struct Case {
+    const char* name;
+    void (ButtonAnimate::*flash)();
+    float seconds, scale;
+  };
+  for (const Case& c :
+       {Case{"Pop", &ButtonAnimate::Pop, 0.6f, 1.5f}, Case{"PopQuick", &ButtonAnimate::PopQuick, 0.3f, 1.5f},
+        Case{"PopBig", &ButtonAnimate::PopBig, 0.6f, 3}}) {
+    (animate->*c.flash)();
+    EXPECT_TRUE(popImage->Enabled()) << c.name;
+    RunFor(c.seconds - 0.05);
+    EXPECT_TRUE(popImage->Enabled()) << c.name << " still fading";
+    RunFor(0.1);
+    EXPECT_FALSE(popImage->Enabled()) << c.name;
+    EXPECT_NEAR(popRect->LocalScale().x, c.scale, 1e-4) << c.name;
+  }
+}
+
+// The cadence pops a button of an open panel every cooldown, and ends once the panel has closed.
+TEST_F(UiTest, ThePopCadenceRunsWhileItsPanelIsOpen) {
+  Panel& panel = AddPanel("PanelMissions");
+  engine::Object& o = ActiveScene().CreateObject("Button", &panel.GetObject());
+  o.ReplaceTransform<engine::RectTransform>();
+  o.AddComponent<engine::Button>();
+  engine::Object& p = ActiveScene().CreateObject("Pop", &o);
+  ButtonAnimate& animate = o.AddComponent<ButtonAnimate>();
+  animate.pop = &p.ReplaceTransform<engine::RectTransform>();
+  animate.popImage = &p.AddComponent<engine::Image>();
+  animate.popImage->SetEnabled(false);
+  int pops = 0;
+  double last = 0;
+  auto countPops = [&] {
+    for (int frame = 0; frame < 600; ++frame) {
+      const bool before = animate.popImage->Enabled();
+      Frames(1);
+      if (!before && animate.popImage->Enabled()) {
+        ++pops;
+        last = world->GetClock().Time();
+      }
+    }
+  };
+
+  animate.StartPopping();  // the panel is closed: its object is inactive
+  EXPECT_FALSE(static_cast<bool>(animate.popRoutine)) << "nothing starts on an inactive object";
+  animate.popping = true;
+  const double shown = world->GetClock().Time();
+  panel.Show();  // enabling the object starts the cadence
+  countPops();   // ten seconds
+  EXPECT_EQ(pops, 7) << "after 0.7 s, then every 1.5 s";
+  EXPECT_NEAR(last - shown, 0.7 + 6 * 1.5, 0.05);
+
+  panel.Hide();
+  RunFor(0.5);
+  pops = 0;
+  panel.GetObject().SetActive(true);  // the object is active again, but the panel's canvas stays off
+  countPops();
+  EXPECT_EQ(pops, 0) << "a closed panel's button stops popping";
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
-// Panels' show and hide records and listeners, the back key with the return slot, the toast stack, and what
-// a closed panel costs.
+// Panels' show and hide records, listeners and turning gradient, the back key with the return slot and its
+// click (played into OpenAL's loopback device), closing every panel, the currency bar, the reward groups,
+// the quiz button, the staff boxes, the toast stack, and what a closed panel costs.
 #include "game/ui/panel.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_manifest.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "engine/input/keys.h"
+#include "game/presentation/audio_manager.h"
+#include "game/presentation/audio_manager_scene.h"
+#include "game/presentation/audio_manager_source.h"
 #include "game/ui/message.h"
 #include "ui_fixture.h"
 
@@ -182,6 +191,142 @@ TEST_F(BackKeyTest, DoesNothingUnderTheTutorialOrTheBanner) {
   EXPECT_THAT(Open(), ElementsAre("PanelInGame"));
 }
 
+// The back key's low click, on the baked sounds.
+class BackKeyClickTest : public BackKeyTest {
+ protected:
+  BackKeyClickTest()
+      : audio(std::make_unique<engine::Audio>(engine::Audio::OpenLoopback({.assetDir = PAWTALLOW_ASSET_DIR}, 44100))) {
+    auto manifest = engine::ReadSoundManifest(std::filesystem::path(PAWTALLOW_ASSET_DIR) / "audio" / "sounds.json");
+    engine::WakeHold hold(*world);
+    manager = &ActiveScene().CreateObject("Audio Manager").AddComponent<AudioManager>();
+    if (manifest) BuildAudioSources(*manager, *audio, *manifest);
+  }
+  ~BackKeyClickTest() override { world.reset(); }  // the sources go before their device
+  bool Clicked() {
+    SoundSource& button = *manager->effectSounds.at(1);
+    const bool clicked = button.IsPlaying() && std::abs(button.Pitch() - 0.8f) < 1e-4f;
+    button.Stop();
+    return clicked;
+  }
+  std::unique_ptr<engine::Audio> audio;
+  AudioManager* manager = nullptr;
+};
+
+TEST_F(BackKeyClickTest, ClicksLowOnlyWhenTheKeyDidSomething) {
+  ASSERT_GT(manager->effectSounds.size(), 1u);
+  ui->Show(hud);
+  RunFor(0.1);
+  ui->PressBack();
+  EXPECT_FALSE(Clicked()) << "the HUD is still fading in";
+  Settle();
+  ui->PressBack();
+  EXPECT_TRUE(Clicked()) << "the HUD closed and the quit prompt opened";
+  Settle();
+  ui->Show(locked);
+  ui->PressBack();
+  EXPECT_FALSE(Clicked()) << "a panel that cannot be dismissed stopped the key";
+  ui->Hide(locked);
+  Settle();
+  ui->Show(store);
+  Settle();
+  ui->PressBack();
+  EXPECT_TRUE(Clicked());
+}
+
+TEST_F(BackKeyTest, HideAllPanelsClosesEveryOpenPanelDismissableOrNot) {
+  ui->Show(hud);
+  ui->Show(locked);
+  ui->Show(store);
+  Settle();
+  ui->HideAllPanels();
+  Settle();
+  EXPECT_THAT(Open(), ElementsAre());
+}
+
+TEST_F(UiTest, ARotatingGradientTurnsOnceATourWhileShown) {
+  Panel& panel = AddPanel("PanelStore");
+  engine::UiGradient& gradient = panel.GetObject().AddComponent<engine::UiGradient>();
+  panel.backgroundGradient = &gradient;
+  panel.rotateGradient = true;
+  gradient.SetAngle(45);
+  ui->Show(&panel);
+  EXPECT_FLOAT_EQ(gradient.Angle(), 0);
+  RunFor(2.5);
+  EXPECT_NEAR(gradient.Angle(), 90, 0.5f) << "linear, 360 degrees in 10 s";
+  RunFor(10);
+  EXPECT_NEAR(gradient.Angle(), 90, 0.5f) << "each loop starts again at 0";
+  ui->Hide(&panel);
+  const float stopped = gradient.Angle();
+  RunFor(1);
+  EXPECT_EQ(gradient.Angle(), stopped);
+
+  Panel& still = AddPanel("PanelRate");
+  engine::UiGradient& plain = still.GetObject().AddComponent<engine::UiGradient>();
+  still.backgroundGradient = &plain;
+  plain.SetAngle(45);
+  ui->Show(&still);
+  RunFor(1);
+  EXPECT_EQ(plain.Angle(), 45) << "without rotateGradient it stays";
+}
+
+TEST_F(UiTest, TheCurrencyBarSlidesInAndOut) {
+  engine::Object& bar = ActiveScene().CreateObject("CurrencyIndicator", &canvas->GetObject());
+  ui->currencyIndicator = &bar.ReplaceTransform<engine::RectTransform>();
+  ui->HideCurrencyIndicator();
+  RunFor(0.5);
+  const float halfway = ui->currencyIndicator->AnchoredPosition().y;
+  EXPECT_GT(halfway, 50) << "OutCubic is past half at half time";
+  EXPECT_LT(halfway, 100);
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(ui->currencyIndicator->AnchoredPosition().y, 100);
+  ui->HideCurrencyIndicator();
+  ui->ShowCurrencyIndicator();  // the slide out is stopped
+  RunFor(1.1);
+  EXPECT_FLOAT_EQ(ui->currencyIndicator->AnchoredPosition().y, 0);
+}
+
+TEST_F(UiTest, EveryFormOfTheRewardSwitchShowsEveryClaim) {
+  std::vector<engine::Object*> claims;
+  for (const char* placement : {"InstantCash", "Quiz", "DogShow"}) {
+    claims.push_back(&ActiveScene().CreateObject(std::string("Claim") + placement, &canvas->GetObject()));
+    ui->rewardButtonGroups.push_back({placement, 1, claims.back()});
+  }
+  const std::vector<std::pair<const char*, std::function<void()>>> forms = {
+      {"plain", [&] { ui->SwitchAdWatchButtons(); }},
+      {"no video", [&] { ui->SwitchAdWatchButtons(false); }},
+      {"routine", [&] { ui->SwitchAdWatchButtonsAsync(); }},
+  };
+  for (const auto& [form, call] : forms) {
+    for (engine::Object* claim : claims) claim->SetActive(false);
+    call();
+    for (engine::Object* claim : claims) EXPECT_TRUE(claim->ActiveSelf()) << form << " " << claim->Name();
+  }
+  ui->SwitchAdWatchButtonsAsync();  // stops the routine that runs, if any, and starts again
+  EXPECT_TRUE(claims[0]->ActiveSelf());
+}
+
+TEST_F(UiTest, TheQuizButtonAndTheStaffBoxes) {
+  engine::Object& quiz = ActiveScene().CreateObject("ButtonQuiz", &canvas->GetObject());
+  ui->buttonQuiz = &quiz;
+  for (bool state : {false, false, true, true}) {
+    ui->SwitchQuizButton(state);
+    EXPECT_EQ(quiz.ActiveSelf(), state);
+  }
+
+  engine::Object& x2 = ActiveScene().CreateObject("BoxX2", &canvas->GetObject());
+  engine::Object& away = ActiveScene().CreateObject("BoxAway", &canvas->GetObject());
+  x2.SetActive(false);
+  away.SetActive(false);
+  ui->boxesHiredPermanentX2Boost = {&x2};
+  ui->boxesHiredAwayProfitsBoost = {&away};
+  engine::Object& label = ActiveScene().CreateObject("AwayTime", &canvas->GetObject());
+  ui->awayTimeText = &label.AddComponent<engine::Text>();
+  ui->ShowStaffHired();
+  EXPECT_TRUE(x2.ActiveSelf());
+  EXPECT_TRUE(away.ActiveSelf());
+  EXPECT_EQ(ui->awayTimeText->String(), "10h <size=55%>MAX</size>");
+}
+
 // --- Toasts -------------------------------------------------------------------------------------------
 
 class ToastTest : public UiTest {
@@ -241,6 +386,34 @@ TEST_F(ToastTest, NewestOnTopOlderPushedDownAndShrunkOldestDropped) {
   ASSERT_EQ(shown.size(), 3u) << "four views show at most three toasts";
   EXPECT_EQ(shown[0].text, "four");
   EXPECT_EQ(shown[2].text, "two");
+}
+
+TEST_F(ToastTest, AToastFlashesAndStretchesItsFlashOnUnscaledTime) {
+  Message& m = *views[0];
+  engine::Object& flash = ActiveScene().CreateObject("Flash", &m.GetObject());
+  m.popTransform = &flash.ReplaceTransform<engine::RectTransform>();
+  m.popImage = &flash.AddComponent<engine::Image>();
+  m.popImage->SetEnabled(false);
+  world->GetClock().SetTimeScale(0);  // a paused game still shows its notices
+  m.Show("New area available!");
+  EXPECT_TRUE(m.popImage->Enabled());
+  EXPECT_FLOAT_EQ(m.popImage->Color().a, 1);
+  RunFor(0.5);
+  EXPECT_GT(m.popTransform->LocalScale().y, 1.4f);
+  EXPECT_LT(m.popImage->Color().a, 0.2f) << "OutCubic fades most of it in the first half";
+  EXPECT_NEAR(m.Rect().LocalScale().x, 1, 1e-3) << "the bubble has popped in";
+  RunFor(0.55);
+  EXPECT_FALSE(m.popImage->Enabled());
+  EXPECT_NEAR(m.popTransform->LocalScale().x, 1.25f, 1e-3);
+  EXPECT_NEAR(m.popTransform->LocalScale().y, 1.75f, 1e-3);
+  world->GetClock().SetTimeScale(1);
+}
+
+TEST_F(ToastTest, ASingleViewHidesTheToastItShows) {
+  ui->messages = {views[0]};
+  ui->ShowMessage("alone");
+  RunFor(0.6);
+  EXPECT_FALSE(views[0]->GetObject().ActiveSelf()) << "the last view always drops out";
 }
 
 TEST_F(ToastTest, EachHidesFiveSecondsAfterItsLastShow) {

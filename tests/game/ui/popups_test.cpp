@@ -45,6 +45,37 @@ TEST_F(PopupsTest, TheTooltipHangsByItsTargetAndLeavesAfterItsLifetime) {
   EXPECT_FALSE(bubble.GetObject().ActiveSelf()) << "gone 9.1 s after it showed";
 }
 
+TEST_F(PopupsTest, TheOneFramePlacementHangsTheBubbleByTheTargetInRootSpace) {
+  // A target 100 high whose centre is 300 right of and 200 above the root's centre.
+  engine::RectTransform& target = Rect("Capacity");
+  target.SetSizeDelta({200, 100});
+  target.SetAnchoredPosition({300, 200});
+  engine::RectTransform& bubble = Rect("PopupInfo");
+  bubble.SetSizeDelta({400, 160});
+  engine::RectTransform& arrow = Rect("Arrow", &bubble.GetObject());
+  PopupInfo& info = bubble.GetObject().AddComponent<PopupInfo>();
+  info.RT = &bubble;
+  info.arrowRT = &arrow;
+  info.CG = &bubble.GetObject().AddComponent<engine::CanvasGroup>();
+  Frames(1);
+  struct Case {
+    const char* location;
+    float y;
+    float arrowTurn;
+  };
+  for (const Case& c : {Case{"UP", 200 + 50 + 80 + 65, 180}, Case{"DOWN", 200 - 50 - 80 - 65, 0}}) {
+    info.SetLocation(c.location);
+    info.SetTargetAsync(target);
+    EXPECT_NE(bubble.AnchoredPosition().y, c.y) << "not before the next frame";
+    Frames(1);
+    EXPECT_EQ(bubble.GetObject().Parent(), &canvas->GetObject()) << "left where it is";
+    EXPECT_NEAR(bubble.AnchoredPosition().x, 300, 1e-3) << c.location;
+    EXPECT_NEAR(bubble.AnchoredPosition().y, c.y, 1e-3) << c.location;
+    EXPECT_NEAR(arrow.LocalEulerAngles().z, c.arrowTurn, 1e-3) << c.location;
+    EXPECT_EQ(arrow.AnchoredPosition(), glm::vec2(0, 0));
+  }
+}
+
 TEST_F(PopupsTest, TheConfirmBuysOnceAndOnlyAfterThePopIn) {
   engine::RectTransform& rect = Rect("PopupPrompt");
   PopupPrompt& prompt = rect.GetObject().AddComponent<PopupPrompt>();

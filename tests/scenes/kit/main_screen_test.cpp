@@ -1,5 +1,6 @@
-// The main screen, the quit prompt and the kit drawn off screen: their draw calls, their touch areas, and
-// the quit prompt's round trip. The pictures go to the build's test-pictures folder.
+// The main screen, the quit prompt, the popups and the kit's sheets drawn off screen: their draw calls,
+// their touch areas, the quit prompt's round trip, the tabs' gold and the switch's knob. The pictures go to the build's
+// test-pictures folder.
 #include "scenes/hud/main_screen.h"
 
 #include <gmock/gmock.h>
@@ -7,12 +8,16 @@
 #include <glm/geometric.hpp>
 
 #include "engine/canvas/controls.h"
+#include "engine/canvas/dropdown.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/input_field.h"
 #include "engine/canvas/text.h"
 #include "game/presentation/bonus_overlay.h"
 #include "game/presentation/earn_effect.h"
+#include "game/ui/button_animate.h"
 #include "game/ui/message.h"
 #include "game/ui/panel.h"
+#include "game/ui/popups.h"
 #include "game/ui/progress.h"
 #include "screen_fixture.h"
 
@@ -88,12 +93,42 @@ TEST_F(MainScreenTest, CoinsAndGemsFlyIntoTheirCountersAndLeaveNothingBehind) {
 }
 
 TEST_F(MainScreenTest, TheMissionButtonShowsACompletedMission) {
+  ASSERT_NE(screen.missions.animate->popImage, nullptr);
   ui->SwitchMissionButtonIcon(true);
+  EXPECT_TRUE(screen.missions.animate->popImage->Enabled()) << "the button pops";
   EXPECT_EQ(screen.missions.icon->String(), kit::IconMarkup("tick"));
   EXPECT_EQ(screen.missions.face->Style().faceTop, kit::Hex(kit::ColoursOf(kit::Tone::Green).top));
   ui->SwitchMissionButtonIcon(false);
   EXPECT_EQ(screen.missions.icon->String(), kit::IconMarkup("missions"));
   EXPECT_EQ(screen.missions.face->Style().faceTop, kit::Hex(kit::ColoursOf(kit::Tone::Red).top));
+}
+
+TEST_F(MainScreenTest, TheTooltipFitsItsTextAndTheGemPromptShowsThePrice) {
+  ui->Show(screen.panelInGame);
+  ASSERT_EQ(ui->popupInfo, screen.popupInfo);
+  PopupInfo& tip = *ui->popupInfo;
+  tip.SetHeader("CAPACITY");
+  tip.SetBody("Guests the hotel can hold at once. Build and upgrade rooms to make space for more.");
+  tip.SetWidth(560);
+  tip.SetLocation("UP");
+  tip.SetTarget(*engine::RectOf(*screen.stats.object));
+  tip.Show(8);
+  PopupPrompt& prompt = *screen.gemPrompt;
+  engine::Object* bought = nullptr;
+  prompt.getPrice = [](engine::Object*) { return 120; };
+  prompt.attemptToBuy = [&bought](engine::Object* row) { bought = row; };
+  prompt.Show(screen.store.object);
+  RunFor(0.8);
+  canvas->Refresh();
+  EXPECT_GT(tip.RT->Size().y, 160) << "two lines of body and a heading";
+  EXPECT_LT(tip.RT->Size().y, 360);
+  EXPECT_EQ(prompt.textPrice->String(), "120");
+  EXPECT_LE(Draw("popups"), 16);
+  auto* confirm = prompt.GetObject().Find("Box/ButtonConfirm")->GetComponent<engine::Button>();
+  confirm->Press();
+  EXPECT_EQ(bought, screen.store.object);
+  RunFor(0.3);
+  EXPECT_FALSE(prompt.GetObject().ActiveSelf());
 }
 
 TEST_F(MainScreenTest, EveryControlIsAtLeastAFingerWide) {
@@ -113,49 +148,165 @@ TEST_F(MainScreenTest, EveryControlIsAtLeastAFingerWide) {
   EXPECT_GE(checked, 17);
 }
 
-TEST_F(ScreenTest, TheKitSheetDrawsInAtMostThirtyCalls) {
-  Panel& panel = MakePanel(canvas->GetObject(), "PanelKit");
-  panel.animationsShow = Panel::FadeInAnimations();
-  panel.animationsHide = Panel::FadeOutAnimations();
-  kit::SheetParts sheet = kit::Sheet(panel.GetObject(), 0x5560F5, 0x34188E, "PAWTALLOW KIT", nullptr);
-  engine::Object& c = *sheet.content;
-  const kit::Tone tones[] = {kit::Tone::Green, kit::Tone::Gold, kit::Tone::Blue, kit::Tone::Purple, kit::Tone::Red};
-  const char* labels[] = {"<sprite name=\"cash\"> 12<size=75%>.60<size=100%> k", "COLLECT", "NEXT",
-                          "<sprite name=\"gem\"> 25", "QUIT"};
-  for (int row = 0; row < 2; ++row)
-    for (int i = 0; i < 5; ++i) {
-      kit::ButtonParts b = kit::ToneButton(c, "B", kit::At({0, 1}, {i * 202.0f, -row * 130.0f}, {186, 104}), tones[i],
-                                           labels[i], nullptr, 40);
-      if (row == 1) kit::SetLocked(b, tones[i], true);
+// The kit's pieces laid out as the kit's picture shows them, on two sheets: buttons at rest, pressed and
+// locked, round buttons, the two-line button and the MAX tag, tabs, bars, milestones, rings and the stack,
+// three toasts; then switches, sliders, fields, the open dropdown, a box and a well.
+class KitSheetTest : public ScreenTest {
+ protected:
+  // Where a piece goes in the sheet's content, by its top-left corner measured from the content's top left.
+  static kit::Place Spot(float x, float y, glm::vec2 size) { return kit::At({0, 1}, {x, -y}, size); }
+  static constexpr float kContentHeight = 1272;
+
+  engine::Object& NewSheet(const std::string& name) {
+    Panel& panel = MakePanel(canvas->GetObject(), name);
+    panel.animationsShow = Panel::FadeInAnimations();
+    panel.animationsHide = Panel::FadeOutAnimations();
+    panels.push_back(&panel);
+    return *kit::Sheet(panel.GetObject(), 0x5560F5, 0x34188E, "PAWTALLOW KIT", nullptr).content;
+  }
+
+  void BuildPieces() {
+    engine::Object& c = NewSheet("PanelKit");
+    const kit::Tone tones[] = {kit::Tone::Green, kit::Tone::Gold, kit::Tone::Blue, kit::Tone::Purple, kit::Tone::Red};
+    const char* labels[] = {"<sprite name=\"cash\"> 12<size=75%>.60<size=100%> k", "COLLECT", "NEXT",
+                            "<sprite name=\"gem\"> 25", "QUIT"};
+    for (int row = 0; row < 3; ++row)
+      for (int i = 0; i < 5; ++i) {
+        kit::ButtonParts b = kit::ToneButton(c, "B", Spot(i * 202.0f + 12, row * 120.0f + 6, {176, 94}), tones[i],
+                                             labels[i], nullptr, 40);
+        if (row == 1) pressed.push_back(b);
+        if (row == 2) kit::SetLocked(b, tones[i], true);
+      }
+    const float roundY = kContentHeight - 410;
+    kit::RoundButton(c, "Close", {60, roundY}, 110, kit::Tone::Red, "close", {});
+    kit::RoundButton(c, "Next", {190, roundY}, 110, kit::Tone::Blue, "arrow-right", {});
+    kit::ButtonParts daily = kit::RoundButton(c, "Daily", {330, roundY}, 120, kit::Tone::Blue, "gift", "DAILY");
+    kit::Badge(*daily.object, "!");
+    kit::RoundButton(c, "Missions", {470, roundY}, 120, kit::Tone::Green, "tick-white", "MISSIONS");
+    kit::TwoLineButton(c, "Play", Spot(570, 346, {270, 128}), kit::Tone::Green, "PLAY", "2 LEFT TODAY");
+    kit::Tag(c, "Max", Spot(856, 370, {144, 80}), "MAX", "star");
+
+    tabs = kit::Tabs(c, "Tabs", Spot(0, 520, {600, 100}),
+                     {"<sprite name=\"hammer\"> BUILD", "<sprite name=\"star\"> RENOVATE"}, 0, nullptr);
+    kit::Bar(c, "Bar", Spot(0, 650, {290, 44}), kit::Tone::Green, "13/20").bar->SetProgress(0.65f);
+    kit::Bar(c, "Timer", Spot(310, 650, {290, 44}), kit::Tone::Blue, "4m 12s").bar->SetProgress(0.3f);
+    milestones = &kit::MilestoneBar(c, "Milestones", Spot(20, 820, {560, 40}), 10, {{3, 0}, {6, 3}, {10, 5}});
+
+    engine::Shape& box = kit::Box(c, "RingBox", Spot(620, 540, {380, 330}));
+    engine::Object& b = box.GetObject();
+    rings.push_back(kit::Ring(b, "Ring", {66, 215}, 118, kit::Tone::Green, "38"));
+    rings.push_back(kit::Ring(b, "Timer", {190, 215}, 118, kit::Tone::Gold, "6.4<size=60%>s"));
+    rings.push_back(kit::Ring(b, "Max", {314, 215}, 118, kit::Tone::Purple, "MAX"));
+    kit::StackRow(b, "Stack", kit::At({0.5f, 0}, {0, 40}, {340, 56}), 8).SetProgress(5);
+
+    const struct {
+      float width, y;
+      bool subLine;
+      const char* text;
+    } toastLooks[] = {
+        {620, 920, true, "<sprite name=\"card-pack\"> MISSION PACK READY!<br><size=62%>All missions completed!"},
+        {560, 1070, false, "<sprite name=\"hammer\"> New area available!"},
+        {520, 1180, false, "<sprite name=\"gem\"> You need more Gems!"},
+    };
+    for (const auto& look : toastLooks) {
+      Message& toast = kit::Toast(c, "Toast", look.width, look.subLine);
+      toasts.push_back({&toast, look.text});
+      const float h = look.subLine ? 124 : 88;
+      toast.Rect().SetAnchoredPosition({look.width / 2 + 10 - 500, -(look.y + h / 2)});
     }
-  kit::Tabs(c, "Tabs", kit::At({0, 1}, {0, -290}, {640, 112}), {"BUILD", "RENOVATE"}, 0, nullptr);
-  kit::BarParts bar = kit::Bar(c, "Bar", kit::At({0, 1}, {0, -440}, {420, 48}), kit::Tone::Green, "13/20");
-  bar.bar->SetProgress(0.65f);
-  kit::BarParts timer = kit::Bar(c, "Timer", kit::At({0, 1}, {500, -440}, {420, 48}), kit::Tone::Blue, "4m 12s");
-  timer.bar->SetProgress(0.3f);
-  ProgressMilestone& milestones =
-      kit::MilestoneBar(c, "Milestones", kit::At({0, 1}, {20, -640}, {600, 40}), 10, {{3, 0}, {6, 3}, {10, 5}});
-  kit::Box(c, "Box", kit::At({1, 1}, {0, -520}, {330, 330}));
-  Message& toast = kit::Toast(c, "Toast", 600, false);
-  kit::RingParts ring = kit::Ring(c, "Ring", {835, 680}, 210, kit::Tone::Green, "38");
-  kit::StackRow(c, "Stack", kit::At({0, 1}, {0, -760}, {600, 70}), 8).SetProgress(5);
-  kit::Switch(c, "On", kit::At({0, 1}, {0, -880}, {150, 70}), true, nullptr);
-  kit::Switch(c, "Off", kit::At({0, 1}, {200, -880}, {150, 70}), false, nullptr);
-  kit::PawSlider(c, "Slider", kit::At({0, 1}, {420, -890}, {400, 36}), 0.6f, nullptr);
-  kit::ButtonParts daily = kit::RoundButton(c, "Daily", {90, 200}, 132, kit::Tone::Blue, "gift", "DAILY");
-  kit::Badge(*daily.object, "!");
-  kit::RoundButton(c, "Next", {270, 200}, 110, kit::Tone::Blue, "arrow-right", {});
-  kit::RoundButton(c, "Missions", {420, 200}, 132, kit::Tone::Green, "tick-white", "MISSIONS");
-  kit::Well(c, "Well", kit::At({1, 0}, {0, 120}, {420, 200}));
-  kit::Field(c, "Name", kit::At({1, 0}, {-20, 240}, {380, 90}), "Your dog's name", nullptr);
-  kit::DropdownBox(c, "Breed", kit::At({1, 0}, {-20, 140}, {380, 90}), {"Welsh Corgi", "Beagle"}, 0, nullptr);
-  panel.Show();
-  ring.ring->SetProgress(0.62f);
-  milestones.SetProgress(4);
-  toast.Rect().SetAnchoredPosition({0, -960});
-  toast.Show("<sprite name=\"hammer\"> New area available!");
-  RunFor(0.6);
+  }
+
+  void BuildControls() {
+    engine::Object& c = NewSheet("PanelKitControls");
+    switches.push_back(&kit::Switch(c, "On", Spot(20, 20, {150, 70}), true, nullptr));
+    switches.push_back(&kit::Switch(c, "Off", Spot(220, 20, {150, 70}), false, nullptr));
+    sliders.push_back(&kit::PawSlider(c, "Slider", Spot(40, 180, {400, 36}), 0.6f, nullptr));
+    sliders.push_back(&kit::PawSlider(c, "Slider", Spot(40, 290, {400, 36}), 0.15f, nullptr));
+    fields.push_back(&kit::Field(c, "Name", Spot(540, 10, {440, 90}), "Your dog's name", nullptr));
+    fields.push_back(&kit::Field(c, "Typed", Spot(540, 150, {440, 90}), "Your dog's name", nullptr));
+    dropdown = &kit::DropdownBox(c, "Breed", Spot(540, 320, {440, 90}), {"Welsh Corgi", "Beagle"}, 0, nullptr);
+    kit::Box(c, "Box", Spot(0, 420, {460, 220}));
+    kit::Well(c, "Well", Spot(0, 680, {460, 180}));
+  }
+
+  void ShowAll() {
+    for (Panel* panel : panels) panel->Show();
+    for (kit::ButtonParts& b : pressed) b.animate->OnFingerDown();
+    for (size_t i = 0; i < rings.size(); ++i) rings[i].ring->SetProgress(i == 0 ? 0.62f : i == 1 ? 0.35f : 1);
+    if (milestones != nullptr) milestones->SetProgress(4);
+    for (auto& [toast, text] : toasts) toast->Show(text);
+  }
+
+  std::vector<Panel*> panels;
+  std::vector<kit::ButtonParts> pressed, tabs;
+  std::vector<kit::RingParts> rings;
+  ProgressMilestone* milestones = nullptr;
+  std::vector<std::pair<Message*, std::string>> toasts;
+  std::vector<engine::Toggle*> switches;
+  std::vector<engine::Slider*> sliders;
+  std::vector<engine::InputField*> fields;
+  engine::Dropdown* dropdown = nullptr;
+};
+
+TEST_F(KitSheetTest, TheKitSheetDrawsEveryPieceInAtMostThirtyCalls) {
+  BuildPieces();
+  ShowAll();
+  RunFor(1.1);  // the toasts' flashes are over
   EXPECT_LE(Draw("kit-sheet"), 30);
+  for (kit::ButtonParts& b : pressed) EXPECT_GT(b.face->Pressed(), 0.99f) << "the pressed row is pressed";
+}
+
+TEST_F(KitSheetTest, TheControlsSheetDrawsInAtMostThirtyCalls) {
+  BuildControls();
+  ShowAll();
+  fields[1]->ActivateInputField();
+  fields[1]->SetText("Zo\xc3\xab");
+  dropdown->Show();
+  RunFor(0.6);
+  EXPECT_LE(Draw("kit-controls"), 30);
+}
+
+TEST_F(KitSheetTest, EveryControlOfTheKitIsAtLeastAFingerWide) {
+  BuildPieces();
+  BuildControls();
+  ShowAll();
+  dropdown->Show();  // its options too
+  RunFor(0.6);
+  int checked = 0;
+  for (engine::Selectable* control : engine::Selectable::All()) {
+    if (!control->GetObject().ActiveInHierarchy()) continue;
+    engine::Graphic* g = control->TargetGraphic();
+    ASSERT_NE(g, nullptr) << control->GetObject().Name();
+    const glm::vec4 pad = g->TouchPadding();
+    const glm::vec2 size = g->Rect().Size() + glm::vec2(pad.x + pad.z, pad.y + pad.w);
+    EXPECT_GE(size.x, kit::kMinTouch) << control->GetObject().Name();
+    EXPECT_GE(size.y, kit::kMinTouch) << control->GetObject().Name();
+    ++checked;
+  }
+  EXPECT_GE(checked, 33) << "24 buttons and tabs, 7 other controls and the dropdown's two options";
+}
+
+TEST_F(KitSheetTest, TheGoldFollowsTheChosenTabAndTheSwitchKnobSlides) {
+  BuildPieces();
+  BuildControls();
+  ShowAll();
+  RunFor(0.5);
+  const glm::vec4 gold = kit::Hex(kit::ColoursOf(kit::Tone::Gold).top);
+  EXPECT_EQ(tabs[0].face->Style().faceTop, gold);
+  tabs[1].button->Press();
+  EXPECT_EQ(tabs[1].face->Style().faceTop, gold) << "the chosen tab turns gold";
+  EXPECT_EQ(tabs[0].face->Style().faceTop.a, 0) << "and the other one gives it up";
+  EXPECT_EQ(tabs[0].label->Color(), kit::Hex(0xB8A8E0));
+
+  engine::RectTransform& knob = *engine::RectOf(*switches[0]->GetObject().Find("Knob"));
+  const float onSide = knob.AnchoredPosition().x;
+  ASSERT_GT(onSide, 0) << "an ON switch holds its knob on the right";
+  switches[0]->SetIsOn(false);
+  RunFor(0.05);
+  EXPECT_GT(knob.AnchoredPosition().x, 0.05f * onSide) << "the knob slides, it does not jump";
+  EXPECT_LT(knob.AnchoredPosition().x, 0.95f * onSide);
+  RunFor(0.3);
+  EXPECT_EQ(knob.AnchoredPosition().x, 0);
 }
 
 }  // namespace
