@@ -33,6 +33,7 @@
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/world_signs.h"
 
 namespace paw::scenes {
 namespace {
@@ -206,6 +207,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
+  BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
 }
 
 }  // namespace paw::scenes
