@@ -97,7 +97,7 @@ std::string_view IndicatorManager::ThoughtEmoji(std::string_view name) {
   };
   static constexpr Named kPictures[] = {
       {"emojiSmileUI", "🙂"},     {"emojiSmileCuteUI", "😊"}, {"emojiLaughUI", "😄"},
-      {"emojiLoveUI", "😍"},      {"emojiHungryUI", "😋"},    {"emojiSurprisedUI", "😮"},
+      {"emojiLoveUI", "😍"},         {"emojiHungryUI", "😋"},    {"emojiSurprisedUI", "😮"},
       {"emojiDisbeliefUI", "🤔"}, {"emojiSleepyUI", "😴"},    {"emojiWaveUI", "👋"},
   };
   for (const Named& n : kPictures) {

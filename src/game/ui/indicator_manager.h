@@ -41,14 +41,14 @@ class Indicator : public engine::Component {
   static constexpr float kAnchorRise = 4;  // world units above a followed dog
 
   Type type = Type::Cash;
-  engine::Text* text = nullptr;                // the cash amount (written only by the cash kind)
-  std::vector<engine::Text*> extraText;        // fade in with the building and renovation kinds
-  engine::Graphic* icon = nullptr;             // coin, hammer, emoji frame
-  engine::Text* icon2 = nullptr;               // the emoji picture
-  std::vector<engine::Graphic*> extraImages;   // fade in with the building and renovation kinds
-  engine::Graphic* glow = nullptr;             // soft glow behind
-  engine::RectTransform* highlight = nullptr;  // light rising from below (building, renovation)
-  std::vector<engine::Graphic*> coverSprites;  // background plates
+  engine::Text* text = nullptr;                 // the cash amount (written only by the cash kind)
+  std::vector<engine::Text*> extraText;         // fade in with the building and renovation kinds
+  engine::Graphic* icon = nullptr;              // coin, hammer, emoji frame
+  engine::Text* icon2 = nullptr;                // the emoji picture
+  std::vector<engine::Graphic*> extraImages;    // fade in with the building and renovation kinds
+  engine::Graphic* glow = nullptr;              // soft glow behind
+  engine::RectTransform* highlight = nullptr;   // light rising from below (building, renovation)
+  std::vector<engine::Graphic*> coverSprites;   // background plates
   engine::RectTransform* progressRT = nullptr;  // the insufficient-cash bar (a 7-unit track, scaled to canvas)
   engine::RectTransform* myTransform = nullptr;
   engine::Transform* anchorTransform = nullptr;  // what an emoji follows
@@ -109,8 +109,8 @@ class IndicatorManager : public engine::Component {
                        float timeScale);
   // Emoji signs over a dog, each first hiding the dog's previous emoji: the room it thinks of, a
   // conversation's topic (or its positive answer), a heart or a wave.
-  engine::Object* Show(Indicator::Type type, const Generator& generatorForEmoji, glm::vec3 pos,
-                       const std::string& txt, engine::Transform* anchor);
+  engine::Object* Show(Indicator::Type type, const Generator& generatorForEmoji, glm::vec3 pos, const std::string& txt,
+                       engine::Transform* anchor);
   engine::Object* Show(Indicator::Type type, const ConversationTopic& topic, bool isResponse, glm::vec3 pos,
                        const std::string& txt, engine::Transform* anchor);
   engine::Object* Show(Indicator::Type type, EmojiType emojiType, glm::vec3 pos, const std::string& txt,

@@ -66,9 +66,8 @@ IndicatorLook LookAt(IndicatorType type, float t, float timeScale) {
     case IndicatorType::Emoji: {
       look.scale = t < kEmojiHold ? Ramp(t, 0, kEmojiPopSeconds, kEmojiStartScale, 1, Ease::OutElastic)
                                   : Ramp(t, kEmojiHold, kEmojiShrinkSeconds, 1, kEmojiEndScale, Ease::OutCubic);
-      look.iconAlpha = look.textAlpha = t < kEmojiHold
-                                            ? Ramp(t, 0, kEmojiPopSeconds, 0, 1, Ease::OutCubic)
-                                            : Ramp(t, kEmojiHold, kEmojiShrinkSeconds, 1, 0, Ease::OutCubic);
+      look.iconAlpha = look.textAlpha = t < kEmojiHold ? Ramp(t, 0, kEmojiPopSeconds, 0, 1, Ease::OutCubic)
+                                                       : Ramp(t, kEmojiHold, kEmojiShrinkSeconds, 1, 0, Ease::OutCubic);
       // The glow's fade toward 0, started last, wins over its rise: it stays clear.
       look.glowAlpha = 0;
       look.done = t >= kEmojiSeconds;

@@ -12,7 +12,14 @@
 
 namespace paw {
 
-enum class IndicatorType { Cash = 0, Renovation = 1, Building = 2, Dividend = 3, Emoji = 4, RenovationInsufficient = 5 };
+enum class IndicatorType {
+  Cash = 0,
+  Renovation = 1,
+  Building = 2,
+  Dividend = 3,
+  Emoji = 4,
+  RenovationInsufficient = 5
+};
 enum class EmojiType { Heart = 0, Wave = 1 };
 
 // What a sign shows at one moment. Alphas are 0..1; `rise` is in world units above where it was shown;

@@ -38,8 +38,8 @@ void End(EffectsManager::Piece& piece) {
 }
 
 void SetAlpha(EffectsManager::Piece& piece, float alpha) {
-  if (piece.graphic != nullptr) piece.graphic->SetColor({piece.colour.r, piece.colour.g, piece.colour.b,
-                                                         piece.colour.a * alpha});
+  if (piece.graphic != nullptr)
+    piece.graphic->SetColor({piece.colour.r, piece.colour.g, piece.colour.b, piece.colour.a * alpha});
 }
 
 engine::RandomGenerator& Random() { return engine::World::Current().GetRandom(); }
@@ -116,8 +116,8 @@ void EffectsManager::StartMote(Piece& mote) {
   mote.delay = Random().Range(0.0f, 1.0f);
   mote.spin = Random().Range(kMoteScaleMin, kMoteScaleMax);  // its size for this cycle
   mote.fromParent = {Random().Range(kMoteFadeMin, kMoteFadeMax), Random().Range(kMoteFadeMin, kMoteFadeMax), 0};
-  Begin(mote, centre + glm::vec3(Random().Range(-kMoteSpread, kMoteSpread), 0,
-                                 Random().Range(-kMoteSpread, kMoteSpread)));
+  Begin(mote,
+        centre + glm::vec3(Random().Range(-kMoteSpread, kMoteSpread), 0, Random().Range(-kMoteSpread, kMoteSpread)));
 }
 
 void EffectsManager::Update(float dt) {
@@ -193,8 +193,8 @@ void EffectsManager::LateUpdate() {
     Place(glow, *camera, glow.origin, MilestoneGlowLook(glow.elapsed).scale * zoom, 0);
   }
   if (Running(tapCircle)) {
-    const glm::vec3 at = tapCircle.parent != nullptr ? tapCircle.parent->Position() + tapCircle.fromParent
-                                                     : tapCircle.origin;
+    const glm::vec3 at =
+        tapCircle.parent != nullptr ? tapCircle.parent->Position() + tapCircle.fromParent : tapCircle.origin;
     Place(tapCircle, *camera, at, TapRingLook(tapCircle.elapsed, tapCircle.onObject).scale * zoom, 0);
   }
   for (const Piece& mote : dustMotes) {

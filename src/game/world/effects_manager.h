@@ -46,9 +46,9 @@ class EffectsManager : public engine::Component {
   };
 
   static constexpr int kConfettiPieces = 36;
-  static constexpr float kConfettiRise = 4.5f;      // world units above the target
-  static constexpr float kMilestoneGlowRise = 9;    // world units above the slot (room-scale units)
-  static constexpr float kTapRingLift = 0;          // the ring lies on the ground
+  static constexpr float kConfettiRise = 4.5f;    // world units above the target
+  static constexpr float kMilestoneGlowRise = 9;  // world units above the slot (room-scale units)
+  static constexpr float kTapRingLift = 0;        // the ring lies on the ground
   static inline EffectsManager* instance = nullptr;
 
   engine::Transform* camTransform = nullptr;

@@ -105,8 +105,8 @@ Indicator& MakeBadge(engine::Object& layer, IndicatorKind kind, const std::strin
   }
   engine::RectTransform& rise = Rect(o, "Light", {kBadge * 0.5f, kBadge * 1.4f});
   sign.highlight = &rise;
-  engine::Shape& plate = kit::ShapeNode(o, "Badge", kit::At({0.5f, 0.5f}, {0, 0}, {kBadge, kBadge}),
-                                        kit::ButtonStyle(tone, kBadge));
+  engine::Shape& plate =
+      kit::ShapeNode(o, "Badge", kit::At({0.5f, 0.5f}, {0, 0}, {kBadge, kBadge}), kit::ButtonStyle(tone, kBadge));
   sign.coverSprites.push_back(&plate);
   sign.icon = Sprite(o, "Icon", iconSprite, {kBadgeIcon, kBadgeIcon}, {0, 4});
   return sign;
@@ -127,11 +127,12 @@ void SeedMarkers(engine::Object& layer, IndicatorManager& signs) {
   Indicator& renovation = MakeBadge(layer, IndicatorKind::Renovation, "Renovation", kit::Tone::Gold, "star");
   renovation.text = &kit::Label(renovation.GetObject(), "Price", "", kit::At({0.5f, 0.5f}, {0, -80}, {320, 60}),
                                 kit::OnColour(kit::type::kCaption + 6));
-  Indicator& short_ = MakeBadge(layer, IndicatorKind::RenovationInsufficient, "RenovationShort", kit::Tone::Grey, "star");
+  Indicator& short_ =
+      MakeBadge(layer, IndicatorKind::RenovationInsufficient, "RenovationShort", kit::Tone::Grey, "star");
   short_.text = &kit::Label(short_.GetObject(), "Price", "", kit::At({0.5f, 0.5f}, {0, -80}, {320, 60}),
                             kit::OnColour(kit::type::kCaption + 6));
-  engine::Shape& track = kit::ShapeNode(short_.GetObject(), "Track", kit::At({0.5f, 0.5f}, {0, -118}, {7 * kBarUnit, 14}),
-                                        kit::WellStyle(0.6f));
+  engine::Shape& track = kit::ShapeNode(short_.GetObject(), "Track",
+                                        kit::At({0.5f, 0.5f}, {0, -118}, {7 * kBarUnit, 14}), kit::WellStyle(0.6f));
   engine::Shape& fill = kit::ShapeNode(track.GetObject(), "Fill", kit::At({0.5f, 0.5f}, {0, 0}, {7 * kBarUnit, 12}),
                                        kit::PillStyle(0x8FEB45, 0x32B42E, 0x124A20, 2));
   short_.progressRT = engine::RectOf(fill.GetObject());
@@ -184,7 +185,8 @@ class RoomMarkers : public engine::Component {
       if (e.saving->Shown()) e.saving->SetProgress(Ratio(hub->economy.cash, room.costUnlock));
       if (room.highlight != nullptr && room.highlight->Enabled()) {
         const glm::vec3 at = camera->WorldToViewportPoint(room.floor->GetTransform().Position());
-        e.flash->SetAnchoredPosition(ViewportToRoot(at, engine::RectOf(*e.flash->GetObject().Parent())->GetRect().size));
+        e.flash->SetAnchoredPosition(
+            ViewportToRoot(at, engine::RectOf(*e.flash->GetObject().Parent())->GetRect().size));
         const float zoom = 20 / std::max(camera->orthographicSize, 1.0f);
         e.flash->SetLocalScale({zoom, zoom, 1});
       }
@@ -208,20 +210,20 @@ void BuildRoomMarkers(engine::Object& layer, IndicatorManager& signs, UIManager*
   auto& markers = layer.AddComponent<RoomMarkers>();
   markers.ui = ui;
   for (Generator* room : Generator::generators) {
-    const glm::vec3 at = room->indicator != nullptr ? room->indicator->GetTransform().Position()
-                                                    : room->GetTransform().Position();
+    const glm::vec3 at =
+        room->indicator != nullptr ? room->indicator->GetTransform().Position() : room->GetTransform().Position();
     Indicator& build = MakeBadge(layer, IndicatorKind::Building, "Build " + room->name, kit::Tone::Gold, "hammer");
-    Indicator& saving = MakeBadge(layer, IndicatorKind::RenovationInsufficient, "Saving " + room->name,
-                                  kit::Tone::Grey, "hammer");
-    engine::Shape& track = kit::ShapeNode(saving.GetObject(), "Track",
-                                          kit::At({0.5f, 0.5f}, {0, -kBadge / 2 - 14}, {7 * kBarUnit + 6, 18}),
-                                          kit::WellStyle(0.7f));
+    Indicator& saving =
+        MakeBadge(layer, IndicatorKind::RenovationInsufficient, "Saving " + room->name, kit::Tone::Grey, "hammer");
+    engine::Shape& track =
+        kit::ShapeNode(saving.GetObject(), "Track",
+                       kit::At({0.5f, 0.5f}, {0, -kBadge / 2 - 14}, {7 * kBarUnit + 6, 18}), kit::WellStyle(0.7f));
     engine::Shape& fill = kit::ShapeNode(track.GetObject(), "Fill", kit::At({0.5f, 0.5f}, {0, 0}, {7 * kBarUnit, 12}),
                                          kit::PillStyle(0x8FEB45, 0x32B42E, 0x124A20, 2));
     saving.progressRT = engine::RectOf(fill.GetObject());
     saving.canvasPerBarUnit = kBarUnit;
-    Indicator& upgrade = MakeBadge(layer, IndicatorKind::RenovationInsufficient, "Upgrade " + room->name,
-                                   kit::Tone::Green, "arrow-up");
+    Indicator& upgrade =
+        MakeBadge(layer, IndicatorKind::RenovationInsufficient, "Upgrade " + room->name, kit::Tone::Green, "arrow-up");
     for (Indicator* sign : {&build, &saving, &upgrade}) {
       sign->worldPosition = at;
       sign->canvasOffset = {0, kMarkerAboveName};
@@ -260,7 +262,8 @@ EffectsManager& BuildEffects(engine::Object& layer, engine::Transform* eye) {
     effects.dustMotes.push_back(mote);
   }
   for (int i = 0; i < kSlotGlows; ++i)
-    effects.milestoneGlows.push_back(MakePiece(node.GetObject(), fmt::format("Glow {}", i), "glow", {kGlowSize, kGlowSize}));
+    effects.milestoneGlows.push_back(
+        MakePiece(node.GetObject(), fmt::format("Glow {}", i), "glow", {kGlowSize, kGlowSize}));
   EffectsManager::Piece ring;
   ring.rect = &Rect(node.GetObject(), "Tap", {110, 62});
   engine::ShapeStyle style;
@@ -272,14 +275,16 @@ EffectsManager& BuildEffects(engine::Object& layer, engine::Transform* eye) {
   ring.rect->GetObject().SetActive(false);
   effects.tapCircle = ring;
   for (int i = 0; i < kHearts; ++i) {
-    EffectsManager::Piece heart = MakePiece(node.GetObject(), fmt::format("Heart {}", i), "heart", {kHeartSize, kHeartSize});
+    EffectsManager::Piece heart =
+        MakePiece(node.GetObject(), fmt::format("Heart {}", i), "heart", {kHeartSize, kHeartSize});
     heart.colour = glm::vec4(1);
     effects.hearts.push_back(heart);
   }
   for (int i = 0; i < EffectsManager::kConfettiPieces; ++i) {
     const bool strip = i % 2 == 0;
     effects.confetti.push_back(MakePiece(node.GetObject(), fmt::format("Confetti {}", i),
-                                         strip ? "confetti-strip" : "confetti-dot", strip ? glm::vec2(14, 30) : glm::vec2(18, 18)));
+                                         strip ? "confetti-strip" : "confetti-dot",
+                                         strip ? glm::vec2(14, 30) : glm::vec2(18, 18)));
   }
   for (uint32_t c : kConfetti) effects.confettiColours.push_back(kit::Hex(c));
   return effects;
@@ -293,14 +298,14 @@ BubbleProfile& BuildBubble(engine::Object& layer) {
   bubble.posOffset = {0, 6, 0};
   engine::Object& o = rect.GetObject();
   kit::Box(o, "Card", kit::Fill(), 40);
-  bubble.textName = &kit::Label(o, "Name", "", kit::At({0.5f, 1}, {0, -20}, {380, 64}), kit::OnCream(kit::type::kHeading),
-                                kit::Hex(kit::colour::kTextOnCream));
+  bubble.textName = &kit::Label(o, "Name", "", kit::At({0.5f, 1}, {0, -20}, {380, 64}),
+                                kit::OnCream(kit::type::kHeading), kit::Hex(kit::colour::kTextOnCream));
   bubble.textSex = &kit::Label(o, "Sex", "", kit::At({0, 0.5f}, {30, -5}, {180, 44}), kit::OnCream(kit::type::kCaption),
                                kit::Hex(kit::colour::kSecondary));
-  bubble.textAge = &kit::Label(o, "Age", "", kit::At({1, 0.5f}, {-30, -5}, {180, 44}), kit::OnCream(kit::type::kCaption),
-                               kit::Hex(kit::colour::kSecondary));
-  bubble.textTrait = &kit::Label(o, "Trait", "", kit::At({0.5f, 0}, {0, 20}, {380, 50}), kit::OnCream(kit::type::kSecondary),
-                                 kit::Hex(kit::colour::kTextOnCream));
+  bubble.textAge = &kit::Label(o, "Age", "", kit::At({1, 0.5f}, {-30, -5}, {180, 44}),
+                               kit::OnCream(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
+  bubble.textTrait = &kit::Label(o, "Trait", "", kit::At({0.5f, 0}, {0, 20}, {380, 50}),
+                                 kit::OnCream(kit::type::kSecondary), kit::Hex(kit::colour::kTextOnCream));
   bubble.CollectProfiles();
   o.SetActive(false);
   return bubble;
