@@ -21,6 +21,8 @@
 #include "game/world/client_manager.h"
 #include "game/world/effects_manager.h"
 #include "game/world/generator.h"
+#include "game/world/generator_item.h"
+#include "game/world/sprite_animation.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 
@@ -37,7 +39,21 @@ constexpr float kBadge = 96, kBadgeIcon = 62;
 constexpr float kMarkerAboveName = 118;  // canvas units: the room's markers sit above its name
 constexpr float kHeartSize = 64, kGlowSize = 300, kMoteSize = 16;
 constexpr float kFlashWidth = 560, kFlashHeight = 340;
-constexpr float kBarUnit = 16;  // canvas units of one unit of the insufficient-cash bar's 7-unit track
+constexpr float kBarUnit = 16;
+constexpr float kUseEffectRise = 2.6f, kUseEffectSize = 54;
+// What plays over a slot during a use, by room number: two pictures cross-fading, and their tint.
+struct UseEffect {
+  const char* first;
+  const char* second;
+  uint32_t tint;
+  float speed;  // cross-fades a second
+};
+constexpr UseEffect kUseEffects[] = {
+    {"star", "paw", 0xFFD973, 2.5f}, {"bone", "heart", 0xFFFFFF, 2},   {"star", "bone", 0xFFFFFF, 3},
+    {"glow", "glow", 0xAEE3CD, 2},   {"star", "star", 0xC3AEEB, 1.2f}, {"star", "heart", 0xFFFFFF, 3},
+    {"glow", "glow", 0x6AA5E6, 2},   {"star", "bolt", 0xFFFFFF, 2.5f}, {"bolt", "star", 0xFFFFFF, 3},
+    {"heart", "paw", 0xFFFFFF, 2},
+};  // canvas units of one unit of the insufficient-cash bar's 7-unit track
 const glm::vec4 kTapWhite{1, 1, 1, 1}, kTapGreen{0.3f, 0.95f, 0.4f, 0.6f};
 constexpr uint32_t kConfetti[] = {0xFFCC40, 0xF4806F, 0x4FB9B0, 0x8FEB45, 0xFFFFFF, 0xC3AEEB};
 
@@ -163,6 +179,12 @@ class RoomMarkers : public engine::Component {
     engine::RectTransform* flash;
   };
   std::vector<Entry> entries;
+  // The use effects over each slot.
+  struct Effect {
+    GeneratorItem* slot;
+    engine::RectTransform* rect;
+  };
+  std::vector<Effect> effects;
   UIManager* ui = nullptr;
 
  protected:
@@ -171,6 +193,14 @@ class RoomMarkers : public engine::Component {
     const engine::Camera* camera = engine::Camera::Main();
     if (hub == nullptr || camera == nullptr) return;
     const bool popupOpen = ui != nullptr && UIManager::IsOpen(ui->panelChoice);
+    const float zoomScale = SignZoomScale(camera->orthographicSize);
+    for (const Effect& e : effects) {
+      if (!e.rect->GetObject().ActiveSelf()) continue;
+      const glm::vec3 at =
+          camera->WorldToViewportPoint(e.slot->GetTransform().Position() + glm::vec3(0, kUseEffectRise, 0));
+      e.rect->SetAnchoredPosition(ViewportToRoot(at, engine::RectOf(*e.rect->GetObject().Parent())->GetRect().size));
+      e.rect->SetLocalScale({zoomScale, zoomScale, 1});
+    }
     for (const Entry& e : entries) {
       Generator& room = *e.room;
       const bool standing = room.GetObject().ActiveInHierarchy();
@@ -239,6 +269,34 @@ void BuildRoomMarkers(engine::Object& layer, IndicatorManager& signs, UIManager*
       room->highlight = glow;
     }
     markers.entries.push_back({room, &upgrade, &saving, &flash});
+    const UseEffect& look = kUseEffects[std::clamp(room->generatorNo, 1, 10) - 1];
+    for (GeneratorItem* slot : room->items) {
+      // The restaurant's bowls take two: the crumbs and the hearts of a full dog.
+      const int count = room->generatorNo == 2 ? 2 : 1;
+      for (int k = 0; k < count; ++k) {
+        engine::RectTransform& rect = Rect(layer, "Use " + room->name, {kUseEffectSize, kUseEffectSize});
+        auto& animation = rect.GetObject().AddComponent<SpriteAnimation>();
+        animation.speed = look.speed;
+        animation.randomRotation = true;
+        for (const char* name : {look.first, look.second}) {
+          if (kit::SpriteNode(rect.GetObject(), "Picture", kit::Fill(), name) == nullptr) continue;
+        }
+        // Two parts on one place, each with its own picture.
+        std::vector<engine::Graphic*> parts;
+        for (engine::Object* child : rect.GetObject().Children()) {
+          if (auto* image = child->GetComponent<engine::Image>()) {
+            image->SetColor(kit::Hex(look.tint, 0));
+            parts.push_back(image);
+            animation.sprites.push_back(image->Sprite());
+          }
+        }
+        if (parts.size() == 2) animation.spriteRenderers = parts;
+        if (k == 1 && !parts.empty()) animation.spriteRenderers = {parts[0]};
+        rect.GetObject().SetActive(false);
+        slot->spriteAnimations.push_back(&animation);
+        markers.effects.push_back({slot, &rect});
+      }
+    }
   }
 }
 
