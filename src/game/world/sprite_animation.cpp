@@ -14,15 +14,16 @@ constexpr int kTiltMin = -25, kTiltMax = 25;  // whole degrees, the upper bound 
 
 SpriteAnimation::Mode SpriteAnimation::ModeNow() const {
   if (sprites.empty()) return Mode::kNone;
-  if (spriteRenderers.size() >= 2 || (spriteRenderers.size() < 2 && imageComponents.size() >= 2 &&
-                                      spriteRenderers.empty()))
+  if (spriteRenderers.size() >= 2 ||
+      (spriteRenderers.size() < 2 && imageComponents.size() >= 2 && spriteRenderers.empty()))
     return Mode::kCrossFade;
   if (spriteRenderers.size() == 1 || (spriteRenderers.empty() && imageComponents.size() == 1)) return Mode::kFlipbook;
   return Mode::kNone;
 }
 
 engine::Graphic* SpriteAnimation::Part(size_t i) const {
-  if (spriteRenderers.size() >= 2 || spriteRenderers.size() == 1) return i < spriteRenderers.size() ? spriteRenderers[i] : nullptr;
+  if (spriteRenderers.size() >= 2 || spriteRenderers.size() == 1)
+    return i < spriteRenderers.size() ? spriteRenderers[i] : nullptr;
   return i < imageComponents.size() ? imageComponents[i] : nullptr;
 }
 
