@@ -39,6 +39,7 @@ constexpr float kBadge = 96, kBadgeIcon = 62;
 constexpr float kMarkerAboveName = 118;  // canvas units: the room's markers sit above its name
 constexpr float kHeartSize = 64, kGlowSize = 300, kMoteSize = 16;
 constexpr float kFlashWidth = 560, kFlashHeight = 340;
+constexpr float kSlotGlowRise = 1.2f;
 constexpr float kBarUnit = 16;
 constexpr float kUseEffectRise = 2.6f, kUseEffectSize = 54;
 // What plays over a slot during a use, by room number: two pictures cross-fading, and their tint.
@@ -342,7 +343,7 @@ EffectsManager& BuildEffects(engine::Object& layer, engine::Transform* eye) {
     const bool strip = i % 2 == 0;
     effects.confetti.push_back(MakePiece(node.GetObject(), fmt::format("Confetti {}", i),
                                          strip ? "confetti-strip" : "confetti-dot",
-                                         strip ? glm::vec2(14, 30) : glm::vec2(18, 18)));
+                                         strip ? glm::vec2(20, 42) : glm::vec2(26, 26)));
   }
   for (uint32_t c : kConfetti) effects.confettiColours.push_back(kit::Hex(c));
   return effects;
