@@ -60,7 +60,7 @@ class EffectsManager : public engine::Component {
   std::vector<Piece> dustMotes;
   std::vector<Piece> milestoneGlows;  // one a slot, indexed like the room's items
   BubbleProfile* bubbleProfile = nullptr;
-  // The glow's world rise in this hotel's units (the spec'd rise suits rooms 9 units tall).
+  // The glow's world rise above the slot; kMilestoneGlowRise suits rooms about 9 units tall.
   float milestoneGlowRise = kMilestoneGlowRise;
 
   // The tap ring at a ground point (white, no parent) or on a tapped object (green, riding on it).

@@ -36,7 +36,7 @@ constexpr int kCashPrewarm = 12, kEmojiPrewarm = 16, kHearts = 8, kSlotGlows = 8
 constexpr float kCashText = 46, kCashIcon = 58, kCashWidth = 340;
 constexpr float kBubble = 104, kEmojiSize = 58;
 constexpr float kBadge = 96, kBadgeIcon = 62;
-constexpr float kMarkerAboveName = 118;  // canvas units: the room's markers sit above its name
+constexpr float kMarkerAboveName = 150;  // canvas units: the room's markers sit above its name
 constexpr float kHeartSize = 64, kGlowSize = 300, kMoteSize = 16;
 constexpr float kFlashWidth = 560, kFlashHeight = 340;
 constexpr float kSlotGlowRise = 1.2f;
