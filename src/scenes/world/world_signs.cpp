@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/ui/bubble_profile.h"
 #include "game/ui/indicator_manager.h"
@@ -178,6 +179,7 @@ class RoomMarkers : public engine::Component {
     Indicator* upgrade;
     Indicator* saving;
     engine::RectTransform* flash;
+    bool affordable = false;  // an upgrade of the built room, at the last check
   };
   std::vector<Entry> entries;
   // The use effects over each slot.
@@ -202,10 +204,15 @@ class RoomMarkers : public engine::Component {
       e.rect->SetAnchoredPosition(ViewportToRoot(at, engine::RectOf(*e.rect->GetObject().Parent())->GetRect().size));
       e.rect->SetLocalScale({zoomScale, zoomScale, 1});
     }
-    for (const Entry& e : entries) {
+    // The prices are worked out a few times a second, not every frame (each reads the room's tables).
+    sinceCheck_ += engine::World::Current().GetClock().DeltaTime();
+    const bool check = sinceCheck_ >= kPriceCheckSeconds;
+    if (check) sinceCheck_ = 0;
+    for (Entry& e : entries) {
       Generator& room = *e.room;
       const bool standing = room.GetObject().ActiveInHierarchy();
-      const bool show = standing && room.unlocked && !popupOpen && UpgradeAffordable(room, hub->economy.cash);
+      if (check) e.affordable = room.unlocked && UpgradeAffordable(room, hub->economy.cash);
+      const bool show = standing && room.unlocked && !popupOpen && e.affordable;
       if (e.upgrade->Shown() != show) {
         if (show) {
           e.upgrade->Show({}, e.upgrade->worldPosition, nullptr, 1);
@@ -225,6 +232,8 @@ class RoomMarkers : public engine::Component {
   }
 
  private:
+  static constexpr float kPriceCheckSeconds = 0.25f;
+  float sinceCheck_ = kPriceCheckSeconds;
   static bool UpgradeAffordable(const Generator& room, const Ombrix& cash) {
     return (!room.LevelCapped() && cash >= room.GetUpgradeLevelCost()) ||
            (!room.StackCapped() && cash >= room.GetUpgradeStackCost()) ||
