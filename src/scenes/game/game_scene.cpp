@@ -34,6 +34,7 @@
 #include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/world_signs.h"
 
 namespace paw::scenes {
 namespace {
@@ -189,6 +190,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
   if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
+  BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
 }
 
 }  // namespace paw::scenes
