@@ -12,7 +12,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
-#include "game/core/cache.h"
 #include "game/core/color_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/ombrix_configurator.h"
@@ -27,8 +26,8 @@
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/camera_controller.h"
 #include "game/world/generator.h"
-#include "game/world/room_rules.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
@@ -37,7 +36,10 @@
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
+#include "scenes/world/room_flash.h"
+#include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/world_signs.h"
 
 namespace paw::scenes {
 namespace {
@@ -118,25 +120,6 @@ void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
   tile.SetType(engine::ImageType::kTiled);
   tile.SetColor(glm::vec4(1, 1, 1, kTileAlpha));
   tile.SetRaycastTarget(false);
-}
-
-// Until the rooms stand in the scene, the income comes from their saved states by the rooms' own rules:
-// each built room's output per use over the seconds of a use.
-void IncomeFromSavedRooms(GameManager& hub, const GameTables& tables) {
-  hub.hooks.roomsIncomeRate = [&hub, &tables] {
-    Ombrix total;
-    if (Cache::instance == nullptr) return total;
-    const auto& states = Cache::instance->generatorStates;
-    const size_t rooms = std::min(states.size(), tables.rooms.size());
-    for (size_t i = 0; i < rooms; ++i) {
-      const Cache::GeneratorState& state = states[i];
-      if (!state.unlocked) continue;
-      const RoomType& room = tables.rooms[i];
-      Ombrix output = ProductionOutput(room, hub.economy.multiplierGlobal, state.level, state.stack);
-      total = total + ProductionRate(output, TimespanAfterLoad(room, state.time));
-    }
-    return total;
-  };
 }
 
 // The tutorial's progress as the interface asks for it: the steps shown and whether the first-time
@@ -243,16 +226,18 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
 
   engine::Object& hubObject = scene.CreateObject("GameManager");
   GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
-  IncomeFromSavedRooms(hub, *context.tables);
   BindHubToApp(hub, context);
 
   AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
-  AddInterface(scene, context, hub, audio, adapters);
-  // After the interface, whose UI manager takes the upgrade popup.
-  BindIndicatorFade(hub, rooms::BuildRooms(scene, context).generators);
+  UIManager& ui = AddInterface(scene, context, hub, audio, adapters);
+  const rooms::Rooms built = rooms::BuildRooms(scene, context);  // after the interface, which takes the popup
+  AddRoomFlashes(scene, built.generators);
+  BindIndicatorFade(hub, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
+  if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
+  BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
 }
 
 }  // namespace paw::scenes
