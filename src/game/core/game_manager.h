@@ -123,6 +123,15 @@ class GameManager : public engine::Component {
     // without saving while the panel is closed.
     std::function<void()> applySettings;
     std::function<void()> showStaffHired;  // the interface shows the permanent staff as hired
+    // Once a second: the missions' completion test, which also switches the mission button's look.
+    std::function<void()> checkMissions;
+  };
+
+  // The bonuses collected since the app started or the last claim that spent them (a mission's goal);
+  // not saved.
+  struct Collected {
+    int dividendsCollected = 0;
+    int instantCashCollected = 0;
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.
@@ -138,6 +147,7 @@ class GameManager : public engine::Component {
   Loaded loaded;
   Lifecycle lifecycle;
   Hooks hooks;
+  Collected collected;
   UIManager* uiManager = nullptr;  // the scene's interface, through which every panel opens; set by the scene
 
   // Currencies. Each stores its value at once; a NaN amount changes nothing. Gems and tickets saturate at the
