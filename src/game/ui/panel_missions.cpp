@@ -36,6 +36,7 @@ std::string Announcement(std::string_view head, std::string_view line) {
 
 void BoxMission::AssignMisssion(const Mission& mission) {
   assignedMission = &mission;
+  claimed = false;
   if (textMission != nullptr) textMission->SetText(mission.textMain + "\n" + mission.textSecondary);
   if (textReward != nullptr) textReward->SetText(std::to_string(mission.rewardAmount));
   if (iconMission != nullptr && iconOf) iconMission->SetText(iconOf(mission));
@@ -52,8 +53,10 @@ void BoxMission::SetProgress(int stepsDone) {
   if (overlayCompleted != nullptr) overlayCompleted->SetActive(complete_);
   if (progressBar != nullptr) progressBar->SetProgress(static_cast<float>(shown) / static_cast<float>(needed));
   if (iconMission != nullptr) {
-    if (complete_) iconMission->SetText(iconCheckmark);
-    else if (iconOf) iconMission->SetText(iconOf(*assignedMission));
+    if (complete_)
+      iconMission->SetText(iconCheckmark);
+    else if (iconOf)
+      iconMission->SetText(iconOf(*assignedMission));
   }
   if (showComplete) showComplete(complete_);
 }
@@ -167,7 +170,8 @@ void PanelMission::Prepare(bool animateFromBelow) {
 void PanelMission::ClaimReward(BoxMission& boxLinked) {
   const Mission* mission = boxLinked.assignedMission;
   // A second tap on the same button, or a box whose mission is not done, claims nothing.
-  if (mission == nullptr || !boxLinked.Complete() || Claimed(mission->id)) return;
+  if (mission == nullptr || boxLinked.claimed || !boxLinked.Complete() || Claimed(mission->id)) return;
+  boxLinked.claimed = true;
   if (mission->type == MissionType::Dividend && hooks.resetCounters) hooks.resetCounters();
   MarkMissionClaimed(*mission);
   if (hooks.earnGem) hooks.earnGem(mission->rewardAmount);

@@ -53,6 +53,8 @@ class BoxMission : public engine::Component {
   void AssignMisssion(const Mission& mission);
   void SetProgress(int stepsDone);
   bool Complete() const { return complete_; }
+  // Set by a claim until the box is filled again, so that a second tap on its way out claims nothing.
+  bool claimed = false;
 
  private:
   bool complete_ = false;
@@ -62,10 +64,10 @@ class PanelMission : public engine::Component {
  public:
   static constexpr std::string_view kCompletedKey = "MissionsCompleted";
   static constexpr std::string_view kClaimedKey = "MissionsClaimed";
-  static constexpr float kQuietSeconds = 10;       // no announcements this soon after the scene loads
-  static constexpr float kBoxTop = -500;           // anchored y of the first box; each next one lower
+  static constexpr float kQuietSeconds = 10;  // no announcements this soon after the scene loads
+  static constexpr float kBoxTop = -500;      // anchored y of the first box; each next one lower
   static constexpr float kBoxStep = 260;
-  static constexpr float kBoxRiseDelay = 0.1f;     // seconds between the boxes' rises
+  static constexpr float kBoxRiseDelay = 0.1f;  // seconds between the boxes' rises
   static constexpr float kBoxRiseSeconds = 0.5f;
   static constexpr float kBoxFadeSeconds = 0.4f;
   static constexpr float kClaimSlideSeconds = 0.35f;
@@ -80,7 +82,7 @@ class PanelMission : public engine::Component {
     std::function<void(const std::string&)> showMessage;
     std::function<float()> secondsSinceLoad;
     std::function<void()> soundBoost;
-    std::function<bool()> hasFirstIconCard;  // the player owns the first icon dog's card
+    std::function<bool()> hasFirstIconCard;       // the player owns the first icon dog's card
     std::function<int(int from, int to)> random;  // a whole number from `from` to `to` − 1
     // The mission pack's drops are ready: return here after the pack (the pack screen opens them).
     std::function<void(std::vector<Drop> drops)> openMissionPack;
@@ -89,7 +91,7 @@ class PanelMission : public engine::Component {
   engine::Object* groupMissionsAvailable = nullptr;
   engine::Object* groupMissionsUnavailable = nullptr;
   std::vector<int> missionsCompleted, missionsClaimed;
-  std::span<const Mission> missions;      // authored order
+  std::span<const Mission> missions;  // authored order
   std::vector<const Mission*> missionsCurrent;
   std::vector<BoxMission*> missionBoxes;  // on-screen order, changed by every claim
   engine::RectTransform* missionPackRT = nullptr;

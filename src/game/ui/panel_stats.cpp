@@ -25,8 +25,7 @@ std::string CapacityHotelText(const CapacityFigures& f) {
 }
 
 std::string CapacityDogsText(const CapacityFigures& f) {
-  return "Our hotel is certified to serve a maximum of <b><color=#FFD973>" + std::to_string(f.breeds) +
-         " dogs</b>.";
+  return "Our hotel is certified to serve a maximum of <b><color=#FFD973>" + std::to_string(f.breeds) + " dogs</b>.";
 }
 
 std::string CapacityTipText(const CapacityFigures& f) {
@@ -47,8 +46,8 @@ std::string CapacityTipBody(const CapacityFigures& f) {
 float CapacityFill(const CapacityFigures& f) { return static_cast<float>(f.Capacity()) / kCapacityFullScale; }
 
 float CapacityMarkerX(const CapacityFigures& f, float width) {
-  return width * (static_cast<float>(f.Capacity()) * (1 - ProgressBar::kSliver) / kCapacityFullScale +
-                  ProgressBar::kSliver);
+  return width *
+         (static_cast<float>(f.Capacity()) * (1 - ProgressBar::kSliver) / kCapacityFullScale + ProgressBar::kSliver);
 }
 
 std::string BreedsText(int unlocked, int countable) {
@@ -139,8 +138,10 @@ void PanelStats::Wire() {
 void PanelStats::SelectTab(Tab tab) { SelectTab(tab, TabPages::kSwitchSeconds, false); }
 
 void PanelStats::SelectTab(Tab tab, float animationTime, bool forceRefresh) {
-  if (tabs != nullptr) tabs->Select(static_cast<int>(tab), animationTime, forceRefresh);
-  else ShowPage(static_cast<int>(tab), animationTime);
+  if (tabs != nullptr)
+    tabs->Select(static_cast<int>(tab), animationTime, forceRefresh);
+  else
+    ShowPage(static_cast<int>(tab), animationTime);
 }
 
 void PanelStats::Prepare(Tab selectedMenu) { SelectTabImmediate(selectedMenu, true); }

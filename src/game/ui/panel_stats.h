@@ -64,7 +64,7 @@ int MoodFace(float mood, int faces);
 class IndicatorMood : public engine::Component {
  public:
   ProgressBar* meterMood = nullptr;
-  engine::Text* imageMood = nullptr;  // the face, an inline sprite
+  engine::Text* imageMood = nullptr;     // the face, an inline sprite
   std::vector<std::string> moodSprites;  // inline sprites of the faces, saddest first
   std::vector<engine::Text*> extraTexts;
   glm::vec4 currentColor{1};
@@ -105,9 +105,9 @@ class PanelStats : public engine::Component {
   // Calls into the rest of the game; each may be empty.
   struct Hooks {
     std::function<CapacityFigures()> capacity;
-    std::function<std::pair<int, int>()> breeds;  // unlocked and countable breed types
-    std::function<Ombrix()> totalIncomeRate;      // per second
-    std::function<glm::vec3()> boosts;            // icon, marketing, staff factors
+    std::function<std::pair<int, int>()> breeds;   // unlocked and countable breed types
+    std::function<Ombrix()> totalIncomeRate;       // per second
+    std::function<glm::vec3()> boosts;             // icon, marketing, staff factors
     std::function<std::vector<Client*>()> guests;  // the active guests in pool order
     std::function<int()> currentLevel;
     std::function<void(const std::string&)> showMessage;

@@ -31,8 +31,10 @@ void PanelStore::Wire() {
 void PanelStore::SelectTab(Tab tab) { SelectTab(tab, 0.35f, false); }
 
 void PanelStore::SelectTab(Tab tab, float animationTime, bool forceRefresh) {
-  if (tabs != nullptr) tabs->Select(static_cast<int>(tab), animationTime, forceRefresh);
-  else ShowPage(static_cast<int>(tab), animationTime);
+  if (tabs != nullptr)
+    tabs->Select(static_cast<int>(tab), animationTime, forceRefresh);
+  else
+    ShowPage(static_cast<int>(tab), animationTime);
 }
 
 void PanelStore::ShowPage(int page, float seconds) {

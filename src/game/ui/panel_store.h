@@ -33,9 +33,9 @@ class PanelStore : public engine::Component {
  public:
   enum class Tab { Pack = 0, Cash = 1 };
   static constexpr std::string_view kShortOfGems = "You need more Gems!";
-  static constexpr float kPackPopScale = 0.5f;     // of the resting scale, as a pack comes in
-  static constexpr float kPackTilt = 4;            // degrees it rocks to either side
-  static constexpr float kPackStagger = 0.15f;     // seconds between the packs' entrances
+  static constexpr float kPackPopScale = 0.5f;  // of the resting scale, as a pack comes in
+  static constexpr float kPackTilt = 4;         // degrees it rocks to either side
+  static constexpr float kPackStagger = 0.15f;  // seconds between the packs' entrances
   static constexpr float kPackGrowSeconds = 1, kPackRockSeconds = 2;
 
   struct ItemPack {

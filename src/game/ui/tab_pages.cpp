@@ -81,8 +81,10 @@ bool TabPages::Swipe(int fingers, double age, float swipeDeltaX) {
   if (swipeBlocked && swipeBlocked()) return false;
   const double speed = swipeDeltaX / age;
   int page = selected_;
-  if (speed > kSwipeSpeed) --page;
-  else if (speed < -kSwipeSpeed) ++page;
+  if (speed > kSwipeSpeed)
+    --page;
+  else if (speed < -kSwipeSpeed)
+    ++page;
   if (page == selected_ || page < 0 || page >= static_cast<int>(pages.size())) return false;
   canSwipe_ = false;
   Select(page, kSwitchSeconds, false);

@@ -26,12 +26,12 @@ namespace paw {
 
 class TabPages : public engine::Component {
  public:
-  static constexpr float kSwitchSeconds = 0.35f;       // a tap's or a swipe's switch
-  static constexpr float kSwipeSpeed = 1350;           // screen units per second a swipe must beat
-  static constexpr double kSwipeMinAge = 0.1;          // seconds a swiping finger has been down, exclusive
-  static constexpr double kSwipeMaxAge = 0.5;          // ... and at most, exclusive
-  static constexpr float kMarkerExtraWidth = 25;       // the marker is this much wider than its tab
-  static constexpr float kShownAlpha = 0.95f;          // above it a page counts as fully shown
+  static constexpr float kSwitchSeconds = 0.35f;  // a tap's or a swipe's switch
+  static constexpr float kSwipeSpeed = 1350;      // screen units per second a swipe must beat
+  static constexpr double kSwipeMinAge = 0.1;     // seconds a swiping finger has been down, exclusive
+  static constexpr double kSwipeMaxAge = 0.5;     // ... and at most, exclusive
+  static constexpr float kMarkerExtraWidth = 25;  // the marker is this much wider than its tab
+  static constexpr float kShownAlpha = 0.95f;     // above it a page counts as fully shown
 
   struct Page {
     engine::RectTransform* tab = nullptr;   // its tab button, which the marker follows
@@ -41,8 +41,8 @@ class TabPages : public engine::Component {
   std::vector<Page> pages;
   engine::RectTransform* marker = nullptr;  // may be null
   float markerHeight = 100;
-  float pageWidth = 1080;             // how far apart the pages sit: the panel's canvas width
-  engine::Touch* touch = nullptr;     // where swipes come from; null leaves only the taps
+  float pageWidth = 1080;          // how far apart the pages sit: the panel's canvas width
+  engine::Touch* touch = nullptr;  // where swipes come from; null leaves only the taps
   // Called as a switch starts, with the page chosen and the switch's seconds (0 for an immediate one):
   // the panel recolours its tabs and background and fills the page.
   std::function<void(int page, float seconds)> onSelect;

@@ -16,8 +16,8 @@ constexpr float kMarkerInset = 6;  // the marker sits inside the well by this mu
 }  // namespace
 
 TabPagesParts TabPagesView(engine::Object& panel, engine::Object& tabsParent, const Place& tabsPlace,
-                           const std::vector<std::string>& labels, engine::Object& pagesParent,
-                           const Place& pagesPlace, engine::Touch* touch) {
+                           const std::vector<std::string>& labels, engine::Object& pagesParent, const Place& pagesPlace,
+                           engine::Touch* touch) {
   TabPagesParts parts;
   engine::Shape& well = ShapeNode(tabsParent, "Tabs", tabsPlace, WellStyle(0.55f));
   const float n = static_cast<float>(labels.size());
@@ -37,10 +37,9 @@ TabPagesParts TabPagesView(engine::Object& panel, engine::Object& tabsParent, co
   for (size_t i = 0; i < labels.size(); ++i) {
     const int index = static_cast<int>(i);
     TabPages* owner = &pages;
-    ButtonParts tab = ToneButton(
-        well.GetObject(), "Tab" + std::to_string(i),
-        At({0, 0.5f}, {w * static_cast<float>(i) + w / 2, 0}, {w, h}), Tone::Gold, labels[i],
-        [owner, index] { owner->Select(index); });
+    ButtonParts tab = ToneButton(well.GetObject(), "Tab" + std::to_string(i),
+                                 At({0, 0.5f}, {w * static_cast<float>(i) + w / 2, 0}, {w, h}), Tone::Gold, labels[i],
+                                 [owner, index] { owner->Select(index); });
     engine::RectOf(*tab.object)->SetPivot({0.5f, 0.5f});
     tab.face->SetStyle(WellStyle(0));
     // The marker is narrower than the tab by the same amount it widens when chosen.

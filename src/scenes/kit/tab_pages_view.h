@@ -28,7 +28,7 @@ struct TabPagesParts {
 // `labels` may hold inline icons. The pages fill `pagesPlace` in `pagesParent`; the panel then binds the
 // pages' onSelect and calls Select.
 TabPagesParts TabPagesView(engine::Object& panel, engine::Object& tabsParent, const Place& tabsPlace,
-                           const std::vector<std::string>& labels, engine::Object& pagesParent,
-                           const Place& pagesPlace, engine::Touch* touch);
+                           const std::vector<std::string>& labels, engine::Object& pagesParent, const Place& pagesPlace,
+                           engine::Touch* touch);
 
 }  // namespace paw::kit

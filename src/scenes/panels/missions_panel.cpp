@@ -51,10 +51,10 @@ std::string IconOf(const Mission& mission, const GameTables* tables) {
 }
 
 BoxMission& BuildBox(engine::Object& list, PanelMission& panel, const GameTables* tables, int index) {
-  engine::RectTransform& slot =
-      kit::Node(list, "BoxMission" + std::to_string(index),
-                kit::Place{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, PanelMission::kBoxTop - PanelMission::kBoxStep * index},
-                           kBoxSize});
+  engine::RectTransform& slot = kit::Node(
+      list, "BoxMission" + std::to_string(index),
+      kit::Place{
+          {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, PanelMission::kBoxTop - PanelMission::kBoxStep * index}, kBoxSize});
   engine::Object& o = slot.GetObject();
   engine::CanvasGroup& group = o.AddComponent<engine::CanvasGroup>();
   engine::Shape& box = kit::Box(o, "Box", kit::Fill(), 48);
@@ -82,8 +82,7 @@ BoxMission& BuildBox(engine::Object& list, PanelMission& panel, const GameTables
   lines.wrap = true;
   view.textMission = &kit::Label(o, "Text", "", kit::At({0, 1}, {textLeft, -22}, {textWidth, 120}), lines,
                                  kit::Hex(kit::colour::kTextOnCream));
-  engine::Shape& chip = kit::ShapeNode(o, "Count", kit::At({0, 0}, {textLeft, 26}, {170, 62}),
-                                       kit::WellStyle(0.12f));
+  engine::Shape& chip = kit::ShapeNode(o, "Count", kit::At({0, 0}, {textLeft, 26}, {170, 62}), kit::WellStyle(0.12f));
   view.textProgress = &kit::Label(chip.GetObject(), "Label", "0 / 1", kit::Fill(), kit::OnCream(kit::type::kBody),
                                   kit::Hex(kit::colour::kTextOnCream));
 
@@ -93,7 +92,8 @@ BoxMission& BuildBox(engine::Object& list, PanelMission& panel, const GameTables
   kit::Icon(*claim.object, "Gem", "gem", kit::Centre({kClaimSize.x / 2 - 36, 58}, {64, 64}));
   engine::TextFormat reward = kit::OnColour(kit::type::kHeading + 4, kit::ColoursOf(Tone::Green).line);
   reward.align = engine::TextAlign::kLeft;
-  view.textReward = &kit::Label(*claim.object, "Reward", "5", kit::At({0, 0}, {kClaimSize.x / 2 + 2, 24}, {90, 70}), reward);
+  view.textReward =
+      &kit::Label(*claim.object, "Reward", "5", kit::At({0, 0}, {kClaimSize.x / 2 + 2, 24}, {90, 70}), reward);
   view.buttonClaim = claim.object;
   BoxMission* self = &view;
   kit::Bind(*claim.object, claim.button->onClick, [self] { self->panelMission->ClaimReward(*self); });
@@ -126,7 +126,8 @@ void BuildPackBanner(engine::Object& o, PanelMission& panel) {
   engine::ShapeStyle banner = kit::WellStyle(0.45f, 44);
   banner.outlineColour = glm::vec4(1, 1, 1, 0.25f);
   banner.outlineWidth = 4;
-  engine::Shape& back = kit::ShapeNode(o, "MissionPack", kit::Centre({W / 2, H - kPackBannerFromTop}, kPackBannerSize), banner);
+  engine::Shape& back =
+      kit::ShapeNode(o, "MissionPack", kit::Centre({W / 2, H - kPackBannerFromTop}, kPackBannerSize), banner);
   engine::Object& b = back.GetObject();
   if (engine::Image* rays = kit::SpriteNode(b, "Rays", kit::Centre({150, kPackBannerSize.y / 2}, {520, 520}), "rays")) {
     rays->SetColor(kit::Hex(0xFFC640, 0.25f));

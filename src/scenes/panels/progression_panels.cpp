@@ -20,7 +20,8 @@ void OpenFromHud(UIManager& ui, Panel& panel) {
 }
 
 void Bind(const kit::ButtonParts& parts, std::function<void()> action) {
-  if (parts.object != nullptr && parts.button != nullptr) kit::Bind(*parts.object, parts.button->onClick, std::move(action));
+  if (parts.object != nullptr && parts.button != nullptr)
+    kit::Bind(*parts.object, parts.button->onClick, std::move(action));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the player's own dogs with their add buttons and the other guests, each a row with its mood meter, in a
 // scrolling list.
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/canvas/canvas.h"
@@ -44,7 +45,11 @@ constexpr float kBoxWidth = W - 2 * kit::kSideMargin;
 constexpr float kGap = 22;
 constexpr float kRowHeight = 132, kRowGap = 14, kHeaderHeight = 96;
 constexpr int kAddButtons = 6;  // one own dog a hotel level
-constexpr float kCapacityBarWidth = 560;
+constexpr int kAddColumns = 3;
+constexpr float kAddWidth = (kBoxWidth - (kAddColumns - 1) * kRowGap) / kAddColumns, kAddHeight = 150;
+constexpr float kCapacityBarWidth = 600;
+constexpr float kCapacityHeight = 470;
+constexpr float kMiddleHeight = 270;
 
 engine::TextFormat Left(float size) {
   engine::TextFormat f = kit::OnCream(size);
@@ -52,8 +57,8 @@ engine::TextFormat Left(float size) {
   return f;
 }
 
-engine::Text& CreamText(engine::Object& parent, std::string name, const kit::Place& place, float size,
-                        bool left = true, uint32_t colour = kit::colour::kTextOnCream) {
+engine::Text& CreamText(engine::Object& parent, std::string name, const kit::Place& place, float size, bool left = true,
+                        uint32_t colour = kit::colour::kTextOnCream) {
   engine::TextFormat f = left ? Left(size) : kit::OnCream(size);
   f.wrap = true;
   return kit::Label(parent, std::move(name), "", place, f, kit::Hex(colour));
@@ -62,89 +67,95 @@ engine::Text& CreamText(engine::Object& parent, std::string name, const kit::Pla
 // --- Stats page -------------------------------------------------------------------------------------------
 
 void BuildCapacity(engine::Object& page, PanelStats& stats) {
-  engine::Object& box = kit::Box(page, "Capacity", kit::At({0.5f, 1}, {0, -10}, {kBoxWidth, 290}), 44).GetObject();
+  engine::Object& box =
+      kit::Box(page, "Capacity", kit::At({0.5f, 1}, {0, -10}, {kBoxWidth, kCapacityHeight}), 44).GetObject();
   kit::Label(box, "Heading", "GUEST CAPACITY", kit::At({0, 1}, {36, -20}, {420, 50}), Left(kit::type::kBody),
              kit::Hex(kit::colour::kSecondary));
   engine::TextFormat big = kit::OnCream(kit::type::kDisplay);
   big.bold = true;
-  stats.textCapacity = &kit::Label(box, "Figure", "0", kit::At({0, 1}, {36, -74}, {220, 100}), big,
-                                   kit::Hex(kit::colour::kTextOnCream));
-  kit::BarParts bar = kit::Bar(box, "Bar", kit::At({0, 1}, {260, -98}, {kCapacityBarWidth, 52}), Tone::Green);
+  stats.textCapacity =
+      &kit::Label(box, "Figure", "0", kit::At({0, 1}, {30, -74}, {200, 100}), big, kit::Hex(kit::colour::kTextOnCream));
+  kit::BarParts bar = kit::Bar(box, "Bar", kit::At({0, 1}, {250, -98}, {kCapacityBarWidth, 52}), Tone::Green);
   stats.progressBarCapacity = bar.bar;
   stats.capacityBarWidth = kCapacityBarWidth;
   engine::RectTransform& marker =
       kit::Node(bar.bar->GetObject(), "Marker", kit::Place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 76}});
   kit::ShapeNode(marker.GetObject(), "Tick", kit::Fill(), kit::PillStyle(0xFFFFFF, 0xFFE9B0, kit::colour::kInk, 3));
   stats.indicatorCapacity = &marker;
-  kit::Label(box, "Full", "80", kit::At({0, 1}, {260 + kCapacityBarWidth + 12, -100}, {90, 48}), Left(kit::type::kCaption),
-             kit::Hex(kit::colour::kSecondary));
-  stats.textCapacityHotel = &CreamText(box, "Rooms", kit::At({0, 1}, {260, -160}, {80, 46}), kit::type::kBody);
+  kit::Label(box, "Full", "80", kit::At({0, 1}, {250 + kCapacityBarWidth + 12, -100}, {90, 48}),
+             Left(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
+  // What the rooms allow and what the breeds allow, each a figure and its line.
+  constexpr float kLineLeft = 350, kLineWidth = kBoxWidth - kLineLeft - 30;
+  stats.textCapacityHotel = &CreamText(box, "Rooms", kit::At({0, 1}, {250, -176}, {90, 60}), kit::type::kHeading);
   stats.textCapacityDescriptionHotel =
-      &CreamText(box, "RoomsText", kit::At({0, 1}, {340, -160}, {600, 46}), kit::type::kCaption, true, kit::colour::kSecondary);
-  stats.textCapacityDogs = &CreamText(box, "Dogs", kit::At({0, 1}, {260, -210}, {80, 46}), kit::type::kBody);
-  stats.textCapacityDescriptionDogs =
-      &CreamText(box, "DogsText", kit::At({0, 1}, {340, -210}, {600, 46}), kit::type::kCaption, true, kit::colour::kSecondary);
+      &CreamText(box, "RoomsText", kit::At({0, 1}, {kLineLeft, -170}, {kLineWidth, 76}), kit::type::kCaption, true,
+                 kit::colour::kSecondary);
+  stats.textCapacityDogs = &CreamText(box, "Dogs", kit::At({0, 1}, {250, -262}, {90, 60}), kit::type::kHeading);
+  stats.textCapacityDescriptionDogs = &CreamText(box, "DogsText", kit::At({0, 1}, {kLineLeft, -256}, {kLineWidth, 76}),
+                                                 kit::type::kCaption, true, kit::colour::kSecondary);
   PanelStats* owner = &stats;
-  kit::ButtonParts tip = kit::ToneButton(box, "ButtonTip", kit::At({0, 0}, {36, 22}, {200, 110}), Tone::Blue,
-                                         kit::IconMarkup("info") + " TIP", [owner] { owner->ShowCapacityTip(); });
-  (void)tip;
-  stats.textCapacityTip = &CreamText(box, "Tip", kit::At({0, 1}, {36, -160}, {200, 110}), kit::type::kCaption - 4);
-  stats.textCapacityTip->GetObject().SetActive(false);  // the tip button says it in the tooltip
+  kit::ToneButton(box, "ButtonTip", kit::At({0, 0}, {30, 30}, {190, 104}), Tone::Blue, kit::IconMarkup("info") + " TIP",
+                  [owner] { owner->ShowCapacityTip(); });
+  stats.textCapacityTip =
+      &CreamText(box, "Tip", kit::At({0, 0}, {250, 24}, {kBoxWidth - 280, 80}), kit::type::kCaption, true, 0x1E9A4A);
 }
 
 void BuildBreedsAndRate(engine::Object& page, PanelStats& stats) {
-  const float top = 10 + 290 + kGap;
+  const float top = 10 + kCapacityHeight + kGap;
   const float half = (kBoxWidth - kGap) / 2;
   engine::Object& breeds =
-      kit::Box(page, "Breeds", kit::At({0, 1}, {kit::kSideMargin, -top}, {half, 300}), 44).GetObject();
-  kit::RingParts ring = kit::Ring(breeds, "Ring", {110, 150}, 170, Tone::Purple, "");
+      kit::Box(page, "Breeds", kit::At({0, 1}, {kit::kSideMargin, -top}, {half, kMiddleHeight}), 44).GetObject();
+  kit::RingParts ring = kit::Ring(breeds, "Ring", {116, kMiddleHeight / 2}, 190, Tone::Purple, "");
   stats.textDogBreedsPercentage = ring.label;
   engine::TextFormat pct = kit::OnCream(kit::type::kBody);
-  pct.wrap = true;
+  pct.wrap = false;
+  pct.lineSpacing = -0.1f;
   ring.label->SetStyle(pct);
-  stats.textDogBreeds = &CreamText(breeds, "Text", kit::At({0, 0.5f}, {206, 0}, {half - 220, 250}), kit::type::kCaption);
+  stats.textDogBreeds =
+      &CreamText(breeds, "Text", kit::At({0, 0.5f}, {226, 0}, {half - 240, 230}), kit::type::kCaption);
   stats.imageDogBreedsFill = nullptr;
   stats.hooks.breedsRing = [ring = ring.ring](float share) { ring->SetProgress(share); };
 
   engine::Object& rate =
-      kit::Box(page, "Earning", kit::At({1, 1}, {-kit::kSideMargin, -top}, {half, 300}), 44).GetObject();
-  kit::Label(rate, "Heading", "EARNING RATE", kit::At({0.5f, 1}, {0, -20}, {half - 40, 50}), kit::OnCream(kit::type::kBody),
-             kit::Hex(kit::colour::kSecondary));
+      kit::Box(page, "Earning", kit::At({1, 1}, {-kit::kSideMargin, -top}, {half, kMiddleHeight}), 44).GetObject();
+  kit::Label(rate, "Heading", "EARNING RATE", kit::At({0.5f, 1}, {0, -20}, {half - 40, 50}),
+             kit::OnCream(kit::type::kBody), kit::Hex(kit::colour::kSecondary));
   engine::TextFormat big = kit::OnCream(kit::type::kHeading + 6);
-  stats.textEarningRate = &kit::Label(rate, "Rate", "", kit::At({0.5f, 1}, {0, -80}, {half - 40, 80}), big,
-                                      kit::Hex(0x1E9A4A));
-  kit::Label(rate, "AwayHeading", kit::IconMarkup("clock") + " AWAY INCOME", kit::At({0.5f, 0}, {0, 80}, {half - 40, 50}),
-             kit::OnCream(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
-  stats.textAwayIncomeHours = &kit::Label(rate, "Away", "10 HOURS", kit::At({0.5f, 0}, {0, 24}, {half - 40, 56}),
+  stats.textEarningRate =
+      &kit::Label(rate, "Rate", "", kit::At({0.5f, 1}, {0, -70}, {half - 40, 80}), big, kit::Hex(0x1E9A4A));
+  kit::Label(rate, "AwayHeading", kit::IconMarkup("clock") + " AWAY INCOME",
+             kit::At({0.5f, 0}, {0, 70}, {half - 40, 50}), kit::OnCream(kit::type::kCaption),
+             kit::Hex(kit::colour::kSecondary));
+  stats.textAwayIncomeHours = &kit::Label(rate, "Away", "10 HOURS", kit::At({0.5f, 0}, {0, 18}, {half - 40, 56}),
                                           kit::OnCream(kit::type::kBody), kit::Hex(kit::colour::kTextOnCream));
 }
 
 void BuildBoosts(engine::Object& page, PanelStats& stats) {
-  const float top = 10 + 290 + kGap + 300 + kGap;
-  engine::Object& box = kit::Box(page, "Boosts", kit::At({0.5f, 1}, {0, -top}, {kBoxWidth, 170}), 44).GetObject();
+  const float top = 10 + kCapacityHeight + kGap + kMiddleHeight + kGap;
+  engine::Object& box = kit::Box(page, "Boosts", kit::At({0.5f, 1}, {0, -top}, {kBoxWidth, 150}), 44).GetObject();
   const char* names[] = {"TOTAL", "STAFF", "CAMPAIGN", "ICONS"};
   engine::Text** texts[] = {&stats.textBoostTotal, &stats.textBoostMarketingExpert, &stats.textBoostMarketingCampaign,
                             &stats.textBoostIcons};
   const float cell = kBoxWidth / 4;
   for (int i = 0; i < 4; ++i) {
     const float x = cell * (static_cast<float>(i) + 0.5f);
-    kit::Label(box, std::string("Name") + names[i], names[i], kit::Centre({x, 120}, {cell - 10, 44}),
+    kit::Label(box, std::string("Name") + names[i], names[i], kit::Centre({x, 110}, {cell - 10, 44}),
                kit::OnCream(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
-    *texts[i] = &kit::Label(box, std::string("Boost") + names[i], "-", kit::Centre({x, 58}, {cell - 10, 70}),
+    *texts[i] = &kit::Label(box, std::string("Boost") + names[i], "-", kit::Centre({x, 52}, {cell - 10, 70}),
                             kit::OnCream(kit::type::kHeading), kit::Hex(i == 0 ? 0xE0661E : kit::colour::kTextOnCream));
   }
 }
 
 void BuildRooms(engine::Object& page, PanelStats& stats, const GameTables* tables) {
-  const float top = 10 + 290 + kGap + 300 + kGap + 170 + kGap;
+  const float top = 10 + kCapacityHeight + kGap + kMiddleHeight + kGap + 150 + kGap;
   const float height = kPagesBottom - kPagesTop - top - 6;
   engine::Object& box = kit::Box(page, "Rooms", kit::At({0.5f, 1}, {0, -top}, {kBoxWidth, height}), 44).GetObject();
   const size_t count = tables != nullptr ? tables->rooms.size() : 0;
-  const float rowHeight = count > 0 ? std::min(64.0f, (height - 24) / static_cast<float>(count)) : 64;
+  const float rowHeight = count > 0 ? std::min(84.0f, (height - 24) / static_cast<float>(count)) : 64;
   for (size_t k = 0; k < count; ++k) {
-    engine::RectTransform& row = kit::Node(box, "Room" + std::to_string(k + 1),
-                                           kit::At({0.5f, 1}, {0, -12 - rowHeight * static_cast<float>(k)},
-                                                   {kBoxWidth - 40, rowHeight}));
+    engine::RectTransform& row =
+        kit::Node(box, "Room" + std::to_string(k + 1),
+                  kit::At({0.5f, 1}, {0, -12 - rowHeight * static_cast<float>(k)}, {kBoxWidth - 40, rowHeight}));
     // The whole row opens the room.
     PanelStats* owner = &stats;
     const int number = static_cast<int>(k) + 1;
@@ -153,11 +164,11 @@ void BuildRooms(engine::Object& page, PanelStats& stats, const GameTables* table
     tap.face->SetStyle(kit::WellStyle(k % 2 == 0 ? 0.05f : 0.0f, 24));
     PanelStats::ItemGenerator item;
     item.objectItem = &row.GetObject();
-    const float size = std::min<float>(kit::type::kCaption + 2, rowHeight * 0.6f);
+    const float size = std::min<float>(kit::type::kBody - 2, rowHeight * 0.5f);
     item.textName = &CreamText(*tap.object, "Name", kit::At({0, 0.5f}, {16, 0}, {300, rowHeight}), size);
     item.textLevel = &CreamText(*tap.object, "Level", kit::At({0, 0.5f}, {320, 0}, {120, rowHeight}), size);
-    item.textEarnings = &CreamText(*tap.object, "Earnings", kit::At({0, 0.5f}, {440, 0}, {300, rowHeight}), size, true,
-                                   0x1E9A4A);
+    item.textEarnings =
+        &CreamText(*tap.object, "Earnings", kit::At({0, 0.5f}, {440, 0}, {300, rowHeight}), size, true, 0x1E9A4A);
     item.textStacks = &CreamText(*tap.object, "Stacks", kit::At({1, 0.5f}, {-16, 0}, {220, rowHeight}), size, false,
                                  kit::colour::kSecondary);
     stats.generatorItems.push_back(item);
@@ -173,13 +184,32 @@ struct GuestList {
   engine::RectTransform* guestsHeader = nullptr;
   engine::RectTransform* guests = nullptr;
 
-  static float Stack(engine::RectTransform& container) {
+  std::map<GuestBox*, kit::ButtonParts> addButtons;
+
+  // Rows one under another; the add buttons three abreast after them.
+  float Stack(engine::RectTransform& container) {
     float y = 0;
+    int column = 0;
     for (engine::Object* child : container.GetObject().Children()) {
       if (!child->ActiveSelf()) continue;
-      if (auto* rect = engine::RectOf(*child)) rect->SetAnchoredPosition({0, -y});
+      engine::RectTransform* rect = engine::RectOf(*child);
+      auto* box = child->GetComponent<GuestBox>();
+      if (box != nullptr && box->isAddButton) {
+        rect->SetAnchoredPosition({(static_cast<float>(column) - 1) * (kAddWidth + kRowGap), -y});
+        if (++column == kAddColumns) {
+          column = 0;
+          y += kAddHeight + kRowGap;
+        }
+        continue;
+      }
+      if (column != 0) {
+        column = 0;
+        y += kAddHeight + kRowGap;
+      }
+      rect->SetAnchoredPosition({0, -y});
       y += kRowHeight + kRowGap;
     }
+    if (column != 0) y += kAddHeight + kRowGap;
     container.SetSizeDelta({kBoxWidth, y});
     return y;
   }
@@ -200,7 +230,8 @@ struct GuestList {
 IndicatorMood& MoodMeter(engine::Object& parent, const kit::Place& place) {
   engine::RectTransform& node = kit::Node(parent, "Mood", place);
   IndicatorMood& mood = node.GetObject().AddComponent<IndicatorMood>();
-  kit::BarParts bar = kit::Bar(node.GetObject(), "Meter", kit::At({0, 0.5f}, {70, 0}, {place.size.x - 70, 44}), Tone::Green);
+  kit::BarParts bar =
+      kit::Bar(node.GetObject(), "Meter", kit::At({0, 0.5f}, {70, 0}, {place.size.x - 70, 44}), Tone::Green);
   bar.bar->hasGradient = true;
   bar.bar->gradient = {{0, kit::Hex(0xF04A3A)}, {0.5f, kit::Hex(0xFFC640)}, {1, kit::Hex(0x3CCB4A)}};
   mood.meterMood = bar.bar;
@@ -209,31 +240,35 @@ IndicatorMood& MoodMeter(engine::Object& parent, const kit::Place& place) {
   return mood;
 }
 
-GuestBox& GuestRow(engine::Object& parent, PanelStats& stats, std::string name, bool addButton) {
-  engine::RectTransform& slot = kit::Node(parent, std::move(name), kit::At({0.5f, 1}, {0, 0}, {kBoxWidth, kRowHeight}));
+GuestBox& GuestRow(engine::Object& parent, PanelStats& stats, std::string name, bool addButton,
+                   GuestList* list = nullptr) {
+  const glm::vec2 size = addButton ? glm::vec2(kAddWidth, kAddHeight) : glm::vec2(kBoxWidth, kRowHeight);
+  engine::RectTransform& slot = kit::Node(parent, std::move(name), kit::At({0.5f, 1}, {0, 0}, size));
   engine::Object& o = slot.GetObject();
   GuestBox& box = o.AddComponent<GuestBox>();
   box.isAddButton = addButton;
   box.group = &o.AddComponent<engine::CanvasGroup>();
   GuestBox* self = &box;
-  kit::ButtonParts tap =
-      kit::ToneButton(o, "ButtonGuest", kit::Fill(), addButton ? Tone::Green : Tone::Cream, "", [self] { self->Focus(); });
+  kit::ButtonParts tap = kit::ToneButton(o, "ButtonGuest", kit::Fill(), addButton ? Tone::Green : Tone::Cream, "",
+                                         [self] { self->Focus(); });
   if (!addButton) tap.face->SetStyle(kit::BoxStyle());
   box.button = tap.button;
   engine::ShapeStyle disc;
   disc.radius = engine::ShapeStyle::kPill;
   disc.faceTop = disc.faceBottom = kit::Hex(addButton ? 0xFFFFFF : 0xFFE9C4);
-  kit::ShapeNode(*tap.object, "Avatar", kit::Centre({78, kRowHeight / 2 + 4}, {96, 96}), disc);
-  box.iconAvatar = &kit::Icon(*tap.object, "AvatarIcon", addButton ? "plus" : "dogs",
-                              kit::Centre({78, kRowHeight / 2 + 4}, {70, 70}));
   if (addButton) {
-    box.textName = &kit::Label(*tap.object, "Name", "ADD", kit::Fill({150, kit::kLip, 30, 0}),
-                               kit::OnColour(kit::type::kButton, kit::ColoursOf(Tone::Green).line));
+    box.iconAvatar =
+        &kit::Icon(*tap.object, "AvatarIcon", "plus", kit::Centre({kAddWidth / 2, kAddHeight - 50}, {56, 56}));
+    box.textName = &kit::Label(*tap.object, "Name", "ADD", kit::Fill({16, kit::kLip + 4, 16, 76}),
+                               kit::OnColour(kit::type::kBody, kit::ColoursOf(Tone::Green).line));
   } else {
+    kit::ShapeNode(*tap.object, "Avatar", kit::Centre({78, kRowHeight / 2 + 4}, {96, 96}), disc);
+    box.iconAvatar = &kit::Icon(*tap.object, "AvatarIcon", "dogs", kit::Centre({78, kRowHeight / 2 + 4}, {70, 70}));
     box.textName = &CreamText(*tap.object, "Name", kit::At({0, 0.5f}, {150, 6}, {330, 70}), kit::type::kBody + 4);
     box.moodIndicator = &MoodMeter(*tap.object, kit::At({1, 0.5f}, {-30, 6}, {440, 70}));
   }
   box.focus = [owner = &stats](GuestBox& row) { owner->FocusGuest(row); };
+  if (list != nullptr && addButton) list->addButtons[&box] = tap;
   return box;
 }
 
@@ -256,7 +291,8 @@ void BuildGuests(engine::Object& page, PanelStats& stats, GuestList& list) {
   auto header = [&](std::string name) -> engine::Text& {
     engine::TextFormat f = kit::OnColour(kit::type::kHeading - 6);
     f.align = engine::TextAlign::kLeft;
-    return kit::Label(content.GetObject(), std::move(name), "", kit::At({0.5f, 1}, {0, 0}, {kBoxWidth, kHeaderHeight}), f);
+    return kit::Label(content.GetObject(), std::move(name), "", kit::At({0.5f, 1}, {0, 0}, {kBoxWidth, kHeaderHeight}),
+                      f);
   };
   stats.textHeaderYourClients = &header("HeaderYourDogs");
   list.ownHeader = &stats.textHeaderYourClients->Rect();
@@ -265,7 +301,8 @@ void BuildGuests(engine::Object& page, PanelStats& stats, GuestList& list) {
   list.guestsHeader = &stats.textHeaderGuestClients->Rect();
   list.guests = &kit::Node(content.GetObject(), "Guests", kit::At({0.5f, 1}, {0, 0}, {kBoxWidth, 10}));
   for (int a = 0; a < kAddButtons; ++a)
-    stats.addButtonReferences.push_back(&GuestRow(list.own->GetObject(), stats, "ButtonAdd" + std::to_string(a), true));
+    stats.addButtonReferences.push_back(
+        &GuestRow(list.own->GetObject(), stats, "ButtonAdd" + std::to_string(a), true, &list));
 }
 
 void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const ProgressionWiring& w,
@@ -310,8 +347,10 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
   stats.hooks.showMainScreen = [manager] { manager->Show(manager->panelInGame); };
   stats.hooks.openProfile = [manager](Client& client) {
     if (ClientManager::instance != nullptr) ClientManager::instance->clientInFocus = &client;
-    if (manager->panelClient != nullptr) manager->Show(manager->panelClient);
-    else manager->Show(manager->panelInGame);
+    if (manager->panelClient != nullptr)
+      manager->Show(manager->panelClient);
+    else
+      manager->Show(manager->panelInGame);
   };
   stats.hooks.openAddDog = [manager] {
     manager->Show(manager->panelAddDogs != nullptr ? manager->panelAddDogs : manager->panelInGame);
@@ -348,6 +387,12 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
     o.SetAsLastSibling();
   };
   stats.hooks.afterFill = [list] { list->Relayout(); };
+  stats.hooks.styleAddButton = [list](GuestBox& box, bool open) {
+    auto found = list->addButtons.find(&box);
+    if (found == list->addButtons.end()) return;
+    kit::SetLocked(found->second, Tone::Green, !open);
+    found->second.button->SetInteractable(open);
+  };
   stats.hooks.fillRooms = [](std::vector<PanelStats::ItemGenerator>& rows) {
     for (size_t k = 0; k < rows.size(); ++k) {
       const Generator* room = k < Generator::generators.size() ? Generator::generators[k] : nullptr;
@@ -358,8 +403,7 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
       std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
       rows[k].textName->SetText(name);
       rows[k].textLevel->SetText("LV " + std::to_string(room->level));
-      rows[k].textEarnings->SetText((room->GetCurrentProductionRate() * 60.0).ToString() +
-                                    "/m<size=65%> (max)</size>");
+      rows[k].textEarnings->SetText((room->GetCurrentProductionRate() * 60.0).ToString() + "/m<size=65%> (max)</size>");
       rows[k].textStacks->SetText(StackText(room->stack, room->itemName));
     }
   };

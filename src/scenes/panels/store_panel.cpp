@@ -79,8 +79,8 @@ void BuildPackRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, 
   // The pack's own colour behind it, with rays.
   engine::ShapeStyle side = kit::BoxStyle(look.top, look.bottom, 44);
   side.shadowColour = glm::vec4(0);
-  engine::Shape& back =
-      kit::ShapeNode(row, "Side", kit::At({0, 0.5f}, {kit::kLine, 0}, {kPictureWidth, kPackRowHeight - 2 * kit::kLine}), side);
+  engine::Shape& back = kit::ShapeNode(
+      row, "Side", kit::At({0, 0.5f}, {kit::kLine, 0}, {kPictureWidth, kPackRowHeight - 2 * kit::kLine}), side);
   if (engine::Image* rays = kit::SpriteNode(back.GetObject(), "Rays", kit::Fill({-80, -80, -80, -80}), "rays")) {
     rays->SetColor(glm::vec4(1, 1, 1, 0.18f));
   }
@@ -100,8 +100,7 @@ void BuildPackRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, 
   size_t cards = 0;
   for (const PackTypeClass& pack : tables.packTypes)
     if (pack.type == item.packType) cards = pack.drops.size();
-  kit::Label(row, "Cards",
-             kit::IconMarkup("card-pack") + " " + std::to_string(cards) + " <size=70%>CARDS</size>",
+  kit::Label(row, "Cards", kit::IconMarkup("card-pack") + " " + std::to_string(cards) + " <size=70%>CARDS</size>",
              kit::Centre({textX, kPackRowHeight - 176}, {textW, 56}), Centred(kit::type::kBody),
              kit::Hex(kit::colour::kTextOnCream));
   const std::string name = std::string("ButtonBuy ") + look.title;
@@ -123,9 +122,9 @@ void BuildPackRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, 
 
 void BuildCashRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, const CashItem& item, int index) {
   const float top = 12 + index * (kCashRowHeight + kCashRowGap);
-  engine::Object& row =
-      kit::Box(page, "RowCash" + std::to_string(item.hours), kit::At({0.5f, 1}, {0, -top}, {kRowWidth, kCashRowHeight}), 44)
-          .GetObject();
+  engine::Object& row = kit::Box(page, "RowCash" + std::to_string(item.hours),
+                                 kit::At({0.5f, 1}, {0, -top}, {kRowWidth, kCashRowHeight}), 44)
+                            .GetObject();
   // Bigger piles for more hours.
   const float pile = 120 + 14 * static_cast<float>(index);
   kit::Icon(row, "Pile", index >= 2 ? "cash-pile" : "cash", kit::Centre({130, kCashRowHeight / 2}, {pile, pile}));
@@ -139,8 +138,8 @@ void BuildCashRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, 
   const std::string span = item.hours == 1 ? "1 hour" : std::to_string(item.hours) + " hours";
   kit::Label(row, "Hours", span + " of income", kit::At({0, 0.5f}, {250, -36}, {360, 50}), hours,
              kit::Hex(kit::colour::kSecondary));
-  auto [buy, price] =
-      BuyButton(row, "ButtonBuy Cash " + std::to_string(item.hours), kit::At({1, 0.5f}, {-34, 0}, {330, 118}), item.cost);
+  auto [buy, price] = BuyButton(row, "ButtonBuy Cash " + std::to_string(item.hours),
+                                kit::At({1, 0.5f}, {-34, 0}, {330, 118}), item.cost);
   (void)price;
   PanelStore::ItemCash cash;
   cash.amountText = &amountText;
@@ -178,8 +177,10 @@ void Wire(PanelStore& store, UIManager& ui, Panel& panel, const hud::MainScreen&
   };
   EarnEffect* coins = screen.earnEffectCash;
   store.hooks.earnCashAnimated = [coins, hub](const Ombrix& cash) {
-    if (coins != nullptr) coins->EarnAndAnimate(cash);
-    else if (hub != nullptr) hub->EarnCash(cash);
+    if (coins != nullptr)
+      coins->EarnAndAnimate(cash);
+    else if (hub != nullptr)
+      hub->EarnCash(cash);
   };
   store.hooks.showMessage = [manager](const std::string& text) { manager->ShowMessage(text); };
   store.hooks.designEvent = [manager](const std::string& name) {
