@@ -15,8 +15,12 @@ namespace paw::testing {
 namespace {
 
 Mission Room(int id, int room, int level) {
-  return Mission{.type = MissionType::GeneratorLevel, .typeInt = room, .id = id, .textMain = "M" + std::to_string(id),
-                 .neededAmount = level, .rewardAmount = id};
+  return Mission{.type = MissionType::GeneratorLevel,
+                 .typeInt = room,
+                 .id = id,
+                 .textMain = "M" + std::to_string(id),
+                 .neededAmount = level,
+                 .rewardAmount = id};
 }
 
 class PanelMissionTest : public engine::testing::WorldTest {

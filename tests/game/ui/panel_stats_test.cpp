@@ -35,8 +35,10 @@ TEST(StatsTextTest, CapacityBreedsBoostsAndStacks) {
 
 class PanelStatsTest : public engine::testing::WorldTest {
  protected:
+  // A guest that is not in the hotel's pool (its object stays inactive): the rows only read it.
   Client& Guest(const std::string& name, std::vector<float> needs) {
     engine::Object& o = ActiveScene().CreateObject(name);
+    o.SetActive(false);
     Client& c = o.AddComponent<Client>();
     c.dog.profile.name = name;
     c.needs.value = std::move(needs);
@@ -80,7 +82,6 @@ TEST_F(PanelStatsTest, TappingAGuestWhoHasLeftSaysSoAndOpensTheMainScreen) {
   GuestBox& row = Row(o, "Row");
   row.focus = [&stats](GuestBox& box) { stats.FocusGuest(box); };
   row.Prepare(&gone);
-  gone.GetObject().SetActive(false);
   row.Focus();
   EXPECT_EQ(log, (std::vector<std::string>{"close", "Rex has just left the hotel!", "main"}));
 }
