@@ -67,6 +67,18 @@ std::pair<kit::ButtonParts, engine::Text*> BuyButton(engine::Object& parent, std
   return {buy, &text};
 }
 
+// A row's buy button opens the shared gem-price confirm, bound to this store for the price and the buy.
+void AskToBuy(PanelStore& store, PopupPrompt& prompt, const kit::ButtonParts& buy) {
+  PopupPrompt* p = &prompt;
+  PanelStore* s = &store;
+  engine::Object* button = buy.object;
+  kit::Bind(*buy.object, buy.button->onClick, [p, s, button] {
+    p->getPrice = [s](engine::Object* row) { return s->GetPrice(row); };
+    p->attemptToBuy = [s](engine::Object* row) { s->AttemptToBuy(row); };
+    p->Show(button);
+  });
+}
+
 engine::TextFormat Centred(float size) { return kit::OnCream(size); }
 
 void BuildPackRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, const PackItem& item,
@@ -115,9 +127,7 @@ void BuildPackRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, 
   pack.button = buy.object;
   pack.textCost = price;
   store.packItems.push_back(pack);
-  PopupPrompt* p = &prompt;
-  engine::Object* button = buy.object;
-  kit::Bind(*buy.object, buy.button->onClick, [p, button] { p->Show(button); });
+  AskToBuy(store, prompt, buy);
 }
 
 void BuildCashRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, const CashItem& item, int index) {
@@ -147,9 +157,7 @@ void BuildCashRow(engine::Object& page, PanelStore& store, PopupPrompt& prompt, 
   cash.hours = item.hours;
   cash.button = buy.object;
   store.cashItems.push_back(cash);
-  PopupPrompt* p = &prompt;
-  engine::Object* button = buy.object;
-  kit::Bind(*buy.object, buy.button->onClick, [p, button] { p->Show(button); });
+  AskToBuy(store, prompt, buy);
 }
 
 void BuildAwning(engine::Object& o) {
