@@ -24,6 +24,7 @@
 #include "game/ui/progress.h"
 #include "game/ui/tab_pages.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/camera_controller.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
@@ -48,7 +49,8 @@ constexpr int kAddButtons = 6;  // one own dog a hotel level
 constexpr int kAddColumns = 3;
 constexpr float kAddWidth = (kBoxWidth - (kAddColumns - 1) * kRowGap) / kAddColumns, kAddHeight = 150;
 constexpr float kCapacityBarWidth = 600;
-constexpr float kCapacityHeight = 470;
+constexpr float kCapacityHeight = 440;
+constexpr float kRoomRow = 76;
 constexpr float kMiddleHeight = 270;
 
 engine::TextFormat Left(float size) {
@@ -146,31 +148,42 @@ void BuildBoosts(engine::Object& page, PanelStats& stats) {
   }
 }
 
+// The rooms' rows scroll inside their box; only the built rooms' rows show, one under another.
 void BuildRooms(engine::Object& page, PanelStats& stats, const GameTables* tables) {
   const float top = 10 + kCapacityHeight + kGap + kMiddleHeight + kGap + 150 + kGap;
   const float height = kPagesBottom - kPagesTop - top - 6;
   engine::Object& box = kit::Box(page, "Rooms", kit::At({0.5f, 1}, {0, -top}, {kBoxWidth, height}), 44).GetObject();
+  engine::RectTransform& view = kit::Node(box, "View", kit::Fill({10, 14, 10, 14}));
+  view.GetObject().AddComponent<engine::Mask>();
+  engine::ShapeStyle clear;
+  clear.faceTop = clear.faceBottom = glm::vec4(0);
+  kit::ShapeNode(view.GetObject(), "Surface", kit::Fill(), clear).SetRaycastTarget(true);
+  engine::ScrollRect& scroll = view.GetObject().AddComponent<engine::ScrollRect>();
+  scroll.horizontal = false;
+  engine::RectTransform& content =
+      kit::Node(view.GetObject(), "Content", kit::At({0.5f, 1}, {0, 0}, {kBoxWidth - 20, kRoomRow}));
+  scroll.SetContent(&content);
   const size_t count = tables != nullptr ? tables->rooms.size() : 0;
-  const float rowHeight = count > 0 ? std::min(84.0f, (height - 24) / static_cast<float>(count)) : 64;
   for (size_t k = 0; k < count; ++k) {
     engine::RectTransform& row =
-        kit::Node(box, "Room" + std::to_string(k + 1),
-                  kit::At({0.5f, 1}, {0, -12 - rowHeight * static_cast<float>(k)}, {kBoxWidth - 40, rowHeight}));
+        kit::Node(content.GetObject(), "Room" + std::to_string(k + 1),
+                  kit::At({0.5f, 1}, {0, -kRoomRow * static_cast<float>(k)}, {kBoxWidth - 40, kRoomRow}));
     // The whole row opens the room.
     PanelStats* owner = &stats;
     const int number = static_cast<int>(k) + 1;
     kit::ButtonParts tap = kit::ToneButton(row.GetObject(), "ButtonRoom", kit::Fill(), Tone::Cream, "",
                                            [owner, number] { owner->FocusOnGenerator(number); });
-    tap.face->SetStyle(kit::WellStyle(k % 2 == 0 ? 0.05f : 0.0f, 24));
+    tap.face->SetStyle(kit::WellStyle(0.06f, 24));
     PanelStats::ItemGenerator item;
     item.objectItem = &row.GetObject();
-    const float size = std::min<float>(kit::type::kBody - 2, rowHeight * 0.5f);
-    item.textName = &CreamText(*tap.object, "Name", kit::At({0, 0.5f}, {16, 0}, {300, rowHeight}), size);
-    item.textLevel = &CreamText(*tap.object, "Level", kit::At({0, 0.5f}, {320, 0}, {120, rowHeight}), size);
+    const float size = kit::type::kCaption + 2;
+    const float h = kRoomRow - 8;
+    item.textName = &CreamText(*tap.object, "Name", kit::At({0, 0.5f}, {18, 0}, {290, h}), size);
+    item.textLevel = &CreamText(*tap.object, "Level", kit::At({0, 0.5f}, {310, 0}, {130, h}), size);
     item.textEarnings =
-        &CreamText(*tap.object, "Earnings", kit::At({0, 0.5f}, {440, 0}, {300, rowHeight}), size, true, 0x1E9A4A);
-    item.textStacks = &CreamText(*tap.object, "Stacks", kit::At({1, 0.5f}, {-16, 0}, {220, rowHeight}), size, false,
-                                 kit::colour::kSecondary);
+        &CreamText(*tap.object, "Earnings", kit::At({0, 0.5f}, {440, 0}, {290, h}), size, true, 0x1E9A4A);
+    item.textStacks =
+        &CreamText(*tap.object, "Stacks", kit::At({1, 0.5f}, {-18, 0}, {200, h}), size, false, kit::colour::kSecondary);
     stats.generatorItems.push_back(item);
   }
 }
@@ -346,7 +359,10 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
   stats.hooks.closePanel = [manager, self] { manager->Hide(self); };
   stats.hooks.showMainScreen = [manager] { manager->Show(manager->panelInGame); };
   stats.hooks.openProfile = [manager](Client& client) {
+    constexpr glm::vec3 kGuestOffset{-8, 0, 8};
     if (ClientManager::instance != nullptr) ClientManager::instance->clientInFocus = &client;
+    if (CameraController* camera = CameraController::instance)
+      camera->StartClientFocus(client.GetObject().GetTransform(), kGuestOffset);
     if (manager->panelClient != nullptr)
       manager->Show(manager->panelClient);
     else
@@ -362,6 +378,11 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
       if (auto* choice = manager->panelChoice->GetObject().GetComponent<PopupChoice>()) choice->Prepare(room);
       manager->Show(manager->panelChoice);
     }
+    // The camera goes to the room's floor and stays there, the drag held while it moves.
+    constexpr glm::vec3 kRoomOffset{-12, 0, 12};
+    constexpr float kRoomSeconds = 0.7f;
+    if (CameraController* camera = CameraController::instance; camera != nullptr && room.floor != nullptr)
+      camera->FocusOnObject(room.floor->GetTransform(), kRoomOffset, false, false, kRoomSeconds, 0, true);
     if (audio != nullptr) audio->SoundButton();
   };
   stats.hooks.showTip = [manager](const std::string& body) {
@@ -394,11 +415,14 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
     found->second.button->SetInteractable(open);
   };
   stats.hooks.fillRooms = [](std::vector<PanelStats::ItemGenerator>& rows) {
+    float y = 0;
     for (size_t k = 0; k < rows.size(); ++k) {
       const Generator* room = k < Generator::generators.size() ? Generator::generators[k] : nullptr;
       const bool shown = room != nullptr && room->unlocked;
       rows[k].objectItem->SetActive(shown);
       if (!shown) continue;
+      engine::RectOf(*rows[k].objectItem)->SetAnchoredPositionY(-y);
+      y += kRoomRow;
       std::string name = room->name;
       std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
       rows[k].textName->SetText(name);
@@ -406,6 +430,8 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
       rows[k].textEarnings->SetText((room->GetCurrentProductionRate() * 60.0).ToString() + "/m<size=65%> (max)</size>");
       rows[k].textStacks->SetText(StackText(room->stack, room->itemName));
     }
+    if (!rows.empty() && rows.front().objectItem->Parent() != nullptr)
+      engine::RectOf(*rows.front().objectItem->Parent())->SetSizeDelta({kBoxWidth - 20, y});
   };
   stats.tabs->onSwipe = [audio] {
     if (audio == nullptr) return;
