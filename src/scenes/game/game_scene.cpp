@@ -170,6 +170,8 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   kit::UseSprites(context.sprites);
   hud::Bindings bindings;
   bindings.quitGame = context.quitGame;
+  bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
+  bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
   ui.designEvent = [](const std::string& name) { AnalyticsManager::Event(name); };
   BindTutorial(ui, hub);

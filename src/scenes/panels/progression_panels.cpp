@@ -26,6 +26,13 @@ void Bind(const kit::ButtonParts& parts, std::function<void()> action) {
 
 }  // namespace
 
+void OpenStore(UIManager& ui, bool cashTab) {
+  if (ui.panelStore == nullptr) return;
+  auto* store = ui.panelStore->GetObject().GetComponent<PanelStore>();
+  OpenFromHud(ui, *ui.panelStore);
+  if (store != nullptr) store->Prepare(cashTab ? PanelStore::Tab::Cash : PanelStore::Tab::Pack);
+}
+
 void BuildProgressionPanels(engine::Object& canvasRoot, UIManager& ui, const hud::MainScreen& screen,
                             const ProgressionWiring& wiring) {
   PanelStore& store = BuildStorePanel(canvasRoot, ui, screen, wiring);
@@ -41,10 +48,6 @@ void BuildProgressionPanels(engine::Object& canvasRoot, UIManager& ui, const hud
     s->Prepare(tab);
   };
   Bind(screen.store, [openStore] { openStore(PanelStore::Tab::Pack); });
-  Bind(screen.cash.pill, [openStore] { openStore(PanelStore::Tab::Cash); });
-  Bind(screen.cash.plus, [openStore] { openStore(PanelStore::Tab::Cash); });
-  Bind(screen.gems.pill, [openStore] { openStore(PanelStore::Tab::Pack); });
-  Bind(screen.gems.plus, [openStore] { openStore(PanelStore::Tab::Pack); });
   PanelMission* m = &missions;
   Bind(screen.missions, [manager, missionsPanel, m] {
     OpenFromHud(*manager, *missionsPanel);

@@ -38,7 +38,11 @@ PanelMission& BuildMissionsPanel(engine::Object& canvasRoot, UIManager& ui, cons
                                  const ProgressionWiring& wiring);
 PanelStats& BuildStatsPanel(engine::Object& canvasRoot, UIManager& ui, const ProgressionWiring& wiring);
 
-// All three, and the main screen's buttons that open them.
+// Opens the store over a closed main screen on its cash tab or its packs; the currency pills' bindings,
+// which are made before the store, call it. Does nothing before the store is built.
+void OpenStore(UIManager& ui, bool cashTab);
+
+// All three, and the main screen's STORE, MISSIONS and STATS buttons that open them.
 void BuildProgressionPanels(engine::Object& canvasRoot, UIManager& ui, const hud::MainScreen& screen,
                             const ProgressionWiring& wiring);
 
