@@ -88,7 +88,8 @@ BoxMission& BuildBox(engine::Object& list, PanelMission& panel, const GameTables
 
   kit::ButtonParts claim = kit::ToneButton(o, "ButtonClaim", kit::At({1, 0.5f}, {-28, 0}, kClaimSize), Tone::Green, "");
   engine::TextFormat word = kit::OnColour(kit::type::kCaption + 4, kit::ColoursOf(Tone::Green).line);
-  kit::Label(*claim.object, "Word", "CLAIM", kit::At({0.5f, 1}, {0, -14}, {kClaimSize.x, 40}), word);
+  engine::Text& claimWord =
+      kit::Label(*claim.object, "Word", "CLAIM", kit::At({0.5f, 1}, {0, -14}, {kClaimSize.x, 40}), word);
   kit::Icon(*claim.object, "Gem", "gem", kit::Centre({kClaimSize.x / 2 - 36, 58}, {64, 64}));
   engine::TextFormat reward = kit::OnColour(kit::type::kHeading + 4, kit::ColoursOf(Tone::Green).line);
   reward.align = engine::TextAlign::kLeft;
@@ -102,7 +103,14 @@ BoxMission& BuildBox(engine::Object& list, PanelMission& panel, const GameTables
   kit::ButtonParts claimParts = claim;
   engine::Shape* arc = ring.ring->progressArc;
   engine::Shape* countChip = &chip;
-  view.showComplete = [face, claimParts, arc, countChip](bool done) mutable {
+  std::vector<engine::Text*> claimTexts = {&claimWord, view.textReward};
+  view.showComplete = [face, claimParts, arc, countChip, claimTexts](bool done) mutable {
+    // The claim's words take the line of its tone: green when it can be pressed, grey when locked.
+    for (engine::Text* text : claimTexts) {
+      engine::TextFormat f = text->Style();
+      f.outlineColor = f.dropColor = kit::Hex(kit::ColoursOf(done ? Tone::Green : Tone::Grey).line);
+      text->SetStyle(f);
+    }
     engine::ShapeStyle style = done ? kit::BoxStyle(kDoneTop, kDoneBottom, 48) : kit::BoxStyle();
     if (done) style.outlineColour = kit::Hex(kDoneLine);
     face->SetStyle(style);
@@ -145,7 +153,7 @@ void BuildPackBanner(engine::Object& o, PanelMission& panel) {
   kit::Label(progress.GetObject(), "Description", "Complete all 4 missions to win it!",
              kit::Centre({(kPackBannerSize.x - 300) / 2, 130}, {640, 50}), kit::OnColour(kit::type::kBody - 2));
   panel.progressBarMissionPack =
-      &kit::MilestoneBar(progress.GetObject(), "Bar", kit::Centre({(kPackBannerSize.x - 300) / 2, 56}, {600, 64}),
+      &kit::MilestoneBar(progress.GetObject(), "Bar", kit::Centre({(kPackBannerSize.x - 300) / 2 - 10, 56}, {540, 64}),
                          kActiveMissions, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
   panel.progressMissionPack = &progress.GetObject();
   PanelMission* owner = &panel;

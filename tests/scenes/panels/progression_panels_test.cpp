@@ -97,9 +97,9 @@ TEST_F(ProgressionPanelsTest, EachOpensQuicklyFromTheMainScreenAndIsAFingerWide)
     Panel** panel;
     const char* picture;
   };
-  for (const Case& c : {Case{&screen.missions, &ui->panelMissions, "missions-panel"},
-                        Case{&screen.store, &ui->panelStore, "store-panel"},
-                        Case{&screen.stats, &ui->panelStats, "stats-panel"}}) {
+  for (const Case& c :
+       {Case{&screen.missions, &ui->panelMissions, "missions-panel"},
+        Case{&screen.store, &ui->panelStore, "store-panel"}, Case{&screen.stats, &ui->panelStats, "stats-panel"}}) {
     const double ms = Open(*c.button);
     RecordProperty(std::string(c.picture) + "OpenMs", std::to_string(ms));
     EXPECT_LE(ms, kOpenBudgetMs) << c.picture;
