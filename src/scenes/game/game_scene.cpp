@@ -10,7 +10,6 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene.h"
-#include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
@@ -23,7 +22,7 @@
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
-#include "game/world/room_rules.h"
+#include "game/world/camera_controller.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
@@ -33,6 +32,8 @@
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
+#include "scenes/world/room_flash.h"
+#include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
 
 namespace paw::scenes {
@@ -116,25 +117,6 @@ void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
   tile.SetRaycastTarget(false);
 }
 
-// Until the rooms stand in the scene, the income comes from their saved states by the rooms' own rules:
-// each built room's output per use over the seconds of a use.
-void IncomeFromSavedRooms(GameManager& hub, const GameTables& tables) {
-  hub.hooks.roomsIncomeRate = [&hub, &tables] {
-    Ombrix total;
-    if (Cache::instance == nullptr) return total;
-    const auto& states = Cache::instance->generatorStates;
-    const size_t rooms = std::min(states.size(), tables.rooms.size());
-    for (size_t i = 0; i < rooms; ++i) {
-      const Cache::GeneratorState& state = states[i];
-      if (!state.unlocked) continue;
-      const RoomType& room = tables.rooms[i];
-      Ombrix output = ProductionOutput(room, hub.economy.multiplierGlobal, state.level, state.stack);
-      total = total + ProductionRate(output, TimespanAfterLoad(room, state.time));
-    }
-    return total;
-  };
-}
-
 // The tutorial's progress as the interface asks for it: the steps shown and whether the first-time
 // tutorial is done, as the hub loaded them.
 void BindTutorial(UIManager& ui, const GameManager& hub) {
@@ -201,14 +183,15 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
 
   engine::Object& hubObject = scene.CreateObject("GameManager");
   GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
-  IncomeFromSavedRooms(hub, *context.tables);
 
   AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
-  AddInterface(scene, context, hub, audio, adapters);
-  rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
+  UIManager& ui = AddInterface(scene, context, hub, audio, adapters);
+  const rooms::Rooms built = rooms::BuildRooms(scene, context);  // after the interface, which takes the popup
+  AddRoomFlashes(scene, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
+  if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
 }
 
 }  // namespace paw::scenes
