@@ -98,6 +98,8 @@ void BuildCapacity(engine::Object& page, PanelStats& stats) {
   PanelStats* owner = &stats;
   kit::ToneButton(box, "ButtonTip", kit::At({0, 0}, {30, 30}, {190, 104}), Tone::Blue, kit::IconMarkup("info") + " TIP",
                   [owner] { owner->ShowCapacityTip(); });
+  // Where the tip's bubble points: the TIP button's place in the box's middle, so the bubble fits above.
+  kit::Node(box, "TipAnchor", kit::At({0.5f, 0}, {0, 30}, {190, 104}));
   stats.textCapacityTip =
       &CreamText(box, "Tip", kit::At({0, 0}, {250, 24}, {kBoxWidth - 280, 80}), kit::type::kCaption, true, 0x1E9A4A);
 }
@@ -392,7 +394,7 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
     info->SetBody(body);
     info->SetWidth(750);
     info->SetLocation("UP");
-    if (engine::Object* box = manager->panelStats->GetObject().Find("Page0/Capacity"))
+    if (engine::Object* box = manager->panelStats->GetObject().Find("Page0/Capacity/TipAnchor"))
       if (auto* rect = engine::RectOf(*box)) info->SetTarget(*rect);
     info->Show(8);
   };
