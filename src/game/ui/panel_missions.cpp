@@ -212,6 +212,8 @@ void PanelMission::ClaimMissionPack() {
   if (done < kActiveMissions) return;
   for (const Mission* mission : missionsCurrent) MarkMissionClaimed(*mission);
   missionPackReady = false;
+  // Off until the panel is filled again, so that a second quick tap finds nothing to claim.
+  if (buttonMissionPack != nullptr) buttonMissionPack->SetActive(false);
   if (hooks.soundBoost) hooks.soundBoost();
   if (hooks.resetCounters) hooks.resetCounters();
   // The claimed missions leave the active ones now, not at the next opening of the panel.

@@ -11,6 +11,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
@@ -205,9 +206,13 @@ void WireMissions(PanelMission& panel, UIManager& ui, Panel& self, const hud::Ma
   panel.hooks.random = [](int from, int to) { return engine::World::Current().GetRandom().Range(from, to); };
   // The pack screen comes later: the claim records the pack and the panel shows the next missions.
   Panel* me = &self;
+  // The boxes rise again with the next four once the claim's sound has played.
   panel.hooks.openMissionPack = [manager, me, owner = &panel](std::vector<Drop>) {
+    constexpr float kRefillSeconds = 0.5f;
     manager->panelBefore = me;
-    owner->Prepare(false);
+    engine::MakeSequence().AppendInterval(kRefillSeconds).AppendCallback([owner] {
+      if (owner->GetObject().ActiveInHierarchy()) owner->Prepare(true);
+    });
   };
   if (hub != nullptr) {
     hub->hooks.checkMissions = [owner = &panel, manager] {

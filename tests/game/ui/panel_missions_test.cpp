@@ -46,6 +46,7 @@ class PanelMissionTest : public engine::testing::WorldTest {
       box.panelMission = &p;
       p.missionBoxes.push_back(&box);
     }
+    p.buttonMissionPack = &ActiveScene().CreateObject("ButtonMissionPack", &o);
     p.hooks.world = [this] { return MissionWorld{1, rooms, 0}; };
     p.hooks.earnGem = [this](int amount) { gems += amount; };
     p.hooks.showMessage = [this](const std::string& text) { messages.push_back(text); };
@@ -91,6 +92,7 @@ TEST_F(PanelMissionTest, ThePackClaimsAllFourAndChoosesTheNextAtOnce) {
   EXPECT_EQ(gems, 0) << "the pack pays no gems";
   EXPECT_FALSE(panel->missionPackReady);
   EXPECT_EQ(Current(), (std::vector<int>{5, 6, 7, 8}));
+  EXPECT_FALSE(panel->buttonMissionPack->ActiveSelf()) << "a second quick tap finds no pack button";
   // The next tick finds four new complete missions, not the claimed ones again.
   messages.clear();
   panel->ClaimMissionPack();
