@@ -194,6 +194,7 @@ void BuildRooms(engine::Object& page, PanelStats& stats, const GameTables* table
 
 struct GuestList {
   engine::RectTransform* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
   engine::RectTransform* ownHeader = nullptr;
   engine::RectTransform* own = nullptr;
   engine::RectTransform* guestsHeader = nullptr;
@@ -303,6 +304,7 @@ void BuildGuests(engine::Object& page, PanelStats& stats, GuestList& list) {
   engine::RectTransform& content = kit::Node(view.GetObject(), "Content", kit::At({0.5f, 1}, {0, 0}, {W, 100}));
   scroll.SetContent(&content);
   list.content = &content;
+  list.scroll = &scroll;
   auto header = [&](std::string name) -> engine::Text& {
     engine::TextFormat f = kit::OnColour(kit::type::kHeading - 6);
     f.align = engine::TextAlign::kLeft;
@@ -409,7 +411,12 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
     o.SetParent(&(own ? list->own : list->guests)->GetObject(), false);
     o.SetAsLastSibling();
   };
-  stats.hooks.afterFill = [list] { list->Relayout(); };
+  // The list starts at its top each time the page is filled.
+  stats.hooks.afterFill = [list] {
+    list->Relayout();
+    list->scroll->StopMovement();
+    list->content->SetAnchoredPosition({0, 0});
+  };
   stats.hooks.styleAddButton = [list](GuestBox& box, bool open) {
     auto found = list->addButtons.find(&box);
     if (found == list->addButtons.end()) return;
@@ -432,8 +439,11 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
       rows[k].textEarnings->SetText((room->GetCurrentProductionRate() * 60.0).ToString() + "/m<size=65%> (max)</size>");
       rows[k].textStacks->SetText(StackText(room->stack, room->itemName));
     }
-    if (!rows.empty() && rows.front().objectItem->Parent() != nullptr)
-      engine::RectOf(*rows.front().objectItem->Parent())->SetSizeDelta({kBoxWidth - 20, y});
+    if (!rows.empty() && rows.front().objectItem->Parent() != nullptr) {
+      engine::RectTransform& content = *engine::RectOf(*rows.front().objectItem->Parent());
+      content.SetSizeDelta({kBoxWidth - 20, y});
+      content.SetAnchoredPosition({0, 0});  // back at the top each time the page is filled
+    }
   };
   stats.tabs->onSwipe = [audio] {
     if (audio == nullptr) return;
