@@ -123,6 +123,9 @@ class GameManager : public engine::Component {
     // without saving while the panel is closed.
     std::function<void()> applySettings;
     std::function<void()> showStaffHired;  // the interface shows the permanent staff as hired
+    // The hotel levels' check after every change, before the multiplier is derived: the renovation site and
+    // the reached levels' income factor (prestigeBoost).
+    std::function<void()> checkPrestigeAvailability;
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.

@@ -28,6 +28,7 @@
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/panels.h"
+#include "scenes/panels/progression_panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/hotel_world.h"
@@ -178,6 +179,10 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate});
   UIManager* manager = &ui;
+  panels::Progression progression = panels::BuildProgressionPanels(root, ui, hub, *context.tables, context.touch);
+  PanelConstruction* construction = progression.construction;
+  kit::Bind(*screen.build.object, screen.build.button->onClick,
+            [manager, construction] { panels::OpenConstructionBuild(*manager, *construction); });
   if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
   hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
   kit::Bind(*screen.settings.object, screen.settings.button->onClick, [manager] {
