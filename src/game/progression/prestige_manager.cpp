@@ -218,9 +218,9 @@ void PrestigeManager::SetPrestigeMenuBox() {
   const bool siteReady = last == nullptr || last->unlocked;
   const bool canRenovate = hub_.economy.cash >= next.level.costUnlock && siteReady;
   if (boxPrestige.showButtonLocked) boxPrestige.showButtonLocked(!canRenovate);
-  SetText(boxPrestige.textHint, !siteReady                 ? "Build the " + last->name + " first"
-                                : !canRenovate             ? std::string("Earn more cash to renovate")
-                                                           : std::string());
+  SetText(boxPrestige.textHint, !siteReady     ? "Build the " + last->name + " first"
+                                : !canRenovate ? std::string("Earn more cash to renovate")
+                                               : std::string());
   if (ButtonAnimate* button = boxPrestige.buttonAnimate) {
     button->SetState(canRenovate);
     if (canRenovate && !button->popping) button->StartPopping();
@@ -255,8 +255,8 @@ void PrestigeManager::FillUnlockTiles(std::vector<BoxPrestige::Tile>& tiles, int
     if (next >= tiles.size()) return;
     BoxPrestige::Tile& tile = tiles[next++];
     SetText(tile.picture, "<sprite name=\"" + sprite + "\">");
-    SetText(tile.text, "<alpha=#77><size=80%>" + kind + "</size><alpha=#ff>\n<b>" + engine::ToUpperUnicode(name) +
-                           "</b>");
+    SetText(tile.text,
+            "<alpha=#77><size=80%>" + kind + "</size><alpha=#ff>\n<b>" + engine::ToUpperUnicode(name) + "</b>");
     SetActive(tile.object, true);
   };
   for (const Generator* room : Generator::generators) {

@@ -57,7 +57,7 @@ class PrestigeManager : public engine::Component {
     engine::Text* textCostUnlock = nullptr;
     engine::Text* textHint = nullptr;                   // why the button is locked
     std::function<void(bool locked)> showButtonLocked;  // the button's grey look
-    std::vector<engine::Graphic*> prestigeHighlights;  // one per level
+    std::vector<engine::Graphic*> prestigeHighlights;   // one per level
     // The unlock tiles: each tile's object, its picture and its text.
     struct Tile {
       engine::Object* object = nullptr;
@@ -84,8 +84,8 @@ class PrestigeManager : public engine::Component {
   };
 
   struct Hooks {
-    std::function<void()> hideGuests;       // the guests, their conversations and the cars
-    std::function<void()> refreshCards;     // the collection and the add-dog allowance
+    std::function<void()> hideGuests;         // the guests, their conversations and the cars
+    std::function<void()> refreshCards;       // the collection and the add-dog allowance
     std::function<bool()> renovatePageShown;  // the hub's refresh fills the level box only then
     std::function<bool()> mainScreenOrPopupOpen;
     std::function<void(const std::string& text)> showMessage;
@@ -105,7 +105,7 @@ class PrestigeManager : public engine::Component {
     std::function<void(float size, float seconds, float delay)> panCameraHome;
     std::function<void()> hideRewardButtons;  // the instant rewards and the dividend coin, timers restarted
     std::function<void(float volume, float seconds)> fadeMusic;  // to a share of the music volume
-    std::function<void()> focusOnSign;                          // the branding step's camera move
+    std::function<void()> focusOnSign;                           // the branding step's camera move
   };
 
   // `tables` must outlive the manager (its breeds fill the unlock tiles).

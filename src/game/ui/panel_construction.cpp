@@ -41,8 +41,7 @@ void PanelConstruction::SelectTab(Tab tab, float animationTime, bool forceRefres
     if (hooks.refreshRooms) hooks.refreshRooms();
     if (scrollerBuild != nullptr && scrollerBuildContent != nullptr) {
       const int target = buildTargetIndex ? buildTargetIndex() : 0;
-      const float offset = BuildListScroll(target, scrollerBuildContent->Size().y, scrollerBuild->Size().y,
-                                           roomCount);
+      const float offset = BuildListScroll(target, scrollerBuildContent->Size().y, scrollerBuild->Size().y, roomCount);
       scrollerBuildContent->SetAnchoredPosition({0, offset});
     }
     if (hooks.tutorialHasShown && hooks.tutorialShow && !hooks.tutorialHasShown("BUILD")) hooks.tutorialShow("BUILD");
@@ -84,7 +83,10 @@ void PanelConstruction::SetStars() {
       // The next level's star (the top level's own at the top) pulses for ever.
       if (image != nullptr) {
         image->SetAlpha(kStarPulseFrom);
-        engine::Fade(*image, 1, kStarPulseSeconds).Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::Yoyo).Unscaled();
+        engine::Fade(*image, 1, kStarPulseSeconds)
+            .Ease(engine::Ease::InOutSine)
+            .Loops(-1, engine::Loop::Yoyo)
+            .Unscaled();
       }
       engine::Scale(star, kStarPulseScale, kStarPulseSeconds)
           .Ease(engine::Ease::InOutSine)
@@ -98,8 +100,8 @@ void PanelConstruction::HandleGesture(engine::Touch::FingerList fingers) {
   if (fingers.size() != 1) return;
   const engine::Finger& finger = *fingers[0];
   if (!finger.set) return;
-  const SwipeChoice choice = ConstructionSwipe(static_cast<int>(fingers.size()), static_cast<float>(finger.age),
-                                               finger.ScaledSwipeDelta().x);
+  const SwipeChoice choice =
+      ConstructionSwipe(static_cast<int>(fingers.size()), static_cast<float>(finger.age), finger.ScaledSwipeDelta().x);
   const bool buildShown = menuBuild != nullptr && menuBuild->GetObject().ActiveSelf() && selected_ == Tab::Build;
   const bool renovateShown =
       menuRenovate != nullptr && menuRenovate->GetObject().ActiveSelf() && selected_ == Tab::Renovate;

@@ -26,14 +26,14 @@ class PanelConstruction : public engine::Component {
   static constexpr float kTabSeconds = 0.35f;
 
   struct Hooks {
-    std::function<void()> refreshHub;           // GameManager::Refresh
-    std::function<void()> refreshRooms;         // every room's shown values (the build list's rows)
-    std::function<void()> setScrollerBoxes;     // the renovate tab's level box
-    std::function<int()> currentLevel;          // 1..levelCount
-    std::function<void(int tab)> showTabLook;   // the tab well's gold on the chosen tab
+    std::function<void()> refreshHub;          // GameManager::Refresh
+    std::function<void()> refreshRooms;        // every room's shown values (the build list's rows)
+    std::function<void()> setScrollerBoxes;    // the renovate tab's level box
+    std::function<int()> currentLevel;         // 1..levelCount
+    std::function<void(int tab)> showTabLook;  // the tab well's gold on the chosen tab
     std::function<bool(const std::string& step)> tutorialHasShown;
     std::function<void(const std::string& step)> tutorialShow;
-    std::function<void()> swipeFeedback;        // the whoosh and a light haptic
+    std::function<void()> swipeFeedback;  // the whoosh and a light haptic
   };
 
   engine::RectTransform* menuBuild = nullptr;

@@ -45,7 +45,8 @@ void BuildOverview(engine::Object& page, PopupBranding& b) {
                                        kit::PillStyle(0x4A2F86, 0x2F1B5C, kit::colour::kInk, 5));
   engine::TextFormat name = kit::OnColour(kit::type::kTitle);
   name.richText = false;  // the player's name is drawn as typed
-  b.nameText = &kit::Label(sign.GetObject(), "Name", "", kit::Fill({30, 10, 30, 10}), name, kit::Hex(kit::colour::kSun));
+  b.nameText =
+      &kit::Label(sign.GetObject(), "Name", "", kit::Fill({30, 10, 30, 10}), name, kit::Hex(kit::colour::kSun));
   PopupBranding* pb = &b;
   const float wide = kBoxSize.x - 2 * kInset;
   kit::ToneButton(page, "ButtonEditName", kit::At({0.5f, 0}, {0, 200}, {wide, 124}), Tone::Blue, "EDIT NAME",
@@ -68,16 +69,16 @@ void BuildNamePage(engine::Object& page, PopupBranding& b) {
   auto& keep = page.AddComponent<kit::Bindings>();
   keep.subscriptions.push_back(field.onValueChanged.Subscribe([pb](const std::string&) { pb->ValidateName(); }));
   keep.subscriptions.push_back(field.onEndEdit.Subscribe([pb](const std::string&) { pb->SetName(); }));
-  kit::RoundButton(page, "ButtonRandomName", {kBoxSize.x - kInset - 60, kBoxSize.y - 60 - 260}, 124, Tone::Gold, "quiz", {},
-                   [pb] { pb->RandomizeName(); });
+  kit::RoundButton(page, "ButtonRandomName", {kBoxSize.x - kInset - 60, kBoxSize.y - 60 - 260}, 124, Tone::Gold, "quiz",
+                   {}, [pb] { pb->RandomizeName(); });
   engine::TextFormat hint = kit::OnCream(kit::type::kCaption);
-  kit::Label(page, "Hint", "Up to 25 letters. Tap the dice for an idea!", kit::At({0.5f, 1}, {0, -350}, {800, 60}), hint,
-             kit::Hex(kit::colour::kSecondary));
-  kit::ButtonParts done = kit::ToneButton(page, "ButtonDoneName", kit::At({0.5f, 0}, {0, 52}, {kBoxSize.x - 2 * kInset, 132}),
-                                          Tone::Green, "DONE", [pb] {
-                                            pb->SetName();
-                                            pb->SelectGroup(PopupBranding::Group::Edit);
-                                          });
+  kit::Label(page, "Hint", "Up to 25 letters. Tap the dice for an idea!", kit::At({0.5f, 1}, {0, -350}, {800, 60}),
+             hint, kit::Hex(kit::colour::kSecondary));
+  kit::ButtonParts done = kit::ToneButton(
+      page, "ButtonDoneName", kit::At({0.5f, 0}, {0, 52}, {kBoxSize.x - 2 * kInset, 132}), Tone::Green, "DONE", [pb] {
+        pb->SetName();
+        pb->SelectGroup(PopupBranding::Group::Edit);
+      });
   done.animate->lockable = true;
   b.buttonDoneName = done.animate;
 }
@@ -85,19 +86,26 @@ void BuildNamePage(engine::Object& page, PopupBranding& b) {
 void BuildLogoPage(engine::Object& page, PopupBranding& b, int logos) {
   PopupBranding* pb = &b;
   const int rows = (logos + kLogoColumns - 1) / kLogoColumns;
-  engine::RectTransform& grid = kit::Node(page, "Logos", kit::At({0.5f, 1}, {0, -60}, {kLogoStep * kLogoColumns, kLogoStep * rows}));
-  engine::Image* glow = kit::SpriteNode(grid.GetObject(), "Glow", kit::At({0, 1}, {0, 0}, glm::vec2(kLogoStep + 40)), "glow");
+  engine::RectTransform& grid =
+      kit::Node(page, "Logos", kit::At({0.5f, 1}, {0, -60}, {kLogoStep * kLogoColumns, kLogoStep * rows}));
+  engine::Image* glow =
+      kit::SpriteNode(grid.GetObject(), "Glow", kit::At({0, 1}, {0, 0}, glm::vec2(kLogoStep + 40)), "glow");
   if (glow != nullptr) {
     glow->SetColor(kit::Hex(0xFFC640));
-    glow->Rect().SetAnchors({.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0.5f, 0.5f}, .sizeDelta = glm::vec2(kLogoStep + 40)});
+    glow->Rect().SetAnchors(
+        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0.5f, 0.5f}, .sizeDelta = glm::vec2(kLogoStep + 40)});
     b.hotelLogoGlow = &glow->Rect();
   }
   for (int i = 0; i < logos; ++i) {
     const glm::vec2 at{kLogoStep * (i % kLogoColumns + 0.5f), -kLogoStep * (i / kLogoColumns + 0.5f)};
-    kit::ButtonParts choice = kit::RoundButton(grid.GetObject(), "Logo" + std::to_string(i), {0, 0}, kLogoSize, Tone::Cream,
-                                               b.hotelLogoSprites[i], {}, [pb, i] { pb->SelectLogo(i); }, 0.62f);
+    kit::ButtonParts choice = kit::RoundButton(
+        grid.GetObject(), "Logo" + std::to_string(i), {0, 0}, kLogoSize, Tone::Cream, b.hotelLogoSprites[i], {},
+        [pb, i] { pb->SelectLogo(i); }, 0.62f);
     auto* rect = engine::RectOf(*choice.object);
-    rect->SetAnchors({.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = at,
+    rect->SetAnchors({.anchorMin = {0, 1},
+                      .anchorMax = {0, 1},
+                      .pivot = {0.5f, 0.5f},
+                      .anchoredPosition = at,
                       .sizeDelta = rect->SizeDelta()});
     choice.object->AddComponent<engine::CanvasGroup>();
     b.hotelLogos.push_back(rect);
@@ -136,12 +144,13 @@ PopupBranding& BuildBrandingPopup(engine::Object& canvasRoot, UIManager& ui, con
   UIManager* manager = &ui;
   Panel* self = &panel;
   PopupBranding* pb = &b;
-  kit::CloseButton(o, {kit::kScreenWidth / 2, kit::kScreenHeight / 2 + kBoxLift - kBoxSize.y / 2 - 110}, [manager, self, pb] {
-    pb->SetName();
-    pb->Dismiss();
-    manager->Hide(self);
-    manager->Show(manager->panelInGame);
-  });
+  kit::CloseButton(o, {kit::kScreenWidth / 2, kit::kScreenHeight / 2 + kBoxLift - kBoxSize.y / 2 - 110},
+                   [manager, self, pb] {
+                     pb->SetName();
+                     pb->Dismiss();
+                     manager->Hide(self);
+                     manager->Show(manager->panelInGame);
+                   });
 
   std::vector<Panel*> panels = ui.allPanels;
   panels.push_back(&panel);

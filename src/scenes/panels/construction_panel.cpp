@@ -72,21 +72,22 @@ engine::ShapeStyle DarkRow() {
   return style;
 }
 
-
 RoomRow MakeRow(engine::Object& content, const RoomType& room, int index, std::function<void()> onBuild) {
   RoomRow row;
   const float y = -(kRowGap + index * (kRowHeight + kRowGap));
   row.box = &kit::ShapeNode(content, fmt::format("Row{}", room.generatorNo),
                             kit::At({0.5f, 1}, {0, y}, {kRowWidth, kRowHeight}), kit::BoxStyle());
   engine::Object& b = row.box->GetObject();
-  row.tile = &kit::ShapeNode(b, "Tile", kit::At({0, 0.5f}, {22, 0}, {kTile, kTile}), kit::BoxStyle(0x7FD8F0, 0x2F8AC8, 32));
+  row.tile =
+      &kit::ShapeNode(b, "Tile", kit::At({0, 0.5f}, {22, 0}, {kTile, kTile}), kit::BoxStyle(0x7FD8F0, 0x2F8AC8, 32));
   row.tile->SetStyle([] {
     engine::ShapeStyle s = kit::BoxStyle(0x7FD8F0, 0x2F8AC8, 32);
     s.outlineColour = kit::Hex(kit::colour::kInk);
     s.outlineWidth = kit::kLine;
     return s;
   }());
-  row.icon = &kit::Icon(row.tile->GetObject(), "Icon", rooms::IconSprite(room.name), kit::Centre({kTile / 2, kTile / 2}, {kTile - 26, kTile - 26}));
+  row.icon = &kit::Icon(row.tile->GetObject(), "Icon", rooms::IconSprite(room.name),
+                        kit::Centre({kTile / 2, kTile / 2}, {kTile - 26, kTile - 26}));
   const float textLeft = 22 + kTile + 30;
   engine::TextFormat nameFormat = kit::OnCream(kit::type::kHeading);
   nameFormat.align = engine::TextAlign::kLeft;
@@ -99,7 +100,8 @@ RoomRow MakeRow(engine::Object& content, const RoomType& room, int index, std::f
   engine::Shape& chip = kit::ShapeNode(b, "LevelChip", kit::At({0, 0}, {textLeft, 36}, {176, 58}),
                                        kit::PillStyle(0x9C63F5, kLevelChip, 0x5B2BB0, 0));
   row.levelChip = &chip.GetObject();
-  row.levelText = &kit::Label(chip.GetObject(), "Text", "LEVEL 1", kit::Fill({8, 4, 8, 4}), kit::OnColour(kit::type::kCaption, 0x5B2BB0));
+  row.levelText = &kit::Label(chip.GetObject(), "Text", "LEVEL 1", kit::Fill({8, 4, 8, 4}),
+                              kit::OnColour(kit::type::kCaption, 0x5B2BB0));
   engine::TextFormat incomeFormat = kit::OnCream(kit::type::kSecondary);
   incomeFormat.align = engine::TextAlign::kLeft;
   row.income = &kit::Label(b, "Income", "", kit::At({0, 0}, {textLeft + 196, 34}, {300, 62}), incomeFormat,
@@ -108,15 +110,22 @@ RoomRow MakeRow(engine::Object& content, const RoomType& room, int index, std::f
   row.built = &built.GetObject();
   kit::Icon(built.GetObject(), "Tick", "tick", kit::At({0.5f, 1}, {0, -4}, {96, 96}));
   engine::TextFormat builtFormat = kit::OnCream(kit::type::kCaption + 2);
-  kit::Label(built.GetObject(), "Label", "BUILT", kit::At({0.5f, 0}, {0, 2}, {160, 44}), builtFormat, kit::Hex(0x2E8B2E));
-  row.build = kit::TwoLineButton(b, "ButtonBuildRoom", kit::At({1, 0.5f}, {-22, 0}, {320, 150}), Tone::Green, "BUILD", "",
-                                 std::move(onBuild));
+  kit::Label(built.GetObject(), "Label", "BUILT", kit::At({0.5f, 0}, {0, 2}, {160, 44}), builtFormat,
+             kit::Hex(0x2E8B2E));
+  row.build = kit::TwoLineButton(b, "ButtonBuildRoom", kit::At({1, 0.5f}, {-22, 0}, {320, 150}), Tone::Green, "BUILD",
+                                 "", std::move(onBuild));
   // The build button's big line is the price, its small line the word, as the sheet draws it.
   row.price = row.build.label;
-  row.build.caption->Rect().SetAnchors(
-      {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -14}, .sizeDelta = {-40, 44}});
-  row.build.label->Rect().SetAnchors(
-      {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .anchoredPosition = {0, 26}, .sizeDelta = {-36, 74}});
+  row.build.caption->Rect().SetAnchors({.anchorMin = {0, 1},
+                                        .anchorMax = {1, 1},
+                                        .pivot = {0.5f, 1},
+                                        .anchoredPosition = {0, -14},
+                                        .sizeDelta = {-40, 44}});
+  row.build.label->Rect().SetAnchors({.anchorMin = {0, 0},
+                                      .anchorMax = {1, 0},
+                                      .pivot = {0.5f, 0},
+                                      .anchoredPosition = {0, 26},
+                                      .sizeDelta = {-36, 74}});
   row.build.caption->SetText("BUILD");
   row.lock = &kit::Icon(b, "Lock", "padlock", kit::At({1, 0.5f}, {-52, 0}, {100, 100})).GetObject();
   return row;
@@ -180,7 +189,8 @@ void RefreshRows(BuildList& list) {
 void BuildRenovatePage(engine::Object& page, PanelConstruction& c, PrestigeManager* prestige, int levels) {
   engine::RectTransform& starRow = kit::Node(page, "Stars", kit::At({0.5f, 1}, {0, -40}, {600, 100}));
   for (int i = 0; i < levels; ++i) {
-    engine::Text& star = kit::Icon(starRow.GetObject(), "Star" + std::to_string(i), "star", kit::At({0.5f, 0.5f}, {0, 0}, {88, 88}));
+    engine::Text& star =
+        kit::Icon(starRow.GetObject(), "Star" + std::to_string(i), "star", kit::At({0.5f, 0.5f}, {0, 0}, {88, 88}));
     c.stars.push_back(&star.Rect());
   }
   const float boxTop = 170, boxHeight = kPageHeight - boxTop - 30;
@@ -210,35 +220,45 @@ void BuildRenovatePage(engine::Object& page, PanelConstruction& c, PrestigeManag
                                          kit::PillStyle(0x3B2A78, 0x2A1A5C, kit::colour::kInk, 4));
   engine::TextFormat incomeFormat = kit::OnColour(kit::type::kDisplay);
   incomeFormat.lineSpacing = -0.1f;
-  p.textIncomeBonus = &kit::Label(income.GetObject(), "Text", "", kit::Fill({10, 6, 10, 6}), incomeFormat, kit::Hex(kit::colour::kMint));
+  p.textIncomeBonus = &kit::Label(income.GetObject(), "Text", "", kit::Fill({10, 6, 10, 6}), incomeFormat,
+                                  kit::Hex(kit::colour::kMint));
   kit::Label(b, "Opens", "WHAT IT OPENS", kit::At({0.5f, 1}, {0, -470}, {700, 56}), kit::OnCream(kit::type::kSecondary),
              kit::Hex(kit::colour::kSecondary));
   const glm::vec2 tileSize{(kRowWidth - 3 * 36) / 2, 150};
   for (int k = 0; k < 4; ++k) {
     const float x = 36 + (k % 2) * (tileSize.x + 36);
     const float y = -540 - (k / 2) * (tileSize.y + 26);
-    engine::Shape& tile = kit::ShapeNode(b, "Unlock" + std::to_string(k), kit::At({0, 1}, {x, y}, tileSize),
-                                         kit::WellStyle(0.12f, 36));
+    engine::Shape& tile =
+        kit::ShapeNode(b, "Unlock" + std::to_string(k), kit::At({0, 1}, {x, y}, tileSize), kit::WellStyle(0.12f, 36));
     PrestigeManager::BoxPrestige::Tile t;
     t.object = &tile.GetObject();
     t.picture = &kit::Icon(tile.GetObject(), "Picture", "dogs", kit::At({0, 0.5f}, {14, 0}, {118, 118}));
     engine::TextFormat f = kit::OnCream(kit::type::kSecondary);
     f.align = engine::TextAlign::kLeft;
     f.wrap = true;
-    t.text = &kit::Label(tile.GetObject(), "Text", "", kit::Fill({146, 8, 12, 8}), f, kit::Hex(kit::colour::kTextOnCream));
+    t.text =
+        &kit::Label(tile.GetObject(), "Text", "", kit::Fill({146, 8, 12, 8}), f, kit::Hex(kit::colour::kTextOnCream));
     p.unlocks.push_back(t);
   }
-  kit::ButtonParts renovate = kit::TwoLineButton(b, "ButtonRenovate", kit::At({0.5f, 0}, {0, 50}, {640, 180}), Tone::Green,
-                                                 "", "RENOVATE", [prestige] { prestige->AttemptPrestigeUpgradeNoReference(); });
-  renovate.caption->Rect().SetAnchors(
-      {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -18}, .sizeDelta = {-40, 50}});
-  renovate.label->Rect().SetAnchors(
-      {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .anchoredPosition = {0, 30}, .sizeDelta = {-40, 90}});
+  kit::ButtonParts renovate =
+      kit::TwoLineButton(b, "ButtonRenovate", kit::At({0.5f, 0}, {0, 50}, {640, 180}), Tone::Green, "", "RENOVATE",
+                         [prestige] { prestige->AttemptPrestigeUpgradeNoReference(); });
+  renovate.caption->Rect().SetAnchors({.anchorMin = {0, 1},
+                                       .anchorMax = {1, 1},
+                                       .pivot = {0.5f, 1},
+                                       .anchoredPosition = {0, -18},
+                                       .sizeDelta = {-40, 50}});
+  renovate.label->Rect().SetAnchors({.anchorMin = {0, 0},
+                                     .anchorMax = {1, 0},
+                                     .pivot = {0.5f, 0},
+                                     .anchoredPosition = {0, 30},
+                                     .sizeDelta = {-40, 90}});
   renovate.caption->SetText("RENOVATE");
   p.buttonRenovate = renovate.object;
   p.showButtonLocked = [renovate](bool locked) mutable { kit::SetLocked(renovate, Tone::Green, locked); };
   engine::TextFormat hint = kit::OnCream(kit::type::kSecondary);
-  p.textHint = &kit::Label(b, "Hint", "", kit::At({0.5f, 0}, {0, 240}, {760, 60}), hint, kit::Hex(kit::colour::kSecondary));
+  p.textHint =
+      &kit::Label(b, "Hint", "", kit::At({0.5f, 0}, {0, 240}, {760, 60}), hint, kit::Hex(kit::colour::kSecondary));
   p.buttonAnimate = renovate.animate;
   p.textCostUnlock = renovate.label;
   engine::Shape& done = kit::Tag(b, "BoxDone", kit::At({0.5f, 0}, {0, 80}, {600, 120}), "TOP LEVEL REACHED", "star");
@@ -267,21 +287,20 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
   });
 
   PanelConstruction* pc = &c;
-  std::vector<kit::ButtonParts> tabs = kit::Tabs(
-      o, "Tabs", kit::At({0.5f, 1}, {0, -kTabsTop}, {kTabsWidth, kTabsHeight}),
-      {kit::IconMarkup("hammer") + " BUILD", kit::IconMarkup("star") + " RENOVATE"}, 0,
-      [pc](int tab) { pc->SelectTab(static_cast<PanelConstruction::Tab>(tab)); });
+  std::vector<kit::ButtonParts> tabs =
+      kit::Tabs(o, "Tabs", kit::At({0.5f, 1}, {0, -kTabsTop}, {kTabsWidth, kTabsHeight}),
+                {kit::IconMarkup("hammer") + " BUILD", kit::IconMarkup("star") + " RENOVATE"}, 0,
+                [pc](int tab) { pc->SelectTab(static_cast<PanelConstruction::Tab>(tab)); });
   auto tabParts = std::make_shared<std::vector<kit::ButtonParts>>(tabs);
-  c.hooks.showTabLook = [tabParts](int tab) {
-    kit::ShowTabChosen(*tabParts, tab, kTabsHeight);
-  };
+  c.hooks.showTabLook = [tabParts](int tab) { kit::ShowTabChosen(*tabParts, tab, kTabsHeight); };
   o.AddComponent<kit::Bindings>().keepAlive = tabParts;
 
   // The build page: a scrolling list under the tabs.
   engine::RectTransform& build = kit::Node(o, "MenuBuild", kit::Fill({0, H - kPageBottom, 0, kPageTop}));
   c.menuBuild = &build;
   c.groupBuild = &build.GetObject().AddComponent<engine::CanvasGroup>();
-  engine::Shape& frame = kit::Well(build.GetObject(), "Frame", kit::Fill({kit::kSideMargin, 0, kit::kSideMargin, 0}), 0.3f);
+  engine::Shape& frame =
+      kit::Well(build.GetObject(), "Frame", kit::Fill({kit::kSideMargin, 0, kit::kSideMargin, 0}), 0.3f);
   engine::RectTransform& view = kit::Node(frame.GetObject(), "View", kit::Fill({0, 8, 0, 8}));
   view.GetObject().AddComponent<engine::Mask>();
   engine::ShapeStyle clear;

@@ -91,7 +91,10 @@ void WirePrestige(PrestigeManager& p, UIManager& ui, GameManager& hub, Site site
   const std::vector<HotelLevel>* levels = nullptr;
   (void)levels;
   p.uiManager = manager;
-  p.hooks.renovatePageShown = [manager] { return manager->menuRenovation != nullptr && manager->menuRenovation->ActiveInHierarchy() && UIManager::IsOpen(manager->panelConstruction); };
+  p.hooks.renovatePageShown = [manager] {
+    return manager->menuRenovation != nullptr && manager->menuRenovation->ActiveInHierarchy() &&
+           UIManager::IsOpen(manager->panelConstruction);
+  };
   p.hooks.mainScreenOrPopupOpen = [manager] {
     return UIManager::IsActive(manager->panelInGame) || UIManager::IsActive(manager->panelChoice);
   };
@@ -111,7 +114,8 @@ void WirePrestige(PrestigeManager& p, UIManager& ui, GameManager& hub, Site site
   };
   p.hooks.focusOnSite = [site](int) {
     if (CameraController::instance == nullptr) return;
-    CameraController::instance->FocusOnObject(site.root->GetTransform(), glm::vec3(0), true, true, kSiteFocusSeconds, 0, true);
+    CameraController::instance->FocusOnObject(site.root->GetTransform(), glm::vec3(0), true, true, kSiteFocusSeconds, 0,
+                                              true);
   };
   p.hooks.setCameraInput = [](bool enabled) {
     if (CameraController::instance == nullptr) return;
@@ -183,7 +187,8 @@ Progression BuildProgressionPanels(engine::Object& canvasRoot, UIManager& ui, Ga
     };
     camera->routes.hotelSign = [manager, b, camera](engine::Object& hit) {
       b->hooks.focusOnSign = [camera, &hit](bool tutorial) {
-        camera->FocusOnObject(hit.GetTransform(), kSignOffset, !tutorial, false, kSignFocusSeconds, kSignAnchorOffset, true);
+        camera->FocusOnObject(hit.GetTransform(), kSignOffset, !tutorial, false, kSignFocusSeconds, kSignAnchorOffset,
+                              true);
       };
       const bool tutorial = b->hooks.tutorialHasShown && !b->hooks.tutorialHasShown("BRANDING");
       b->FocusOnSign(tutorial);

@@ -34,10 +34,12 @@ void BuildStarRow(engine::Object& panel, PrestigeManager& prestige, int levels) 
     prestige.overlay.renovatingStarGlow = &glow->Rect();
   }
   for (int i = 0; i < levels; ++i) {
-    engine::Text& star = kit::Icon(row.GetObject(), "Star" + std::to_string(i), "star", kit::At({0.5f, 0.5f}, {0, 0}, glm::vec2(kStarSize)));
+    engine::Text& star = kit::Icon(row.GetObject(), "Star" + std::to_string(i), "star",
+                                   kit::At({0.5f, 0.5f}, {0, 0}, glm::vec2(kStarSize)));
     prestige.overlay.renovatingStars.push_back(&star.Rect());
   }
-  kit::Label(panel, "Title", "RENOVATING...", kit::At({0.5f, 1}, {0, -420}, {900, 110}), kit::OnColour(kit::type::kDisplay));
+  kit::Label(panel, "Title", "RENOVATING...", kit::At({0.5f, 1}, {0, -420}, {900, 110}),
+             kit::OnColour(kit::type::kDisplay));
 }
 
 void BuildBanner(engine::Object& canvasRoot, UIManager& ui, PrestigeManager& prestige) {
@@ -46,8 +48,10 @@ void BuildBanner(engine::Object& canvasRoot, UIManager& ui, PrestigeManager& pre
   ui.prestigeBonusOverlay = &group;
   PrestigeManager::Overlay& o = prestige.overlay;
   // Fingers wait while it shows.
-  kit::ShapeNode(root.GetObject(), "Shade", kit::Fill(glm::vec4(-200)), kit::WellStyle(0.45f, 0)).SetRaycastTarget(true);
-  if (engine::Image* rays = kit::SpriteNode(root.GetObject(), "Rays", kit::Centre({W / 2, H / 2 + 120}, {1300, 1300}), "rays")) {
+  kit::ShapeNode(root.GetObject(), "Shade", kit::Fill(glm::vec4(-200)), kit::WellStyle(0.45f, 0))
+      .SetRaycastTarget(true);
+  if (engine::Image* rays =
+          kit::SpriteNode(root.GetObject(), "Rays", kit::Centre({W / 2, H / 2 + 120}, {1300, 1300}), "rays")) {
     rays->SetColor(kit::Hex(0xFFC640, 0.35f));
   }
   engine::Shape& flash = kit::ShapeNode(root.GetObject(), "Flash", kit::Fill(glm::vec4(-200)), kit::WellStyle(0, 0));
@@ -58,19 +62,22 @@ void BuildBanner(engine::Object& canvasRoot, UIManager& ui, PrestigeManager& pre
   o.overlayBackground = &flash;
 
   // The income group: the banner's words.
-  engine::RectTransform& income = kit::Node(root.GetObject(), "GroupIncome", kit::At({0.5f, 0.5f}, {0, 80}, {1000, 700}));
+  engine::RectTransform& income =
+      kit::Node(root.GetObject(), "GroupIncome", kit::At({0.5f, 0.5f}, {0, 80}, {1000, 700}));
   o.overlayGroupIncome = &income;
   engine::TextFormat words = kit::OnColour(kit::type::kTitle);
   words.lineSpacing = -0.05f;
   o.overlayText = &kit::Label(income.GetObject(), "Text", "", kit::Fill(), words);
 
   // The unlock group: the padlock over the box of what opens.
-  engine::RectTransform& unlock = kit::Node(root.GetObject(), "GroupUnlock", kit::At({0.5f, 0.5f}, {1500, 80}, {1000, 900}));
+  engine::RectTransform& unlock =
+      kit::Node(root.GetObject(), "GroupUnlock", kit::At({0.5f, 0.5f}, {1500, 80}, {1000, 900}));
   o.overlayGroupUnlock = &unlock;
   kit::Label(unlock.GetObject(), "Heading", "NOW OPEN!", kit::At({0.5f, 0.5f}, {0, 330}, {900, 110}),
              kit::OnColour(kit::type::kDisplay));
   // The box grows from a strip to its full height about its middle; the padlock rides its top edge.
-  engine::Shape& box = kit::Box(unlock.GetObject(), "Box", kit::At({0.5f, 0.5f}, {0, -170}, {kUnlockBoxWidth, 125}), 48);
+  engine::Shape& box =
+      kit::Box(unlock.GetObject(), "Box", kit::At({0.5f, 0.5f}, {0, -170}, {kUnlockBoxWidth, 125}), 48);
   engine::ShapeStyle boxStyle = box.Style();
   boxStyle.outlineColour = kit::Hex(kit::colour::kInk);
   boxStyle.outlineWidth = kit::kLine;
@@ -88,12 +95,16 @@ void BuildBanner(engine::Object& canvasRoot, UIManager& ui, PrestigeManager& pre
     t.picture = &kit::Icon(tile.GetObject(), "Picture", "dogs", kit::At({0, 0.5f}, {18, 0}, {112, 112}));
     engine::TextFormat f = kit::OnCream(kit::type::kBody);
     f.align = engine::TextAlign::kLeft;
-    t.text = &kit::Label(tile.GetObject(), "Text", "", kit::Fill({160, 8, 20, 8}), f, kit::Hex(kit::colour::kTextOnCream));
+    t.text =
+        &kit::Label(tile.GetObject(), "Text", "", kit::Fill({160, 8, 20, 8}), f, kit::Hex(kit::colour::kTextOnCream));
     o.unlocksOverlay.push_back(t);
     o.unlockGroups.push_back(&tileGroup);
   }
   engine::RectTransform& lock = kit::Node(b, "Lock", kit::At({0.5f, 1}, {0, 90}, {200, 200}));
-  lock.SetAnchors({.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, 10},
+  lock.SetAnchors({.anchorMin = {0.5f, 1},
+                   .anchorMax = {0.5f, 1},
+                   .pivot = {0.5f, 0.5f},
+                   .anchoredPosition = {0, 10},
                    .sizeDelta = {200, 200}});
   engine::Image* glow = kit::SpriteNode(lock.GetObject(), "Glow", kit::Centre({100, 100}, {420, 420}), "glow");
   if (glow != nullptr) {
@@ -109,7 +120,8 @@ void BuildBanner(engine::Object& canvasRoot, UIManager& ui, PrestigeManager& pre
   shackleStyle.faceTop = shackleStyle.faceBottom = kit::Hex(0xC9CED8);
   shackleStyle.outlineColour = kit::Hex(kit::colour::kInk);
   shackleStyle.outlineWidth = 4;
-  engine::Shape& shackle = kit::ShapeNode(lock.GetObject(), "Shackle", kit::At({0.5f, 1}, {0, -50}, {110, 110}), shackleStyle);
+  engine::Shape& shackle =
+      kit::ShapeNode(lock.GetObject(), "Shackle", kit::At({0.5f, 1}, {0, -50}, {110, 110}), shackleStyle);
   o.overlayLockClamp = &shackle.Rect();
   engine::Shape& body = kit::ShapeNode(lock.GetObject(), "Body", kit::At({0.5f, 0}, {0, 10}, {150, 120}),
                                        kit::ButtonStyle(kit::Tone::Gold, 120));
