@@ -20,11 +20,6 @@ namespace {
 constexpr float kChosenScale = 1, kOtherScale = 0.7f, kOtherAlpha = 0.5f;
 constexpr float kFadeInSeconds = 0.5f, kFadeInDelay = 0.2f, kFadeOutSeconds = 0.2f;
 
-std::string LogoMarkup(const std::vector<std::string>& sprites, int index) {
-  if (index < 0 || index >= static_cast<int>(sprites.size())) return {};
-  return "<sprite name=\"" + sprites[index] + "\">";
-}
-
 }  // namespace
 
 void PopupBranding::Prepare() {
@@ -66,6 +61,7 @@ void PopupBranding::ValidateName() {
   // Blanks alone make no name either.
   const bool hasName = !CleanHotelName(typed, "").empty();
   if (buttonDoneName != nullptr) buttonDoneName->SetState(hasName);
+  if (hooks.showDoneLocked) hooks.showDoneLocked(!hasName);
   if (hasName) ApplyBranding();
 }
 
@@ -92,7 +88,7 @@ void PopupBranding::SelectLogo(int logoIndex) {
   const int count = static_cast<int>(hotelLogoSprites.size());
   if (count == 0) return;
   currentLogoIndex = std::clamp(logoIndex, 0, count - 1);
-  if (logo != nullptr) logo->SetText(LogoMarkup(hotelLogoSprites, currentLogoIndex));
+  if (hooks.showLogo) hooks.showLogo(currentLogoIndex);
   for (size_t i = 0; i < hotelLogos.size(); ++i) {
     engine::RectTransform& choice = *hotelLogos[i];
     const bool chosen = static_cast<int>(i) == currentLogoIndex;

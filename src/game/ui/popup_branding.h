@@ -36,14 +36,15 @@ class PopupBranding : public engine::Component {
     std::function<void(const std::string& step)> tutorialShow;
     std::function<void(bool tutorial)> focusOnSign;  // the camera onto the sign
     std::function<void(float size, float seconds, float delay)> zoomCamera;
-    std::function<int(int count)> randomIndex;  // 0 .. count - 1
+    std::function<int(int count)> randomIndex;        // 0 .. count - 1
+    std::function<void(int logoIndex)> showLogo;      // the chosen logo on the overview
+    std::function<void(bool locked)> showDoneLocked;  // DONE's grey look
   };
 
   engine::CanvasGroup* groupEdit = nullptr;
   engine::CanvasGroup* groupLogo = nullptr;
   engine::CanvasGroup* groupName = nullptr;
   engine::Text* nameText = nullptr;
-  engine::Text* logo = nullptr;  // the chosen logo on the overview, an inline sprite
   engine::InputField* nameTextInput = nullptr;
   std::vector<std::string> randomHotelNames;
   engine::RectTransform* hotelLogoGlow = nullptr;

@@ -1,6 +1,8 @@
 // The hotel-branding popup: a cream box under the YOUR HOTEL plaque. Its overview shows the hotel's logo
 // on a gold disc over its name, with EDIT NAME and CHANGE LOGO; the name page a field with a dice and DONE;
 // the logo page the twelve logos, the chosen one glowing, with a dice and DONE.
+#include <memory>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/input_field.h"
@@ -40,7 +42,17 @@ engine::Shape& Disc(engine::Object& parent, std::string name, const kit::Place& 
 
 void BuildOverview(engine::Object& page, PopupBranding& b) {
   engine::Shape& disc = Disc(page, "Logo", kit::At({0.5f, 1}, {0, -80}, {300, 300}));
-  b.logo = &kit::Icon(disc.GetObject(), "Picture", "logo-paw", kit::Centre({150, 156}, {190, 190}));
+  // One picture per logo on the disc; the chosen one shows.
+  auto pictures = std::make_shared<std::vector<engine::Object*>>();
+  for (size_t i = 0; i < b.hotelLogoSprites.size(); ++i) {
+    engine::Image* picture = kit::SpriteNode(disc.GetObject(), "Picture" + std::to_string(i),
+                                             kit::Centre({150, 156}, {200, 200}), b.hotelLogoSprites[i]);
+    if (picture != nullptr) pictures->push_back(&picture->GetObject());
+  }
+  b.hooks.showLogo = [pictures](int index) {
+    for (size_t i = 0; i < pictures->size(); ++i) (*pictures)[i]->SetActive(static_cast<int>(i) == index);
+  };
+  disc.GetObject().AddComponent<kit::Bindings>().keepAlive = pictures;
   engine::Shape& sign = kit::ShapeNode(page, "Sign", kit::At({0.5f, 1}, {0, -430}, {kBoxSize.x - 2 * kInset, 150}),
                                        kit::PillStyle(0x4A2F86, 0x2F1B5C, kit::colour::kInk, 5));
   engine::TextFormat name = kit::OnColour(kit::type::kTitle);
@@ -69,11 +81,16 @@ void BuildNamePage(engine::Object& page, PopupBranding& b) {
   auto& keep = page.AddComponent<kit::Bindings>();
   keep.subscriptions.push_back(field.onValueChanged.Subscribe([pb](const std::string&) { pb->ValidateName(); }));
   keep.subscriptions.push_back(field.onEndEdit.Subscribe([pb](const std::string&) { pb->SetName(); }));
+  // A small clear button at the field's right end empties it (and so locks DONE until a name is typed).
+  engine::InputField* fieldPtr = &field;
+  kit::RoundButton(
+      page, "ButtonClearName", {kInset + fieldWidth - 56, kBoxSize.y - 60 - 260}, 72, Tone::Grey, "close", {},
+      [fieldPtr] { fieldPtr->SetText(""); }, 0.5f);
   kit::RoundButton(page, "ButtonRandomName", {kBoxSize.x - kInset - 60, kBoxSize.y - 60 - 260}, 124, Tone::Gold, "quiz",
                    {}, [pb] { pb->RandomizeName(); });
   engine::TextFormat hint = kit::OnCream(kit::type::kCaption);
-  kit::Label(page, "Hint", "Up to 25 letters. Tap the dice for an idea!", kit::At({0.5f, 1}, {0, -350}, {800, 60}),
-             hint, kit::Hex(kit::colour::kSecondary));
+  kit::Label(page, "Hint", "Up to 25 letters, or tap ? for an idea", kit::At({0.5f, 1}, {0, -350}, {800, 60}), hint,
+             kit::Hex(kit::colour::kSecondary));
   kit::ButtonParts done = kit::ToneButton(
       page, "ButtonDoneName", kit::At({0.5f, 0}, {0, 52}, {kBoxSize.x - 2 * kInset, 132}), Tone::Green, "DONE", [pb] {
         pb->SetName();
@@ -81,6 +98,7 @@ void BuildNamePage(engine::Object& page, PopupBranding& b) {
       });
   done.animate->lockable = true;
   b.buttonDoneName = done.animate;
+  b.hooks.showDoneLocked = [done](bool locked) mutable { kit::SetLocked(done, Tone::Green, locked); };
 }
 
 void BuildLogoPage(engine::Object& page, PopupBranding& b, int logos) {
@@ -98,16 +116,22 @@ void BuildLogoPage(engine::Object& page, PopupBranding& b, int logos) {
   }
   for (int i = 0; i < logos; ++i) {
     const glm::vec2 at{kLogoStep * (i % kLogoColumns + 0.5f), -kLogoStep * (i / kLogoColumns + 0.5f)};
-    kit::ButtonParts choice = kit::RoundButton(
-        grid.GetObject(), "Logo" + std::to_string(i), {0, 0}, kLogoSize, Tone::Cream, b.hotelLogoSprites[i], {},
-        [pb, i] { pb->SelectLogo(i); }, 0.62f);
-    auto* rect = engine::RectOf(*choice.object);
-    rect->SetAnchors({.anchorMin = {0, 1},
-                      .anchorMax = {0, 1},
-                      .pivot = {0.5f, 0.5f},
-                      .anchoredPosition = at,
-                      .sizeDelta = rect->SizeDelta()});
-    choice.object->AddComponent<engine::CanvasGroup>();
+    // A disc with the logo, and a clear button over the whole cell for the finger.
+    engine::RectTransform& cell = kit::Node(grid.GetObject(), "LogoCell" + std::to_string(i), kit::Fill());
+    cell.SetAnchors({.anchorMin = {0, 1},
+                     .anchorMax = {0, 1},
+                     .pivot = {0.5f, 0.5f},
+                     .anchoredPosition = at,
+                     .sizeDelta = glm::vec2(kLogoSize)});
+    cell.GetObject().AddComponent<engine::CanvasGroup>();
+    engine::ShapeStyle disc = kit::ButtonStyle(Tone::Cream, kLogoSize);
+    disc.radius = engine::ShapeStyle::kPill;
+    kit::ShapeNode(cell.GetObject(), "Disc", kit::Fill(), disc);
+    kit::SpriteNode(cell.GetObject(), "Picture",
+                    kit::Centre({kLogoSize / 2, kLogoSize / 2 + 4}, glm::vec2(kLogoSize * 0.68f)),
+                    b.hotelLogoSprites[i]);
+    kit::IconButton(cell.GetObject(), "Logo" + std::to_string(i), kit::Fill(), "", {}, [pb, i] { pb->SelectLogo(i); });
+    engine::RectTransform* rect = &cell;
     b.hotelLogos.push_back(rect);
   }
   const float half = (kBoxSize.x - 2 * kInset - 28) / 2;

@@ -50,6 +50,7 @@ void BuildSignTap(engine::Scene& scene) {
   engine::Object& sign = scene.CreateObject("Hotel Sign");
   sign.GetTransform().SetPosition(kSignPosition);
   sign.GetTransform().SetLocalEulerAngles({0, kSignHeading, 0});
+  sign.SetLayer(CameraController::kLayerWorld);
   auto& tap = sign.AddComponent<engine::BoxCollider>();
   tap.size = kSignTapSize;
   tap.center = {0, kSignTapSize.y / 2, 0};
@@ -62,6 +63,7 @@ Site BuildSite(engine::Scene& scene) {
   plot.AddComponent<rooms::PropModel>("props/construction-site.prop");
   site.outline = &scene.CreateObject("Construction Outline", site.root);
   site.outline->AddComponent<rooms::PropModel>("props/construction-outline.prop");
+  site.root->SetLayer(CameraController::kLayerWorld);
   auto& tap = site.root->AddComponent<engine::BoxCollider>();
   tap.size = {kSiteSize.x, kSiteTapHeight, kSiteSize.y};
   tap.center = {0, kSiteTapHeight / 2, 0};
