@@ -43,6 +43,7 @@ constexpr float kRowWidth = W - 2 * kit::kSideMargin - 40;
 constexpr float kRowHeight = 196, kRowGap = 22;
 constexpr float kTile = 150;
 constexpr uint32_t kLevelChip = 0x8A4FE8;
+constexpr float kStarRowScale = 1.8f;
 
 // One row of the build list and what its states change.
 struct RoomRow {
@@ -187,10 +188,12 @@ void RefreshRows(BuildList& list) {
 
 // The renovate page: the stars over the level box.
 void BuildRenovatePage(engine::Object& page, PanelConstruction& c, PrestigeManager* prestige, int levels) {
-  engine::RectTransform& starRow = kit::Node(page, "Stars", kit::At({0.5f, 1}, {0, -40}, {600, 100}));
+  // The row is laid out at 56 apart and drawn larger, so the stars read at the panel's size.
+  engine::RectTransform& starRow = kit::Node(page, "Stars", kit::At({0.5f, 1}, {0, -40}, {360, 60}));
+  starRow.SetLocalScale(glm::vec3(kStarRowScale));
   for (int i = 0; i < levels; ++i) {
     engine::Text& star =
-        kit::Icon(starRow.GetObject(), "Star" + std::to_string(i), "star", kit::At({0.5f, 0.5f}, {0, 0}, {88, 88}));
+        kit::Icon(starRow.GetObject(), "Star" + std::to_string(i), "star", kit::At({0.5f, 0.5f}, {0, 0}, {50, 50}));
     c.stars.push_back(&star.Rect());
   }
   const float boxTop = 170, boxHeight = kPageHeight - boxTop - 30;

@@ -182,6 +182,13 @@ Progression BuildProgressionPanels(engine::Object& canvasRoot, UIManager& ui, Ga
   PanelConstruction* c = &construction;
   auto& start = canvasRoot.AddComponent<ProgressionStart>();
   start.onStart = [manager, c, b] {
+    // A room built from the list closes the panel: the main screen and the new room are the player's. (The
+    // rooms' bindings are set after the interface is built, so this waits for the first frame.)
+    Generator::bindings.closeConstruction = [manager] {
+      if (!UIManager::IsOpen(manager->panelConstruction)) return;
+      manager->Hide(manager->panelConstruction);
+      manager->Show(manager->panelInGame);
+    };
     CameraController* camera = CameraController::instance;
     if (camera == nullptr) return;
     camera->routes.construction = [manager, c](engine::Object&) {
