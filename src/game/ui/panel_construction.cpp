@@ -101,7 +101,7 @@ void PanelConstruction::HandleGesture(engine::Touch::FingerList fingers) {
   const engine::Finger& finger = *fingers[0];
   if (!finger.set) return;
   const SwipeChoice choice =
-      ConstructionSwipe(static_cast<int>(fingers.size()), static_cast<float>(finger.age), finger.ScaledSwipeDelta().x);
+      ConstructionSwipe(static_cast<int>(fingers.size()), static_cast<float>(finger.age), finger.SwipeScreenDelta().x);
   const bool buildShown = menuBuild != nullptr && menuBuild->GetObject().ActiveSelf() && selected_ == Tab::Build;
   const bool renovateShown =
       menuRenovate != nullptr && menuRenovate->GetObject().ActiveSelf() && selected_ == Tab::Renovate;
