@@ -25,7 +25,7 @@
 namespace paw {
 namespace {
 
-constexpr float kHighlightFrom = 0.1f, kGlowFrom = 0.25f, kHighlightTo = 0.5f, kHighlightSeconds = 0.75f;
+constexpr float kHighlightFrom = 0.1f, kHighlightTo = 0.5f, kHighlightSeconds = 0.75f;
 
 std::vector<RoomProgress> RoomsProgress() {
   std::vector<RoomProgress> rooms;
@@ -210,7 +210,6 @@ void PrestigeManager::SetPrestigeMenuBox() {
       highlight->GetObject().SetActive(false);
     }
   }
-  (void)kGlowFrom;
   const Generator* last = nullptr;
   for (const Generator* room : Generator::generators) {
     if (room->generatorPrestige == c) last = room;

@@ -88,10 +88,8 @@ void OpenConstruction(UIManager& ui, PanelConstruction& c, PanelConstruction::Ta
   c.Prepare(tab);
 }
 
-void WirePrestige(PrestigeManager& p, UIManager& ui, GameManager& hub, Site site) {
+void WirePrestige(PrestigeManager& p, UIManager& ui, Site site) {
   UIManager* manager = &ui;
-  const std::vector<HotelLevel>* levels = nullptr;
-  (void)levels;
   p.uiManager = manager;
   p.hooks.renovatePageShown = [manager] {
     return manager->menuRenovation != nullptr && manager->menuRenovation->ActiveInHierarchy() &&
@@ -110,7 +108,8 @@ void WirePrestige(PrestigeManager& p, UIManager& ui, GameManager& hub, Site site
     if (levelIndex < 0 || levelIndex >= self->LevelCount()) return;
     const auto& at = self->prestigeSetups[levelIndex].level.position;
     site.root->GetTransform().SetPosition({at[0], at[1], at[2]});
-    const bool next = levelIndex >= self->GetCurrentPrestige() - 0 && levelIndex == self->GetCurrentPrestige();
+    // Only the next level's site stands (its index is the current level's number).
+    const bool next = levelIndex == self->GetCurrentPrestige();
     site.root->SetActive(next && ready);
     site.outline->SetActive(next && ready);
   };
@@ -145,7 +144,6 @@ void WirePrestige(PrestigeManager& p, UIManager& ui, GameManager& hub, Site site
         *music, [music] { return music->Volume(); }, [music](float v) { music->SetVolume(v); }, to, seconds)
         .Unscaled();
   };
-  (void)hub;
 }
 
 }  // namespace
@@ -163,7 +161,7 @@ Progression BuildProgressionPanels(engine::Object& canvasRoot, UIManager& ui, Ga
 
   Site site = BuildSite(canvasRoot.GetScene());
   BuildSignTap(canvasRoot.GetScene());
-  WirePrestige(prestige, ui, hub, site);
+  WirePrestige(prestige, ui, site);
   PrestigeManager* p = &prestige;
   hub.hooks.checkPrestigeAvailability = [p] { p->CheckPrestigeAvailability(); };
 
