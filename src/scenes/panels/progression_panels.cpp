@@ -143,7 +143,8 @@ SignLabels& BuildSignLabels(engine::Object& canvasRoot, engine::Transform& sign,
   }
   for (int i = 0; i < levels; ++i) {
     engine::RectTransform& star = point("SignStar" + std::to_string(i), glm::vec2(kStarWidth * kUnitsPerBoardUnit));
-    kit::Icon(star.GetObject(), "Star", "star", kit::Fill());
+    const float starSize = kStarWidth * kUnitsPerBoardUnit;
+    kit::Icon(star.GetObject(), "Star", "star", kit::Centre(glm::vec2(starSize / 2), glm::vec2(starSize)));
     labels.stars.push_back(&star);
   }
   return labels;
