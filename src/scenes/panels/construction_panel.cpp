@@ -4,7 +4,9 @@
 // the next level's box: its name, income factor, what it opens and the RENOVATE button with its price).
 #include <fmt/format.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
@@ -66,6 +68,23 @@ struct BuildList {
   GameManager* hub = nullptr;
 };
 
+// "#rrggbb" as 0xRRGGBB, or `fallback` when it is not one.
+uint32_t HexOf(const std::string& text, uint32_t fallback) {
+  if (text.size() != 7 || text[0] != '#') return fallback;
+  uint32_t value = 0;
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    if (c >= '0' && c <= '9') {
+      value = value * 16 + static_cast<uint32_t>(c - '0');
+    } else if (c >= 'a' && c <= 'f') {
+      value = value * 16 + static_cast<uint32_t>(c - 'a' + 10);
+    } else {
+      return fallback;
+    }
+  }
+  return value;
+}
+
 engine::ShapeStyle DarkRow() {
   engine::ShapeStyle style = kit::WellStyle(0.35f, 40);
   style.outlineColour = kit::Hex(0x9DB7FF, 0.45f);
@@ -81,8 +100,10 @@ RoomRow MakeRow(engine::Object& content, const RoomType& room, int index, std::f
   engine::Object& b = row.box->GetObject();
   row.tile =
       &kit::ShapeNode(b, "Tile", kit::At({0, 0.5f}, {22, 0}, {kTile, kTile}), kit::BoxStyle(0x7FD8F0, 0x2F8AC8, 32));
-  row.tile->SetStyle([] {
-    engine::ShapeStyle s = kit::BoxStyle(0x7FD8F0, 0x2F8AC8, 32);
+  row.tile->SetStyle([&room] {
+    // The room's own colours, as its upgrade popup shows them.
+    engine::ShapeStyle s =
+        kit::BoxStyle(HexOf(room.popupGradientColor1, 0x7FD8F0), HexOf(room.popupGradientColor2, 0x2F8AC8), 32);
     s.outlineColour = kit::Hex(kit::colour::kInk);
     s.outlineWidth = kit::kLine;
     return s;
