@@ -11,6 +11,7 @@
 
 #include "prop_catalogue.h"
 #include "props.h"
+#include "stage_props.h"
 
 namespace bake {
 
@@ -221,7 +222,7 @@ void Grounds(Kit& k) {
   k.Mat({-37.4f, -7.1f}, {2.6f, 1.3f}, .3f, 8, kBerry);
   k.At(-34.4f, -7.1f, -90, [&] { EntranceArch(k); });
   k.Mat((kExitPath.lo + kExitPath.hi) * .5f, (kExitPath.hi - kExitPath.lo) * .5f, .2f, 4, kCream);
-  k.At(-36.3f, 8.6f, -45, [&] { k.Within(Stretch(vec3(.88f)), [&] { HotelSign(k); }); });
+  k.At(-36.3f, 8.6f, -45, [&] { k.Within(Stretch(vec3(.88f)), [&] { BrandedSign(k); }); });
   k.At(-36.1f, 0, 90, [&] { FlowerBed(k, {3.4f, .85f}); }), k.At(-36.1f, -26, 90, [&] { FlowerBed(k, {4, .85f}); });
   k.At(-27.5f, 7.5f, 0, [&] { FlowerBed(k, {4, .85f}); });
   k.At(-39, -.2f, 90, [&] { Hedge(k, 7); }), k.At(-39, -28, 90, [&] { Hedge(k, 17); });

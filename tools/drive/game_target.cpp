@@ -92,6 +92,8 @@ json GameTarget::State() {
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
     state["missionsClaimed"] = paw::Cache::LoadIntList("MissionsClaimed");
+    state["hotelName"] = paw::Cache::LoadString("HotelName", "PAWTALLOW");
+    state["hotelLogo"] = paw::Cache::LoadInt("HotelLogo", 0);
     // What a return after time away earned, waiting for the welcome back to pay it.
     state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
     json rooms = json::array();

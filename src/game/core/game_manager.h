@@ -136,6 +136,9 @@ class GameManager : public engine::Component {
     std::function<void(int index, float seconds)> fadeGeneratorIndicatorIn;
     // Once a second: the missions' completion test, which also switches the mission button's look.
     std::function<void()> checkMissions;
+    // The hotel levels' check after every change, before the multiplier is derived: the renovation site and
+    // the reached levels' income factor (prestigeBoost).
+    std::function<void()> checkPrestigeAvailability;
   };
 
   // The bonuses collected since the app started or the last claim that spent them (a mission's goal);

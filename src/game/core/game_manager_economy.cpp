@@ -120,6 +120,7 @@ float GameManager::GetGlobalMultiplier() const {
 }
 
 void GameManager::Refresh() {
+  if (hooks.checkPrestigeAvailability) hooks.checkPrestigeAvailability();
   economy.multiplierGlobal = GetGlobalMultiplier();
   // The rooms' rates are computed with the multiplier just derived.
   economy.totalIncomeRate = hooks.roomsIncomeRate ? hooks.roomsIncomeRate() : Ombrix();

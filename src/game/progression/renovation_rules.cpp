@@ -42,4 +42,42 @@ float RenovationProgress(const Ombrix& cash, const Ombrix& price) {
   return static_cast<float>(mantissas) * scale;
 }
 
+bool RenovationTargetValid(int level, int levelCount) { return level >= 1 && level <= levelCount; }
+
+std::vector<bool> LevelsReachedAfter(int level, int levelCount) {
+  std::vector<bool> reached(static_cast<size_t>(std::max(levelCount, 0)));
+  for (int i = 0; i < levelCount; ++i) reached[i] = i < level;
+  return reached;
+}
+
+int BuildTargetIndex(std::span<const RoomProgress> rooms) {
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    if (!rooms[i].unlocked) return static_cast<int>(i);
+  }
+  return rooms.empty() ? 0 : static_cast<int>(rooms.size()) - 1;
+}
+
+float BuildListScroll(int targetIndex, float contentHeight, float viewportHeight, int roomCount) {
+  constexpr int kRowsShownAtTop = 5;
+  if (targetIndex < kRowsShownAtTop || roomCount <= 0) return 0;
+  const float share = static_cast<float>(targetIndex + 1) / static_cast<float>(roomCount);
+  return std::max(0.0f, share * (contentHeight - viewportHeight));
+}
+
+int RenovateTabStarCount(int currentLevel, int levelCount) { return std::clamp(currentLevel + 1, 1, levelCount); }
+
+float RenovateTabStarX(int index, int count) { return 56.0f * index - 28.0f * (count - 1); }
+float SequenceOldStarX(int index, int level) { return 110.0f * index - (55.0f * level - 110.0f); }
+float SequenceNewStarX(int level) { return 55.0f * level - 55.0f; }
+float SignStarOffset(int index, int count) { return 0.4f * index - 0.2f * (count - 1); }
+
+SwipeChoice ConstructionSwipe(int fingerCount, float ageSeconds, float deltaX) {
+  constexpr float kShortest = 0.1f, kLongest = 0.5f, kSpeed = 1350;
+  if (fingerCount != 1 || ageSeconds <= kShortest || ageSeconds >= kLongest) return SwipeChoice::None;
+  const float speed = deltaX / ageSeconds;
+  if (speed > kSpeed) return SwipeChoice::Build;
+  if (speed < -kSpeed) return SwipeChoice::Renovate;
+  return SwipeChoice::None;
+}
+
 }  // namespace paw

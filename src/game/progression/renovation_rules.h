@@ -29,4 +29,31 @@ bool RenovationSiteReady(std::span<const RoomProgress> rooms, int currentLevel);
 // cash ÷ price as the sign's meter shows it (the meter clamps it to 0.1..1).
 float RenovationProgress(const Ombrix& cash, const Ombrix& price);
 
+// A renovation may only go to a level that exists (1 .. levelCount); any other target does nothing.
+bool RenovationTargetValid(int level, int levelCount);
+// Which levels stand reached after a renovation to `level`: every level up to it, none above, so that a
+// renovation downward locks the higher levels and the scene and the save agree.
+std::vector<bool> LevelsReachedAfter(int level, int levelCount);
+
+// The build list's target: the first room not built, or the last room when all are built (0 when none).
+int BuildTargetIndex(std::span<const RoomProgress> rooms);
+// The build list's scroll offset in canvas units: none while the target is among the first five rows,
+// else a share of the scrollable height that grows with the target's place.
+float BuildListScroll(int targetIndex, float contentHeight, float viewportHeight, int roomCount);
+
+// The stars of the renovate tab: the reached levels and the next one, at most every level.
+int RenovateTabStarCount(int currentLevel, int levelCount);
+// Centred rows: the renovate tab's stars (56 apart), the sequence's row before and after it gains the new
+// level's star (110 apart), and the sign's stars along its face (0.4 world units apart).
+float RenovateTabStarX(int index, int count);
+float SequenceOldStarX(int index, int level);
+float SequenceNewStarX(int level);
+float SignStarOffset(int index, int count);
+
+// A quick horizontal swipe over the construction panel: one finger held more than 0.1 s and less than
+// 0.5 s; faster than 1350 screen pixels a second to the right chooses the build tab, to the left the
+// renovate tab.
+enum class SwipeChoice { None, Build, Renovate };
+SwipeChoice ConstructionSwipe(int fingerCount, float ageSeconds, float deltaX);
+
 }  // namespace paw

@@ -31,6 +31,7 @@
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
 #include "scenes/scenes.h"
@@ -170,6 +171,10 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                        context.services, context.touch, context.setFrameRate});
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   UIManager* manager = &ui;
+  panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
+  PanelConstruction* construction = levels.construction;
+  kit::Bind(*screen.build.object, screen.build.button->onClick,
+            [manager, construction] { panels::OpenConstructionBuild(*manager, *construction); });
   if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
   hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
   kit::Bind(*screen.settings.object, screen.settings.button->onClick, [manager] {

@@ -510,6 +510,13 @@ std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Pl
   return *tabs;
 }
 
+void ShowTabChosen(const std::vector<ButtonParts>& tabs, int selected, float height) {
+  for (size_t j = 0; j < tabs.size(); ++j) {
+    ButtonParts tab = tabs[j];  // its pointers, restyled
+    StyleTab(tab, static_cast<int>(j) == selected, height);
+  }
+}
+
 ButtonParts TwoLineButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string title,
                           std::string subline, std::function<void()> onClick) {
   ButtonParts parts =

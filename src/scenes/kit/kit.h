@@ -195,6 +195,9 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
                               const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect);
 
+// Moves the gold to a tab without a click (a swipe chose it); `height` is the well's.
+void ShowTabChosen(const std::vector<ButtonParts>& tabs, int selected, float height);
+
 struct BarParts {
   ProgressBar* bar = nullptr;
   engine::Shape* fill = nullptr;

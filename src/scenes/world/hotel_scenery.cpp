@@ -102,6 +102,15 @@ HotelScenery::HotelScenery(std::filesystem::path folder, const GameManager* hub)
 void HotelScenery::Start() {
   followedPrestige_ = hub_ ? hub_->economy.currentPrestige : 1;
   if (shownLevel_ == 0) ShowLevel(HotelLevelFor(followedPrestige_));
+  const int next = shownLevel_ + 1;
+  if (shownLevel_ > 0 && next <= kHotelLevels) {
+    try {
+      readAhead_ = ReadHotelLevel(folder_, next);
+      readAheadLevel_ = next;
+    } catch (const std::exception& failure) {
+      spdlog::warn("the hotel's level {} cannot be read ahead: {}", next, failure.what());
+    }
+  }
 }
 
 void HotelScenery::Update(float) {
@@ -113,6 +122,16 @@ void HotelScenery::Update(float) {
 }
 
 void HotelScenery::ShowLevel(int level) {
+  if (level == readAheadLevel_) {
+    pending_ = std::move(readAhead_);
+    readAhead_ = {};
+    readAheadLevel_ = 0;
+    lamps_ = pending_.lamps;
+    shownLevel_ = level;
+    uploadPending_ = true;
+    Changed();
+    return;
+  }
   try {
     pending_ = ReadHotelLevel(folder_, level);
   } catch (const std::exception& failure) {

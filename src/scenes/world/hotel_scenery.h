@@ -61,6 +61,10 @@ class HotelScenery : public engine::WorldLayer {
   int shownLevel_ = 0;
   int followedPrestige_ = 0;
   HotelLevelMeshes pending_;  // read, not yet uploaded
+  // The next level's pieces, read ahead while the scene loads, so that a renovation's frame does not wait
+  // for the disk (0 when none is held).
+  HotelLevelMeshes readAhead_;
+  int readAheadLevel_ = 0;
   bool uploadPending_ = false;
   engine::SceneryBatch ground_, props_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;

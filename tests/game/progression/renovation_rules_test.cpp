@@ -43,5 +43,64 @@ TEST(RenovationRulesTest, ProgressComparesAmountsAcrossPowers) {
   EXPECT_FLOAT_EQ(RenovationProgress(Ombrix(3.0, 5), Ombrix(1.5, 5)), 2);
 }
 
+TEST(RenovationRulesTest, OnlyExistingLevelsAreTargetsAndADownwardRenovationLocksTheHigherOnes) {
+  for (int level : {0, -1, 7, 100}) EXPECT_FALSE(RenovationTargetValid(level, 6)) << level;
+  for (int level = 1; level <= 6; ++level) EXPECT_TRUE(RenovationTargetValid(level, 6));
+  EXPECT_EQ(LevelsReachedAfter(4, 6), (std::vector<bool>{true, true, true, true, false, false}));
+  EXPECT_EQ(LevelsReachedAfter(2, 6), (std::vector<bool>{true, true, false, false, false, false}));
+}
+
+TEST(RenovationRulesTest, TheBuildListScrollsToTheFirstRoomStillToBuild) {
+  std::vector<RoomProgress> rooms(10, {1, true});
+  EXPECT_EQ(BuildTargetIndex(rooms), 9);  // all built: the last room
+  rooms[6].unlocked = rooms[8].unlocked = false;
+  EXPECT_EQ(BuildTargetIndex(rooms), 6);
+  EXPECT_EQ(BuildTargetIndex({}), 0);
+  // Content 2200 tall in a 1200 viewport: the first five rows need no scroll.
+  for (int target = 0; target < 5; ++target) EXPECT_FLOAT_EQ(BuildListScroll(target, 2200, 1200, 10), 0);
+  EXPECT_FLOAT_EQ(BuildListScroll(6, 2200, 1200, 10), 700);
+  EXPECT_FLOAT_EQ(BuildListScroll(9, 2200, 1200, 10), 1000);
+  EXPECT_FLOAT_EQ(BuildListScroll(9, 800, 1200, 10), 0);  // a list shorter than its view stays put
+}
+
+TEST(RenovationRulesTest, StarRowsAreCentred) {
+  // The renovate tab: the reached levels and the next one, all six at the top.
+  EXPECT_EQ(RenovateTabStarCount(1, 6), 2);
+  EXPECT_EQ(RenovateTabStarCount(6, 6), 6);
+  EXPECT_FLOAT_EQ(RenovateTabStarX(0, 2), -28);
+  EXPECT_FLOAT_EQ(RenovateTabStarX(1, 2), 28);
+  // The sequence at level 2: one old star slides from 0 to -55, the new one lands at +55.
+  EXPECT_FLOAT_EQ(SequenceOldStarX(0, 2), 0);
+  EXPECT_FLOAT_EQ(SequenceNewStarX(2), 55);
+  for (int level = 2; level <= 6; ++level) {
+    const float oldFirst = SequenceOldStarX(0, level) - 55;
+    EXPECT_FLOAT_EQ(oldFirst, -SequenceNewStarX(level)) << level;  // the new row is centred
+  }
+  // The sign at level 3: -0.4, 0 and +0.4.
+  EXPECT_FLOAT_EQ(SignStarOffset(0, 3), -0.4f);
+  EXPECT_FLOAT_EQ(SignStarOffset(1, 3), 0);
+  EXPECT_FLOAT_EQ(SignStarOffset(2, 3), 0.4f);
+}
+
+TEST(RenovationRulesTest, OnlyAQuickOneFingerSwipeSwitchesTabs) {
+  struct Case {
+    int fingers;
+    float age, deltaX;
+    SwipeChoice expected;
+  };
+  const Case cases[] = {
+      {1, 0.3f, 600, SwipeChoice::Build},      // 2000 a second to the right
+      {1, 0.3f, -600, SwipeChoice::Renovate},  // to the left
+      {1, 0.3f, 300, SwipeChoice::None},       // 1000 a second: too slow
+      {2, 0.3f, 600, SwipeChoice::None},       // two fingers
+      {1, 0.5f, 1000, SwipeChoice::None},      // held 0.5 s
+      {1, 0.1f, 400, SwipeChoice::None},       // 0.1 s or less
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConstructionSwipe(c.fingers, c.age, c.deltaX), c.expected)
+        << c.fingers << " " << c.age << " " << c.deltaX;
+  }
+}
+
 }  // namespace
 }  // namespace paw

@@ -1,0 +1,121 @@
+#include "game/progression/prestige_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/cache.h"
+#include "game/core/remote_config.h"
+#include "game/world/room_fixture.h"
+
+namespace paw {
+namespace {
+
+// Three rooms: 1 and 2 on level 1, room 3 on level 2; level 2 costs 10,000 and level 3 a million.
+class PrestigeManagerTest : public testing::RoomTest {
+ protected:
+  PrestigeManager& Start(int savedLevel, Ombrix cash) {
+    for (int i = 0; i < 6; ++i) {
+      tables.levels[i].number = i + 1;
+      tables.levels[i].costUnlock = i == 0 ? Ombrix(0) : Ombrix(10'000) * std::pow(100.0, i - 1);
+    }
+    Cache::SaveInt("Prestige", savedLevel);
+    for (int number = 1; number <= 3; ++number) AddRoom(number).generatorPrestige = number < 3 ? 1 : 2;
+    GameManager& hub = WakeRooms();
+    hub.economy.currentPrestige = savedLevel;
+    hub.SetCash(cash);
+    prestige = &hubObject->AddComponent<PrestigeManager>(hub, tables);
+    hub.hooks.checkPrestigeAvailability = [this] { prestige->CheckPrestigeAvailability(); };
+    Frames(1);
+    return *prestige;
+  }
+  void BuildAll() {
+    for (Generator* room : Generator::generators) room->unlocked = true;
+  }
+  GameManager& Hub() { return *GameManager::instance; }
+
+  PrestigeManager* prestige = nullptr;
+};
+
+TEST_F(PrestigeManagerTest, ARenovationResetsTheRoomsLeaves500AndRaisesTheIncomeFactor) {
+  PrestigeManager& p = Start(1, Ombrix(50'000));
+  BuildAll();
+  EXPECT_TRUE(p.SiteReady());
+  EXPECT_EQ(Hub().economy.prestigeBoost, 1);
+  p.AttemptPrestigeUpgradeNoReference();
+  // A second tap at once finds 500 left, below the price: one renovation, one payment.
+  p.AttemptPrestigeUpgradeNoReference();
+  EXPECT_EQ(p.GetCurrentPrestige(), 2);
+  EXPECT_EQ(Hub().economy.currentPrestige, 2);
+  EXPECT_EQ(Cache::LoadInt("Prestige", 0), 2);
+  EXPECT_TRUE(Hub().economy.cash == Ombrix(500));
+  EXPECT_EQ(Hub().economy.prestigeBoost, 50);
+  for (const Generator* room : Generator::generators) EXPECT_FALSE(room->unlocked) << room->generatorNo;
+  const std::vector<std::string> designs = Designs();
+  EXPECT_EQ(std::count(designs.begin(), designs.end(), "Prestige:Prestige2"), 1);
+  EXPECT_EQ(std::count(gameServices.calls.begin(), gameServices.calls.end(), "unlock achievementPrestige2"), 1);
+  // The sequence runs its 13.5 s and ends.
+  EXPECT_TRUE(p.routine);
+  RunFor(14);
+  EXPECT_FALSE(world->Routines().IsRunning(p.routine));
+}
+
+TEST_F(PrestigeManagerTest, ASoftResetKeepsTheRooms) {
+  RemoteConfig::resetOnRenovation = 0;
+  PrestigeManager& p = Start(1, Ombrix(50'000));
+  BuildAll();
+  p.AttemptPrestigeUpgrade(2);
+  EXPECT_EQ(p.GetCurrentPrestige(), 2);
+  EXPECT_TRUE(Hub().economy.cash == Ombrix(500));
+  for (const Generator* room : Generator::generators) EXPECT_TRUE(room->unlocked);
+}
+
+TEST_F(PrestigeManagerTest, ShortCashOrAnUnbuiltLastRoomChangeNothing) {
+  PrestigeManager& p = Start(1, Ombrix(9'999));
+  BuildAll();
+  p.AttemptPrestigeUpgradeNoReference();
+  EXPECT_EQ(p.GetCurrentPrestige(), 1);
+  EXPECT_TRUE(Hub().economy.cash == Ombrix(9'999));
+  // The last listed room of level 1 unbuilt: not ready, even with the cash.
+  Hub().SetCash(Ombrix(50'000));
+  Generator::generators[1]->unlocked = false;
+  EXPECT_FALSE(p.SiteReady());
+}
+
+TEST_F(PrestigeManagerTest, ALevelOutsideOneToSixDoesNothing) {
+  PrestigeManager& p = Start(3, Ombrix(50'000));
+  BuildAll();
+  for (int level : {0, -2, 7, 70}) {
+    p.BeginPrestige(level);
+    p.AttemptPrestigeUpgrade(level);
+    EXPECT_EQ(p.GetCurrentPrestige(), 3) << level;
+    EXPECT_EQ(Cache::LoadInt("Prestige", 0), 3) << level;
+    EXPECT_TRUE(Hub().economy.cash == Ombrix(50'000)) << level;
+    EXPECT_TRUE(Generator::generators[0]->unlocked) << level;
+  }
+}
+
+TEST_F(PrestigeManagerTest, ARenovationDownwardLocksTheLevelsAbove) {
+  PrestigeManager& p = Start(1, Ombrix(50'000));
+  p.BeginPrestige(5);
+  EXPECT_EQ(p.GetCurrentPrestige(), 5);
+  p.BeginPrestige(2);
+  EXPECT_EQ(p.GetCurrentPrestige(), 2);
+  EXPECT_EQ(Cache::LoadInt("Prestige", 0), 2);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.prestigeSetups[i].unlocked, i < 2) << i;
+  // Room 3 belongs to level 2: it stands in the hotel again; nothing above level 2 is counted.
+  EXPECT_TRUE(Generator::generators[2]->GetObject().ActiveSelf());
+  EXPECT_EQ(Hub().economy.prestigeBoost, 50);
+}
+
+TEST_F(PrestigeManagerTest, TheLoadMarksEveryLevelUpToTheSavedOne) {
+  PrestigeManager& p = Start(3, Ombrix(50'000));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.prestigeSetups[i].unlocked, i < 3) << i;
+  EXPECT_EQ(Hub().economy.prestigeBoost, 2'500);
+  // Room 3 (level 2) stands; nothing is hidden at level 3.
+  for (const Generator* room : Generator::generators) EXPECT_TRUE(room->GetObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace paw
