@@ -37,6 +37,7 @@ void GameManager::Awake() {
   instance = this;
   LoadSaveGame();
   lifecycle.everySecond = StartRoutine(EverySecond(), engine::RoutineLife::kKeepOnDisable);
+  StartInstantRewardTimers();
   Refresh();
 }
 

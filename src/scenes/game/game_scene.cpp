@@ -174,9 +174,10 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   BindTutorial(ui, hub);
   hub.uiManager = &ui;
   hud::BindToHub(screen, hub);
+  hud::BindRewards(screen, hub, ui, adapters.GetComponent<AdsManager>());
   panels::BuildPanels(root, ui,
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
-                       context.services, context.touch, context.setFrameRate});
+                       context.services, context.touch, context.setFrameRate, context.tables});
   UIManager* manager = &ui;
   if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
   hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
