@@ -169,8 +169,7 @@ void GameManager::HideInstantGuestButton(bool watchedAd) {
 
 void GameManager::HideInstantCompleteButton(bool watchedAd) {
   HideInstantButton(rewards.complete);
-  RestartTimer(InstantReward::Complete,
-               ReArmSeconds(InstantReward::Complete, watchedAd, RemoteConfig::adTimerNoAds));
+  RestartTimer(InstantReward::Complete, ReArmSeconds(InstantReward::Complete, watchedAd, RemoteConfig::adTimerNoAds));
   RearrangeAdInstantButtons();
 }
 

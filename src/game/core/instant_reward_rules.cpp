@@ -51,18 +51,16 @@ InstantButtonHeights ArrangeInstantButtons(bool cashShown, bool guestsShown) {
 int ReArmSeconds(InstantReward reward, bool watchedAd, int adTimerNoAds) {
   if (watchedAd) return kWatchedReArm;
   switch (reward) {
-    case InstantReward::Guests:
-      return adTimerNoAds + kGuestsExtraReArm;
-    case InstantReward::Complete:
-      return adTimerNoAds + kCompleteExtraReArm;
-    case InstantReward::Cash:
-      break;
+    case InstantReward::Guests: return adTimerNoAds + kGuestsExtraReArm;
+    case InstantReward::Complete: return adTimerNoAds + kCompleteExtraReArm;
+    case InstantReward::Cash: break;
   }
   return adTimerNoAds;
 }
 
 Ombrix InstantCashAmount(const Ombrix& incomePerSecond, float randomFactor, float rewardFactor) {
-  return incomePerSecond * static_cast<double>(kInstantCashSeconds) * static_cast<double>(randomFactor) * static_cast<double>(rewardFactor);
+  return incomePerSecond * static_cast<double>(kInstantCashSeconds) * static_cast<double>(randomFactor) *
+         static_cast<double>(rewardFactor);
 }
 
 Ombrix DividendAmount(const Ombrix& incomePerSecond, float randomFactor) {
@@ -80,8 +78,6 @@ SpeedBoostNow SpeedBoostAt(sys_seconds expiry, sys_seconds now) {
   return state;
 }
 
-sys_seconds AddSpeedBoostTime(sys_seconds expiry, sys_seconds now) {
-  return std::max(expiry, now) + kSpeedBoostGrant;
-}
+sys_seconds AddSpeedBoostTime(sys_seconds expiry, sys_seconds now) { return std::max(expiry, now) + kSpeedBoostGrant; }
 
 }  // namespace paw

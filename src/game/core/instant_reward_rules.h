@@ -49,8 +49,8 @@ Ombrix DividendAmount(const Ombrix& incomePerSecond, float randomFactor);
 struct SpeedBoostNow {
   std::chrono::seconds remaining{0};
   float factor = 1;
-  std::string text;     // "EXPIRED" under a second, else the time left
-  float meter = 0;      // the time left over the 5 minutes of one grant
+  std::string text;      // "EXPIRED" under a second, else the time left
+  float meter = 0;       // the time left over the 5 minutes of one grant
   bool running = false;  // a second or more left: the banner shows
 };
 SpeedBoostNow SpeedBoostAt(std::chrono::sys_seconds expiry, std::chrono::sys_seconds now);

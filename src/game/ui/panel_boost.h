@@ -28,10 +28,10 @@ class ProgressBar;
 
 // What the ladder shows for a reached tier count t (scene-free).
 struct BoostLadderTier {
-  bool reached = false;     // lit
-  bool textShown = false;   // the highest reached tier and those above show their multiplier
-  bool glowShown = false;   // on the highest reached tier only
-  bool pulses = false;      // the next tier
+  bool reached = false;    // lit
+  bool textShown = false;  // the highest reached tier and those above show their multiplier
+  bool glowShown = false;  // on the highest reached tier only
+  bool pulses = false;     // the next tier
 };
 struct BoostLadder {
   std::vector<BoostLadderTier> tiers;

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/progression/daily_reward_rules.h"
@@ -53,6 +54,7 @@ void PanelDailyReward::Show() {
       engine::KillTweens(*tile.ribbon);
       tile.ribbon->SetAlpha(1);
     }
+    if (tile.ribbonText != nullptr) tile.ribbonText->SetText(c ? "TOMORROW" : "TODAY");
     if (tile.unlockOverlay != nullptr) tile.unlockOverlay->SetActive(i < d - 1);
     if (i > 0) {
       if (tile.groupHidden != nullptr) tile.groupHidden->SetActive(i > d - 1);
@@ -71,12 +73,9 @@ void PanelDailyReward::Show() {
       popImage->SetAlpha(1);
       ButtonAnimate* claim = buttonClaimAnimate;
       engine::Fade(*popImage, 0, kRingSeconds).Ease(engine::Ease::OutCubic).Loops(-1);
-      engine::Scale(*popRT, kRingScale, kRingSeconds)
-          .Ease(engine::Ease::OutCubic)
-          .Loops(-1)
-          .OnStepComplete([claim] {
-            if (claim != nullptr) claim->Pop();
-          });
+      engine::Scale(*popRT, kRingScale, kRingSeconds).Ease(engine::Ease::OutCubic).Loops(-1).OnStepComplete([claim] {
+        if (claim != nullptr) claim->Pop();
+      });
     }
   }
   for (engine::RectTransform* f : {overlayTodayRT, overlayTomorrowRT}) {

@@ -17,6 +17,7 @@ class CanvasGroup;
 class Graphic;
 class Object;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace paw {
@@ -36,6 +37,7 @@ class PanelDailyReward : public engine::Component {
     engine::Object* unlockOverlay = nullptr;
     bool hasCard = true;
     engine::CanvasGroup* ribbon = nullptr;  // optional
+    engine::Text* ribbonText = nullptr;     // optional: "TODAY" on the day to claim, "TOMORROW" after
     engine::Object* groupHidden = nullptr;
     engine::Object* groupRevealed = nullptr;
     engine::Object* sheen = nullptr;

@@ -23,6 +23,7 @@
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/camera_controller.h"
 #include "game/world/room_rules.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
@@ -30,6 +31,7 @@
 #include "scenes/panels/panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/world/dividend_coin.h"
 #include "scenes/world/hotel_world.h"
 #include "scenes/world/rooms.h"
 
@@ -205,6 +207,9 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   AddInterface(scene, context, hub, audio, adapters);
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
   BuildHotelWorld(scene, context, hubObject);
+  if (auto* camera = hubObject.GetComponent<CameraController>()) {
+    BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
+  }
 }
 
 }  // namespace paw::scenes

@@ -50,8 +50,10 @@ void BindClaim(const Claim& claim, AdsManager* ads, UIManager& ui) {
     ads->ShowRewardedAd(placement);
   });
   if (ads == nullptr) return;
-  auto& bindings = tab.GetComponent<kit::Bindings>() ? *tab.GetComponent<kit::Bindings>() : tab.AddComponent<kit::Bindings>();
-  bindings.subscriptions.push_back(ads->onRewarded.Subscribe([button](const std::string&) { button->SetInteractable(true); }));
+  auto& bindings =
+      tab.GetComponent<kit::Bindings>() ? *tab.GetComponent<kit::Bindings>() : tab.AddComponent<kit::Bindings>();
+  bindings.subscriptions.push_back(
+      ads->onRewarded.Subscribe([button](const std::string&) { button->SetInteractable(true); }));
   bindings.subscriptions.push_back(ads->onShowFailed.Subscribe([button] { button->SetInteractable(true); }));
 }
 
@@ -63,15 +65,19 @@ GameManager::InstantRewards::Button TabView(const kit::ButtonParts& tab) {
 
 // The banner of a running speed boost: a bolt, the time left and its meter, on the SPEED tab's place.
 engine::RectTransform& BuildSpeedBanner(engine::Object& hud, GameManager& hub) {
-  engine::Shape& banner = kit::ShapeNode(hud, "SpeedBoostBanner",
-                                         kit::At({1, 1}, {kTabOverhang, -kCompleteFromTop}, kTabSize),
-                                         kit::ButtonStyle(Tone::Purple, kTabSize.y));
+  engine::Shape& banner =
+      kit::ShapeNode(hud, "SpeedBoostBanner", kit::At({1, 1}, {kTabOverhang, -kCompleteFromTop}, kTabSize),
+                     kit::ButtonStyle(Tone::Purple, kTabSize.y));
   engine::Object& o = banner.GetObject();
-  kit::Icon(o, "Icon", "bolt", kit::Centre({58, 76}, {78, 78}));
-  engine::Text& time = kit::Label(o, "Time", "5m 0s", kit::At({0, 1}, {96, -20}, {96, 56}),
-                                  kit::OnColour(kit::type::kCaption, kit::ColoursOf(Tone::Purple).line),
-                                  kit::Hex(kit::colour::kSun));
-  kit::BarParts meter = kit::Bar(o, "Meter", kit::At({0, 0}, {22, 18}, {160, 26}), Tone::Gold);
+  // Only the part left of the overhang shows.
+  const float shown = kTabSize.x - kTabOverhang;
+  kit::Icon(o, "Icon", "bolt", kit::Centre({shown / 2, 86}, {66, 66}));
+  engine::Text& time =
+      kit::Label(o, "Time", "5m 0s", kit::At({0, 0}, {10, 32}, {shown - 20, 40}),
+                 kit::OnColour(kit::type::kCaption, kit::ColoursOf(Tone::Purple).line), kit::Hex(kit::colour::kSun));
+  kit::BarParts meter = kit::Bar(o, "Meter", kit::At({0, 0}, {16, 12}, {shown - 32, 20}), Tone::Gold);
+  meter.bar->timeText = nullptr;  // the time stands above the thin meter
+  if (meter.label != nullptr) meter.label->GetObject().SetActive(false);
   hub.rewards.speedBoostBottomText = &time;
   hub.rewards.speedBoostTimeMeter = meter.bar;
   o.SetActive(false);
@@ -120,8 +126,8 @@ void BindRewards(const MainScreen& screen, GameManager& hub, UIManager& ui, AdsM
     style.radius = engine::ShapeStyle::kPill;
     face->SetStyle(style);
     chip->SetText(active ? GameManager::JoinStrings("x", h->economy.marketingBoost) : "x2");
-    caption->SetText(active ? Extensions::ToStringShort(std::chrono::duration_cast<std::chrono::milliseconds>(remaining))
-                            : "BOOST");
+    caption->SetText(
+        active ? Extensions::ToStringShort(std::chrono::duration_cast<std::chrono::milliseconds>(remaining)) : "BOOST");
     constexpr std::chrono::seconds kPopUnder{10};
     if (active && remaining < kPopUnder && animate != nullptr) animate->Pop();
     (void)manager;

@@ -49,15 +49,17 @@ PanelBoost::Multiplier BuildTier(engine::Object& ladder, int i, float rate, int 
                                          kit::PillStyle(0xFFFFFF, 0xFFFFFF, kit::colour::kInk, 3));
     tier.imageConnection = &link;
   }
-  engine::RectTransform& column = kit::Node(ladder, "Tier" + std::to_string(i), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0},
-                                                                                 {x, kColumnFloor}, {kColumnWidth, height}});
+  engine::RectTransform& column =
+      kit::Node(ladder, "Tier" + std::to_string(i),
+                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {x, kColumnFloor}, {kColumnWidth, height}});
   tier.objectRT = &column;
   kit::Well(column.GetObject(), "Well", kit::Fill(), 0.6f);
   engine::ShapeStyle fill = kit::PillStyle(0xFFFFFF, 0xFFFFFF, kit::colour::kInk, 4);
   tier.imageFill = &kit::ShapeNode(column.GetObject(), "Fill", kit::Fill({6, 6, 6, 6}), fill);
   kit::Icon(column.GetObject(), "Icon", "cash", kit::At({0.5f, 0}, {0, 14}, {56, 56}));
-  tier.textMultiplier = &kit::Label(column.GetObject(), "Rate", GameManager::JoinStrings("x", rate),
-                                    kit::At({0.5f, 1}, {0, -16}, {kColumnWidth, 56}), kit::OnColour(kit::type::kHeading - 10));
+  tier.textMultiplier =
+      &kit::Label(column.GetObject(), "Rate", GameManager::JoinStrings("x", rate),
+                  kit::At({0.5f, 1}, {0, -16}, {kColumnWidth, 56}), kit::OnColour(kit::type::kHeading - 10));
   return tier;
 }
 
@@ -71,14 +73,17 @@ void BuildLadder(engine::Object& box, PanelBoost& boost, const BoostTable& table
   marker.radius = 30;
   marker.faceTop = kit::Hex(kLive, 0.35f);
   marker.faceBottom = kit::Hex(kGold, 0.15f);
-  engine::Shape& mark = kit::ShapeNode(ladder, "Marker", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, -25}, {125, 225}}, marker);
+  engine::Shape& mark =
+      kit::ShapeNode(ladder, "Marker", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, -25}, {125, 225}}, marker);
   boost.indicatorActiveRT = &mark.Rect();
   const int count = static_cast<int>(table.multiplierTiers.size());
-  for (int i = 0; i < count; ++i) boost.multiplierTiers.push_back(BuildTier(ladder, i, table.multiplierTiers[i].rate, count));
+  for (int i = 0; i < count; ++i)
+    boost.multiplierTiers.push_back(BuildTier(ladder, i, table.multiplierTiers[i].rate, count));
   // The burst over the pulsing tier.
   engine::ShapeStyle ring = kit::PillStyle(0xFFFFFF, 0xFFFFFF, kLive, 6);
   ring.faceTop = ring.faceBottom = glm::vec4(0);
-  engine::Shape& pop = kit::ShapeNode(ladder, "Pop", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, kColumnFloor}, {kColumnWidth, 110}}, ring);
+  engine::Shape& pop = kit::ShapeNode(
+      ladder, "Pop", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, kColumnFloor}, {kColumnWidth, 110}}, ring);
   pop.SetEnabled(false);
   boost.pop = &pop.Rect();
   boost.popImage = &pop;
@@ -113,8 +118,8 @@ PanelBoost& BuildBoostPanel(engine::Object& canvasRoot, UIManager& ui, const Rew
   engine::Shape& box = kit::Box(o, "Box", kit::Centre(FromTop(W / 2, kBoxCentreFromTop), kBoxSize), 56);
   boost.mainBoxRT = &box.Rect();
   engine::Object& b = box.GetObject();
-  kit::Label(b, "Heading", "Advertise your hotel", kit::At({0.5f, 1}, {0, -40}, {900, 70}), kit::OnCream(kit::type::kHeading),
-             kit::Hex(kit::colour::kTextOnCream));
+  kit::Label(b, "Heading", "Advertise your hotel", kit::At({0.5f, 1}, {0, -40}, {900, 70}),
+             kit::OnCream(kit::type::kHeading), kit::Hex(kit::colour::kTextOnCream));
   engine::TextFormat body = kit::OnCream(kit::type::kSecondary);
   body.wrap = true;
   engine::Text& line = kit::Label(b, "Body",
@@ -131,21 +136,23 @@ PanelBoost& BuildBoostPanel(engine::Object& canvasRoot, UIManager& ui, const Rew
   boost.objectsNonAdditive.push_back(&x2.GetObject());
 
   kit::BarParts additive = kit::Bar(b, "TimeAdditive", kit::At({0.5f, 0}, {0, 200}, {820, 64}), Tone::Gold, "EXPIRED");
-  kit::BarParts nonAdditive = kit::Bar(b, "TimeNonAdditive", kit::At({0.5f, 0}, {0, 200}, {820, 64}), Tone::Gold, "EXPIRED");
+  kit::BarParts nonAdditive =
+      kit::Bar(b, "TimeNonAdditive", kit::At({0.5f, 0}, {0, 200}, {820, 64}), Tone::Gold, "EXPIRED");
   boost.timeMeterAdditive = additive.bar;
   boost.timeMeterNonAdditive = nonAdditive.bar;
   boost.objectsAdditive.push_back(&additive.bar->GetObject());
   boost.objectsNonAdditive.push_back(&nonAdditive.bar->GetObject());
 
   PanelBoost* p = &boost;
-  kit::ButtonParts video = kit::ToneButton(b, "ButtonVideo", kit::At({0.5f, 0}, {0, 44}, {560, 132}), Tone::Green,
-                                           "Get <sprite name=cash> x2", [p] { p->ShowAd(); }, kit::type::kButton + 6);
+  kit::ButtonParts video = kit::ToneButton(
+      b, "ButtonVideo", kit::At({0.5f, 0}, {0, 44}, {560, 132}), Tone::Green, "Get <sprite name=cash> x2",
+      [p] { p->ShowAd(); }, kit::type::kButton + 6);
   kit::Badge(*video.object, "AD", Tone::Purple, 64);
   boost.buttonDescriptionTexts.push_back(video.label);
   boost.buttonAnimateScripts.push_back(video.animate);
-  ui.rewardButtonGroups.push_back({std::string(table.marketingBoostIsAdditive ? PanelBoost::kAdditivePlacement
-                                                                             : PanelBoost::kNonAdditivePlacement),
-                                   1, video.object});
+  ui.rewardButtonGroups.push_back(
+      {std::string(table.marketingBoostIsAdditive ? PanelBoost::kAdditivePlacement : PanelBoost::kNonAdditivePlacement),
+       1, video.object});
   for (engine::Object* part : boost.objectsAdditive) {
     if (part != nullptr) part->SetActive(table.marketingBoostIsAdditive);
   }
@@ -164,24 +171,31 @@ PanelBoost& BuildBoostPanel(engine::Object& canvasRoot, UIManager& ui, const Rew
     hub->hooks.refreshMarketingBoostViews = [hudViews, hub, p] {
       if (hudViews) hudViews();
       const float remaining = static_cast<float>(hub->boosts.marketingBoostTimeRemaining.count());
-      const std::string text = remaining > 0 ? Extensions::ToStringShort(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                   hub->boosts.marketingBoostTimeRemaining))
-                                             : "EXPIRED";
+      const std::string text = remaining > 0
+                                   ? Extensions::ToStringShort(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         hub->boosts.marketingBoostTimeRemaining))
+                                   : "EXPIRED";
       if (p->marketingBoostIsAdditive) {
         p->timeMeterAdditive->SetProgress(text, remaining / kAdditiveFull);
       } else {
         p->timeMeterNonAdditive->SetProgress(text, remaining / kNonAdditiveFull);
       }
     };
-    hub->hooks.marketingBoostGranted = [manager, self, p] {
+    hub->hooks.marketingBoostGranted = [hub, manager, self, p] {
       if (UIManager::IsOpen(self)) p->Prepare();
       if (BonusOverlay* banner = manager->bonusOverlay) {
-        banner->Show(p->marketingBoostIsAdditive ? banner->bonusMarketingBoostAdditive : banner->bonusMarketingBoost, 1);
+        if (p->marketingBoostIsAdditive) {
+          banner->Show(banner->bonusMarketingBoostAdditive,
+                       GameManager::JoinStrings("INCOME x", hub->economy.marketingBoost), 1);
+        } else {
+          banner->Show(banner->bonusMarketingBoost, 1);
+        }
       }
     };
   }
   boost.hooks.storedTier = [] { return Cache::LoadInt(kTierKey, 0); };
-  if (ads != nullptr) boost.hooks.showRewardedAd = [ads](const std::string& placement) { ads->ShowRewardedAd(placement); };
+  if (ads != nullptr)
+    boost.hooks.showRewardedAd = [ads](const std::string& placement) { ads->ShowRewardedAd(placement); };
   boost.hooks.sound = [](int index, float volume) {
     if (AudioManager::instance != nullptr) AudioManager::instance->SoundWithIndex(index, volume);
   };

@@ -49,14 +49,10 @@ struct DayLook {
 DayLook LookOf(const RewardElement& day, int dayNumber, const GameTables& tables) {
   if (dayNumber == 1) return {"card-pack", "STARTER PACK"};
   switch (day.cardType) {
-    case CardType::Gem:
-      return {"gem", GameManager::JoinStrings(kDayGems, " GEMS")};
-    case CardType::Cash:
-      return {"cash-pile", "CASH"};
-    case CardType::Ticket:
-      return {"ticket", "TICKET"};
-    default:
-      break;
+    case CardType::Gem: return {"gem", GameManager::JoinStrings(kDayGems, " GEMS")};
+    case CardType::Cash: return {"cash-pile", "CASH"};
+    case CardType::Ticket: return {"ticket", "TICKET"};
+    default: break;
   }
   for (const BreedType& breed : tables.types) {
     if (breed.cardID == day.cardID) return {"dogs", breed.name};
@@ -75,7 +71,8 @@ PanelDailyReward::RewardElement BuildTile(engine::Object& grid, int i, glm::vec2
   engine::Object& o = box.GetObject();
   const bool wide = size.x > kTileSize.x;
   const float iconSize = wide ? 150 : 140;
-  const glm::vec2 iconCentre = wide ? glm::vec2(size.x / 2 - 170, size.y / 2 - 24) : glm::vec2(size.x / 2, size.y / 2 - 6);
+  const glm::vec2 iconCentre =
+      wide ? glm::vec2(size.x / 2 - 170, size.y / 2 - 24) : glm::vec2(size.x / 2, size.y / 2 - 6);
   const DayLook look = LookOf(day, i + 1, tables);
   // The concealed face: a wrapped gift.
   engine::RectTransform& hidden = kit::Node(o, "Hidden", kit::Fill());
@@ -100,8 +97,9 @@ PanelDailyReward::RewardElement BuildTile(engine::Object& grid, int i, glm::vec2
   engine::Shape& sheen = kit::ShapeNode(o, "Sheen", kit::At({0, 1}, {26, -70}, {60, 18}), glint);
   tile.sheen = &sheen.GetObject();
   // The ribbon over the day to claim.
-  engine::Shape& ribbon = kit::Tag(o, "Ribbon", kit::At({0.5f, 0}, {0, -22}, {190, 56}), "TODAY");
+  engine::Shape& ribbon = kit::Tag(o, "Ribbon", kit::At({0.5f, 0}, {0, -22}, {220, 56}), "TODAY");
   tile.ribbon = &ribbon.GetObject().AddComponent<engine::CanvasGroup>();
+  tile.ribbonText = ribbon.GetObject().GetComponentInChildren<engine::Text>(true);
   // A claimed day: dimmed under a green tick.
   engine::Shape& done = kit::ShapeNode(o, "Claimed", kit::Fill(), kit::BoxStyle(0xEDFFD2, 0xB4F08A, 40));
   done.SetAlpha(0.7f);
@@ -180,24 +178,28 @@ PanelDailyReward& BuildDailyRewardPanel(engine::Object& canvasRoot, UIManager& u
     const bool last = i == tiles - 1 && tiles % 3 == 1;
     const float rowY = row == 0 ? kFirstRowFromTop : row == 1 ? kSecondRowFromTop : kLastRowFromTop;
     const float x = W / 2 + (static_cast<float>(i % 3) - 1) * (kTileSize.x + kTileGap);
-    calendar.rewardElements.push_back(BuildTile(grid, i, FromTop(last ? W / 2 : x, rowY), last ? kLastTileSize : kTileSize,
+    calendar.rewardElements.push_back(BuildTile(grid, i, FromTop(last ? W / 2 : x, rowY),
+                                                last ? kLastTileSize : kTileSize,
                                                 tables.rewardElements[static_cast<size_t>(i)], tables));
   }
   engine::RectTransform& star = kit::Node(grid, "Stars", kit::Centre({0, 0}, kTileSize));
   kit::Icon(star.GetObject(), "Star", "star", kit::At({1, 1}, {24, 24}, {72, 72}));
   kit::Icon(star.GetObject(), "Star2", "star", kit::At({0, 0}, {-18, -10}, {48, 48}));
   calendar.starAnimationRT = &star;
-  engine::Shape& flash = kit::ShapeNode(grid, "Reveal", kit::Centre({0, 0}, kTileSize), kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 44));
+  engine::Shape& flash =
+      kit::ShapeNode(grid, "Reveal", kit::Centre({0, 0}, kTileSize), kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 44));
   calendar.overlayRevealCG = &flash.GetObject().AddComponent<engine::CanvasGroup>();
   flash.GetObject().SetActive(false);
 
   PanelDailyReward* p = &calendar;
-  kit::ButtonParts claim = kit::ToneButton(o, "ButtonClaim", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}),
-                                           Tone::Green, "CLAIM", [p] { p->ClaimReward(); }, kit::type::kButton + 16);
+  kit::ButtonParts claim = kit::ToneButton(
+      o, "ButtonClaim", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Green, "CLAIM",
+      [p] { p->ClaimReward(); }, kit::type::kButton + 16);
   calendar.buttonClaimCG = &claim.object->AddComponent<engine::CanvasGroup>();
   calendar.buttonClaimAnimate = claim.animate;
-  kit::ButtonParts next = kit::ToneButton(o, "ButtonContinue", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}),
-                                          Tone::Blue, "CONTINUE", [p] { p->PressContinue(); }, kit::type::kButton + 16);
+  kit::ButtonParts next = kit::ToneButton(
+      o, "ButtonContinue", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Blue, "CONTINUE",
+      [p] { p->PressContinue(); }, kit::type::kButton + 16);
   calendar.buttonContinueCG = &next.object->AddComponent<engine::CanvasGroup>();
 
   calendar.hooks.cardTypeOf = [&tables](CardType type) -> const CardTypeClass* {
