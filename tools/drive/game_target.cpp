@@ -15,6 +15,8 @@
 #include "game/services/loading_screen.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
+#include "game/world/client.h"
+#include "game/world/client_manager.h"
 #include "game/world/generator.h"
 
 namespace drive {
@@ -106,6 +108,20 @@ json GameTarget::State() {
     state["settings"] = {{"volumeSound", std::lround(audio->volumeSound * paw::AudioManager::kVolumeLevels)},
                          {"volumeMusic", std::lround(audio->volumeMusic * paw::AudioManager::kVolumeLevels)},
                          {"vibration", audio->vibrationEnabled}};
+  }
+  if (const paw::ClientManager* guests = paw::ClientManager::instance) {
+    json list = json::array();
+    for (const paw::Client* guest : guests->clientPool) {
+      if (!guest->GetObject().ActiveSelf()) continue;
+      const glm::vec3 at = guest->Position();
+      list.push_back({{"name", guest->dog.profile.name},
+                      {"breed", guest->dog.type},
+                      {"status", guest->status},
+                      {"x", at.x},
+                      {"z", at.z}});
+    }
+    state["guests"] = list;
+    state["pickupQueue"] = guests->pickup.clientsToPickup.size();  // guests waiting at the kerb to go home
   }
   return state;
 }

@@ -10,7 +10,6 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene.h"
-#include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
@@ -24,7 +23,8 @@
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
-#include "game/world/room_rules.h"
+#include "game/world/client_manager.h"
+#include "game/world/generator.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
@@ -32,7 +32,10 @@
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/dividend_coin.h"
+#include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
+#include "scenes/world/room_flash.h"
+#include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
 
 namespace paw::scenes {
@@ -116,25 +119,6 @@ void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
   tile.SetRaycastTarget(false);
 }
 
-// Until the rooms stand in the scene, the income comes from their saved states by the rooms' own rules:
-// each built room's output per use over the seconds of a use.
-void IncomeFromSavedRooms(GameManager& hub, const GameTables& tables) {
-  hub.hooks.roomsIncomeRate = [&hub, &tables] {
-    Ombrix total;
-    if (Cache::instance == nullptr) return total;
-    const auto& states = Cache::instance->generatorStates;
-    const size_t rooms = std::min(states.size(), tables.rooms.size());
-    for (size_t i = 0; i < rooms; ++i) {
-      const Cache::GeneratorState& state = states[i];
-      if (!state.unlocked) continue;
-      const RoomType& room = tables.rooms[i];
-      Ombrix output = ProductionOutput(room, hub.economy.multiplierGlobal, state.level, state.stack);
-      total = total + ProductionRate(output, TimespanAfterLoad(room, state.time));
-    }
-    return total;
-  };
-}
-
 // The tutorial's progress as the interface asks for it: the steps shown and whether the first-time
 // tutorial is done, as the hub loaded them.
 void BindTutorial(UIManager& ui, const GameManager& hub) {
@@ -192,6 +176,24 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   return ui;
 }
 
+// The instant guests reward asks the guests and the open slots, and brings ordinary guests at the default
+// spawn. The bus's drive to the kerb is left to the road traffic, once it has one.
+void BindInstantGuests(GameManager& hub) {
+  hub.hooks.guestConditions = [] {
+    GuestConditions now;
+    if (const ClientManager* guests = ClientManager::instance) {
+      now.clientRatio = guests->clientRatio;
+      now.clientCount = guests->clientCountCurrent;
+      now.clientCapacity = guests->clientCapacityCurrent;
+    }
+    now.usableSlots = static_cast<int>(Generator::generatorItemsAvailable.size());
+    return now;
+  };
+  hub.hooks.createClient = [] {
+    if (ClientManager::instance != nullptr) ClientManager::instance->CreateClient();
+  };
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
@@ -200,16 +202,19 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
 
   engine::Object& hubObject = scene.CreateObject("GameManager");
   GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
-  IncomeFromSavedRooms(hub, *context.tables);
 
   AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
-  AddInterface(scene, context, hub, audio, adapters);
-  rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
+  UIManager& ui = AddInterface(scene, context, hub, audio, adapters);
+  const rooms::Rooms built = rooms::BuildRooms(scene, context);  // after the interface, which takes the popup
+  AddRoomFlashes(scene, built.generators);
   BuildHotelWorld(scene, context, hubObject);
+  BuildGuests(scene, context);
   if (auto* camera = hubObject.GetComponent<CameraController>()) {
+    BindRoomTaps(*camera, hub, &ui);
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
   }
+  BindInstantGuests(hub);
 }
 
 }  // namespace paw::scenes

@@ -1,0 +1,299 @@
+#include "scenes/world/guests.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/model/animation_file.h"
+#include "engine/model/binary_io.h"
+#include "engine/model/model_file.h"
+#include "engine/model/nav_input_file.h"
+#include "engine/nav/nav_crowd.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/core/game_manager.h"
+#include "game/presentation/audio_manager.h"
+#include "game/tables/game_tables.h"
+#include "game/world/camera_controller.h"
+#include "game/world/client.h"
+#include "game/world/client_manager.h"
+#include "game/world/generator.h"
+#include "scenes/scenes.h"
+#include "scenes/world/guests_view.h"
+
+namespace paw::scenes {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCopiesPerCoat = 3;  // one a card milestone
+// The box a finger finds a dog by, in the dog's own space (an adult is about 2.6 units long).
+constexpr glm::vec3 kTapBoxCentre{0, 0.7f, 0}, kTapBoxSize{1.2f, 1.4f, 2.6f};
+constexpr int kLevelCount = 6;
+constexpr float kFocusDistance = 100;  // the camera's focus lies this far ahead of it
+constexpr float kStrokeVibration = 0.1f, kStrokeVibrationSeconds = 0.35f;
+// The pool's water, where dogs swim.
+constexpr glm::vec3 kPoolWater{-5, 0, -50};
+constexpr float kPoolWaterWidth = 10, kPoolWaterDepth = 12;
+
+// The dogs' animator states and the baked clips they play.
+struct StateClip {
+  const char* state;
+  const char* clip;
+  const char* next = "";
+};
+constexpr StateClip kStates[] = {
+    {"Idle", "idle"},
+    {"Walk", "walk"},
+    {"Run", "run"},
+    {"Swim", "swim"},
+    {"Stroke", "stroke", "Stroking"},
+    {"Stroking", "stroking"},
+    {"Speak", "speak"},
+    {"Jump", "jump", "Idle"},
+    {"Spin", "spinLeft", "Idle"},
+    {"UseReception", "receptionUse", "UseReceptionLoop"},
+    {"UseReceptionLoop", "receptionLoop"},
+    {"UseRestaurant", "restaurantUse", "UseRestaurantLoop"},
+    {"UseRestaurantLoop", "restaurantLoop"},
+    {"UsePlayroom", "playroomUse", "UsePlayroomLoop"},
+    {"UsePlayroomLoop", "playroomLoop"},
+    {"UseBaths", "bathsUse", "UseBathsLoop"},
+    {"UseBathsLoop", "bathsLoop"},
+    {"UseBedrooms", "bedroomsUse", "UseBedroomsLoop"},
+    {"UseBedroomsLoop", "bedroomsLoop"},
+    {"UseBallPit", "ballPitUse", "UseBallPitLoop"},
+    {"UseBallPitLoop", "ballPitLoop"},
+    {"UsePool", "poolUse", "UsePoolLoop"},
+    {"UsePoolLoop", "poolLoop"},
+    {"UsePuzzleRoom", "puzzleUse", "UsePuzzleRoomLoop"},
+    {"UsePuzzleRoomLoop", "puzzleLoop"},
+    {"UseGym", "gymUse", "UseGymLoop"},
+    {"UseGymLoop", "gymLoop"},
+    {"UseGardenTrail", "gardenUse", "UseGardenTrailLoop"},
+    {"UseGardenTrailLoop", "gardenLoop"},
+};
+
+// One breed's baked clips and the controller every dog of the breed shares.
+struct BreedMotion {
+  engine::AnimationSet clips;
+  std::unique_ptr<engine::AnimatorController> controller;
+  float walkSpeed = 0, runSpeed = 0;  // world units a second at animator speed 1
+};
+
+std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string& model) {
+  auto motion = std::make_unique<BreedMotion>();
+  try {
+    motion->clips = engine::ReadAnimations((dogs / (model + ".anim")).string());
+    const engine::Model shape = engine::ReadModel((dogs / (model + ".dog")).string());
+    std::vector<engine::AnimatorState> states;
+    for (const StateClip& entry : kStates) {
+      if (motion->clips.Find(entry.clip) == nullptr) continue;
+      states.push_back({entry.state, entry.clip, 1, entry.next});
+    }
+    // A state that leads to one the set lacks holds instead.
+    for (engine::AnimatorState& state : states) {
+      const bool known = std::any_of(states.begin(), states.end(),
+                                     [&](const engine::AnimatorState& other) { return other.name == state.next; });
+      if (!known) state.next.clear();
+    }
+    motion->controller = std::make_unique<engine::AnimatorController>(
+        motion->clips, std::move(states), std::vector<engine::AnimatorTransition>{}, "Idle");
+    if (const engine::Clip* walk = motion->clips.Find("walk")) motion->walkSpeed = walk->speed * shape.scale;
+    if (const engine::Clip* run = motion->clips.Find("run")) motion->runSpeed = run->speed * shape.scale;
+  } catch (const std::exception& failure) {
+    spdlog::warn("the dog {} cannot move: {}", model, failure.what());
+    return nullptr;
+  }
+  return motion;
+}
+
+void WireStroking(CameraController::Stroking& stroking);
+
+// Owns what the guests walk on: each level's navigation mesh, built when the level is first played, and the
+// crowd on the mesh of the level being played; and each breed's clips. Lives as long as the game scene.
+class GuestGrounds : public engine::Component {
+ public:
+  explicit GuestGrounds(fs::path assets) : assets(std::move(assets)) {}
+
+  std::map<std::string, std::unique_ptr<BreedMotion>> motions;
+
+  // An agent on the crowd for one more dog.
+  engine::NavAgent* NewAgent() {
+    agents.push_back(std::make_unique<engine::NavAgent>(crowd));
+    return agents.back().get();
+  }
+  engine::NavCrowd& Crowd() { return crowd; }
+
+  const BreedMotion* Motion(const std::string& model) {
+    auto found = motions.find(model);
+    if (found == motions.end()) found = motions.emplace(model, LoadMotion(assets / "models" / "dogs", model)).first;
+    return found->second.get();
+  }
+
+  // Puts the crowd on the level's floor, building its mesh the first time.
+  void ShowLevel(int level) {
+    level = std::clamp(level, 1, kLevelCount);
+    if (level == shownLevel) return;
+    std::unique_ptr<engine::NavMesh>& mesh = meshes[level - 1];
+    if (!mesh) {
+      try {
+        const engine::NavBuildInput input =
+            engine::ReadNavInput((assets / "models" / "hotel" / ("level-" + std::to_string(level) + ".nav")).string());
+        std::string error;
+        mesh = engine::NavMesh::Build(input, &error);
+        if (!mesh) spdlog::warn("level {}'s floor has no paths: {}", level, error);
+      } catch (const std::exception& failure) {
+        spdlog::warn("level {}'s floor cannot be read: {}", level, failure.what());
+      }
+    }
+    if (!mesh) return;
+    crowd.SetMesh(mesh.get());
+    shownLevel = level;
+  }
+
+ protected:
+  void Start() override {
+    ShowLevel(CurrentLevel());
+    if (CameraController::instance != nullptr) WireStroking(CameraController::instance->stroking);
+  }
+  // A renovation opens the next level's floor.
+  void Update(float) override { ShowLevel(CurrentLevel()); }
+
+ private:
+  static int CurrentLevel() { return GameManager::instance ? GameManager::instance->economy.currentPrestige : 1; }
+
+  fs::path assets;
+  // In this order: the agents go before their crowd, and the crowd before the floors it walks on.
+  std::unique_ptr<engine::NavMesh> meshes[kLevelCount];
+  engine::NavCrowd crowd{engine::NavCrowd::kDefaultCapacity};
+  std::vector<std::unique_ptr<engine::NavAgent>> agents;
+  int shownLevel = 0;
+};
+
+glm::vec3 CameraFocus() {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return glm::vec3(1e6f);  // nobody listens
+  const engine::Transform& eye = camera->GetTransform();
+  return eye.Position() + kFocusDistance * eye.Forward();
+}
+
+void WireSounds(ClientManager& manager) {
+  manager.hooks.cameraFocus = CameraFocus;
+  manager.hooks.bark = [](float volume, float pitch) {
+    if (AudioManager::instance) AudioManager::instance->SoundDogBarkSmall(volume, pitch);
+  };
+  manager.hooks.incomeSound = [](float volume) {
+    if (AudioManager::instance) AudioManager::instance->SoundIncome(volume);
+  };
+  manager.hooks.rumble = [](float voicePitch) {
+    if (AudioManager::instance) AudioManager::instance->SoundDogRumble(voicePitch);
+  };
+  manager.hooks.vibrateStroke = [] {
+    if (AudioManager::instance)
+      AudioManager::instance->VibrateContinuous(kStrokeVibration, kStrokeVibration, kStrokeVibrationSeconds);
+  };
+}
+
+// The moments of the use clips that play the slot's effects (crumbs fly, the bell rings).
+bool IsUseMoment(const std::string& event) {
+  static constexpr const char* kMoments[] = {"bell", "crunch", "squeak", "splash", "snore", "dig", "sniff", "paw"};
+  return std::any_of(std::begin(kMoments), std::end(kMoments), [&](const char* moment) { return event == moment; });
+}
+
+Client* GuestOf(engine::Transform& guest) { return guest.GetObject().GetComponent<Client>(); }
+
+// What stroking a dog on its profile panel asks of the guest.
+void WireStroking(CameraController::Stroking& stroking) {
+  stroking.canBeStroked = [](engine::Transform& guest) {
+    const Client* client = GuestOf(guest);
+    return client != nullptr && !client->use.usingGenerator && static_cast<bool>(client->needs.needRoutine);
+  };
+  stroking.setBeingTouched = [](engine::Transform& guest, bool touched) {
+    if (Client* client = GuestOf(guest)) client->social.isBeingTouched = touched;
+  };
+  stroking.stopWalking = [](engine::Transform& guest) {
+    Client* client = GuestOf(guest);
+    if (client == nullptr || client->nav.navAgent == nullptr || !client->nav.navAgent->Enabled()) return false;
+    const bool walking = client->nav.navAgent->Speed() > 0;
+    client->nav.navAgent->SetSpeed(0);
+    return walking;
+  };
+  stroking.strokeRunning = [](engine::Transform& guest) {
+    const Client* client = GuestOf(guest);
+    return client != nullptr && engine::World::Current().Routines().IsRunning(client->social.strokeRoutine);
+  };
+  stroking.easeAnimation = [](engine::Transform& guest, float speed, float factor) {
+    if (Client* client = GuestOf(guest); client != nullptr && client->animator != nullptr)
+      client->animator->speed += (speed - client->animator->speed) * std::clamp(factor, 0.0f, 1.0f);
+  };
+}
+
+void WireRest(ClientManager& manager) {
+  manager.hooks.unlockProgress = [] {
+    UnlockProgress progress;
+    if (const GameManager* hub = GameManager::instance) {
+      progress.currentPrestige = hub->economy.currentPrestige;
+      progress.userDaysDistinct = hub->calendar.userDaysDistinct;
+    }
+    return progress;
+  };
+  // A new room gives every guest something to think about.
+  Generator::bindings.setNewGeneratorThoughts = [](const std::vector<Thought>& thoughts) {
+    if (ClientManager::instance) ClientManager::instance->SetNewGeneratorThoughts(thoughts);
+  };
+}
+
+}  // namespace
+
+void BuildGuests(engine::Scene& scene, const SceneContext& context) {
+  const GameTables& tables = *context.tables;
+  engine::Object& root = scene.CreateObject("Guests");
+  auto& grounds = root.AddComponent<GuestGrounds>(context.assets);
+  auto& manager = root.AddComponent<ClientManager>(tables);
+  manager.crowd = &grounds.Crowd();
+  manager.areaNavigationBehaviors.push_back({kPoolWater, kPoolWaterWidth, kPoolWaterDepth, "Swim"});
+  WireSounds(manager);
+  WireRest(manager);
+  root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
+
+  // The pool runs through every breed and coat before their second and third dogs, so that the first free
+  // dog the spawner finds is of another breed than the last.
+  for (int copy = 0; copy < kCopiesPerCoat; ++copy) {
+    for (int type = 1; type < static_cast<int>(tables.types.size()); ++type) {
+      const BreedType& breed = tables.types[type];
+      const BreedMotion* motion = grounds.Motion(breed.model);
+      for (int variation = 0; variation < static_cast<int>(breed.variations.size()); ++variation) {
+        engine::Object& dog = scene.CreateObject(
+            "Dog " + breed.name + " " + std::to_string(variation) + "." + std::to_string(copy), &root);
+        dog.SetActive(false);
+        auto& animator = dog.AddComponent<engine::Animator>(motion ? motion->controller.get() : nullptr);
+        dog.SetLayer(CameraController::kLayerGuests);
+        auto& tapBox = dog.AddComponent<engine::BoxCollider>();
+        tapBox.center = kTapBoxCentre;
+        tapBox.size = kTapBoxSize;
+        Client& client = manager.AddToPool(dog, type, variation, grounds.NewAgent());
+        animator.onEvent = [&client](const engine::ClipEvent& event) {
+          if (client.use.usingGenerator && IsUseMoment(event.name)) client.AnimateItemInUse();
+        };
+        if (motion != nullptr) {
+          client.gaitSpeed = motion->walkSpeed;
+          client.runSpeed = motion->runSpeed;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace paw::scenes

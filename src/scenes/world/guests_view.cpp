@@ -1,0 +1,77 @@
+#include "scenes/world/guests_view.h"
+
+#include <spdlog/spdlog.h>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/tables/game_tables.h"
+#include "game/world/client.h"
+#include "game/world/client_manager.h"
+
+namespace paw::scenes {
+namespace {
+
+constexpr int kDrawOrder = 50;  // over the scenery, under the world's effects
+constexpr size_t kLod = 1;      // the level of detail made for the hotel's distance
+const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f));  // the sun, a little turned for faces
+constexpr float kShadowAcross = 0.45f, kShadowAlong = 0.8f;                // of the dog's scale, units
+
+}  // namespace
+
+GuestsLayer::GuestsLayer(std::filesystem::path dogs, const ClientManager& guests)
+    : dogs(std::move(dogs)), guests(guests) {
+  drawOrder = kDrawOrder;
+}
+
+GuestsLayer::~GuestsLayer() = default;
+
+const GuestsLayer::Breed* GuestsLayer::BreedOf(const std::string& model) {
+  auto found = breeds.find(model);
+  if (found != breeds.end()) return found->second.get();
+  std::unique_ptr<Breed> breed;
+  try {
+    breed = std::make_unique<Breed>();
+    breed->model = engine::ReadModel((dogs / (model + ".dog")).string());
+    breed->drawn = std::make_unique<engine::DogModel>(breed->model);
+  } catch (const std::exception& failure) {
+    spdlog::warn("the dog {} cannot be drawn: {}", model, failure.what());
+    breed.reset();
+  }
+  return breeds.emplace(model, std::move(breed)).first->second.get();
+}
+
+void GuestsLayer::DrawWorld(const engine::WorldPass& pass) {
+  if (!renderer) {
+    renderer = std::make_unique<engine::DogRenderer>();
+    blobs = std::make_unique<engine::BlobRenderer>();
+  }
+  draws.clear();
+  shadows.clear();
+  size_t used = 0;
+  const GameTables& tables = guests.tables;
+  for (const Client* guest : guests.clientPool) {
+    if (!guest->GetObject().ActiveSelf() || guest->animator == nullptr) continue;
+    const Breed* breed = BreedOf(tables.types[guest->dog.typeClass].model);
+    if (breed == nullptr) continue;
+    const engine::Transform& transform = guest->GetTransform();
+    if (used == skins.size()) skins.emplace_back();
+    std::vector<glm::mat4>& skin = skins[used++];
+    skin.resize(breed->model.bones.size());
+    const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(breed->model.scale));
+    engine::ComputeSkin(breed->model.bones, guest->animator->Pose(), world, skin);
+    const engine::DogMesh& mesh = breed->drawn->Lod(kLod);
+    draws.push_back({&mesh, &breed->drawn->Coat(static_cast<size_t>(guest->dog.typeVariation)), skin});
+    const float size = transform.LocalScale().x;
+    const glm::vec3 at = transform.Position();
+    shadows.push_back({{at.x, 0, at.z}, {kShadowAcross * size, kShadowAlong * size}, transform.EulerAngles().y});
+  }
+  if (draws.empty()) return;
+  blobs->Draw(shadows, pass.camera);
+  renderer->Draw(draws, pass.camera, kToKey);
+}
+
+}  // namespace paw::scenes

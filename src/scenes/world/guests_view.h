@@ -1,0 +1,50 @@
+// GuestsLayer: draws the hotel's guests in the world, each dog posed by its animator where its object stands,
+// with a soft shadow under it. The breeds' models are read and uploaded at the first draw that needs them and
+// kept as long as the layer, which lives with the game scene.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/model/model_file.h"
+#include "engine/render/dog_model.h"
+#include "engine/render/dog_renderer.h"
+#include "engine/render/scenery_renderer.h"
+#include "engine/render/world_view.h"
+
+namespace paw {
+class ClientManager;
+}
+
+namespace paw::scenes {
+
+class GuestsLayer : public engine::WorldLayer {
+ public:
+  GuestsLayer(std::filesystem::path dogs, const ClientManager& guests);
+  ~GuestsLayer() override;
+
+  void DrawWorld(const engine::WorldPass& pass) override;
+
+ private:
+  struct Breed {
+    engine::Model model;  // the bones
+    std::unique_ptr<engine::DogModel> drawn;
+  };
+  const Breed* BreedOf(const std::string& model);
+
+  std::filesystem::path dogs;
+  const ClientManager& guests;
+  std::map<std::string, std::unique_ptr<Breed>> breeds;  // null for a breed whose model cannot be read
+  std::unique_ptr<engine::DogRenderer> renderer;
+  std::unique_ptr<engine::BlobRenderer> blobs;
+  std::vector<std::vector<glm::mat4>> skins;  // one palette a drawn dog, kept between frames
+  std::vector<engine::DogDraw> draws;
+  std::vector<engine::Blob> shadows;
+};
+
+}  // namespace paw::scenes

@@ -1,0 +1,138 @@
+// What the hotel's guests cost a frame: 80 dogs on the last level's floor, walking between the slots of all
+// ten rooms, talking and using them, each with its animator on the baked clips: one world frame of 1/60 s
+// (the crowd's steering, the guests' routines, their places and their poses).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/model/animation_file.h"
+#include "engine/model/nav_input_file.h"
+#include "engine/nav/nav_crowd.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/tables/game_tables.h"
+#include "game/world/client.h"
+#include "game/world/client_manager.h"
+#include "game/world/generator.h"
+#include "game/world/generator_item.h"
+
+namespace {
+
+constexpr int kGuests = 80;
+constexpr double kFrame = 1.0 / 60;
+
+struct Hotel {
+  std::unique_ptr<paw::GameTables> tables;
+  std::unique_ptr<engine::NavMesh> mesh;
+  std::unique_ptr<engine::NavCrowd> crowd;
+  std::vector<std::unique_ptr<engine::NavAgent>> agents;
+  engine::AnimationSet clips;
+  std::unique_ptr<engine::AnimatorController> controller;
+  engine::VirtualClockSource* clock = nullptr;
+  std::unique_ptr<engine::World> world;
+  paw::ClientManager* manager = nullptr;
+
+  ~Hotel() {
+    world.reset();
+    paw::Generator::generators.clear();
+    paw::Generator::generatorItemsAvailable.clear();
+  }
+
+  void Frame() {
+    clock->Advance(kFrame);
+    world->Frame();
+  }
+};
+
+std::unique_ptr<Hotel> OpenHotel(std::string& error) {
+  auto hotel = std::make_unique<Hotel>();
+  const std::string assets = PAWTALLOW_ASSET_DIR;
+  try {
+    hotel->tables = std::make_unique<paw::GameTables>(paw::GameTables::Load(assets));
+    hotel->mesh = engine::NavMesh::Build(engine::ReadNavInput(assets + "/models/hotel/level-6.nav"), &error);
+    hotel->clips = engine::ReadAnimations(assets + "/models/dogs/corgi.anim");
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return nullptr;
+  }
+  if (!hotel->mesh) return nullptr;
+  hotel->controller = std::make_unique<engine::AnimatorController>(
+      hotel->clips,
+      std::vector<engine::AnimatorState>{{"Idle", "idle"}, {"Walk", "walk"}, {"Run", "run"}, {"Speak", "speak"}},
+      std::vector<engine::AnimatorTransition>{}, "Idle");
+  hotel->crowd = std::make_unique<engine::NavCrowd>();
+  hotel->crowd->SetMesh(hotel->mesh.get());
+  auto source = std::make_unique<engine::VirtualClockSource>();
+  hotel->clock = source.get();
+  hotel->world = std::make_unique<engine::World>(std::move(source), 3);
+  hotel->world->Scenes().Register("Bench", [](engine::Scene&) {});
+  hotel->world->Scenes().Load("Bench");
+  hotel->world->Frame();
+  engine::Scene& scene = *hotel->world->Scenes().Active();
+
+  // Every room built, with all eight slots open, spread over its floor.
+  for (const paw::RoomType& record : hotel->tables->rooms) {
+    engine::Object& object = scene.CreateObject("Gen " + record.name);
+    auto& room = object.AddComponent<paw::Generator>();
+    room.ApplyRecord(record);
+    room.unlocked = true;
+    for (int i = 0; i < record.slotCount; ++i) {
+      const glm::vec3 wanted(record.centre[0] + 2.0f * static_cast<float>(i % 4) - 3, 0,
+                             record.centre[1] + 4.0f * static_cast<float>(i / 4) - 2);
+      engine::Object& slotObject = scene.CreateObject("Slot", &object);
+      auto& slot = slotObject.AddComponent<paw::GeneratorItem>();
+      slot.generator = &room;
+      slot.itemOriginalPosition = hotel->mesh->SamplePosition(wanted, 5).value_or(wanted);
+      slotObject.GetTransform().SetPosition(slot.itemOriginalPosition);
+      room.items.push_back(&slot);
+      paw::Generator::generatorItemsAvailable.push_back(&slot);
+    }
+    paw::Generator::generators.push_back(&room);
+  }
+
+  engine::Object& guests = scene.CreateObject("Guests");
+  hotel->manager = &guests.AddComponent<paw::ClientManager>(*hotel->tables);
+  hotel->manager->crowd = hotel->crowd.get();
+  hotel->manager->hooks.ftueDone = [] { return false; };  // the bench places every guest itself
+  hotel->manager->hooks.positionVisible = [](glm::vec3) { return true; };
+  hotel->manager->hooks.openSlotCount = [] { return static_cast<int>(paw::Generator::generatorItemsAvailable.size()); };
+  for (int i = 0; i < kGuests; ++i) {
+    const int type = 1 + i % (static_cast<int>(hotel->tables->types.size()) - 1);
+    engine::Object& dog = scene.CreateObject("Dog " + hotel->tables->types[type].name);
+    dog.SetActive(false);
+    dog.AddComponent<engine::Animator>(hotel->controller.get());
+    hotel->agents.push_back(std::make_unique<engine::NavAgent>(*hotel->crowd));
+    hotel->manager->AddToPool(dog, type, 0, hotel->agents.back().get());
+  }
+  for (paw::Client* client : hotel->manager->clientPool) {
+    paw::ClientProfile profile;
+    profile.name = "Bench";
+    profile.age = 3;
+    profile.type = client->dog.typeClass;
+    hotel->manager->CreateClient(std::nullopt, &profile);
+  }
+  // A minute in, the guests are spread over the rooms.
+  for (int i = 0; i < 60 * 60; ++i) hotel->Frame();
+  return hotel;
+}
+
+void GuestsFrame(benchmark::State& state) {
+  std::string error;
+  static std::unique_ptr<Hotel> hotel = OpenHotel(error);
+  if (!hotel) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) hotel->Frame();
+  state.counters["guests"] = static_cast<double>(hotel->manager->clientCountCurrent);
+  state.counters["walking"] = static_cast<double>(hotel->crowd->EnabledCount());
+}
+BENCHMARK(GuestsFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
