@@ -140,8 +140,11 @@ void PanelDailyReward::ShowButton(engine::CanvasGroup* group, bool active, float
   group->SetInteractable(false);
   o.SetActive(active);
   if (!active) return;
-  group->SetInteractable(true);
-  engine::Fade(*group, 1, kButtonFadeSeconds).Delay(delay).Ease(engine::Ease::OutCubic);
+  // It takes fingers once it starts to show: a quick second tap on CLAIM must not press the CONTINUE that
+  // replaces it unseen.
+  engine::Fade(*group, 1, kButtonFadeSeconds).Delay(delay).Ease(engine::Ease::OutCubic).OnStart([group] {
+    group->SetInteractable(true);
+  });
   o.GetTransform().SetLocalScale(glm::vec3(kButtonFromScale));
   engine::Scale(o.GetTransform(), 1, kButtonFadeSeconds).Delay(delay).Ease(engine::Ease::OutBack);
 }

@@ -3,6 +3,7 @@
 // gold with a pulsing ring and a TODAY ribbon, a claimed day is ticked, tomorrow's is framed in blue. CLAIM
 // or CONTINUE stands under them.
 #include <algorithm>
+#include <cctype>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
@@ -55,7 +56,10 @@ DayLook LookOf(const RewardElement& day, int dayNumber, const GameTables& tables
     default: break;
   }
   for (const BreedType& breed : tables.types) {
-    if (breed.cardID == day.cardID) return {"dogs", breed.name};
+    if (breed.cardID != day.cardID) continue;
+    std::string name = breed.name;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return {"dogs", name};
   }
   return {"dogs", "NEW BREED"};
 }

@@ -22,7 +22,7 @@ namespace {
 constexpr glm::vec3 kCoinPoint{-5, 6, -27};
 constexpr glm::vec3 kTapBox{6, 6, 6};
 constexpr float kCoinSize = 170;
-constexpr int kTapLayer = 8;  // one of the layers the camera's taps reach
+constexpr int kTapLayer = 8;                            // one of the layers the camera's taps reach
 constexpr float kBobHeight = 14, kBobPerSecond = 2.2f;  // canvas units, radians a second
 
 // Keeps the coin's picture over its world point while it shows, bobbing gently.

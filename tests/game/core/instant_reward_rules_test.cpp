@@ -42,9 +42,8 @@ TEST(InstantRewardRules, ShownButtonsStackDownFromTheTop) {
     bool cash, guests;
     float guestsY, completeY;
   };
-  for (const auto& [cash, guests, guestsY, completeY] :
-       {Case{true, true, 400, 250}, Case{true, false, 400, 400}, Case{false, true, 550, 400},
-        Case{false, false, 550, 550}}) {
+  for (const auto& [cash, guests, guestsY, completeY] : {Case{true, true, 400, 250}, Case{true, false, 400, 400},
+                                                         Case{false, true, 550, 400}, Case{false, false, 550, 550}}) {
     InstantButtonHeights heights = ArrangeInstantButtons(cash, guests);
     EXPECT_EQ(heights.guests, guestsY) << cash << guests;
     EXPECT_EQ(heights.completeAndBanner, completeY) << cash << guests;

@@ -160,4 +160,4 @@ TEST_F(InstantRewardsTest, TheTutorialHoldsTheDividendBack) {
 }
 
 }  // namespace
-}  // namespace paw
+}  // namespace paw::testing

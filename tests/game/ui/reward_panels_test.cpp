@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/object.h"
+#include "engine/scene/world_fixture.h"
 #include "game/ui/panel_boost.h"
 #include "game/ui/panel_daily_reward.h"
-#include "engine/scene/world_fixture.h"
 
 namespace paw {
 namespace {
@@ -38,8 +38,10 @@ class DailyRewardTest : public engine::testing::WorldTest {
  protected:
   DailyRewardTest() {
     panel = &ActiveScene().CreateObject("PanelDailyReward").AddComponent<PanelDailyReward>();
-    for (auto [type, id] : {std::pair{CardType::Gem, CardID::Gems}, {CardType::Gem, CardID::Gems},
-                            {CardType::BreedCommon, CardID::Pug}, {CardType::Cash, CardID::Cash}}) {
+    for (auto [type, id] : {std::pair{CardType::Gem, CardID::Gems},
+                            {CardType::Gem, CardID::Gems},
+                            {CardType::BreedCommon, CardID::Pug},
+                            {CardType::Cash, CardID::Cash}}) {
       PanelDailyReward::RewardElement day;
       day.cardType = type;
       day.cardID = id;
