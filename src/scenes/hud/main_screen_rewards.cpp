@@ -39,8 +39,9 @@ struct Claim {
 // A tab's claim: it plays the placement's video, and waits (not pressable) until the video ends or fails.
 void BindClaim(const Claim& claim, AdsManager* ads, UIManager& ui) {
   engine::Object& tab = *claim.tab.object;
-  engine::Object& play = kit::Badge(tab, kit::IconMarkup("arrow-right"), Tone::Purple, 52);
-  engine::RectOf(play)->SetAnchoredPosition({-200, -16});
+  // The claim's mark: a video plays first.
+  engine::Object& play = kit::Badge(tab, "AD", Tone::Purple, 50);
+  engine::RectOf(play)->SetAnchoredPosition({-214, -10});
   ui.rewardButtonGroups.push_back({claim.placement, 1, &play});
   engine::Button* button = claim.tab.button;
   std::string placement = claim.placement;

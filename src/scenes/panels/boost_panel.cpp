@@ -59,14 +59,14 @@ PanelBoost::Multiplier BuildTier(engine::Object& ladder, int i, float rate, int 
   kit::Icon(column.GetObject(), "Icon", "cash", kit::At({0.5f, 0}, {0, 14}, {56, 56}));
   tier.textMultiplier =
       &kit::Label(column.GetObject(), "Rate", GameManager::JoinStrings("x", rate),
-                  kit::At({0.5f, 1}, {0, -16}, {kColumnWidth, 56}), kit::OnColour(kit::type::kHeading - 10));
+                  kit::At({0.5f, 1}, {0, 58}, {kColumnWidth + 20, 52}), kit::OnColour(kit::type::kHeading - 12));
   return tier;
 }
 
 void BuildLadder(engine::Object& box, PanelBoost& boost, const BoostTable& table) {
   engine::Shape& well = kit::Well(box, "Ladder", kit::At({0.5f, 1}, {0, -250}, {900, 360}), 0.55f);
   boost.objectsAdditive.push_back(&well.GetObject());
-  engine::RectTransform& origin = kit::Node(well.GetObject(), "Tiers", kit::At({0.5f, 0.5f}, {0, -120}, {0, 0}));
+  engine::RectTransform& origin = kit::Node(well.GetObject(), "Tiers", kit::At({0.5f, 0.5f}, {0, -150}, {0, 0}));
   engine::Object& ladder = origin.GetObject();
   // The marker behind the highest reached tier.
   engine::ShapeStyle marker = kit::PillStyle(kLive, kGold, kit::colour::kInk, 0);

@@ -114,3 +114,38 @@ TEST_F(DailyRewardTest, ContinueRunsTheAwayCheckWhenAskedAndEndsTheCalendarOnIts
 
 }  // namespace
 }  // namespace paw
+
+namespace paw {
+namespace {
+
+class BoostPanelTest : public engine::testing::WorldTest {
+ protected:
+  BoostPanelTest() {
+    panel = &ActiveScene().CreateObject("PanelBoost").AddComponent<PanelBoost>();
+    panel->hooks.showRewardedAd = [this](const std::string& placement) { shown.push_back(placement); };
+    panel->hooks.refreshMarketingBoost = [this] { ++refreshes; };
+    panel->hooks.storedTier = [this] { return tier; };
+    for (float rate : {2.0f, 3.0f}) panel->multiplierTiers.push_back({nullptr, rate});
+    panel->buttonDescriptionTexts.push_back(nullptr);
+  }
+  PanelBoost* panel = nullptr;
+  std::vector<std::string> shown;
+  int refreshes = 0, tier = 0;
+};
+
+TEST_F(BoostPanelTest, EachModeShowsItsOwnVideoAndOnlyTheAdditiveOneClimbs) {
+  panel->ShowAd();
+  tier = 2;
+  panel->Prepare();
+  EXPECT_EQ(panel->ShownTier(), 2);
+  panel->marketingBoostIsAdditive = false;
+  tier = 1;
+  panel->Prepare();  // the ladder is left as it was
+  EXPECT_EQ(panel->ShownTier(), 2);
+  panel->ShowAd();
+  EXPECT_THAT(shown, ElementsAre("MarketingBoost", "Boost2x"));
+  EXPECT_EQ(refreshes, 2);
+}
+
+}  // namespace
+}  // namespace paw
