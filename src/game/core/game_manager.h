@@ -1,8 +1,9 @@
 // GameManager: the game scene's hub, one component made with the game scene and destroyed with it. It
 // holds the currencies and the income multipliers, loads the save when it wakes, ticks once a second
-// (saving every minute), counts the days of play, pays the away bonus on return and stores the last-seen
-// time on pause and quit. Each concern is a source file of its own (game_manager_<concern>.cpp) with its
-// state in a struct of its own. Its static helpers for text, chance and the calendar need no scene.
+// (saving every minute), counts the days of play, pays the away bonus on return, runs the timed instant
+// rewards and the dividend coin, and stores the last-seen time on pause and quit. Each concern is a source
+// file of its own (game_manager_<concern>.cpp) with its state in a struct of its own. Its static helpers for text,
+// chance and the calendar need no scene.
 #pragma once
 
 #include <chrono>
