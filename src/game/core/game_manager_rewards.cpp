@@ -286,6 +286,7 @@ void GameManager::CollectDividend() {
   const Ombrix amount = DividendAmount(economy.totalIncomeRate, factor);
   if (Audio() != nullptr) Audio()->SoundButton();
   ++rewards.dividendsCollected;
+  if (hooks.dividendPaid) hooks.dividendPaid(amount);
   if (hooks.animateEarnCash) hooks.animateEarnCash();
   EarnCashAfterFlight(amount);
   SetDividendBonusIndicator(false);

@@ -37,6 +37,7 @@
 #include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/world_signs.h"
 
 namespace paw::scenes {
 namespace {
@@ -215,6 +216,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
   }
   BindInstantGuests(hub);
+  BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
 }
 
 }  // namespace paw::scenes

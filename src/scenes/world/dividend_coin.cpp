@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/ui/indicator_manager.h"
 #include "game/world/camera_controller.h"
 #include "scenes/kit/kit.h"
 
@@ -34,7 +35,8 @@ class CoinPlacer : public engine::Component {
  protected:
   void LateUpdate() override {
     const engine::Camera* camera = engine::Camera::Main();
-    const bool shown = camera != nullptr && point->GetObject().ActiveSelf();
+    // The world's signs draw the coin where they are built.
+    const bool shown = camera != nullptr && point->GetObject().ActiveSelf() && IndicatorManager::instance == nullptr;
     if (picture->GetObject().ActiveSelf() != shown) picture->GetObject().SetActive(shown);
     if (!shown) return;
     time_ += GetWorld().GetClock().DeltaTime();
@@ -67,8 +69,26 @@ void BuildDividendCoin(engine::Scene& scene, engine::Object& canvasRoot, GameMan
   placer.point = &coin.GetTransform();
   placer.picture = &rect;
 
+  // Where the world's signs are built, their dividend sign is the coin's picture and marks its place.
   engine::Object* target = &coin;
-  hub.hooks.showDividend = [target](bool shown) { target->SetActive(shown); };
+  hub.hooks.showDividend = [target](bool shown) {
+    IndicatorManager* signs = IndicatorManager::instance;
+    if (signs != nullptr) {
+      if (shown) {
+        signs->Show(Indicator::Type::Dividend, kCoinPoint, {}, nullptr, 1);
+        if (signs->indicatorDividend != nullptr) target->GetTransform().SetPosition(signs->indicatorDividend->worldPosition);
+      } else {
+        signs->Hide(Indicator::Type::Dividend, false);
+      }
+    }
+    target->SetActive(shown);
+  };
+  hub.hooks.dividendPaid = [target](const Ombrix& amount) {
+    if (IndicatorManager* signs = IndicatorManager::instance) {
+      signs->Show(Indicator::Type::Cash, target->GetTransform().Position(), GameManager::FormatCashString(amount),
+                  nullptr, 1);
+    }
+  };
   GameManager* h = &hub;
   camera.routes.dividend = [h](engine::Object&) { h->CollectDividend(); };
 }
