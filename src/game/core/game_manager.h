@@ -161,7 +161,7 @@ class GameManager : public engine::Component {
     std::function<void()> createClient;  // one ordinary guest at the default spawn
     // The bus: drives in to the kerb (arriving kBusDriveSeconds later), and away again.
     std::function<void()> busArrive, busArrived, busLeave;
-    std::function<void(bool shown)> showDividend;        // the dividend coin in the world
+    std::function<void(bool shown)> showDividend;            // the dividend coin in the world
     std::function<void(const Ombrix& amount)> dividendPaid;  // the amount shown where the coin was
     // The boost button and panel show the marketing boost's state; called after every refresh.
     std::function<void()> refreshMarketingBoostViews;

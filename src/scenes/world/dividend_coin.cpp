@@ -76,7 +76,8 @@ void BuildDividendCoin(engine::Scene& scene, engine::Object& canvasRoot, GameMan
     if (signs != nullptr) {
       if (shown) {
         signs->Show(Indicator::Type::Dividend, kCoinPoint, {}, nullptr, 1);
-        if (signs->indicatorDividend != nullptr) target->GetTransform().SetPosition(signs->indicatorDividend->worldPosition);
+        if (signs->indicatorDividend != nullptr)
+          target->GetTransform().SetPosition(signs->indicatorDividend->worldPosition);
       } else {
         signs->Hide(Indicator::Type::Dividend, false);
       }
