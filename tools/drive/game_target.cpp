@@ -91,13 +91,14 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+    state["missionsClaimed"] = paw::Cache::LoadIntList("MissionsClaimed");
     // What a return after time away earned, waiting for the welcome back to pay it.
     state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
     // The timed rewards: the buttons on show, the boosts' seconds left and the calendar's day.
     const paw::GameManager::InstantRewards& r = hub->rewards;
     state["rewards"] = {{"cash", r.cash.shown},         {"guests", r.guests.shown},
                         {"complete", r.complete.shown}, {"speedBanner", r.bannerShown},
-                        {"dividend", r.dividendShown},  {"dividendsCollected", r.dividendsCollected}};
+                        {"dividend", r.dividendShown},  {"dividendsCollected", hub->collected.dividendsCollected}};
     state["boosts"] = {{"marketing", hub->boosts.marketingBoostTimeRemaining.count()},
                        {"marketingTier", hub->boosts.marketingBoostTier},
                        {"speed", hub->boosts.speedBoostTimeRemaining.count()}};

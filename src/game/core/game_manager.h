@@ -24,6 +24,8 @@
 #include "game/core/ombrix.h"
 
 namespace engine {
+class Graphic;
+class Object;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -135,7 +137,6 @@ class GameManager : public engine::Component {
         busRoutine;
     Ombrix adBonusAmount;
     int instantGuestCount = 0;
-    int instantCashCollected = 0, dividendsCollected = 0;  // for the missions, which read and reset them
     bool dividendShown = false;
     float heightOffset = 0;  // the views' anchored y where the stacking heights count from
   };
@@ -155,7 +156,15 @@ class GameManager : public engine::Component {
     // Feeds the settings just loaded (`loaded`) through the settings panel's handlers, which apply them
     // without saving while the panel is closed.
     std::function<void()> applySettings;
-    std::function<void()> showStaffHired;  // the interface shows the permanent staff as hired
+    std::function<void()> showStaffHired;        // the interface shows the permanent staff as hired
+    std::function<void(bool on)> setMultiTouch;  // the touch input's second finger; the hub turns it off
+    std::function<int()> displayRefreshRate;     // Hz of the display now; empty off screen
+    std::function<void()> quitApplication;       // ends the game through the app's normal quit
+    // Shows room `index`'s world indicator and fades its sprite from alpha 0 to 1 over `seconds` (out-cubic),
+    // stopping any fade already on it.
+    std::function<void(int index, float seconds)> fadeGeneratorIndicatorIn;
+    // Once a second: the missions' completion test, which also switches the mission button's look.
+    std::function<void()> checkMissions;
     // The guests and slots the instant guests reward asks about; empty means no guests and no slots.
     std::function<GuestConditions()> guestConditions;
     std::function<void()> createClient;  // one ordinary guest at the default spawn
@@ -167,6 +176,21 @@ class GameManager : public engine::Component {
     std::function<void()> refreshMarketingBoostViews;
     std::function<void()> marketingBoostGranted;  // the banner and the panel after a grant
     std::function<void()> refreshDailyBadge;      // the main screen's mark of a day waiting to be claimed
+  };
+
+  // The bonuses collected since the app started or the last claim that spent them (a mission's goal);
+  // not saved.
+  struct Collected {
+    int dividendsCollected = 0;
+    int instantCashCollected = 0;
+  };
+
+  // The scene's pieces that the hub places, shows or fades; each may be missing.
+  struct Scenery {
+    engine::Object* permanentX2BoostEmployee = nullptr;  // the staff figure of the doubled income
+    engine::Object* awayProfitsBoostEmployee = nullptr;  // the staff figure of the longer away earnings
+    engine::Object* hotelShell = nullptr;                // the outer shell shown over the building at first
+    std::vector<engine::Graphic*> hotelShellElements;    // every picture under the shell
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.
@@ -183,6 +207,8 @@ class GameManager : public engine::Component {
   Lifecycle lifecycle;
   Hooks hooks;
   InstantRewards rewards;
+  Scenery scenery;
+  Collected collected;
   UIManager* uiManager = nullptr;  // the scene's interface, through which every panel opens; set by the scene
 
   // Currencies. Each stores its value at once; a NaN amount changes nothing. Gems and tickets saturate at the
@@ -252,6 +278,13 @@ class GameManager : public engine::Component {
   // else 0.
   int GetRefreshRateIndex(int refreshRateInput) const;
 
+  // Bound in the scene: fades the hotel's shell out (1 s), then puts it away 1.5 s later.
+  void FadeHotelShell();
+  // Bound in the scene: ends the game.
+  void QuitGame();
+  // Bound in the scene: shows room `index`'s world indicator and fades it in over 1 s.
+  void FadeGeneratorIndicatorIn(int index);
+
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
@@ -316,6 +349,7 @@ class GameManager : public engine::Component {
   void RestartTimer(InstantReward reward, int wait);
   bool VideoReady(std::string_view placement) const;
   engine::Routine CreditAfterFlight(uint64_t flight);
+  engine::Routine PutShellAway(float seconds);
   void Tick();
   void CreditFlight(uint64_t flight);
   // The sum of the amounts in flight, which are then no longer flying.

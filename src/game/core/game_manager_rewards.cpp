@@ -190,7 +190,7 @@ void GameManager::GetAdInstantCash() {
   if (hooks.animateEarnCash) hooks.animateEarnCash();
   EarnCashAfterFlight(amount);
   HideInstantCashButton(false);
-  ++rewards.instantCashCollected;
+  ++collected.instantCashCollected;
   if (BonusOverlay* banner = Banner(uiManager)) {
     banner->Show(banner->bonusInstantCash,
                  JoinStrings("<size=150%>", Constants::cashSprite, amount.ToString(),
@@ -285,7 +285,7 @@ void GameManager::CollectDividend() {
   const float factor = GetWorld().GetRandom().Range(kDividendRandomLow, kDividendRandomHigh);
   const Ombrix amount = DividendAmount(economy.totalIncomeRate, factor);
   if (Audio() != nullptr) Audio()->SoundButton();
-  ++rewards.dividendsCollected;
+  ++collected.dividendsCollected;
   if (hooks.dividendPaid) hooks.dividendPaid(amount);
   if (hooks.animateEarnCash) hooks.animateEarnCash();
   EarnCashAfterFlight(amount);

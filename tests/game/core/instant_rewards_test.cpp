@@ -69,7 +69,7 @@ TEST_F(InstantRewardsTest, TheInstantCashPaysTheAmountShownAndReturnsAfterItsWai
   adsManager->hooks.instantCash = [&hub] { hub.GetAdInstantCash(); };
   adsManager->RewardForAd("InstantCash");
   EXPECT_FALSE(hub.rewards.cash.shown);
-  EXPECT_EQ(hub.rewards.instantCashCollected, 1);
+  EXPECT_EQ(hub.collected.instantCashCollected, 1);
   RunFor(1.4);
   EXPECT_EQ(hub.economy.cash, before + shown);
   RunFor(RemoteConfig::adTimerNoAds - 2);
@@ -140,7 +140,7 @@ TEST_F(InstantRewardsTest, TheDividendCoinPaysOncePerShowing) {
   hub.CollectDividend();
   hub.CollectDividend();  // a second tap on the same coin
   RunFor(1.4);
-  EXPECT_EQ(hub.rewards.dividendsCollected, 1);
+  EXPECT_EQ(hub.collected.dividendsCollected, 1);
   const Ombrix paid = hub.economy.cash - before;
   EXPECT_GE(paid, Ombrix(100));  // 10 a second × 20 × 0.5..1.5
   EXPECT_LE(paid, Ombrix(300));
