@@ -96,6 +96,16 @@ json GameTarget::State() {
     state["hotelLogo"] = paw::Cache::LoadInt("HotelLogo", 0);
     // What a return after time away earned, waiting for the welcome back to pay it.
     state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
+    // The timed rewards: the buttons on show, the boosts' seconds left and the calendar's day.
+    const paw::GameManager::InstantRewards& r = hub->rewards;
+    state["rewards"] = {{"cash", r.cash.shown},         {"guests", r.guests.shown},
+                        {"complete", r.complete.shown}, {"speedBanner", r.bannerShown},
+                        {"dividend", r.dividendShown},  {"dividendsCollected", hub->collected.dividendsCollected}};
+    state["boosts"] = {{"marketing", hub->boosts.marketingBoostTimeRemaining.count()},
+                       {"marketingTier", hub->boosts.marketingBoostTier},
+                       {"speed", hub->boosts.speedBoostTimeRemaining.count()}};
+    state["dailyReward"] = {{"day", hub->calendar.dailyRewardDayToShow},
+                            {"claimed", hub->calendar.dailyRewardTodayClaimed}};
     json rooms = json::array();
     for (const paw::Generator* room : paw::Generator::generators)
       rooms.push_back(

@@ -1,8 +1,9 @@
 // GameManager: the game scene's hub, one component made with the game scene and destroyed with it. It
 // holds the currencies and the income multipliers, loads the save when it wakes, ticks once a second
-// (saving every minute), counts the days of play, pays the away bonus on return and stores the last-seen
-// time on pause and quit. Each concern is a source file of its own (game_manager_<concern>.cpp) with its
-// state in a struct of its own. Its static helpers for text, chance and the calendar need no scene.
+// (saving every minute), counts the days of play, pays the away bonus on return, runs the timed instant
+// rewards and the dividend coin, and stores the last-seen time on pause and quit. Each concern is a source
+// file of its own (game_manager_<concern>.cpp) with its state in a struct of its own. Its static helpers for text,
+// chance and the calendar need no scene.
 #pragma once
 
 #include <chrono>
@@ -19,11 +20,14 @@
 #include "engine/routine/routine.h"
 #include "engine/save/date_time.h"
 #include "engine/scene/component.h"
+#include "game/core/instant_reward_rules.h"
 #include "game/core/ombrix.h"
 
 namespace engine {
 class Graphic;
 class Object;
+class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace paw {
@@ -35,6 +39,8 @@ concept WholeNumberRandom = requires(T& random) {
 };
 
 struct GameTables;
+class ButtonAnimate;
+class ProgressBar;
 class UIManager;
 
 class GameManager : public engine::Component {
@@ -112,6 +118,29 @@ class GameManager : public engine::Component {
     engine::RoutineHandle everySecond;
   };
 
+  // The three instant rewards (cash, a bus of guests, a speed boost) and the dividend coin
+  // (game_manager_rewards.cpp). The views are the main screen's; each may be null.
+  struct InstantRewards {
+    struct Button {
+      engine::RectTransform* rect = nullptr;
+      ButtonAnimate* animate = nullptr;
+      bool shown = false;
+    };
+    Button cash, guests, complete;
+    engine::RectTransform* speedBoostBanner = nullptr;
+    bool bannerShown = false;
+    ProgressBar* speedBoostTimeMeter = nullptr;
+    engine::Text* speedBoostBottomText = nullptr;
+    engine::Text* adBonusAmountText = nullptr;
+    engine::Text* instantGuestCountText = nullptr;
+    engine::RoutineHandle adInstantCashRoutine, adInstantGuestRoutine, adInstantCompleteRoutine, dividendBonusRoutine,
+        busRoutine;
+    Ombrix adBonusAmount;
+    int instantGuestCount = 0;
+    bool dividendShown = false;
+    float heightOffset = 0;  // the views' anchored y where the stacking heights count from
+  };
+
   // Calls into the parts of the scene that are built beside the hub; each may be empty.
   struct Hooks {
     std::function<Ombrix()> roomsIncomeRate;  // the production rates of the built rooms, summed
@@ -139,6 +168,17 @@ class GameManager : public engine::Component {
     // The hotel levels' check after every change, before the multiplier is derived: the renovation site and
     // the reached levels' income factor (prestigeBoost).
     std::function<void()> checkPrestigeAvailability;
+    // The guests and slots the instant guests reward asks about; empty means no guests and no slots.
+    std::function<GuestConditions()> guestConditions;
+    std::function<void()> createClient;  // one ordinary guest at the default spawn
+    // The bus: drives in to the kerb (arriving kBusDriveSeconds later), and away again.
+    std::function<void()> busArrive, busArrived, busLeave;
+    std::function<void(bool shown)> showDividend;            // the dividend coin in the world
+    std::function<void(const Ombrix& amount)> dividendPaid;  // the amount shown where the coin was
+    // The boost button and panel show the marketing boost's state; called after every refresh.
+    std::function<void()> refreshMarketingBoostViews;
+    std::function<void()> marketingBoostGranted;  // the banner and the panel after a grant
+    std::function<void()> refreshDailyBadge;      // the main screen's mark of a day waiting to be claimed
   };
 
   // The bonuses collected since the app started or the last claim that spent them (a mission's goal);
@@ -169,6 +209,7 @@ class GameManager : public engine::Component {
   Loaded loaded;
   Lifecycle lifecycle;
   Hooks hooks;
+  InstantRewards rewards;
   Scenery scenery;
   Collected collected;
   UIManager* uiManager = nullptr;  // the scene's interface, through which every panel opens; set by the scene
@@ -199,10 +240,38 @@ class GameManager : public engine::Component {
   void AddSpeedBoost();
   void RefreshSpeedBoost();
 
+  // The instant rewards' timers, buttons and grants (started when the hub wakes).
+  static constexpr double kBusDriveSeconds = 3;
+  static constexpr std::string_view kInstantCashPlacement = "InstantCash";
+  static constexpr std::string_view kInstantGuestPlacement = "InstantGuest";
+  static constexpr std::string_view kInstantCompletePlacement = "InstantComplete";
+  void StartInstantRewardTimers();
+  void ShowInstantCashButton();
+  void ShowInstantGuestButton();
+  void ShowInstantCompleteButton();
+  void HideInstantCashButton(bool watchedAd);
+  void HideInstantGuestButton(bool watchedAd);
+  void HideInstantCompleteButton(bool watchedAd);
+  void RearrangeAdInstantButtons();
+  void GetAdInstantCash();
+  void GetAdInstantGuest();
+  void GetAdInstantComplete();
+  Ombrix CalculateAdBonusAmount() const;
+  void SetAdBonusAmount();
+  void SetInstantGuestCount();
+  void FocusOnBus();
+  void SetBannerCompleteButton(bool status);
+  void SetDividendBonusIndicator(bool status);
+  // A tap on the dividend coin: pays income per second × 20 × 0.5..1.5 through the flying coins.
+  void CollectDividend();
+  bool IncomeHighEnoughNow() const;
+
   // Loads the save in its fixed order; runs once more after wiping a save left inside the tutorial.
   void LoadSaveGame();
   // Days since the account was made; with `calculateDayStats` also counts a new day of play.
   void CalculateUserTime(bool calculateDayStats);
+  // Today's calendar tile has been claimed: nothing waits until the next new day.
+  void ClaimDailyReward();
   // The new dog-show day and the away bonus on return.
   void ShowAwayBonus();
   // Pays the away bonus times `awayMultiplier` ("AwayBonus2x" pays it twice) through the flying coins.
@@ -273,6 +342,15 @@ class GameManager : public engine::Component {
 
  private:
   engine::Routine EverySecond();
+  engine::Routine AdInstantCashRoutine(int waitTimeBeforeCheck);
+  engine::Routine AdInstantGuestRoutine(int waitTimeBeforeCheck);
+  engine::Routine AdInstantCompleteRoutine(int waitTimeBeforeCheck);
+  engine::Routine DividendBonusRoutine();
+  engine::Routine BusRoutine();
+  void ShowInstantButton(InstantRewards::Button& button);
+  void HideInstantButton(InstantRewards::Button& button);
+  void RestartTimer(InstantReward reward, int wait);
+  bool VideoReady(std::string_view placement) const;
   engine::Routine CreditAfterFlight(uint64_t flight);
   engine::Routine PutShellAway(float seconds);
   void Tick();

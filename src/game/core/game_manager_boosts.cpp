@@ -2,10 +2,13 @@
 // uses and walking). Both end at a stored UTC moment and so survive restarts.
 #include <algorithm>
 
+#include "engine/canvas/text.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/presentation/audio_manager.h"
 #include "game/progression/economy_rules.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/progress.h"
 
 namespace paw {
 
@@ -14,9 +17,6 @@ using namespace std::chrono;
 namespace {
 
 constexpr std::string_view kTierKey = "MarketingBoostTier";
-constexpr minutes kSpeedBoostGrant{5};
-constexpr float kSpeedBoostFactor = 1.5f;
-constexpr seconds kSpeedBoostEnds{1};  // under a second left counts as over
 
 }  // namespace
 
@@ -31,6 +31,7 @@ void GameManager::RefreshMarketingBoost() {
   boosts.marketingBoostTier = state.tier;
   economy.marketingBoost = state.factor;
   economy.multiplierGlobal = GetGlobalMultiplier();
+  if (hooks.refreshMarketingBoostViews) hooks.refreshMarketingBoostViews();
 }
 
 void GameManager::AddMarketingBoost() {
@@ -43,21 +44,27 @@ void GameManager::AddMarketingBoost() {
   if (table.marketingBoostIsAdditive) Cache::SaveInt(kTierKey, granted.tier);
   boosts.marketingBoostTimeRemaining = granted.expiry - now;
   Cache::SaveInt("MaxMarketingBoostTime", static_cast<int>(boosts.marketingBoostTimeRemaining.count()));
+  if (AudioManager::instance != nullptr) AudioManager::instance->SoundBoost();
   Cache::SaveDateTime("MarketingBoostExpiryDate", engine::DateTime::Utc(boosts.marketingBoostExpiry));
   RefreshMarketingBoost();
+  if (hooks.marketingBoostGranted) hooks.marketingBoostGranted();
 }
 
 void GameManager::AddSpeedBoost() {
-  UtcTime now = UtcNow();
-  boosts.speedBoostExpiry = std::max(boosts.speedBoostExpiry, now) + kSpeedBoostGrant;
+  auto now = floor<seconds>(UtcNow());
+  boosts.speedBoostExpiry = AddSpeedBoostTime(floor<seconds>(std::max(boosts.speedBoostExpiry, UtcNow())), now);
   Cache::SaveDateTime("SpeedBoostExpiryDate", engine::DateTime::Utc(boosts.speedBoostExpiry));
   RefreshSpeedBoost();
 }
 
 void GameManager::RefreshSpeedBoost() {
-  auto remaining = std::max(floor<seconds>(boosts.speedBoostExpiry - UtcNow()), seconds(0));
-  boosts.speedBoostTimeRemaining = remaining;
-  boosts.speedBoost = remaining < kSpeedBoostEnds ? 1 : kSpeedBoostFactor;
+  SpeedBoostNow state = SpeedBoostAt(floor<seconds>(boosts.speedBoostExpiry), floor<seconds>(UtcNow()));
+  boosts.speedBoostTimeRemaining = state.remaining;
+  boosts.speedBoost = state.factor;
+  if (rewards.speedBoostBottomText != nullptr) rewards.speedBoostBottomText->SetText(state.text);
+  if (rewards.speedBoostTimeMeter != nullptr) rewards.speedBoostTimeMeter->SetProgress(state.text, state.meter);
+  if (state.remaining > seconds(0) && !rewards.bannerShown) SetBannerCompleteButton(true);
+  if (!state.running && rewards.bannerShown) SetBannerCompleteButton(false);
 }
 
 }  // namespace paw

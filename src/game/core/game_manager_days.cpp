@@ -14,6 +14,10 @@ namespace paw {
 
 using namespace std::chrono;
 
+namespace {
+constexpr std::string_view kPendingKey = "DailyRewardPending";  // a counted day whose tile is not claimed
+}  // namespace
+
 void GameManager::CalculateUserTime(bool calculateDayStats) {
   calendar.timeSinceFirstLaunch = UtcNow() - calendar.userCreationDate;
   auto wholeDays = floor<std::chrono::days>(calendar.timeSinceFirstLaunch).count();
@@ -29,6 +33,11 @@ void GameManager::CalculateUserTime(bool calculateDayStats) {
   if (counted.userDaysDistinct != stored) {
     Cache::SaveInt("UserDaysDistinct", counted.userDaysDistinct);
     calendar.dailyRewardPending = counted.dailyRewardPending;
+    Cache::SaveBool(kPendingKey, counted.dailyRewardPending);
+  } else {
+    // A day counted at an earlier load of today and not claimed yet still waits: quitting before the claim
+    // must not lose it.
+    calendar.dailyRewardPending = Cache::LoadBool(kPendingKey, false) && tiles >= counted.userDaysDistinct;
   }
   calendar.userDaysDistinct = counted.userDaysDistinct;
   calendar.dailyRewardButtonShown = ShowsDailyRewardButton(counted.userDaysDistinct, tiles);
@@ -36,6 +45,13 @@ void GameManager::CalculateUserTime(bool calculateDayStats) {
     uiManager->buttonDailyReward->SetActive(calendar.dailyRewardButtonShown);
   calendar.dailyRewardTodayClaimed = !calendar.dailyRewardPending;
   calendar.dailyRewardDayToShow = counted.userDaysDistinct;
+}
+
+void GameManager::ClaimDailyReward() {
+  calendar.dailyRewardPending = false;
+  calendar.dailyRewardTodayClaimed = true;
+  Cache::SaveBool(kPendingKey, false);
+  if (hooks.refreshDailyBadge) hooks.refreshDailyBadge();
 }
 
 }  // namespace paw

@@ -39,6 +39,7 @@ void GameManager::Awake() {
   if (hooks.setMultiTouch) hooks.setMultiTouch(false);
   LoadSaveGame();
   lifecycle.everySecond = StartRoutine(EverySecond(), engine::RoutineLife::kKeepOnDisable);
+  StartInstantRewardTimers();
   Refresh();
 }
 

@@ -27,6 +27,7 @@
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
+#include "game/world/client_manager.h"
 #include "game/world/generator.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
@@ -36,6 +37,7 @@
 #include "scenes/panels/progression_panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/world/dividend_coin.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
 #include "scenes/world/room_flash.h"
@@ -166,9 +168,10 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   BindTutorial(ui, hub);
   hub.uiManager = &ui;
   hud::BindToHub(screen, hub);
+  hud::BindRewards(screen, hub, ui, adapters.GetComponent<AdsManager>());
   panels::BuildPanels(root, ui,
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
-                       context.services, context.touch, context.setFrameRate});
+                       context.services, context.touch, context.setFrameRate, context.tables});
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   UIManager* manager = &ui;
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
@@ -184,6 +187,24 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   BindWelcomeBack(hub, ui);
   root.AddComponent<InterfaceOpening>(ui);
   return ui;
+}
+
+// The instant guests reward asks the guests and the open slots, and brings ordinary guests at the default
+// spawn. The bus's drive to the kerb is left to the road traffic, once it has one.
+void BindInstantGuests(GameManager& hub) {
+  hub.hooks.guestConditions = [] {
+    GuestConditions now;
+    if (const ClientManager* guests = ClientManager::instance) {
+      now.clientRatio = guests->clientRatio;
+      now.clientCount = guests->clientCountCurrent;
+      now.clientCapacity = guests->clientCapacityCurrent;
+    }
+    now.usableSlots = static_cast<int>(Generator::generatorItemsAvailable.size());
+    return now;
+  };
+  hub.hooks.createClient = [] {
+    if (ClientManager::instance != nullptr) ClientManager::instance->CreateClient();
+  };
 }
 
 // What the hub asks of the app and the scene around it: the touch input, the display's rate, the quit.
@@ -244,7 +265,11 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   BindIndicatorFade(hub, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
-  if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
+  if (auto* camera = hubObject.GetComponent<CameraController>()) {
+    BindRoomTaps(*camera, hub, &ui);
+    BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
+  }
+  BindInstantGuests(hub);
   BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
 }
 

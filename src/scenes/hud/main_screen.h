@@ -18,6 +18,7 @@ class Object;
 }
 
 namespace paw {
+class AdsManager;
 class BonusOverlay;
 class EarnEffect;
 class GameManager;
@@ -66,5 +67,9 @@ MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings b
 // after every change, and fly coins and gems into their counters as it earns them. The hub and the screen
 // live as long as the same scene.
 void BindToHub(const MainScreen& screen, GameManager& hub);
+
+// Hands the hub the instant-reward tabs, the speed-boost banner, the BOOST button's displays and the DAILY
+// button, and claims each instant reward through its video (the adapter, when there is one, grants it).
+void BindRewards(const MainScreen& screen, GameManager& hub, UIManager& ui, AdsManager* ads);
 
 }  // namespace paw::hud

@@ -8,6 +8,7 @@
 #include "game/ui/video_card.h"
 #include "platform/services.h"
 #include "scenes/panels/popup_panels.h"
+#include "scenes/panels/reward_panels.h"
 #include "scenes/panels/settings_panel.h"
 #include "scenes/panels/video_card.h"
 
@@ -17,6 +18,10 @@ void BuildPanels(engine::Object& canvasRoot, UIManager& ui, const PanelsWiring& 
   BuildSettingsPanel(canvasRoot, ui, {w.hub, w.audio, w.services, w.touch, w.setFrameRate, PAWTALLOW_VERSION});
   BuildWelcomePanel(canvasRoot, ui, w.hub, w.ads);
   BuildRatePanel(canvasRoot, ui, w.native);
+  if (w.tables != nullptr) {
+    BuildBoostPanel(canvasRoot, ui, {w.hub, w.ads, w.tables});
+    BuildDailyRewardPanel(canvasRoot, ui, {w.hub, w.ads, w.tables});
+  }
   UIManager* manager = &ui;
   if (w.ads != nullptr) {
     w.ads->hooks.showMessage = [manager](std::string_view text) { manager->ShowMessage(std::string(text)); };

@@ -19,6 +19,7 @@ namespace paw {
 class AdsManager;
 class AudioManager;
 class GameManager;
+struct GameTables;
 class NativeManager;
 class UIManager;
 }  // namespace paw
@@ -34,6 +35,7 @@ struct PanelsWiring {
   platform::Services* services = nullptr;
   engine::Touch* touch = nullptr;
   std::function<void(int fps)> setFrameRate;
+  const GameTables* tables = nullptr;  // the boost's tiers and the calendar's days; without them neither is built
 };
 
 void BuildPanels(engine::Object& canvasRoot, UIManager& ui, const PanelsWiring& wiring);

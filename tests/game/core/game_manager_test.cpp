@@ -78,7 +78,12 @@ TEST_F(HubTest, PlayDaysCountOncePerLocalCalendarDay) {
   clockSource->MoveWall(5 * 60);
   hub = &Wake();
   EXPECT_EQ(Cache::LoadInt("UserDaysDistinct", 0), 1);  // still the same local day
-  EXPECT_FALSE(hub->calendar.dailyRewardPending);
+  EXPECT_TRUE(hub->calendar.dailyRewardPending);        // its tile was not claimed: it still waits
+  hub->ClaimDailyReward();
+  Unload();
+  hub = &Wake();
+  EXPECT_FALSE(hub->calendar.dailyRewardPending);  // claimed today
+  EXPECT_TRUE(hub->calendar.dailyRewardTodayClaimed);
   Unload();
   clockSource->MoveWall(10 * 60);  // past local midnight, while the UTC date stays
   hub = &Wake();
