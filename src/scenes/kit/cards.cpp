@@ -46,10 +46,10 @@ constexpr float kFrameRadius = 31, kWindowRadius = 23;  // the outline grows the
 constexpr glm::vec2 kFrameSize{300, 420}, kWindowSize{282, 402};
 constexpr float kWindowInset = 14;
 constexpr float kCardShadowDrop = 12, kCardShadowBlur = 10, kCardShadowAlpha = 0.38f;
-constexpr glm::vec2 kPortraitCentre{155, 276}, kPortraitSize{270};
+constexpr glm::vec2 kPortraitCentre{155, 275}, kPortraitSize{282};
 constexpr glm::vec2 kRewardCentre{155, 279}, kRewardSize{200};
 constexpr glm::vec2 kPlateSize{282, 150};
-constexpr float kShineAlpha = 0.6f, kLockedShineAlpha = 0.15f, kLockedPortraitAlpha = 0.35f, kLockedTextAlpha = 0.8f;
+constexpr float kShineAlpha = 0.85f, kLockedShineAlpha = 0.15f, kLockedPortraitAlpha = 0.35f, kLockedTextAlpha = 0.8f;
 constexpr float kPlateFrameMix = 0.45f;  // the pale frame's bottom: the look's top toward white
 constexpr float kBarTrackMix = 0.35f;    // the bar's track: the dark colour toward the bottom one
 
@@ -104,10 +104,9 @@ void ShowCard(CardParts& card, const CardData& data) {
   const bool reward = look.reward != nullptr;
   const bool locked = data.locked && !reward;
 
-  engine::ShapeStyle border = Plain(locked ? Mix(look.bottom, kLockedNight, kLockedTopMix) : Hex(kWhite),
-                                    locked ? Mix(look.bottom, kLockedNight, kLockedTopMix)
-                                           : Mix(look.top, kWhite, kPlateFrameMix),
-                                    kFrameRadius);
+  engine::ShapeStyle border = Plain(
+      locked ? Mix(look.bottom, kLockedNight, kLockedTopMix) : Hex(kWhite),
+      locked ? Mix(look.bottom, kLockedNight, kLockedTopMix) : Mix(look.top, kWhite, kPlateFrameMix), kFrameRadius);
   border.outlineColour = Hex(locked ? colour::kInk : look.dark);
   border.outlineWidth = (kCardSize.x - kFrameSize.x) / 2;
   border.shadowColour = Hex(colour::kShadow, kCardShadowAlpha);
