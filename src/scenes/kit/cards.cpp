@@ -50,8 +50,9 @@ constexpr glm::vec2 kPortraitCentre{155, 275}, kPortraitSize{282};
 constexpr glm::vec2 kRewardCentre{155, 279}, kRewardSize{200};
 constexpr glm::vec2 kPlateSize{282, 150};
 constexpr float kShineAlpha = 0.85f, kLockedShineAlpha = 0.15f, kLockedPortraitAlpha = 0.35f, kLockedTextAlpha = 0.8f;
-constexpr float kPlateFrameMix = 0.45f;  // the pale frame's bottom: the look's top toward white
-constexpr float kBarTrackMix = 0.35f;    // the bar's track: the dark colour toward the bottom one
+constexpr float kFrameMix = 0.45f;     // the pale frame's bottom: the look's top toward white
+constexpr float kPlateMix = 0.62f;     // a plate drawn without sprites: white to the look's top
+constexpr float kBarTrackMix = 0.35f;  // the bar's track: the dark colour toward the bottom one
 
 glm::vec4 Mix(uint32_t a, uint32_t b, float t) { return glm::mix(Hex(a), Hex(b), t); }
 
@@ -82,7 +83,9 @@ CardParts Card(engine::Object& parent, std::string name, const Place& place, con
   card.avatar = &avatar.GetObject().AddComponent<engine::Image>();
   card.avatar->SetRaycastTarget(false);
   card.rewardIcon = &Icon(c, "Reward", "gem", Centre(kRewardCentre, kRewardSize));
-  card.plate = SpriteNode(c, "Plate", At({0, 0}, {kWindowInset, kWindowInset}, kPlateSize), "card-plate-common");
+  const Place plate = At({0, 0}, {kWindowInset, kWindowInset}, kPlateSize);
+  card.plate = SpriteNode(c, "Plate", plate, "card-plate-common");
+  if (card.plate == nullptr) card.plateShape = &ShapeNode(c, "Plate", plate, {});  // without sprites
   card.name = &Label(c, "Name", data.name, Centre({155, 124}, {258, 40}), OnCream(32));
   card.caption = &Label(c, "Caption", {}, Centre({155, 90}, {258, 30}), OnCream(26));
   card.progressBar = Bar(c, "Progress", Centre({155, 46}, {244, 42}), Tone::Green);
@@ -104,9 +107,9 @@ void ShowCard(CardParts& card, const CardData& data) {
   const bool reward = look.reward != nullptr;
   const bool locked = data.locked && !reward;
 
-  engine::ShapeStyle border = Plain(
-      locked ? Mix(look.bottom, kLockedNight, kLockedTopMix) : Hex(kWhite),
-      locked ? Mix(look.bottom, kLockedNight, kLockedTopMix) : Mix(look.top, kWhite, kPlateFrameMix), kFrameRadius);
+  engine::ShapeStyle border =
+      Plain(locked ? Mix(look.bottom, kLockedNight, kLockedTopMix) : Hex(kWhite),
+            locked ? Mix(look.bottom, kLockedNight, kLockedTopMix) : Mix(look.top, kWhite, kFrameMix), kFrameRadius);
   border.outlineColour = Hex(locked ? colour::kInk : look.dark);
   border.outlineWidth = (kCardSize.x - kFrameSize.x) / 2;
   border.shadowColour = Hex(colour::kShadow, kCardShadowAlpha);
@@ -129,6 +132,10 @@ void ShowCard(CardParts& card, const CardData& data) {
 
   if (card.plate != nullptr)
     ShowSprite(*card.plate, std::string("card-plate-") + look.plate + (locked ? "-locked" : ""));
+  if (card.plateShape != nullptr)
+    card.plateShape->SetStyle(
+        locked ? Plain(Mix(look.dark, kLockedNight, 0.5f), Mix(look.dark, kLockedNight, 0.5f), kWindowRadius)
+               : Plain(Hex(kWhite), Mix(look.top, kWhite, kPlateMix), kWindowRadius));
 
   const glm::vec4 ink = locked ? glm::vec4(1, 1, 1, kLockedTextAlpha) : Hex(look.dark);
   card.name->SetText(data.name);

@@ -292,7 +292,8 @@ struct CardParts {
   engine::Image* shine = nullptr;       // rays and the paw tile over it
   engine::Image* avatar = nullptr;      // the portrait; hidden on reward cards
   engine::Text* rewardIcon = nullptr;   // the reward's big icon; hidden on breed cards
-  engine::Image* plate = nullptr;       // the name plate
+  engine::Image* plate = nullptr;       // the name plate, or without sprites:
+  engine::Shape* plateShape = nullptr;  // a plain plate
   engine::Text* name = nullptr;
   engine::Text* caption = nullptr;
   BarParts progressBar;                  // its label is the progress text
