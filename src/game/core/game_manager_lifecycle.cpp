@@ -35,6 +35,8 @@ local_seconds GameManager::LocalNow() const {
 
 void GameManager::Awake() {
   instance = this;
+  // One finger plays the game; a second one is left to the gestures (pinch).
+  if (hooks.setMultiTouch) hooks.setMultiTouch(false);
   LoadSaveGame();
   lifecycle.everySecond = StartRoutine(EverySecond(), engine::RoutineLife::kKeepOnDisable);
   Refresh();
@@ -73,6 +75,7 @@ void GameManager::Tick() {
   RefreshMarketingBoost();
   RefreshSpeedBoost();
   CalculateUserTime(false);
+  if (hooks.checkMissions) hooks.checkMissions();
   if (AudioManager::instance != nullptr) AudioManager::instance->HandleBackgroundSounds();
   // The reward buttons of the welcome back and the marketing campaign follow the adverts' availability.
   if (uiManager != nullptr &&

@@ -6,11 +6,15 @@
 
 #include "engine/audio/sound_manifest.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/input/touch.h"
 #include "engine/scene/scene.h"
+#include "game/core/color_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/ombrix_configurator.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
 #include "game/services/ads_manager.h"
@@ -23,10 +27,12 @@
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
+#include "game/world/generator.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/panels.h"
+#include "scenes/panels/progression_panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
@@ -152,7 +158,8 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   kit::UseSprites(context.sprites);
   hud::Bindings bindings;
   bindings.quitGame = context.quitGame;
-  // The cash and gem pills open the store, which is not built yet: they only answer the finger.
+  bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
+  bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
   ui.designEvent = [](const std::string& name) { AnalyticsManager::Event(name); };
   BindTutorial(ui, hub);
@@ -161,6 +168,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::BuildPanels(root, ui,
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate});
+  panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   UIManager* manager = &ui;
   if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
   hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
@@ -173,20 +181,62 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   return ui;
 }
 
+// What the hub asks of the app and the scene around it: the touch input, the display's rate, the quit.
+void BindHubToApp(GameManager& hub, const SceneContext& context) {
+  if (engine::Touch* touch = context.touch) hub.hooks.setMultiTouch = [touch](bool on) { touch->SetMultiTouch(on); };
+  hub.hooks.displayRefreshRate = context.displayRefreshRate;
+  hub.hooks.quitApplication = context.quitGame;
+}
+
+// A room's world indicator shown and its picture faded in from clear.
+void BindIndicatorFade(GameManager& hub, std::vector<Generator*> rooms) {
+  hub.hooks.fadeGeneratorIndicatorIn = [rooms = std::move(rooms)](int index, float seconds) {
+    if (index < 0 || static_cast<size_t>(index) >= rooms.size() || rooms[index]->indicator == nullptr) return;
+    engine::Object& indicator = *rooms[index]->indicator;
+    indicator.SetActive(true);
+    auto* picture = indicator.GetComponentInChildren<engine::Graphic>(true);
+    if (picture == nullptr) return;
+    engine::KillTweens(*picture);
+    glm::vec4 colour = picture->Color();
+    colour.a = 0;
+    picture->SetColor(colour);
+    engine::Fade(*picture, 1, seconds).Ease(engine::Ease::OutCubic);
+  };
+}
+
+// The scene's palette, read through ColorManager::instance while the scene lives.
+class ScenePalette : public engine::Component {
+ public:
+  ColorManager colours;
+
+ protected:
+  void Awake() override { ColorManager::instance = &colours; }
+  void OnDestroy() override {
+    if (ColorManager::instance == &colours) ColorManager::instance = nullptr;
+  }
+};
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   // The adapters first, so that the hub finds them when it wakes.
   engine::Object& adapters = AddServiceAdapters(scene, *context.services);
 
+  // The amounts' text settings and the palette, before anything is shown.
+  engine::Object& settings = scene.CreateObject("Settings");
+  settings.AddComponent<OmbrixConfigurator>();
+  settings.AddComponent<ScenePalette>();
+
   engine::Object& hubObject = scene.CreateObject("GameManager");
   GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
+  BindHubToApp(hub, context);
 
   AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
   UIManager& ui = AddInterface(scene, context, hub, audio, adapters);
   const rooms::Rooms built = rooms::BuildRooms(scene, context);  // after the interface, which takes the popup
   AddRoomFlashes(scene, built.generators);
+  BindIndicatorFade(hub, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
   if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
