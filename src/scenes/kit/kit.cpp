@@ -245,6 +245,12 @@ engine::Image* SpriteNode(engine::Object& parent, std::string name, const Place&
   return &image;
 }
 
+bool ShowSprite(engine::Image& image, const std::string& sprite) {
+  if (gSprites == nullptr || !gSprites->Has(sprite)) return false;
+  image.SetSprite(gSprites->Get(sprite));
+  return true;
+}
+
 engine::RectTransform& Node(engine::Object& parent, std::string name, const Place& place) {
   engine::Object& object = parent.GetScene().CreateObject(std::move(name), &parent);
   engine::RectTransform& rect = object.ReplaceTransform<engine::RectTransform>();

@@ -49,8 +49,9 @@ class ProgressMilestone;
 }  // namespace paw
 
 namespace paw::scenes {
+class PortraitLibrary;
 class SpriteLibrary;
-}
+}  // namespace paw::scenes
 
 namespace paw::kit {
 
@@ -123,6 +124,9 @@ void UseSprites(const scenes::SpriteLibrary* sprites);
 // when there are no sprites or they lack this one.
 engine::Image* SpriteNode(engine::Object& parent, std::string name, const Place& place, const std::string& sprite,
                           bool tiled = false);
+
+// Shows the sprite of this name on an image; false, leaving the image alone, when there is no such sprite.
+bool ShowSprite(engine::Image& image, const std::string& sprite);
 
 // An empty rectangle.
 engine::RectTransform& Node(engine::Object& parent, std::string name, const Place& place);
@@ -268,5 +272,60 @@ engine::Text& Plaque(engine::Object& parent, std::string name, glm::vec2 centre,
 
 // The red round close button.
 ButtonParts CloseButton(engine::Object& parent, glm::vec2 centre, std::function<void()> onClose);
+
+// What a card shows: the rarity of a breed card (its colours), or the reward it stands for.
+enum class CardLook { Common, Rare, Epic, Icon, Gems, Cash, Tickets };
+struct CardData {
+  CardLook look = CardLook::Common;
+  std::string name;        // the breed's name, or a reward's amount ("5", "24.80 k")
+  std::string caption;     // under the name; empty: the look's own word ("COMMON", "GEMS", "LOCKED"...)
+  std::string portrait;    // the dog's "<breed>-<coat>" (or "icon-<name>") for a breed card
+  int level = 0;           // the milestone level on the star badge; 0 shows no star
+  bool locked = false;     // dimmed blue with a padlock, the portrait faded
+  int count = 1;           // copies this card stands for: an "x2" badge above 1
+  int progress = 0;        // cards toward the next milestone, of `step`
+  int step = 0;            // 0: no bar (rewards)
+  bool completed = false;  // every milestone reached: "COMPLETED!" in place of the figures
+};
+
+struct CardParts {
+  engine::Object* object = nullptr;
+  engine::Shape* border = nullptr;      // the outer line and the pale frame
+  engine::Shape* background = nullptr;  // the art window's gradient
+  engine::Image* shine = nullptr;       // rays and the paw tile over it
+  engine::Image* avatar = nullptr;      // the portrait; hidden on reward cards
+  engine::Text* rewardIcon = nullptr;   // the reward's big icon; hidden on breed cards
+  engine::Image* plate = nullptr;       // the name plate, or without sprites:
+  engine::Shape* plateShape = nullptr;  // a plain plate
+  engine::Text* name = nullptr;
+  engine::Text* caption = nullptr;
+  BarParts progressBar;                  // its label is the progress text
+  engine::Object* levelBadge = nullptr;  // the star with the level
+  engine::Text* levelText = nullptr;
+  engine::Object* lockBadge = nullptr;  // the padlock of a locked card
+  engine::Object* countBadge = nullptr;
+  engine::Text* countText = nullptr;
+};
+// The 310 x 430 card (draw it smaller by scaling its object): frame and art window in its look's colours,
+// the portrait on sun rays (or a reward's icon), the name plate with the name, the caption and the progress
+// bar, and the badges. Portraits come from the library given to UsePortraits.
+constexpr glm::vec2 kCardSize{310, 430};
+CardParts Card(engine::Object& parent, std::string name, const Place& place, const CardData& data);
+// Restyles a card made by Card for other data.
+void ShowCard(CardParts& card, const CardData& data);
+// The words a look's caption shows by default.
+std::string CaptionOf(CardLook look);
+
+// The library the cards take their portraits from; set once with the sprites (null: no portraits).
+void UsePortraits(scenes::PortraitLibrary* portraits);
+
+// The sealed foil packs, as the store and the pack screen show them: crimped ends, the dog emblem, the name
+// ribbon and 1 to 3 stars. A pack is 300 x 420 inside its 372 x 480 picture (the rest is its shadow).
+enum class PackKind { Standard, Premium, Mega, Mission };
+constexpr glm::vec2 kPackSize{372, 480};
+// The sprite of a pack, sealed or torn open.
+std::string PackSprite(PackKind kind, bool torn = false);
+// A sealed pack in `place` (its picture's size or a scaled one); drawn as shapes when there are no sprites.
+engine::Object& Pack(engine::Object& parent, std::string name, const Place& place, PackKind kind);
 
 }  // namespace paw::kit

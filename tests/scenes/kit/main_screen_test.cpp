@@ -19,6 +19,7 @@
 #include "game/ui/panel.h"
 #include "game/ui/popups.h"
 #include "game/ui/progress.h"
+#include "scenes/kit/portraits.h"
 #include "screen_fixture.h"
 
 namespace paw::testing {
@@ -150,7 +151,7 @@ TEST_F(MainScreenTest, EveryControlIsAtLeastAFingerWide) {
 
 // The kit's pieces laid out as the kit's picture shows them, on two sheets: buttons at rest, pressed and
 // locked, round buttons, the two-line button and the MAX tag, tabs, bars, milestones, rings and the stack,
-// three toasts; then switches, sliders, fields, the open dropdown, a box and a well.
+// three toasts; then switches, sliders, fields, the open dropdown, a box and a well; then the cards and packs.
 class KitSheetTest : public ScreenTest {
  protected:
   // Where a piece goes in the sheet's content, by its top-left corner measured from the content's top left.
@@ -229,6 +230,44 @@ class KitSheetTest : public ScreenTest {
     kit::Well(c, "Well", Spot(0, 680, {460, 180}));
   }
 
+  // Breed cards (common, rare with two copies, a completed epic, an icon, a locked one), the three reward
+  // cards and the four packs, at 0.6 of their size.
+  void BuildCards() {
+    portraits = std::make_unique<scenes::PortraitLibrary>(PAWTALLOW_ASSET_DIR, Fonts());
+    kit::UsePortraits(portraits.get());
+    engine::Object& c = NewSheet("PanelKitCards");
+    constexpr float kScale = 0.6f, kPitch = 203;
+    const kit::CardData breeds[] = {
+        {kit::CardLook::Common, "Welsh Corgi", {}, "corgi-0", 2, false, 1, 3, 4},
+        {kit::CardLook::Rare, "Siberian Husky", {}, "husky-0", 1, false, 2, 1, 3},
+        {kit::CardLook::Epic, "Poodle", {}, "poodle-0", 3, false, 1, 0, 0, true},
+        {kit::CardLook::Icon, "Balto", {}, "icon-balto", 0, false, 1, 2, 5},
+        {kit::CardLook::Rare, "Shiba", {}, "shiba-0", 0, true, 1, 1, 3},
+    };
+    const kit::CardData rewards[] = {
+        {kit::CardLook::Gems, "5"},
+        {kit::CardLook::Cash, "24<size=70%>.80<size=100%> k"},
+        {kit::CardLook::Tickets, "2"},
+    };
+    auto place = [&](const kit::CardData& data, float x, float y) {
+      cards.push_back(kit::Card(c, "Card", Spot(x, y, kit::kCardSize), data));
+      cards.back().object->GetTransform().SetLocalScale(glm::vec3(kScale, kScale, 1));
+    };
+    for (int i = 0; i < 5; ++i) place(breeds[i], 4 + i * kPitch, 20);
+    for (int i = 0; i < 3; ++i) place(rewards[i], 4 + i * kPitch, 330);
+    const kit::PackKind packs[] = {kit::PackKind::Standard, kit::PackKind::Premium, kit::PackKind::Mega,
+                                   kit::PackKind::Mission};
+    for (int i = 0; i < 4; ++i)
+      kit::Pack(c, "Pack", Spot(i * 250.0f - 10, 650, kit::kPackSize), packs[i])
+          .GetTransform()
+          .SetLocalScale(glm::vec3(0.66f, 0.66f, 1));
+  }
+
+  void TearDown() override {
+    kit::UsePortraits(nullptr);
+    ScreenTest::TearDown();
+  }
+
   void ShowAll() {
     for (Panel* panel : panels) panel->Show();
     for (kit::ButtonParts& b : pressed) b.animate->OnFingerDown();
@@ -246,6 +285,8 @@ class KitSheetTest : public ScreenTest {
   std::vector<engine::Slider*> sliders;
   std::vector<engine::InputField*> fields;
   engine::Dropdown* dropdown = nullptr;
+  std::unique_ptr<scenes::PortraitLibrary> portraits;
+  std::vector<kit::CardParts> cards;
 };
 
 TEST_F(KitSheetTest, TheKitSheetDrawsEveryPieceInAtMostThirtyCalls) {
@@ -264,6 +305,66 @@ TEST_F(KitSheetTest, TheControlsSheetDrawsInAtMostThirtyCalls) {
   dropdown->Show();
   RunFor(0.6);
   EXPECT_LE(Draw("kit-controls"), 30);
+}
+
+TEST_F(KitSheetTest, TheCardsSheetDrawsInAtMostThirtyCalls) {
+  BuildCards();
+  ShowAll();
+  RunFor(0.6);
+  EXPECT_LE(Draw("kit-cards"), 30);
+  EXPECT_EQ(portraits->Pages(), 1) << "the five portraits share a page";
+}
+
+TEST_F(KitSheetTest, ACardShowsItsBadgesBarAndPortraitForItsData) {
+  BuildCards();
+  kit::CardParts& card = cards[0];
+  auto shown = [](engine::Object* object) { return object->ActiveSelf(); };
+  EXPECT_TRUE(shown(card.levelBadge));
+  EXPECT_EQ(card.levelText->String(), "2");
+  EXPECT_FALSE(shown(card.lockBadge));
+  EXPECT_FALSE(shown(card.countBadge));
+  EXPECT_EQ(card.progressBar.label->String(), "3/4");
+  EXPECT_NEAR(card.progressBar.fill->Rect().Size().x / 244, 0.75f, 0.02f);
+  EXPECT_EQ(card.caption->String(), "COMMON");
+  EXPECT_NE(card.avatar->Sprite().texture, 0u);
+
+  kit::CardData data{kit::CardLook::Rare, "Shiba", {}, "shiba-0", 2, true, 3, 5, 3};
+  kit::ShowCard(card, data);
+  EXPECT_TRUE(shown(card.lockBadge)) << "a locked card shows the padlock in place of the star";
+  EXPECT_FALSE(shown(card.levelBadge));
+  EXPECT_EQ(card.caption->String(), "LOCKED");
+  EXPECT_EQ(card.progressBar.label->String(), "3/3") << "more cards than the step fill the bar, no further";
+  EXPECT_TRUE(shown(card.countBadge));
+  EXPECT_EQ(card.countText->String(), "x3");
+  EXPECT_LT(card.avatar->Color().a, 0.5f);
+
+  data = {kit::CardLook::Epic, "Poodle", {}, "poodle-0", 3, false, 1, 0, 0, true};
+  kit::ShowCard(card, data);
+  EXPECT_EQ(card.progressBar.label->String(), "COMPLETED!");
+  EXPECT_FALSE(shown(card.countBadge)) << "one copy has no count";
+
+  data = {kit::CardLook::Cash, "24.80 k"};
+  kit::ShowCard(card, data);
+  EXPECT_FALSE(shown(&card.avatar->GetObject())) << "a reward shows its icon, not a portrait";
+  EXPECT_TRUE(shown(&card.rewardIcon->GetObject()));
+  EXPECT_FALSE(shown(&card.progressBar.bar->GetObject())) << "rewards have no bar";
+  EXPECT_FALSE(shown(card.levelBadge));
+  EXPECT_EQ(card.caption->String(), "CASH");
+}
+
+TEST_F(KitSheetTest, PortraitsLoadOnceAndAMissingOneIsPlain) {
+  scenes::PortraitLibrary library(PAWTALLOW_ASSET_DIR, Fonts());
+  const engine::SpriteRef corgi = library.Get("corgi-0");
+  ASSERT_NE(corgi.texture, 0u);
+  EXPECT_EQ(corgi.size, glm::vec2(256));
+  EXPECT_EQ(library.Get("corgi-0"), corgi) << "asked again, the same place on the page";
+  const engine::SpriteRef small = library.Get("corgi-0", scenes::PortraitSize::Small);
+  EXPECT_EQ(small.size, glm::vec2(128));
+  EXPECT_EQ(small.texture, corgi.texture);
+  EXPECT_NE(small.uv, corgi.uv);
+  EXPECT_EQ(library.Get("no-such-dog").texture, 0u);
+  EXPECT_FALSE(library.Has("no-such-dog"));
+  EXPECT_EQ(library.Pages(), 1);
 }
 
 TEST_F(KitSheetTest, EveryControlOfTheKitIsAtLeastAFingerWide) {

@@ -79,6 +79,8 @@ class ScreenTest : public engine::testing::WorldTest {
     return calls;
   }
 
+  engine::FontLibrary& Fonts() { return fonts_; }
+
   engine::EventSystem events;
   engine::Canvas* canvas = nullptr;
   UIManager* ui = nullptr;

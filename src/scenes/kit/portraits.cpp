@@ -1,0 +1,69 @@
+#include "scenes/kit/portraits.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/render/image.h"
+#include "engine/text/font_library.h"
+#include "scenes/sprite_library.h"
+
+namespace paw::scenes {
+
+PortraitLibrary::PortraitLibrary(std::filesystem::path assets, engine::FontLibrary& fonts)
+    : folder(std::move(assets) / "models" / "portraits"), fonts(fonts) {}
+
+engine::SpriteRef PortraitLibrary::Get(std::string_view dog, PortraitSize size) {
+  std::string key = std::string(dog) + (size == PortraitSize::Avatar ? "-avatar" : "-small");
+  if (auto found = loaded.find(key); found != loaded.end()) return found->second;
+  if (!Load(key, folder / (key + ".png"))) loaded[key] = {};
+  return loaded[key];
+}
+
+bool PortraitLibrary::Has(std::string_view dog, PortraitSize size) { return Get(dog, size).texture != 0; }
+
+bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& file) {
+  engine::Bitmap image;
+  try {
+    image = engine::ReadPng(file.string());
+  } catch (const std::exception& failure) {
+    spdlog::warn("no portrait {}: {}", key, failure.what());
+    return false;
+  }
+  if (image.channels != 4 || image.width <= 0 || image.height <= 0 || image.width > kPageWidth ||
+      image.height > kPageHeight) {
+    spdlog::warn("the portrait {} is not an RGBA picture that fits a page", key);
+    return false;
+  }
+  auto& pages = fonts.Pages();
+  if (shelfX + image.width > kPageWidth) {  // the next shelf
+    shelfX = 0;
+    shelfY += shelfHeight + kGap;
+    shelfHeight = 0;
+  }
+  if (pageCount == 0 || shelfY + image.height > kPageHeight) {
+    engine::AtlasPage fresh;
+    fresh.format = engine::PixelFormat::Rgba8;
+    fresh.width = kPageWidth;
+    fresh.height = kPageHeight;
+    fresh.pixels.assign(static_cast<std::size_t>(kPageWidth) * kPageHeight * 4, 0);
+    pages.push_back(std::move(fresh));
+    page = pages.size() - 1;
+    ++pageCount;
+    shelfX = shelfY = shelfHeight = 0;
+  }
+  engine::AtlasPage& target = pages[page];
+  target.Blit(shelfX, shelfY, image.width, image.height, image.pixels.data());
+  engine::SpriteRef sprite;
+  sprite.texture = TextureIdOfPage(page);
+  // u at the left, v at the bottom, u at the right, v at the top; the page's rows run from the top.
+  const auto w = static_cast<float>(kPageWidth), h = static_cast<float>(kPageHeight);
+  sprite.uv = {shelfX / w, (shelfY + image.height) / h, (shelfX + image.width) / w, shelfY / h};
+  sprite.size = {image.width, image.height};
+  loaded[key] = sprite;
+  shelfX += image.width + kGap;
+  shelfHeight = std::max(shelfHeight, image.height);
+  return true;
+}
+
+}  // namespace paw::scenes

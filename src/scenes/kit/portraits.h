@@ -1,0 +1,51 @@
+// The baked dog portraits (assets/models/portraits/<breed>-<coat>-avatar.png, 256 square, and -small.png,
+// 128 square) as canvas sprites. A portrait is read from disk the first time it is asked for and copied into
+// a page of its own (kPageWidth x kPageHeight RGBA, portraits side by side on shelves), which is added to the
+// FontLibrary's pages like the interface's sprite page, so the canvas renderer uploads it and one page draws
+// many portraits in one call. The library lives as long as the FontLibrary it adds pages to; make one per
+// app and hand it to whatever draws portraits (the kit's cards take it with kit::UsePortraits; a screen that
+// shows portraits of its own asks the same library with Get, so each picture is read and held only once).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/canvas/graphic.h"
+
+namespace engine {
+class FontLibrary;
+}
+
+namespace paw::scenes {
+
+enum class PortraitSize { Avatar, Small };
+
+class PortraitLibrary {
+ public:
+  static constexpr int kPageWidth = 2048, kPageHeight = 1024;
+  static constexpr int kGap = 2;  // clear pixels between portraits, so filtering never reaches a neighbour
+
+  // `assets` is the folder that holds models/portraits.
+  PortraitLibrary(std::filesystem::path assets, engine::FontLibrary& fonts);
+
+  // The portrait of a dog by its "<breed>-<coat>" (or an icon's "icon-<name>"), loaded on first use. A plain
+  // colour (texture 0) and one warning for a portrait that is missing, broken or too big for a page.
+  engine::SpriteRef Get(std::string_view dog, PortraitSize size = PortraitSize::Avatar);
+  bool Has(std::string_view dog, PortraitSize size = PortraitSize::Avatar);
+  // How many pages the library has added so far.
+  int Pages() const { return pageCount; }
+
+ private:
+  bool Load(const std::string& key, const std::filesystem::path& file);
+
+  std::filesystem::path folder;
+  engine::FontLibrary& fonts;
+  std::unordered_map<std::string, engine::SpriteRef> loaded;  // a failed load is kept as texture 0
+  std::size_t page = 0;                                       // the FontLibrary page being filled
+  int pageCount = 0;
+  int shelfX = 0, shelfY = 0, shelfHeight = 0;  // where the next portrait goes on the current page
+};
+
+}  // namespace paw::scenes
