@@ -15,6 +15,7 @@
 #include "game/services/loading_screen.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
+#include "game/world/car_manager.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
@@ -122,6 +123,15 @@ json GameTarget::State() {
     }
     state["guests"] = list;
     state["pickupQueue"] = guests->pickup.clientsToPickup.size();  // guests waiting at the kerb to go home
+  }
+  if (const paw::CarManager* cars = paw::CarManager::instance) {
+    // The two cars and what the taxi has done since the scene began.
+    const glm::vec3 road = cars->CarHorizontal(), cross = cars->CarVertical();
+    state["cars"] = {{"road", {{"look", cars->lookHorizontal}, {"x", road.x}, {"z", road.z}}},
+                     {"cross", {{"look", cars->lookVertical}, {"x", cross.x}, {"z", cross.z}}},
+                     {"door", cars->DoorOpen()},  // the road car's kerb door, 0 shut .. 1 open
+                     {"pickups", cars->Pickups()},
+                     {"deliveries", cars->Deliveries()}};
   }
   return state;
 }

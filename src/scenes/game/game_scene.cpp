@@ -33,6 +33,7 @@
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/traffic.h"
 
 namespace paw::scenes {
 namespace {
@@ -206,6 +207,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
+  BuildTraffic(scene, context);
 }
 
 }  // namespace paw::scenes
