@@ -127,8 +127,11 @@ engine::Routine CarManager::BusRoutine(CarManager* self) {
     co_await engine::Seconds(self->Random(kBusGuestGapLow, kBusGuestGapHigh));
   }
   TrafficModel::Car& bus = self->traffic.road;
-  bus.legs.push_back({bus.position, {bus.position.x, bus.position.y, kBusLeaveZ}, kBusLegSeconds,
-                      engine::Ease::InCubic, kEventPassEnded});
+  bus.legs.push_back({bus.position,
+                      {bus.position.x, bus.position.y, kBusLeaveZ},
+                      kBusLegSeconds,
+                      engine::Ease::InCubic,
+                      kEventPassEnded});
   self->busRoutine_ = {};
 }
 

@@ -13,8 +13,8 @@
 namespace paw {
 
 // The road in front of the entrance runs along z; the cross street along x. Heights are the cars' bodies'.
-inline constexpr float kRoadPassingX = -51;  // passing cars: clear of those parked along the far kerb
-inline constexpr float kRoadTaxiX = -48;     // the kerb lane the taxi stops in
+inline constexpr float kRoadPassingX = -51;    // passing cars: clear of those parked along the far kerb
+inline constexpr float kRoadTaxiX = -48;       // the kerb lane the taxi stops in
 inline constexpr float kParkedCarsX = -54.2f;  // the cars parked along the far kerb
 inline constexpr float kCarHeight = 4;
 inline constexpr float kRoadStartZ = -150;
@@ -28,12 +28,12 @@ inline constexpr float kStopSeconds = 0.5f;  // the taxi's halt at the kerb
 inline constexpr float kLeaveSeconds = 2;
 inline constexpr float kCrossZ = 18.2f;
 inline constexpr float kCrossStartX = 100;
-inline constexpr float kCrossHoldX = -40;     // where the cross car halts before the road
-inline constexpr float kCrossingX = -36;      // the crossing's position its timing is reckoned from
+inline constexpr float kCrossHoldX = -40;  // where the cross car halts before the road
+inline constexpr float kCrossingX = -36;   // the crossing's position its timing is reckoned from
 inline constexpr float kCrossEndX = -100;
-inline constexpr float kCrossSpeed = 25;      // units a second
+inline constexpr float kCrossSpeed = 25;  // units a second
 inline constexpr float kCrossingWaitSeconds = 3;
-inline constexpr float kCrossingBusyZ = 25;   // the road car within ±this of z 0 keeps the crossing busy
+inline constexpr float kCrossingBusyZ = 25;                 // the road car within ±this of z 0 keeps the crossing busy
 inline constexpr float kParkStartX = 200, kParkEndX = 210;  // the cross car's idling while a taxi is due
 inline constexpr float kParkSeconds = 10;
 // The instant-guest bus stops at the kerb from closer by, and leaves slower.
@@ -78,10 +78,10 @@ std::vector<CarLeg> CrossPassLegs(bool deliveryDue);
 std::vector<CarLeg> CrossOnwardLegs(float roadCarZ);
 
 // Events a leg reports when it ends.
-inline constexpr int kEventTaxiStop = 1;     // the taxi is at the kerb
-inline constexpr int kEventCrossHold = 2;    // the cross car halts before the road
-inline constexpr int kEventPassEnded = 3;    // the pass is over; the next one starts
-inline constexpr int kEventBusStop = 4;      // the bus is at the kerb and waits for its guests
+inline constexpr int kEventTaxiStop = 1;   // the taxi is at the kerb
+inline constexpr int kEventCrossHold = 2;  // the cross car halts before the road
+inline constexpr int kEventPassEnded = 3;  // the pass is over; the next one starts
+inline constexpr int kEventBusStop = 4;    // the bus is at the kerb and waits for its guests
 
 // Both cars moving along their legs. Time is in game seconds; Advance reports the events of the legs that
 // ended, in order. Positions are the cars' centres.
@@ -91,10 +91,10 @@ class TrafficModel {
     glm::vec3 position{0, kCarHeight, 0};
     std::vector<CarLeg> legs;
     size_t leg = 0;
-    float elapsed = 0;     // seconds into the current leg
-    float travelled = 0;   // units driven since the scene began, for the wheels
-    bool alongZ = true;    // drives along z (the road) or x (the cross street)
-    bool Halted() const;   // no leg left, or halting
+    float elapsed = 0;    // seconds into the current leg
+    float travelled = 0;  // units driven since the scene began, for the wheels
+    bool alongZ = true;   // drives along z (the road) or x (the cross street)
+    bool Halted() const;  // no leg left, or halting
   };
   struct Event {
     bool road = true;  // the road car's, or the cross car's

@@ -59,7 +59,8 @@ std::optional<ClientProfile> LoadTypeClientProfile(const engine::SaveRecord& rec
   // Breed 0 is the placeholder no dog is made of.
   if (*type < 1 || !InRange(*type, tables.types.size())) return std::nullopt;
   if (!InRange(*variation, tables.types[*type].variations.size())) return std::nullopt;
-  if (!InRange(*neutral, tables.traits.traitsNeutral.size()) || !InRange(*negative, tables.traits.traitsNegative.size()))
+  if (!InRange(*neutral, tables.traits.traitsNeutral.size()) ||
+      !InRange(*negative, tables.traits.traitsNegative.size()))
     return std::nullopt;
   if (!std::isfinite(years) || years < 0) return std::nullopt;
   ClientProfile profile;
@@ -74,7 +75,8 @@ std::optional<ClientProfile> LoadTypeClientProfile(const engine::SaveRecord& rec
   return profile;
 }
 
-std::vector<ClientProfile> LoadClientProfiles(const std::vector<engine::SaveRecord>& records, const GameTables& tables) {
+std::vector<ClientProfile> LoadClientProfiles(const std::vector<engine::SaveRecord>& records,
+                                              const GameTables& tables) {
   std::vector<ClientProfile> profiles;
   for (const engine::SaveRecord& record : records) {
     if (auto profile = LoadTypeClientProfile(record, tables)) profiles.push_back(std::move(*profile));
@@ -101,8 +103,8 @@ void LoadGuests(ClientManager& manager) {
     if (RoomBuilt(*room)) stackSum += room->stack;
   }
   manager.CreateMissingCustomClients();
-  manager.CreateClients(InitialGuestCount(manager.clientCapacityCurrent, stackSum,
-                                          static_cast<int>(manager.customClients.size())));
+  manager.CreateClients(
+      InitialGuestCount(manager.clientCapacityCurrent, stackSum, static_cast<int>(manager.customClients.size())));
 }
 
 }  // namespace paw

@@ -73,8 +73,7 @@ void BuildTraffic(engine::Scene& scene, const SceneContext& context) {
   cars.hooks.volumeSound = [] { return AudioManager::instance ? AudioManager::instance->volumeSound : 1.0f; };
   cars.hooks.ftueDone = [] { return GameManager::instance == nullptr || GameManager::instance->loaded.ftueDone; };
   AddSounds(scene.CreateObject("Car Sounds", &root), cars, context);
-  root.AddComponent<TrafficLayer>(context.assets / "models" / "props", cars,
-                                  FindInScene<PostProcessingManager>(scene));
+  root.AddComponent<TrafficLayer>(context.assets / "models" / "props", cars, FindInScene<PostProcessingManager>(scene));
 }
 
 }  // namespace paw::scenes

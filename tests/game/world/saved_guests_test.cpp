@@ -30,12 +30,12 @@ TEST(SavedGuests, AProfileComesBackAsSavedAndABrokenOneIsLeftOut) {
     return record;
   };
   const std::vector<engine::SaveRecord> broken = {
-      with("type", int64_t{0}),                                            // the placeholder breed
-      with("type", int64_t{static_cast<int64_t>(tables.types.size())}),    // past the last breed
-      with("variation", int64_t{99}),                                      // a colour the breed has not
+      with("type", int64_t{0}),                                          // the placeholder breed
+      with("type", int64_t{static_cast<int64_t>(tables.types.size())}),  // past the last breed
+      with("variation", int64_t{99}),                                    // a colour the breed has not
       with("neutralTrait", int64_t{-1}),
       with("negativeTrait", int64_t{static_cast<int64_t>(tables.traits.traitsNegative.size())}),
-      with("name", int64_t{3}),                                            // not a name
+      with("name", int64_t{3}),  // not a name
       with("age", -1.0),
       engine::SaveRecord{},
   };
@@ -52,8 +52,8 @@ TEST(SavedGuests, ALoadedHotelStartsWithAGuestForEachTwoAndAHalfOfStackLessTheOw
   struct Case {
     int capacity, stackSum, ownDogs, guests;
   };
-  for (const Case& c : {Case{20, 0, 0, 0}, Case{20, 3, 0, 2}, Case{20, 5, 0, 2}, Case{20, 6, 1, 2},
-                        Case{2, 40, 0, 2}, Case{2, 40, 3, 0}, Case{0, 10, 0, 0}})
+  for (const Case& c : {Case{20, 0, 0, 0}, Case{20, 3, 0, 2}, Case{20, 5, 0, 2}, Case{20, 6, 1, 2}, Case{2, 40, 0, 2},
+                        Case{2, 40, 3, 0}, Case{0, 10, 0, 0}})
     EXPECT_EQ(InitialGuestCount(c.capacity, c.stackSum, c.ownDogs), c.guests)
         << c.capacity << " " << c.stackSum << " " << c.ownDogs;
 }
