@@ -127,7 +127,8 @@ json GameTarget::State() {
   if (const paw::CarManager* cars = paw::CarManager::instance) {
     // The two cars and what the taxi has done since the scene began.
     const glm::vec3 road = cars->CarHorizontal(), cross = cars->CarVertical();
-    state["cars"] = {{"road", {{"look", cars->lookHorizontal}, {"x", road.x}, {"z", road.z}}},
+    const bool roadInView = cars->clients.PositionVisible({road.x, 0, road.z});
+    state["cars"] = {{"road", {{"look", cars->lookHorizontal}, {"x", road.x}, {"z", road.z}, {"inView", roadInView}}},
                      {"cross", {{"look", cars->lookVertical}, {"x", cross.x}, {"z", cross.z}}},
                      {"door", cars->DoorOpen()},  // the road car's kerb door, 0 shut .. 1 open
                      {"pickups", cars->Pickups()},

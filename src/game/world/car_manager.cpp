@@ -19,13 +19,16 @@ constexpr float kBusLeaveZ = 40;
 
 }  // namespace
 
-CarManager::CarManager(ClientManager& clients) : clients(clients) {}
+CarManager::CarManager(ClientManager& clients) : clients(clients) { exhaustVertical.vertical = true; }
 
 CarManager::~CarManager() {
   if (instance == this) instance = nullptr;
 }
 
-void CarManager::Awake() { instance = this; }
+void CarManager::Awake() {
+  instance = this;
+  random_.Seed(engine::World::Current().GetRandom().NextU32());
+}
 
 void CarManager::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -52,6 +55,9 @@ void CarManager::Start() {
 }
 
 void CarManager::Update(float dt) {
+  auto random = [this] { return Random(0, 1); };
+  exhaustHorizontal.Advance(dt, PipeHorizontal(), random);
+  exhaustVertical.Advance(dt, PipeVertical(), random);
   for (const TrafficModel::Event& event : traffic.Advance(dt)) {
     if (event.road) {
       if (event.event == kEventTaxiStop) {
@@ -81,13 +87,26 @@ void CarManager::MoveHorizontal() {
   if (pass == RoadPass::Pickup) queue.clientToPickup = queue.clientsToPickup.front();
   lookHorizontal = RandomLook(pass == RoadPass::Passing ? spritesHorizontal : spritesHorizontalClient);
   traffic.StartRoad(pass);
+  RestartExhaust(exhaustHorizontal, PipeHorizontal());
 }
 
 void CarManager::MoveVertical() {
   const bool deliveryDue = clients.pickup.clientsToCreate > 0;
   if (!deliveryDue) lookVertical = RandomLook(spritesVertical);
   traffic.StartCross(deliveryDue);
+  RestartExhaust(exhaustVertical, PipeVertical());
 }
+
+void CarManager::RestartExhaust(ExhaustAnimation& exhaust, glm::vec3 pipe) {
+  exhaust.StopExhaust();
+  exhaust.PlayExhaust(pipe, [this] { return Random(0, 1); });
+}
+
+glm::vec3 CarManager::PipeHorizontal() const {
+  return ExhaustPipe(traffic.road.position, false, lookHorizontal == spriteBus ? kBusLength : kCarLength);
+}
+
+glm::vec3 CarManager::PipeVertical() const { return ExhaustPipe(traffic.cross.position, true, kCarLength); }
 
 void CarManager::PickupStop() {
   ClientManager::PickupQueue& queue = clients.pickup;
@@ -112,6 +131,7 @@ void CarManager::BringBus(int guests) {
   busGuests = std::max(guests, 0);
   lookHorizontal = spriteBus;
   traffic.StartRoad(RoadPass::Bus);
+  RestartExhaust(exhaustHorizontal, PipeHorizontal());
 }
 
 void CarManager::BusStop() {
@@ -184,7 +204,7 @@ std::string CarManager::RandomLook(const std::vector<std::string>& looks) {
 
 float CarManager::Random(float low, float high) {
   if (hooks.random) return hooks.random(low, high);
-  return engine::World::Current().GetRandom().Range(low, high);
+  return random_.Range(low, high);
 }
 
 float CarManager::DistanceSquaredToFocus(glm::vec3 point) const {

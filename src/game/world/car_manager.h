@@ -14,6 +14,7 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "engine/time/random.h"
 #include "game/world/car_rules.h"
 
 namespace paw {
@@ -55,6 +56,7 @@ class CarManager : public engine::Component {
   SoundSource* soundCarHornDouble = nullptr;
 
   TrafficModel traffic;
+  ExhaustAnimation exhaustHorizontal, exhaustVertical;
   ClientManager& clients;
   // Guests the bus still has to let out.
   int busGuests = 0;
@@ -90,6 +92,9 @@ class CarManager : public engine::Component {
   void PickupStop();
   void DeliveryStop();
   void BusStop();
+  void RestartExhaust(ExhaustAnimation& exhaust, glm::vec3 pipe);
+  glm::vec3 PipeHorizontal() const;
+  glm::vec3 PipeVertical() const;
   std::string RandomLook(const std::vector<std::string>& looks);
   float Random(float low, float high);
   float DistanceSquaredToFocus(glm::vec3 point) const;
@@ -97,6 +102,9 @@ class CarManager : public engine::Component {
   static engine::Routine EngineRoutine(CarManager* self);
   static engine::Routine BusRoutine(CarManager* self);
 
+  // The traffic's chance (looks, horns, puffs) is a stream of its own, seeded once from the game's, so cars
+  // coming and going leave the guests' chance as it was.
+  engine::RandomGenerator random_;
   engine::RoutineHandle busRoutine_;
   int pickups_ = 0, deliveries_ = 0;  // since the scene began, for the driver and tests
 };

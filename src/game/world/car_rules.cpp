@@ -150,6 +150,44 @@ void TrafficModel::Step(Car& car, float dt, bool isRoad) {
   }
 }
 
+glm::vec3 ExhaustPipe(glm::vec3 car, bool alongX, float length) {
+  constexpr float kPipeHeight = 0.45f, kPipeAside = 0.9f, kPipeBehind = 0.1f;
+  const float behind = length / 2 + kPipeBehind;
+  // The road car faces +z, its right towards +x; the cross car faces -x, its right towards +z.
+  return alongX ? glm::vec3(car.x + behind, kPipeHeight, car.z + kPipeAside)
+                : glm::vec3(car.x + kPipeAside, kPipeHeight, car.z - behind);
+}
+
+void ExhaustAnimation::StopExhaust() {
+  for (Puff& puff : puffs) {
+    puff.shown = false;
+    puff.alpha = 0;
+  }
+}
+
+void ExhaustAnimation::Restart(Puff& puff, glm::vec3 pipe, float age, float random01) {
+  const float drift = kDriftLow + (kDriftHigh - kDriftLow) * std::clamp(random01, 0.0f, 1.0f);
+  puff.shown = true;
+  puff.age = age;
+  puff.from = pipe;
+  puff.to = pipe + (vertical ? glm::vec3(drift, kPuffRise, 0) : glm::vec3(0, kPuffRise, -drift));
+  Pose(puff, pipe);
+}
+
+void ExhaustAnimation::Pose(Puff& puff, glm::vec3 pipe) const {
+  if (puff.age < 0) {
+    // Waiting for its turn: it sits at the pipe, small, until it leaves.
+    puff.position = pipe;
+    puff.scale = kPuffStartScale;
+    puff.alpha = 1;
+    return;
+  }
+  const float t = std::clamp(puff.age / kPuffSeconds, 0.0f, 1.0f);
+  puff.position = puff.from + (puff.to - puff.from) * t;
+  puff.scale = kPuffStartScale + (1 - kPuffStartScale) * t;
+  puff.alpha = 1 - t;
+}
+
 bool CarsOverlap(glm::vec3 roadCar, glm::vec3 crossCar) {
   // The road car is long along z, the cross car along x.
   return std::abs(roadCar.x - crossCar.x) < kCarHalfWidth + kCarHalfLength &&

@@ -121,6 +121,52 @@ class TrafficModel {
 // comes to a halt and shuts as it pulls away.
 float TaxiDoorOpen(RoadPass pass, const TrafficModel::Car& car);
 
+// A car's exhaust: puffs leave the pipe one after another, each growing from a tenth of its size to its
+// full size, fading out and drifting up and back from where it left the pipe over one second, and then
+// starting again from the pipe. The first cycle's puffs leave 0.2 s apart. Positions are in world units and
+// stay where the puff left the car, so a moving car trails them.
+class ExhaustAnimation {
+ public:
+  static constexpr int kPuffs = 3;
+  static constexpr float kPuffSeconds = 1, kPuffGap = 0.2f, kPuffStartScale = 0.1f, kPuffRise = 2;
+  static constexpr float kDriftLow = 2.5f, kDriftHigh = 3.5f;
+  struct Puff {
+    glm::vec3 from{0}, to{0};
+    float age = 0;  // seconds into its cycle; below 0 it waits to start
+    bool shown = false;
+    glm::vec3 position{0};
+    float scale = 0, alpha = 0;
+  };
+
+  bool vertical = false;  // the car drives along x (then the puffs drift along +x, else along -z)
+  std::array<Puff, kPuffs> puffs;
+
+  // Shows every puff and starts the first cycle at the pipe; `random` gives a uniform value in 0..1.
+  template <class Random>
+  void PlayExhaust(glm::vec3 pipe, Random random) {
+    for (int i = 0; i < kPuffs; ++i) Restart(puffs[i], pipe, -kPuffGap * static_cast<float>(i), random());
+  }
+  void StopExhaust();
+  // Ages the puffs; a puff whose cycle ended starts again at the pipe.
+  template <class Random>
+  void Advance(float dt, glm::vec3 pipe, Random random) {
+    for (Puff& puff : puffs) {
+      if (!puff.shown) continue;
+      puff.age += dt;
+      if (puff.age >= kPuffSeconds) Restart(puff, pipe, 0, random());
+      Pose(puff, pipe);
+    }
+  }
+
+ private:
+  void Restart(Puff& puff, glm::vec3 pipe, float age, float random01);
+  void Pose(Puff& puff, glm::vec3 pipe) const;
+};
+
+// Where a car's exhaust pipe is: at its back, on its right, low. `length` is the vehicle's.
+glm::vec3 ExhaustPipe(glm::vec3 car, bool alongX, float length);
+inline constexpr float kCarLength = 5.6f, kBusLength = 11.2f;
+
 // Footprints for the overlap rule: the cars' half extents across and along their way (units).
 inline constexpr float kCarHalfWidth = 1.6f, kCarHalfLength = 3.2f;
 // True when the two cars' footprints (road car along z, cross car along x) overlap on the ground.

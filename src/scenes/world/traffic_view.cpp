@@ -21,6 +21,8 @@ constexpr uint8_t kFullGlow = 255;
 constexpr float kHeadlightFront = 0.35f;  // of the length ahead of the middle, where the headlamps are
 constexpr float kHaloSize = 2.6f, kHaloAhead = 0.9f;
 constexpr glm::vec3 kHaloColour{1.0f, 0.93f, 0.72f};
+constexpr float kPuffSize = 2.4f, kPuffAlpha = 0.85f;
+constexpr glm::vec3 kPuffColour{0.93f, 0.93f, 0.95f};
 constexpr float kShadowWidth = 1.7f;  // half across, units
 constexpr int kHaloPixels = 64;
 
@@ -132,7 +134,7 @@ void TrafficLayer::DrawCar(const Vehicle& vehicle, glm::vec3 at, float heading, 
   if (pass.light.glow > 0.01f)
     for (glm::vec3 lamp : vehicle.headlights) {
       const glm::vec3 ahead = glm::vec3(place * glm::vec4(lamp + glm::vec3(0, 0, kHaloAhead), 1));
-      halos_.push_back({ahead, kHaloSize, glm::vec4(kHaloColour, pass.light.glow), 0, {}});
+      billboards_.push_back({ahead, kHaloSize, glm::vec4(kHaloColour, pass.light.glow), 0, {}});
     }
   ++drawn_;
 }
@@ -144,7 +146,7 @@ void TrafficLayer::DrawWorld(const engine::WorldPass& pass) {
   }
   drawn_ = 0;
   shadows_.clear();
-  halos_.clear();
+  billboards_.clear();
   const TrafficModel& traffic = cars_.traffic;
   // The road car drives towards +z, the cross car towards -x.
   if (const Vehicle* road = VehicleOf(cars_.lookHorizontal))
@@ -152,11 +154,21 @@ void TrafficLayer::DrawWorld(const engine::WorldPass& pass) {
   if (const Vehicle* cross = VehicleOf(cars_.lookVertical))
     DrawCar(*cross, traffic.cross.position, -90, traffic.cross.travelled, 0, pass);
   if (!shadows_.empty()) blobs_->Draw(shadows_, pass.camera);
-  if (halos_.empty()) return;
+  // The exhaust: soft grey puffs, dimmed with the light.
+  for (const ExhaustAnimation* exhaust : {&cars_.exhaustHorizontal, &cars_.exhaustVertical})
+    for (const ExhaustAnimation::Puff& puff : exhaust->puffs) {
+      if (!puff.shown || puff.alpha < 0.01f) continue;
+      billboards_.push_back({puff.position,
+                             kPuffSize * puff.scale,
+                             glm::vec4(kPuffColour * pass.light.tint, puff.alpha * kPuffAlpha),
+                             0,
+                             {}});
+    }
+  if (billboards_.empty()) return;
   if (!particles_) particles_ = std::make_unique<engine::ParticleRenderer>();
   if (!halo_) halo_ = MakeHalo();
-  for (engine::Particle& halo : halos_) halo.atlas = {{0, 0}, {1, 1}};
-  particles_->Draw(halos_, pass.camera, *halo_);
+  for (engine::Particle& halo : billboards_) halo.atlas = {{0, 0}, {1, 1}};
+  particles_->Draw(billboards_, pass.camera, *halo_);
 }
 
 }  // namespace paw::scenes

@@ -1,7 +1,7 @@
 // TrafficLayer: draws the car manager's two cars where its traffic has them, each vehicle's body with its
 // wheels turned by the distance driven and the taxi's or bus's kerb door swung open at a stop, a soft shadow
-// under each and, at night, a halo before each headlight (the lamps themselves glow with the scenery's
-// light). A vehicle's model is read at the first draw that needs it, cut into one mesh a bone, and kept as
+// under each, the exhaust's puffs and, at night, a halo before each headlight (the lamps themselves glow with the
+// scenery's light). A vehicle's model is read at the first draw that needs it, cut into one mesh a bone, and kept as
 // long as the layer, which lives with the game scene.
 #pragma once
 
@@ -61,7 +61,7 @@ class TrafficLayer : public engine::WorldLayer {
   std::unique_ptr<engine::ParticleRenderer> particles_;
   std::unique_ptr<engine::Texture> halo_;
   std::vector<engine::Blob> shadows_;
-  std::vector<engine::Particle> halos_;
+  std::vector<engine::Particle> billboards_;
   int drawn_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <random>
 
 namespace paw::testing {
@@ -165,6 +166,37 @@ TEST(CarRules, LoudnessFallsWithDistanceAndStaysFiniteAtTheCameraFocus) {
 TEST(CarRules, AWheelTurnsByTheDistanceOverItsRadius) {
   EXPECT_FLOAT_EQ(WheelTurn(2 * 3.14159265f * 0.6f, 0.6f), 2 * 3.14159265f);
   EXPECT_FLOAT_EQ(WheelTurn(5, 0), 0);
+}
+
+}  // namespace
+}  // namespace paw::testing
+
+namespace paw::testing {
+namespace {
+
+TEST(CarRules, ExhaustPuffsLeaveInTurnGrowFadeAndDriftBehindTheCar) {
+  const glm::vec3 pipe{0, 0.45f, 0};
+  auto half = [] { return 0.5f; };  // a drift of 3 units
+  for (bool vertical : {false, true}) {
+    ExhaustAnimation exhaust;
+    exhaust.vertical = vertical;
+    exhaust.PlayExhaust(pipe, half);
+    exhaust.Advance(0.5f, pipe, half);
+    // The first puff is halfway, the second 0.3 s into its cycle, the third 0.1 s.
+    EXPECT_NEAR(exhaust.puffs[0].alpha, 0.5f, 1e-5f);
+    EXPECT_NEAR(exhaust.puffs[0].scale, 0.55f, 1e-5f);
+    EXPECT_NEAR(exhaust.puffs[1].alpha, 0.7f, 1e-5f);
+    EXPECT_NEAR(exhaust.puffs[2].alpha, 0.9f, 1e-5f);
+    const glm::vec3 drift = vertical ? glm::vec3(1.5f, 1, 0) : glm::vec3(0, 1, -1.5f);
+    EXPECT_NEAR(glm::length(exhaust.puffs[0].position - (pipe + drift)), 0, 1e-4f) << vertical;
+    // A puff whose second is over starts again at the pipe where the car now is.
+    const glm::vec3 moved = pipe + glm::vec3(0, 0, 10);
+    exhaust.Advance(0.6f, moved, half);
+    EXPECT_NEAR(glm::length(exhaust.puffs[0].from - moved), 0, 1e-5f);
+    EXPECT_GT(exhaust.puffs[0].alpha, 0.85f);
+    exhaust.StopExhaust();
+    for (const auto& puff : exhaust.puffs) EXPECT_FALSE(puff.shown);
+  }
 }
 
 }  // namespace
