@@ -94,6 +94,8 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
     return nullptr;
   }
   parts->assets = *assets;
+  // The interface's pictures decode while the rest of the start goes on.
+  parts->sprites.Prefetch(parts->assets);
 
   parts->lock = engine::FolderLock::Acquire(options.dataFolder, kLockName, error);
   if (!parts->lock) return nullptr;
@@ -316,6 +318,12 @@ void GameApp::RunFor(double seconds) {
   for (double done = 0; done + 1e-9 < seconds && !QuitRequested(); done += kFrameSeconds) Frame(kFrameSeconds);
   // A quit asked for during these frames (the game's own prompt, a signal) takes the normal path now.
   if (QuitRequested()) Quit();
+}
+
+void GameApp::DrawFrame() {
+  if (!parts->frame) return;
+  parts->frame->Bind();
+  Draw(parts->width, parts->height);
 }
 
 bool GameApp::Shot(const std::filesystem::path& file, std::string& error) {

@@ -40,6 +40,8 @@ class GameApp {
 
   // Off screen: runs frames of the virtual clock, at 60 a second, for this many seconds.
   void RunFor(double seconds);
+  // Off screen: draws the current frame (as a shot does, without the picture).
+  void DrawFrame();
   // Off screen: draws the current frame and writes it as a PNG.
   bool Shot(const std::filesystem::path& file, std::string& error);
 

@@ -36,6 +36,7 @@ class CloudSaves {
   using OpenDone = std::function<void(std::optional<CloudSaveHandle> opened)>;
   using ReadDone = std::function<void(std::optional<std::vector<std::byte>> data)>;
   using WriteDone = std::function<void(bool succeeded)>;
+  using DeleteDone = std::function<void(bool succeeded)>;
 
   virtual ~CloudSaves() = default;
 
@@ -47,6 +48,8 @@ class CloudSaves {
   virtual void Read(const CloudSaveHandle& handle, ReadDone done) = 0;
   virtual void Write(const CloudSaveHandle& handle, std::vector<std::byte> data, std::string description,
                      std::chrono::seconds playedTime, WriteDone done) = 0;
+  // Removes the saved game from the cloud, every version of it; the handle is spent.
+  virtual void Delete(const CloudSaveHandle& handle, DeleteDone done) = 0;
 };
 
 }  // namespace platform

@@ -29,12 +29,19 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file) : file(st
     notification.id = entry.value("id", "");
     notification.content = {entry.value("title", ""), entry.value("body", ""), entry.value("category", "")};
     notification.fireTime = WallClock::time_point(std::chrono::seconds(entry.value("fireTime", int64_t(0))));
+    notification.repeatEvery = std::chrono::seconds(std::max<int64_t>(0, entry.value("repeatEvery", int64_t(0))));
     if (!notification.id.empty()) pending.push_back(notification);
   }
 }
 
 std::string DesktopNotifications::Schedule(const NotificationContent& content, WallClock::time_point fireTime) {
-  ScheduledNotification notification{std::to_string(nextId++), content, fireTime};
+  return ScheduleRepeating(content, fireTime, std::chrono::seconds(0));
+}
+
+std::string DesktopNotifications::ScheduleRepeating(const NotificationContent& content, WallClock::time_point fireTime,
+                                                    std::chrono::seconds repeatEvery) {
+  ScheduledNotification notification{std::to_string(nextId++), content, fireTime,
+                                     std::max(std::chrono::seconds(0), repeatEvery)};
   pending.push_back(notification);
   Write();
   return notification.id;
@@ -57,7 +64,8 @@ void DesktopNotifications::Write() const {
                        {"title", n.content.title},
                        {"body", n.content.body},
                        {"category", n.content.category},
-                       {"fireTime", ToSeconds(n.fireTime)}});
+                       {"fireTime", ToSeconds(n.fireTime)},
+                       {"repeatEvery", n.repeatEvery.count()}});
   // A lost schedule costs only reminders, so a plain write is enough here.
   std::ofstream out(file, std::ios::trunc);
   out << json{{"nextId", nextId}, {"pending", entries}}.dump(1) << '\n';

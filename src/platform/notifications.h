@@ -19,6 +19,7 @@ struct ScheduledNotification {
   std::string id;
   NotificationContent content;
   WallClock::time_point fireTime;
+  std::chrono::seconds repeatEvery{0};  // 0: fires once
 };
 
 class Notifications {
@@ -27,6 +28,9 @@ class Notifications {
   virtual bool IsInitialized() const = 0;
   // Returns the platform's id of the new notification.
   virtual std::string Schedule(const NotificationContent& content, WallClock::time_point fireTime) = 0;
+  // The same, firing again every `repeatEvery` (above 0) after the first time, until it is cancelled.
+  virtual std::string ScheduleRepeating(const NotificationContent& content, WallClock::time_point fireTime,
+                                        std::chrono::seconds repeatEvery) = 0;
   virtual void Cancel(const std::string& id) = 0;
   virtual void CancelAll() = 0;
   virtual void ClearDelivered() = 0;
@@ -39,6 +43,8 @@ class DesktopNotifications : public Notifications {
 
   bool IsInitialized() const override { return true; }
   std::string Schedule(const NotificationContent& content, WallClock::time_point fireTime) override;
+  std::string ScheduleRepeating(const NotificationContent& content, WallClock::time_point fireTime,
+                                std::chrono::seconds repeatEvery) override;
   void Cancel(const std::string& id) override;
   void CancelAll() override;
   void ClearDelivered() override {}

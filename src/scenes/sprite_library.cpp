@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -19,7 +20,67 @@ glm::vec4 UvOf(int x0, int y0, int x1, int y1, int width, int height) {
   return {x0 / w, y1 / h, x1 / w, y0 / h};
 }
 
+// The dogs' portraits that the interface shows from the start (the welcome screen's three), packed side by
+// side on a page of their own; each is named "portrait-" and its file's breed and look ("portrait-corgi-0").
+constexpr std::string_view kPortraits[] = {"husky-0", "corgi-0", "poodle-0"};
+constexpr std::string_view kPortraitPrefix = "portrait-";
+
 }  // namespace
+
+SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path& assets) {
+  Pictures pictures;
+  const auto imagePath = assets / "ui" / "sprites.png";
+  try {
+    pictures.sheet = engine::ReadPng(imagePath.string());
+  } catch (const std::exception& failure) {
+    pictures.error = failure.what();
+  }
+  for (std::string_view name : kPortraits) {
+    const auto path = assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
+    try {
+      engine::Bitmap picture = engine::ReadPng(path.string());
+      if (picture.channels == 4 && !picture.Empty())
+        pictures.portraits.emplace_back(std::string(name), std::move(picture));
+    } catch (const std::exception& failure) {
+      spdlog::warn("a dog's portrait is missing ({}); the interface shows an empty frame", failure.what());
+    }
+  }
+  return pictures;
+}
+
+void SpriteLibrary::Prefetch(const std::filesystem::path& assets) {
+  prefetched_ = assets;
+  pictures_ = std::async(std::launch::async, &SpriteLibrary::ReadPictures, assets);
+}
+
+void SpriteLibrary::AddPortraits(std::vector<std::pair<std::string, engine::Bitmap>> pictures,
+                                 engine::FontLibrary& fonts) {
+  int width = 0, height = 0;
+  for (const auto& [name, picture] : pictures) {
+    width += picture.width;
+    height = std::max(height, picture.height);
+  }
+  if (pictures.empty()) return;
+  engine::AtlasPage page;
+  page.format = engine::PixelFormat::Rgba8;
+  page.width = width;
+  page.height = height;
+  page.pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+  auto& pages = fonts.Pages();
+  pages.push_back(std::move(page));
+  engine::AtlasPage& placed = pages.back();
+  const std::uint32_t texture = TextureIdOfPage(pages.size() - 1);
+  int x = 0;
+  for (auto& [name, picture] : pictures) {
+    placed.Blit(x, 0, picture.width, picture.height, picture.pixels.data());
+    Entry entry;
+    entry.sprite.texture = texture;
+    entry.sprite.uv = UvOf(x, 0, x + picture.width, picture.height, width, height);
+    entry.sprite.size = {picture.width, picture.height};
+    entries[std::string(kPortraitPrefix) + name] = std::move(entry);
+    x += picture.width;
+  }
+}
 
 bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrary& fonts, std::string& error) {
   const auto indexPath = assets / "ui" / "sprites.json";
@@ -30,13 +91,13 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     error = "the interface's sprites are missing or broken: " + indexPath.string();
     return false;
   }
-  engine::Bitmap image;
-  try {
-    image = engine::ReadPng(imagePath.string());
-  } catch (const std::exception& failure) {
-    error = failure.what();
+  Pictures pictures = pictures_.valid() && prefetched_ == assets ? pictures_.get() : ReadPictures(assets);
+  if (pictures_.valid()) pictures_.get();  // a prefetch of another folder is not left running
+  if (!pictures.error.empty()) {
+    error = pictures.error;
     return false;
   }
+  engine::Bitmap image = std::move(pictures.sheet);
   if (image.channels != 4 || image.width <= 0 || image.height <= 0) {
     error = "the interface's sprite sheet is not an RGBA picture: " + imagePath.string();
     return false;
@@ -83,6 +144,7 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     entry.sprite.size = {icon->rect.Width(), icon->rect.Height()};
     entries[icon->name] = std::move(entry);
   }
+  AddPortraits(std::move(pictures.portraits), fonts);
   return true;
 }
 

@@ -19,7 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kFrameBudget = std::chrono::milliseconds(20);  // a pump that takes longer would drop a frame
+// A pump that waited for the network would take at least the shortest time limit below (400 ms); this bound
+// catches that and leaves room for a machine that is busy with other work. The frame's own cost is measured
+// by the bench, not here.
+constexpr auto kFrameBudget = std::chrono::milliseconds(200);
 
 fs::path TemporaryFile(const std::string& name) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -142,6 +142,12 @@ TEST_F(DataFolder, NotificationScheduleSurvivesARestart) {
   EXPECT_EQ(reloaded.Pending()[0].id, quiz);
   EXPECT_EQ(reloaded.Pending()[0].content.category, "quiz");
   EXPECT_NE(reloaded.Schedule({"a", "b", "c"}, noon), quiz);  // ids are never reused
+  EXPECT_EQ(reloaded.Pending()[0].repeatEvery, std::chrono::seconds(0));
+  const std::string weekly = reloaded.ScheduleRepeating({"w", "x", "day"}, noon, std::chrono::days(7));
+  DesktopNotifications again(folder / "notifications.json");
+  ASSERT_EQ(again.Pending().size(), 3u);
+  EXPECT_EQ(again.Pending()[2].id, weekly);
+  EXPECT_EQ(again.Pending()[2].repeatEvery, std::chrono::days(7));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the hotel's guests cost a frame: 80 dogs on the last level's floor, walking between the slots of all
 // ten rooms, talking and using them, each with its animator on the baked clips: one world frame of 1/60 s
-// (the crowd's steering, the guests' routines, their places and their poses).
+// (the crowd's steering, the guests' routines, their places and their poses). GuestsFrameWithSigns adds the
+// world's signs and effects: the cash each use pays, the guests' emoji, their hearts, placed every frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,15 +9,18 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/model/animation_file.h"
 #include "engine/model/nav_input_file.h"
 #include "engine/nav/nav_crowd.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/indicator_manager.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
@@ -38,7 +42,10 @@ struct Hotel {
   std::unique_ptr<engine::World> world;
   paw::ClientManager* manager = nullptr;
 
+  paw::IndicatorManager* signs = nullptr;
+
   ~Hotel() {
+    paw::Generator::bindings = {};
     world.reset();
     paw::Generator::generators.clear();
     paw::Generator::generatorItemsAvailable.clear();
@@ -50,7 +57,41 @@ struct Hotel {
   }
 };
 
-std::unique_ptr<Hotel> OpenHotel(std::string& error) {
+// The signs as the game makes them, without their pictures: a pool seeded as the scene seeds it, under a
+// layer of the game's canvas size, placed for a camera framing the hotel as the game does.
+void AddSigns(Hotel& hotel, engine::Scene& scene) {
+  engine::Object& eye = scene.CreateObject("Camera");
+  eye.SetTag("MainCamera");
+  eye.GetTransform().SetEulerAngles({30, 45, 0});
+  eye.GetTransform().SetPosition(glm::vec3(-10, 0, -10) - 100.0f * eye.GetTransform().Forward());
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 23;
+  engine::Object& layer = scene.CreateObject("Signs");
+  engine::RectTransform& rect = layer.ReplaceTransform<engine::RectTransform>();
+  rect.SetSizeDelta({1080, 1920});
+  auto& signs = layer.AddComponent<paw::IndicatorManager>();
+  signs.layer = &rect;
+  engine::Scene* in = &scene;
+  signs.makeFromTemplate = [in, &layer](paw::Indicator::Type type) -> paw::Indicator& {
+    engine::Object& o = in->CreateObject("Sign", &layer);
+    auto& sign = o.AddComponent<paw::Indicator>();
+    sign.type = type;
+    sign.myTransform = &o.ReplaceTransform<engine::RectTransform>();
+    return sign;
+  };
+  signs.Prewarm(paw::Indicator::Type::Cash, 12);
+  signs.Prewarm(paw::Indicator::Type::Emoji, 16);
+  hotel.signs = &signs;
+  paw::Generator::bindings.showCashIndicator = [&signs](const std::string& text, glm::vec3 at, float timeScale) {
+    signs.Show(paw::Indicator::Type::Cash, at, text, nullptr, timeScale);
+  };
+  hotel.manager->hooks.showEmoji = [&signs](paw::Client& guest, const std::string& emoji) {
+    signs.ShowEmoji(emoji, &guest.GetTransform());
+  };
+}
+
+std::unique_ptr<Hotel> OpenHotel(std::string& error, bool withSigns) {
   auto hotel = std::make_unique<Hotel>();
   const std::string assets = PAWTALLOW_ASSET_DIR;
   try {
@@ -102,6 +143,7 @@ std::unique_ptr<Hotel> OpenHotel(std::string& error) {
   hotel->manager->hooks.ftueDone = [] { return false; };  // the bench places every guest itself
   hotel->manager->hooks.positionVisible = [](glm::vec3) { return true; };
   hotel->manager->hooks.openSlotCount = [] { return static_cast<int>(paw::Generator::generatorItemsAvailable.size()); };
+  if (withSigns) AddSigns(*hotel, scene);
   for (int i = 0; i < kGuests; ++i) {
     const int type = 1 + i % (static_cast<int>(hotel->tables->types.size()) - 1);
     engine::Object& dog = scene.CreateObject("Dog " + hotel->tables->types[type].name);
@@ -124,7 +166,7 @@ std::unique_ptr<Hotel> OpenHotel(std::string& error) {
 
 void GuestsFrame(benchmark::State& state) {
   std::string error;
-  static std::unique_ptr<Hotel> hotel = OpenHotel(error);
+  static std::unique_ptr<Hotel> hotel = OpenHotel(error, false);
   if (!hotel) {
     state.SkipWithError(error.c_str());
     return;
@@ -134,5 +176,26 @@ void GuestsFrame(benchmark::State& state) {
   state.counters["walking"] = static_cast<double>(hotel->crowd->EnabledCount());
 }
 BENCHMARK(GuestsFrame)->Unit(benchmark::kMillisecond);
+
+void GuestsFrameWithSigns(benchmark::State& state) {
+  std::string error;
+  static std::unique_ptr<Hotel> hotel = OpenHotel(error, true);
+  if (!hotel) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const size_t poolBefore = hotel->signs->indicatorPool.size();
+  for (auto _ : state) {
+    hotel->Frame();
+    hotel->signs->AnchorAll();
+  }
+  int shown = 0;
+  for (const paw::Indicator* sign : hotel->signs->indicatorPool) shown += sign->Shown() ? 1 : 0;
+  state.counters["guests"] = static_cast<double>(hotel->manager->clientCountCurrent);
+  state.counters["signsShown"] = shown;
+  state.counters["pool"] = static_cast<double>(hotel->signs->indicatorPool.size());
+  state.counters["poolGrew"] = static_cast<double>(hotel->signs->indicatorPool.size() - poolBefore);
+}
+BENCHMARK(GuestsFrameWithSigns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,7 +21,10 @@
 #include "engine/render/scenery_cache.h"
 #include "engine/render/scenery_renderer.h"
 #include "engine/window/offscreen_context.h"
+#include "game/tables/game_tables.h"
 #include "scenes/world/hotel_scenery.h"
+#include "scenes/world/room_props.h"
+#include "scenes/world/rooms.h"
 
 namespace {
 
@@ -177,6 +180,69 @@ void RenderHotelResting(benchmark::State& state) {
   }
 }
 BENCHMARK(RenderHotelResting)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same hotel with every room furnished as the full hotel shows it: eight slots and the decoration in the
+// last look, their unseen detail left out and gathered into one batch as the rooms' layer does, drawn after
+// the scenery.
+engine::SceneryBatch* GetRoomProps(benchmark::State& state) {
+  static std::string error;
+  static std::unique_ptr<engine::SceneryBatch> batch = []() -> std::unique_ptr<engine::SceneryBatch> {
+    try {
+      const std::filesystem::path models = std::filesystem::path(PAWTALLOW_ASSET_DIR) / "models";
+      const paw::GameTables tables = paw::GameTables::Load(PAWTALLOW_ASSET_DIR);
+      const auto layouts = paw::rooms::ReadLayouts((models / "rooms.json").string());
+      paw::scenes::PropMesh all;
+      for (const paw::RoomType& room : tables.rooms) {
+        const std::string id = paw::rooms::ModelId(room.name);
+        const glm::mat4 centre = glm::translate(glm::mat4(1), {room.centre[0], 0, room.centre[1]});
+        auto read = [&models](const std::string& file) {
+          paw::scenes::PropMesh prop = paw::scenes::ReadPropMesh(models / "rooms" / file);
+          paw::scenes::SimplifyPropMesh(prop, paw::scenes::kPropDetailError);
+          return prop;
+        };
+        paw::scenes::AppendPlaced(read(id + "-decor-3.prop"), centre, all);
+        const paw::scenes::PropMesh slot = read(id + "-slot-3.prop");
+        for (const auto& layout : layouts) {
+          if (layout.id != id) continue;
+          for (const paw::rooms::SlotPlace& place : layout.slots)
+            paw::scenes::AppendPlaced(
+                slot, glm::translate(centre, {place.x, 0, place.z}) * engine::EulerRotation({0, place.heading, 0}),
+                all);
+        }
+      }
+      const glm::vec3 forward = glm::vec3(engine::EulerRotation({35, 135, 0})[2]);
+      return std::make_unique<engine::SceneryBatch>(all.vertices, all.indices, forward, 10);
+    } catch (const std::exception& failure) {
+      error = failure.what();
+      return nullptr;
+    }
+  }();
+  if (!batch) state.SkipWithError(error.c_str());
+  return batch.get();
+}
+
+void RenderHotelWithRooms(benchmark::State& state) {
+  Stage* s = GetStage(state);
+  if (!s) return;
+  Hotel* h = GetHotel(state);
+  if (!h) return;
+  engine::SceneryBatch* rooms = GetRoomProps(state);
+  if (!rooms) return;
+  const engine::ViewCamera camera = HotelCamera(static_cast<float>(state.range(0)));
+  const engine::PostSettings settings{.temperature = 0.04f, .vignette = 0.16f};
+  size_t triangles = 0, roomTriangles = 0;
+  for (auto _ : state) {
+    h->frame.Clear({0.81f, 0.9f, 0.89f, 1});
+    triangles = h->ground.Draw(h->renderer, camera, {}) + h->props.Draw(h->renderer, camera, {});
+    roomTriangles = rooms->Draw(h->renderer, camera, {});
+    s->target.Bind();
+    h->post.Draw(h->frame.Colour(), settings);
+    glFinish();
+  }
+  state.counters["triangles"] = static_cast<double>(triangles + roomTriangles);
+  state.counters["roomTriangles"] = static_cast<double>(roomTriangles);
+}
+BENCHMARK(RenderHotelWithRooms)->Arg(23)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Many buttons of 100 x 60 spread over the screen, each with shadow, outline, lip, rim, gloss and glint.
 void RenderShapes(benchmark::State& state) {

@@ -13,12 +13,14 @@
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/ui/indicator_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/car_manager.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
+#include "game/world/generator_item.h"
 
 namespace drive {
 
@@ -133,6 +135,25 @@ json GameTarget::State() {
                      {"door", cars->DoorOpen()},  // the road car's kerb door, 0 shut .. 1 open
                      {"pickups", cars->Pickups()},
                      {"deliveries", cars->Deliveries()}};
+  }
+  if (const paw::IndicatorManager* signs = paw::IndicatorManager::instance) {
+    // The world's signs shown now by kind, the pool's size, the rooms' markers and the use effects playing.
+    int cash = 0, emoji = 0, markers = 0, uses = 0;
+    for (const paw::Indicator* sign : signs->indicatorPool) {
+      if (!sign->Shown()) continue;
+      cash += sign->type == paw::IndicatorType::Cash ? 1 : 0;
+      emoji += sign->type == paw::IndicatorType::Emoji ? 1 : 0;
+    }
+    for (const paw::Indicator* sign : signs->fixed) markers += sign->Shown() ? 1 : 0;
+    for (const paw::Generator* room : paw::Generator::generators)
+      for (const paw::GeneratorItem* slot : room->items)
+        for (const paw::SpriteAnimation* effect : slot->spriteAnimations)
+          uses += effect->GetObject().ActiveSelf() && effect->played ? 1 : 0;
+    state["signs"] = {{"cash", cash},
+                      {"emoji", emoji},
+                      {"markers", markers},
+                      {"pool", signs->indicatorPool.size()},
+                      {"useEffects", uses}};
   }
   return state;
 }

@@ -3,8 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/audio/audio_internal.h"
 #include "engine/audio/music_stream.h"
@@ -16,8 +18,11 @@ constexpr int kLoopbackChunkFrames = 1024;  // streams are fed between chunks, a
 
 std::vector<std::int16_t> ToShorts(const std::vector<float>& samples) {
   std::vector<std::int16_t> shorts(samples.size());
-  std::transform(samples.begin(), samples.end(), shorts.begin(),
-                 [](float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+  std::transform(samples.begin(), samples.end(), shorts.begin(), [](float s) {
+    // Half away from zero, as lround, without its call for every sample.
+    const float scaled = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+  });
   return shorts;
 }
 
@@ -176,6 +181,37 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(const std::string& name) {
   std::optional<Sound> sound = ReadSoundFile(ClipPath(name));
   if (!sound) return nullptr;
   return MakeClip(name, *sound);
+}
+
+std::vector<std::shared_ptr<const AudioClip>> Audio::LoadClips(std::span<const std::string> names) {
+  constexpr unsigned kMostDecoders = 4;
+  std::vector<std::shared_ptr<const AudioClip>> held;
+  std::vector<std::string> wanted;
+  for (const std::string& name : names) {
+    if (auto known = impl_->clips[name].lock()) {
+      held.push_back(std::move(known));
+    } else if (std::find(wanted.begin(), wanted.end(), name) == wanted.end()) {
+      wanted.push_back(name);
+    }
+  }
+  std::vector<std::filesystem::path> paths;
+  for (const std::string& name : wanted) paths.push_back(ClipPath(name));
+  // Each decode reads and writes only its own file and slot.
+  std::vector<std::optional<Sound>> sounds(wanted.size());
+  std::atomic<size_t> next{0};
+  const auto decode = [&] {
+    for (size_t i = next++; i < wanted.size(); i = next++) sounds[i] = ReadSoundFile(paths[i]);
+  };
+  const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders);
+  std::vector<std::thread> workers;
+  for (unsigned i = 1; i < decoders && i < wanted.size(); ++i) workers.emplace_back(decode);
+  decode();
+  for (std::thread& worker : workers) worker.join();
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (!sounds[i]) continue;
+    if (auto clip = MakeClip(wanted[i], *sounds[i])) held.push_back(std::move(clip));
+  }
+  return held;
 }
 
 std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, const Sound& sound) {

@@ -83,6 +83,10 @@ class Audio {
   // Loads assets/audio/<name>.ogg (or .wav) once; later calls share the same clip. Null, with the reason
   // logged, when the file is missing or broken.
   std::shared_ptr<const AudioClip> LoadClip(const std::string& name);
+  // Loads every named clip not loaded yet, the files decoded side by side by a few workers (the device
+  // hears of them on the calling thread). The clips stay loaded while the returned list is held, so that
+  // LoadClip finds them at once; a missing or broken file is left out.
+  std::vector<std::shared_ptr<const AudioClip>> LoadClips(std::span<const std::string> names);
   // A clip from samples made in code (tests, generated tones). Mono or stereo.
   std::shared_ptr<const AudioClip> MakeClip(const std::string& name, const Sound& sound);
   std::filesystem::path ClipPath(const std::string& name) const;

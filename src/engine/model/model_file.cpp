@@ -10,9 +10,15 @@
 namespace engine {
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw ModelFormatError("cannot open " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // One read of the whole file: a character at a time costs more than the decoding after it.
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw ModelFormatError("cannot read " + path);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw ModelFormatError("cannot read " + path);
+  return bytes;
 }
 
 void WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/save/save_file.h"
@@ -19,7 +20,33 @@ constexpr std::string_view kInstructionsShownKey = "InstructionsShown";
 Cloud::Cloud(platform::CloudSaves& service) : service_(service) { instance = this; }
 
 Cloud::~Cloud() {
+  if (routines_ != nullptr) routines_->Kill(delayedOpen_);
   if (instance == this) instance = nullptr;
+}
+
+engine::RoutineHandle Cloud::DelayedOpen(engine::RoutineScheduler& routines) {
+  if (routines_ != nullptr) routines_->Kill(delayedOpen_);
+  routines_ = &routines;
+  delayedOpen_ = routines.Start(DelayedOpenRoutine());
+  return delayedOpen_;
+}
+
+engine::Routine Cloud::DelayedOpenRoutine() {
+  const int steps = static_cast<int>(std::lround(kDelayedOpenSeconds / kDelayedOpenStep));
+  cloudProgress = 0;
+  for (int step = 1; step <= steps && !service_.IsInitialised(); ++step) {
+    co_await engine::Seconds(kDelayedOpenStep);
+    cloudProgress = static_cast<float>(step) / static_cast<float>(steps);
+  }
+  Open(kIntentLoad);
+}
+
+void Cloud::Delete(const platform::CloudSaveHandle& saved) {
+  if (!service_.IsInitialised()) return;
+  uint64_t id = saved.id;
+  service_.Delete(saved, [this, id](bool deleted) {
+    if (deleted && cloudSave && cloudSave->id == id) cloudSave.reset();
+  });
 }
 
 void Cloud::BeginFetch() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/routine/routine.h"
 #include "platform/cloud_saves.h"
 
 namespace paw {
@@ -28,6 +29,13 @@ class Cloud {
   static inline Cloud* instance = nullptr;
   std::optional<platform::CloudSaveHandle> cloudSave;
   bool fetchingCloudSave = false;  // the start-up scene waits while this is set
+  float cloudProgress = 0;         // 0..1: how much of the delayed open's wait has passed
+  bool firstLaunch = false;        // kept with the copy; nothing acts on it
+
+  // The delayed open waits, in steps of kDelayedOpenStep, until the game services are ready but at most
+  // kDelayedOpenSeconds, then opens to load. The game does not use it.
+  static constexpr double kDelayedOpenSeconds = 7;
+  static constexpr double kDelayedOpenStep = 0.1;
 
   // The start-up scene starts waiting for a cloud copy, and stops (hand-over, or the sign-in failed);
   // an answer that arrives after EndFetch changes nothing.
@@ -38,6 +46,11 @@ class Cloud {
   void Open(std::string_view intent);
   void Save();
   void Load();
+  // Starts the delayed open on `routines`; a delayed open already running is replaced. It dies with the copy.
+  engine::RoutineHandle DelayedOpen(engine::RoutineScheduler& routines);
+  // Removes that saved game from the cloud; the open handle is dropped when it is the one removed. The game
+  // does not use it.
+  void Delete(const platform::CloudSaveHandle& saved);
 
   // The remote copy wins only when it has been played longer.
   static platform::CloudConflictChoice ResolveConflict(const platform::CloudSaveVersion& base,
@@ -47,9 +60,12 @@ class Cloud {
   void Upload();
   void Download();
   void OnRead(uint64_t fetch, std::optional<std::vector<std::byte>> data);
+  engine::Routine DelayedOpenRoutine();
 
   platform::CloudSaves& service_;
   uint64_t fetch_ = 0;  // which BeginFetch an answer belongs to
+  engine::RoutineScheduler* routines_ = nullptr;
+  engine::RoutineHandle delayedOpen_;
 };
 
 }  // namespace paw

@@ -21,6 +21,11 @@
 #include "engine/scene/component.h"
 #include "game/core/ombrix.h"
 
+namespace engine {
+class Graphic;
+class Object;
+}  // namespace engine
+
 namespace paw {
 
 // A random source whose Range(a, b) draws a whole number from a (included) to b (excluded).
@@ -122,7 +127,21 @@ class GameManager : public engine::Component {
     // Feeds the settings just loaded (`loaded`) through the settings panel's handlers, which apply them
     // without saving while the panel is closed.
     std::function<void()> applySettings;
-    std::function<void()> showStaffHired;  // the interface shows the permanent staff as hired
+    std::function<void()> showStaffHired;        // the interface shows the permanent staff as hired
+    std::function<void(bool on)> setMultiTouch;  // the touch input's second finger; the hub turns it off
+    std::function<int()> displayRefreshRate;     // Hz of the display now; empty off screen
+    std::function<void()> quitApplication;       // ends the game through the app's normal quit
+    // Shows room `index`'s world indicator and fades its sprite from alpha 0 to 1 over `seconds` (out-cubic),
+    // stopping any fade already on it.
+    std::function<void(int index, float seconds)> fadeGeneratorIndicatorIn;
+  };
+
+  // The scene's pieces that the hub places, shows or fades; each may be missing.
+  struct Scenery {
+    engine::Object* permanentX2BoostEmployee = nullptr;  // the staff figure of the doubled income
+    engine::Object* awayProfitsBoostEmployee = nullptr;  // the staff figure of the longer away earnings
+    engine::Object* hotelShell = nullptr;                // the outer shell shown over the building at first
+    std::vector<engine::Graphic*> hotelShellElements;    // every picture under the shell
   };
 
   // `tables` must outlive the hub; `versionCode` is the build's, stored once for the first play.
@@ -138,6 +157,7 @@ class GameManager : public engine::Component {
   Loaded loaded;
   Lifecycle lifecycle;
   Hooks hooks;
+  Scenery scenery;
   UIManager* uiManager = nullptr;  // the scene's interface, through which every panel opens; set by the scene
 
   // Currencies. Each stores its value at once; a NaN amount changes nothing. Gems and tickets saturate at the
@@ -181,6 +201,13 @@ class GameManager : public engine::Component {
   // than min(3, renovation level)).
   bool CheckIfClientCanBeAdded();
   int GetRefreshRateIndex(int refreshRateInput) const;
+
+  // Bound in the scene: fades the hotel's shell out (1 s), then puts it away 1.5 s later.
+  void FadeHotelShell();
+  // Bound in the scene: ends the game.
+  void QuitGame();
+  // Bound in the scene: shows room `index`'s world indicator and fades it in over 1 s.
+  void FadeGeneratorIndicatorIn(int index);
 
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
@@ -237,6 +264,7 @@ class GameManager : public engine::Component {
  private:
   engine::Routine EverySecond();
   engine::Routine CreditAfterFlight(uint64_t flight);
+  engine::Routine PutShellAway(float seconds);
   void Tick();
   void CreditFlight(uint64_t flight);
   // The sum of the amounts in flight, which are then no longer flying.

@@ -35,6 +35,8 @@ local_seconds GameManager::LocalNow() const {
 
 void GameManager::Awake() {
   instance = this;
+  // One finger plays the game; a second one is left to the gestures (pinch).
+  if (hooks.setMultiTouch) hooks.setMultiTouch(false);
   LoadSaveGame();
   lifecycle.everySecond = StartRoutine(EverySecond(), engine::RoutineLife::kKeepOnDisable);
   Refresh();

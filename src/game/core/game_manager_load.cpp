@@ -2,6 +2,7 @@
 // stored values out of range are brought into range.
 #include <algorithm>
 
+#include "engine/scene/object.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/services/analytics_manager.h"
@@ -19,6 +20,15 @@ constexpr int kDefaultFrameRate = 60;
 constexpr int kHighFrameRate = 100, kMiddleFrameRate = 45;  // frames per second
 constexpr int kDefaultYearBorn = 2000;
 constexpr int kPermanentStaffFactor = 2;  // both staff features are always hired
+// Where the two staff figures stand, in their parents' space.
+constexpr glm::vec3 kPermanentX2BoostEmployeePlace{0.622f, 0.223f, -0.909f};
+constexpr glm::vec3 kAwayProfitsBoostEmployeePlace{0.621f, 0.935f, -0.292f};
+
+void PlaceStaff(engine::Object* figure, glm::vec3 place) {
+  if (figure == nullptr) return;
+  figure->GetTransform().SetLocalPosition(place);
+  figure->SetActive(true);
+}
 
 }  // namespace
 
@@ -68,11 +78,15 @@ void GameManager::LoadSaveGame() {
   RefreshSpeedBoost();
 
   economy.permanentX2Boost = kPermanentStaffFactor;
+  PlaceStaff(scenery.permanentX2BoostEmployee, kPermanentX2BoostEmployeePlace);
+  PlaceStaff(scenery.awayProfitsBoostEmployee, kAwayProfitsBoostEmployeePlace);
   if (hooks.showStaffHired) hooks.showStaffHired();
 
   if (!Cache::KeyExists("VolumeSound")) Cache::SaveInt("VolumeSound", kDefaultVolume);
   if (!Cache::KeyExists("VolumeMusic")) Cache::SaveInt("VolumeMusic", kDefaultVolume);
-  loaded.frameRateMax = Cache::LoadInt("FrameRateMax", kDefaultFrameRate);
+  // Without a stored maximum the display's own rate decides (the start-up scene stores it normally).
+  const int displayRate = hooks.displayRefreshRate ? hooks.displayRefreshRate() : 0;
+  loaded.frameRateMax = Cache::LoadInt("FrameRateMax", displayRate > 0 ? displayRate : kDefaultFrameRate);
   loaded.refreshRateSliderMax = loaded.frameRateMax > kHighFrameRate ? 2 : 1;
   loaded.vibration = Cache::LoadBool("Vibration", true);
   loaded.targetedAds = Cache::LoadBool("TargetedAds", true);

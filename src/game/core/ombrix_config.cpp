@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/ombrix.h"
+#include "game/core/ombrix_configurator.h"
 
 namespace paw {
 
@@ -114,6 +115,20 @@ void ApplyOmbrixSettings(const OmbrixSettings& settings) {
   size_t pairs = std::min(settings.overridenKeys.size(), settings.overridenNames.size());
   for (size_t i = 0; i < pairs; ++i) overrides[settings.overridenKeys[i]] = settings.overridenNames[i];
   OmbrixConfig::OverrideNames(overrides);
+}
+
+void OmbrixConfigurator::RefreshFromConfig() {
+  settings.namingSystem = OmbrixConfig::namingSystem;
+  settings.verbose = OmbrixConfig::verbose;
+  settings.zerothInt = OmbrixConfig::printZerothAsInt;
+  settings.leadShift = OmbrixConfig::leadingShiftInCustomNaming;
+  settings.printPrecision = OmbrixConfig::printPrecision;
+  settings.repeatingNameCap = OmbrixConfig::repeatingNameCap;
+  settings.leading = OmbrixConfig::leading;
+  for (const auto& [power, name] : OmbrixConfig::overriddenNames) {
+    settings.overridenKeys.push_back(power);
+    settings.overridenNames.push_back(name);
+  }
 }
 
 }  // namespace paw

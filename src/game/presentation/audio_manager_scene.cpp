@@ -63,6 +63,12 @@ void AddSources(engine::Object& carrier, engine::Audio& audio, const std::string
 void BuildAudioSources(AudioManager& manager, engine::Audio& audio, const engine::SoundManifest& manifest) {
   engine::Object& root = manager.GetObject();
   engine::Scene& scene = root.GetScene();
+  // Every clip the sources below take, decoded together first; held until each source has its own.
+  std::vector<std::string> clipNames;
+  for (const engine::SoundEntry& entry : manifest.entries)
+    if (entry.family == "effect" || entry.family == "dog" || entry.family == "host" || entry.family == "ambient")
+      clipNames.push_back(entry.clip);
+  const auto preloaded = audio.LoadClips(clipNames);
 
   manager.musicTracks.clear();
   for (const engine::SoundEntry& track : manifest.Family("music")) manager.musicTracks.push_back(track.clip);

@@ -90,9 +90,7 @@ void LoadingScreen::ChangeYearBorn(int change, float tweenTime) {
     }
     const float scale = slot == loading::kCentreSlot ? loading::kCentreScale : 1;
     engine::Scale(rect, glm::vec3(scale), tweenTime);
-    glm::vec4 colour = label->Color();
-    colour.a = loading::SlotAlpha(slot);
-    label->SetColor(colour);
+    label->SetColor(glm::vec4(1, 1, 1, loading::SlotAlpha(slot)));
   }
   selectedYear = GetYear(defaultYear + startOffset + totalOffset);
 }

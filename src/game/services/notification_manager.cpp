@@ -1,5 +1,6 @@
 #include "game/services/notification_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/world.h"
@@ -120,6 +121,18 @@ void NotificationManager::ScheduleLocalNotification(std::string_view notificatio
                                                     const platform::NotificationContent& content,
                                                     platform::WallClock::time_point triggerDate) {
   Cache::SaveString(notificationId, notifications_.Schedule(content, triggerDate));
+}
+
+void NotificationManager::ScheduleRepeatLocalNotification(std::string_view notificationId,
+                                                          const platform::NotificationContent& content, seconds delay,
+                                                          seconds frequency) {
+  const seconds every = std::max<seconds>(frequency, kShortestRepeat);
+  Cache::SaveString(notificationId, notifications_.ScheduleRepeating(content, Now() + delay, every));
+}
+
+std::vector<platform::ScheduledNotification> NotificationManager::GetPendingLocalNotifications() const {
+  if (!notifications_.IsInitialized()) return {};
+  return notifications_.Pending();
 }
 
 local_days NotificationManager::GetNextWeekday(weekday day, local_seconds now) {

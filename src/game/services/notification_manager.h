@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "platform/notifications.h"
@@ -27,6 +28,7 @@ class NotificationManager : public engine::Component {
   static constexpr std::string_view kQuizKey = "NotificationQuiz";
   static constexpr std::string_view kHotelCloseKey = "NotificationHotelClose";
   static constexpr std::chrono::hours kHotelCloseDelay{10};  // as long as the away earnings are counted
+  static constexpr std::chrono::minutes kShortestRepeat{1};  // the systems repeat no more often
 
   explicit NotificationManager(platform::Notifications& notifications) : notifications_(notifications) {}
 
@@ -47,6 +49,11 @@ class NotificationManager : public engine::Component {
                                  std::chrono::seconds delay);
   void ScheduleLocalNotification(std::string_view notificationId, const platform::NotificationContent& content,
                                  platform::WallClock::time_point triggerDate);
+  // First after `delay`, then every `frequency` (at least a minute) until cancelled.
+  void ScheduleRepeatLocalNotification(std::string_view notificationId, const platform::NotificationContent& content,
+                                       std::chrono::seconds delay, std::chrono::seconds frequency);
+  // The reminders still to come, as the service lists them.
+  std::vector<platform::ScheduledNotification> GetPendingLocalNotifications() const;
 
   // Midnight of the first local day after today that falls on `day`.
   static std::chrono::local_days GetNextWeekday(std::chrono::weekday day, std::chrono::local_seconds now);

@@ -175,7 +175,8 @@ class CameraController : public engine::Component {
   bool RouteHit(engine::Object& hit, glm::vec3 groundPoint);
 
   // The world's objects a tap would reach now: named, at the screen point over the middle of each collider
-  // that is on screen, not behind the interface, and the first thing a tap there hits.
+  // (or, for a box whose middle is out of reach, over another point of it) that is on screen, not behind the
+  // interface, and the first thing a tap there hits.
   struct Tappable {
     std::string name;
     glm::vec2 screen;

@@ -83,6 +83,9 @@ void CameraController::ProcessTap(const engine::Finger& finger) {
   RouteHit(*hit->object, ground.value_or(hit->point));
 }
 
+// How far from a box's middle its other probe points lie, as a fraction of its size.
+constexpr float kBoxProbe = 0.3f;
+
 std::vector<CameraController::Tappable> CameraController::TappableObjects() const {
   std::vector<Tappable> found;
   const uint32_t mask = tapDogsToViewProfile ? kTapMaskWithGuests : kTapMask;
@@ -91,17 +94,28 @@ std::vector<CameraController::Tappable> CameraController::TappableObjects() cons
   for (const engine::Collider* collider : physics.Colliders()) {
     engine::Object& object = collider->GetObject();
     if ((engine::LayerBit(object.Layer()) & mask) == 0) continue;
-    glm::vec3 middle = collider->GetTransform().Position();
-    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider))
-      middle = collider->GetTransform().TransformPoint(box->center);
-    else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(collider))
-      middle = collider->GetTransform().TransformPoint(sphere->center);
-    const glm::vec3 at = myCamera->WorldToScreenPoint(middle);
-    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
-    const glm::vec2 point(at.x, at.y);
-    if (touch_ && touch_->IsOverInterface(point)) continue;
-    const std::optional<engine::RaycastHit> hit = physics.Raycast(myCamera->ScreenPointToRay(point), kTapReach, mask);
-    if (hit && hit->collider == collider) found.push_back({object.Name(), point});
+    // The middle first; a wide box (a room's floor) is also tried at points around it, since its middle
+    // may lie off screen or under the interface while the rest of it is in view.
+    std::vector<glm::vec3> points{collider->GetTransform().Position()};
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider)) {
+      points.front() = collider->GetTransform().TransformPoint(box->center);
+      for (float x : {-kBoxProbe, 0.0f, kBoxProbe})
+        for (float z : {-kBoxProbe, 0.0f, kBoxProbe})
+          if (x != 0 || z != 0)
+            points.push_back(collider->GetTransform().TransformPoint(box->center + box->size * glm::vec3(x, 0, z)));
+    } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(collider)) {
+      points.front() = collider->GetTransform().TransformPoint(sphere->center);
+    }
+    for (const glm::vec3& probe : points) {
+      const glm::vec3 at = myCamera->WorldToScreenPoint(probe);
+      if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+      const glm::vec2 point(at.x, at.y);
+      if (touch_ && touch_->IsOverInterface(point)) continue;
+      const std::optional<engine::RaycastHit> hit = physics.Raycast(myCamera->ScreenPointToRay(point), kTapReach, mask);
+      if (!hit || hit->collider != collider) continue;
+      found.push_back({object.Name(), point});
+      break;
+    }
   }
   return found;
 }

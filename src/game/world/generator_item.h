@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
+#include "game/world/sprite_animation.h"
 
 namespace engine {
 class Object;
@@ -19,13 +20,6 @@ namespace paw {
 
 class Generator;
 class ProgressBar;
-
-// An effect played over a slot during a use: an object shown and its animation played.
-class SpriteAnimation : public engine::Component {
- public:
-  bool played = false;  // set by Play, cleared when its object is hidden
-  void Play() { played = true; }
-};
 
 class GeneratorItem : public engine::Component {
  public:

@@ -6,12 +6,15 @@
 
 #include "engine/audio/sound_manifest.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/input/touch.h"
 #include "engine/scene/scene.h"
-#include "game/core/cache.h"
+#include "game/core/color_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/ombrix_configurator.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
 #include "game/services/ads_manager.h"
@@ -23,7 +26,8 @@
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
-#include "game/world/room_rules.h"
+#include "game/world/camera_controller.h"
+#include "game/world/generator.h"
 #include "platform/services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
@@ -32,8 +36,11 @@
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
+#include "scenes/world/room_flash.h"
+#include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
 #include "scenes/world/traffic.h"
+#include "scenes/world/world_signs.h"
 
 namespace paw::scenes {
 namespace {
@@ -116,25 +123,6 @@ void AddBackdrop(engine::Scene& scene, const SpriteLibrary& sprites) {
   tile.SetRaycastTarget(false);
 }
 
-// Until the rooms stand in the scene, the income comes from their saved states by the rooms' own rules:
-// each built room's output per use over the seconds of a use.
-void IncomeFromSavedRooms(GameManager& hub, const GameTables& tables) {
-  hub.hooks.roomsIncomeRate = [&hub, &tables] {
-    Ombrix total;
-    if (Cache::instance == nullptr) return total;
-    const auto& states = Cache::instance->generatorStates;
-    const size_t rooms = std::min(states.size(), tables.rooms.size());
-    for (size_t i = 0; i < rooms; ++i) {
-      const Cache::GeneratorState& state = states[i];
-      if (!state.unlocked) continue;
-      const RoomType& room = tables.rooms[i];
-      Ombrix output = ProductionOutput(room, hub.economy.multiplierGlobal, state.level, state.stack);
-      total = total + ProductionRate(output, TimespanAfterLoad(room, state.time));
-    }
-    return total;
-  };
-}
-
 // The tutorial's progress as the interface asks for it: the steps shown and whether the first-time
 // tutorial is done, as the hub loaded them.
 void BindTutorial(UIManager& ui, const GameManager& hub) {
@@ -191,23 +179,67 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   return ui;
 }
 
+// What the hub asks of the app and the scene around it: the touch input, the display's rate, the quit.
+void BindHubToApp(GameManager& hub, const SceneContext& context) {
+  if (engine::Touch* touch = context.touch) hub.hooks.setMultiTouch = [touch](bool on) { touch->SetMultiTouch(on); };
+  hub.hooks.displayRefreshRate = context.displayRefreshRate;
+  hub.hooks.quitApplication = context.quitGame;
+}
+
+// A room's world indicator shown and its picture faded in from clear.
+void BindIndicatorFade(GameManager& hub, std::vector<Generator*> rooms) {
+  hub.hooks.fadeGeneratorIndicatorIn = [rooms = std::move(rooms)](int index, float seconds) {
+    if (index < 0 || static_cast<size_t>(index) >= rooms.size() || rooms[index]->indicator == nullptr) return;
+    engine::Object& indicator = *rooms[index]->indicator;
+    indicator.SetActive(true);
+    auto* picture = indicator.GetComponentInChildren<engine::Graphic>(true);
+    if (picture == nullptr) return;
+    engine::KillTweens(*picture);
+    glm::vec4 colour = picture->Color();
+    colour.a = 0;
+    picture->SetColor(colour);
+    engine::Fade(*picture, 1, seconds).Ease(engine::Ease::OutCubic);
+  };
+}
+
+// The scene's palette, read through ColorManager::instance while the scene lives.
+class ScenePalette : public engine::Component {
+ public:
+  ColorManager colours;
+
+ protected:
+  void Awake() override { ColorManager::instance = &colours; }
+  void OnDestroy() override {
+    if (ColorManager::instance == &colours) ColorManager::instance = nullptr;
+  }
+};
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   // The adapters first, so that the hub finds them when it wakes.
   engine::Object& adapters = AddServiceAdapters(scene, *context.services);
 
+  // The amounts' text settings and the palette, before anything is shown.
+  engine::Object& settings = scene.CreateObject("Settings");
+  settings.AddComponent<OmbrixConfigurator>();
+  settings.AddComponent<ScenePalette>();
+
   engine::Object& hubObject = scene.CreateObject("GameManager");
   GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
-  IncomeFromSavedRooms(hub, *context.tables);
+  BindHubToApp(hub, context);
 
   AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
-  AddInterface(scene, context, hub, audio, adapters);
-  rooms::BuildRooms(scene, context);  // after the interface, whose UI manager takes the upgrade popup
+  UIManager& ui = AddInterface(scene, context, hub, audio, adapters);
+  const rooms::Rooms built = rooms::BuildRooms(scene, context);  // after the interface, which takes the popup
+  AddRoomFlashes(scene, built.generators);
+  BindIndicatorFade(hub, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
   BuildTraffic(scene, context);
+  if (auto* camera = hubObject.GetComponent<CameraController>()) BindRoomTaps(*camera, hub, &ui);
+  BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
 }
 
 }  // namespace paw::scenes

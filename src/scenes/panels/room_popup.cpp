@@ -204,7 +204,11 @@ RoomPopup BuildRoomPopup(engine::Object& canvasRoot, UIManager& ui) {
   PopupChoice* p = &popup;
   UIManager* manager = &ui;
   Panel* self = &panel;
-  r.close = kit::CloseButton(l, {977, 775}, [manager, self] { manager->Hide(self); });
+  // Closing returns to the main screen, as the back key does.
+  r.close = kit::CloseButton(l, {977, 775}, [manager, self] {
+    manager->Hide(self);
+    manager->Show(manager->panelInGame);
+  });
 
   // Income: the level ring, the next milestone, the price.
   Column income = MakeColumn(l, "ColumnLevel", kColumnX[0], "INCOME");

@@ -20,6 +20,9 @@ class NoCloudSaves : public platform::CloudSaves {
              WriteDone done) override {
     if (done) done(false);
   }
+  void Delete(const platform::CloudSaveHandle&, DeleteDone done) override {
+    if (done) done(false);
+  }
 };
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene.h"
+#include "game/core/remote_config.h"
 #include "game/presentation/audio_manager_source.h"
 #include "game/services/loading_animation.h"
 #include "game/services/loading_screen.h"
 #include "game/tables/game_tables.h"
+#include "platform/services.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/start/save_keeper.h"
@@ -134,7 +136,50 @@ void AddBackground(engine::Scene& scene, Object& canvas, const SpriteLibrary& sp
               "sparkle");
 }
 
+// Three of the hotel's guests look over the plaque, each in a gold ring: the middle one larger and higher.
+struct PortraitSpot {
+  const char* sprite;
+  glm::vec2 at;  // centre, from the screen's centre
+  float size;    // the ring's outer width
+  glm::vec4 top, bottom;
+};
+constexpr PortraitSpot kPortraitSpots[] = {
+    {"portrait-husky-0", {-305, 578}, 266, Hex(0xFFC15A), Hex(0xF28A2E)},
+    {"portrait-poodle-0", {305, 578}, 266, Hex(0xFFB3D6), Hex(0xE879B2)},
+    {"portrait-corgi-0", {0, 637}, 360, Hex(0xA8F0D2), Hex(0x4FC9A0)},
+};
+constexpr float kRingWidth = 18;     // the gold between the outline and the coloured disc
+constexpr float kPortraitRise = 12;  // the head sits a little high, its ears over the ring
+constexpr float kPortraitScale = 1.04f;
+
+void AddPortraits(engine::Scene& scene, Object& canvas, const SpriteLibrary& sprites) {
+  for (const PortraitSpot& spot : kPortraitSpots) {
+    RectTransform& ring = AddRect(scene, "Portrait", canvas, Placed({0.5f, 0.5f}, spot.at, {spot.size, spot.size}));
+    auto& gold = ring.GetObject().AddComponent<engine::Shape>();
+    engine::ShapeStyle goldStyle = Slab(kSun, kGoldBottom, Hex(0xD26E0C), engine::ShapeStyle::kPill);
+    goldStyle.lipHeight = 0;
+    goldStyle.glossHeight = 0.3f;
+    gold.SetStyle(goldStyle);
+    gold.SetRaycastTarget(false);
+    RectTransform& disc =
+        AddRect(scene, "Disc", ring.GetObject(), Placed({0.5f, 0.5f}, {0, 0}, glm::vec2(spot.size - 2 * kRingWidth)));
+    auto& back = disc.GetObject().AddComponent<engine::Shape>();
+    engine::ShapeStyle discStyle = Slab(spot.top, spot.bottom, spot.bottom, engine::ShapeStyle::kPill);
+    discStyle.lipHeight = 0;
+    discStyle.outlineWidth = 3;
+    discStyle.outlineColour = Hex(0xD26E0C);
+    discStyle.shadowColour = glm::vec4(0);
+    discStyle.glint = 0;
+    back.SetStyle(discStyle);
+    back.SetRaycastTarget(false);
+    AddSprite(scene, "Dog", ring.GetObject(),
+              Placed({0.5f, 0.5f}, {0, kPortraitRise}, glm::vec2(spot.size * kPortraitScale)), sprites, spot.sprite)
+        .SetPreserveAspect(true);
+  }
+}
+
 void AddTitle(engine::Scene& scene, Object& canvas, const SpriteLibrary& sprites) {
+  AddPortraits(scene, canvas, sprites);
   // The game's name on the bone plaque, and a ribbon of welcome below it.
   RectTransform& title = AddRect(scene, "Title", canvas, Placed({0.5f, 0.5f}, {0, 400}, {1000, 260}));
   AddSprite(scene, "Plaque", title.GetObject(), Placed({0.5f, 0.5f}, {0, 0}, {1000, 260}), sprites, "plaque",
@@ -290,7 +335,7 @@ void AddConsentPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen
     const float y = i == loading::kCentreSlot ? loading::kCentreY : loading::kSideY;
     engine::Text& label = AddText(scene, "Year", wheel.GetObject(), Placed({0.5f, 0.5f}, {x, y}, {220, 80}), "",
                                   kYearFontSize, kCream, 0.11f);
-    label.SetColor(glm::vec4(glm::vec3(kCream), loading::SlotAlpha(i)));
+    label.SetColor(glm::vec4(1, 1, 1, loading::SlotAlpha(i)));
     screen.yearTexts[i] = &label;
   }
   engine::CanvasGroup& cover =
@@ -366,6 +411,9 @@ void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
   std::vector<Cache::GeneratorState> rooms(context.tables ? context.tables->rooms.size() : 0);
   keeper.AddComponent<SaveKeeper>(context.dataFolder, std::move(rooms));
   engine::DontDestroyOnLoad(keeper);
+  // The remote tuning values, read again at every update the analytics service announces, for the whole run.
+  if (context.services && context.services->analytics)
+    scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>(*context.services->analytics);
 
   Object& canvas = scene.CreateObject("Canvas");
   canvas.ReplaceTransform<RectTransform>();

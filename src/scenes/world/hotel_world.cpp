@@ -17,6 +17,7 @@
 #include "scenes/scenes.h"
 #include "scenes/world/hotel_effects.h"
 #include "scenes/world/hotel_scenery.h"
+#include "scenes/world/room_props.h"
 
 namespace paw::scenes {
 namespace {
@@ -88,6 +89,7 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
   auto& scenery =
       hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>());
   hotel.AddComponent<HotelEffects>(weather, controller, day, scenery, clouds);
+  hotel.AddComponent<RoomProps>(context.assets / "models");
 }
 
 }  // namespace paw::scenes

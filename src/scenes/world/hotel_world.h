@@ -1,7 +1,8 @@
 // Builds the hotel's world into the game scene: the camera on the game manager's object (which is the camera
 // rig), the world view that draws behind the interface, the camera's controller with its touch input, the day
-// and the weather, the baked scenery of the level that the renovation level names, and the drawing of the
-// drops and the light ray. Called once by the game scene's builder; everything lives as long as the scene.
+// and the weather, the baked scenery of the level that the renovation level names, the rooms' props, and the
+// drawing of the drops and the light ray. Called once by the game scene's builder; everything lives as long as the
+// scene.
 #pragma once
 
 #include <glm/vec3.hpp>

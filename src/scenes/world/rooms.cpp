@@ -22,6 +22,7 @@
 #include "game/presentation/audio_manager_source.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/camera_controller.h"
 #include "game/world/generator.h"
 #include "game/world/generator_item.h"
 #include "scenes/panels/room_popup.h"
@@ -60,14 +61,14 @@ engine::Object& Prop(engine::Object& parent, std::string name, std::string file)
   return object;
 }
 
-// On the first frame, after the hub has loaded the save: the rooms take their saved state, the rooms of
-// later hotel levels stand aside, and the hub's refresh takes them over.
+// When the scene wakes, after the hub has loaded the save and before anything starts: the rooms take their
+// saved state, the rooms of later hotel levels stand aside, and the hub's refresh takes them over.
 class RoomsStart : public engine::Component {
  public:
   std::vector<Generator*> rooms;
 
  protected:
-  void Start() override {
+  void Awake() override {
     GameManager* hub = GameManager::instance;
     const Cache* cache = Cache::instance;  // the hub's load has brought the saved records into it
     for (size_t i = 0; i < rooms.size(); ++i) {
@@ -103,7 +104,9 @@ Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomL
   room.popupGradientColor2 = ParseColour(record.popupGradientColor2);
   const std::string id = ModelId(record.name);
 
-  room.floor = &Child(object, fmt::format("Gen {} Floor", record.generatorNo));
+  // "Ground" marks the floors among the tappable objects; the name reads as the room for the driver's scripts.
+  room.floor = &Child(object, fmt::format("Gen {} {} Ground", record.generatorNo, record.name));
+  room.floor->SetLayer(CameraController::kLayerScenery);
   room.grass = room.floor;
   // The floor takes the taps on the room: a thin box over its whole area.
   auto& tapArea = room.floor->AddComponent<engine::BoxCollider>();

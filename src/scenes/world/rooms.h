@@ -1,13 +1,15 @@
 // The hotel's rooms in the game scene: for every room of the tables a Generator at its place in the world,
 // its eight slots each with the slot model in its four looks, its decoration look by look, the packing
 // boxes of the unbuilt room, and its name over it in capitals. The rooms of the hotel levels above the
-// current one stand inactive. Built once with the game scene; on the first frame the saved state is copied
-// in and the hub's refresh takes the rooms over.
+// current one stand inactive. Built once with the game scene; when the scene wakes, after the hub has loaded
+// the save, the saved state is copied in and the hub's refresh takes the rooms over, so the income is the
+// rooms' own from the first frame (and the welcome back's amount with it).
 //
 // What the hotel's renderer and camera need: every PropModel names a baked prop to draw at its object's
-// transform while it is active. Each room's floor carries a box collider over the room, named
-// "Gen <number> Floor" under the room's "Gen <number> <name>"; the room under a tap is the Generator above
-// the object hit (GetComponentInParent), which panels::OpenRoom opens.
+// transform while it is active (RoomProps draws them). Each room's floor carries a box collider over the
+// room on the scenery's tap layer, named "Gen <number> <name> Ground" under the room's "Gen <number> <name>":
+// the camera routes a tap on it by the number (room_taps.h), and the room under a tap is also the Generator
+// above the object hit (GetComponentInParent).
 #pragma once
 
 #include <span>

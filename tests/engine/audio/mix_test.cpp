@@ -12,6 +12,7 @@
 #include "engine/audio/music_stream.h"
 #include "engine/audio/signal_measures.h"
 #include "engine/audio/sound_file.h"
+#include "engine/audio/sound_manifest.h"
 
 namespace engine {
 namespace {
@@ -135,6 +136,27 @@ TEST_F(Mix, TheSingingVoiceSingsAPianoKeyAtKeyOver200) {
   // At pitch 2.2 the held vowel runs from about 0.05 s to 0.19 s of the mix.
   const std::vector<float> body(mix.begin() + kRate / 20, mix.begin() + kRate * 18 / 100);
   EXPECT_NEAR(test::FundamentalHz(body, kRate, 100.0, 2000.0), keyA4, 3.0);
+}
+
+TEST_F(Mix, ClipsLoadedTogetherMatchOnesLoadedAloneAndStayShared) {
+  auto manifest = ReadSoundManifest(std::filesystem::path(PAWTALLOW_ASSET_DIR) / "audio" / "sounds.json");
+  ASSERT_TRUE(manifest) << "the bake has not made the sounds";
+  std::vector<std::string> names;
+  for (const SoundEntry& entry : manifest->Family("dog")) names.push_back(entry.clip);
+  ASSERT_GE(names.size(), 3u);
+  names.push_back("no-such-clip");
+  names.push_back(names.front());  // named twice, loaded once
+  const auto held = audio_->LoadClips(names);
+  EXPECT_EQ(held.size(), names.size() - 2);
+  Audio alone = Audio::OpenLoopback({.assetDir = PAWTALLOW_ASSET_DIR}, kRate);
+  for (size_t i = 0; i + 2 < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(audio_->LoadClip(names[i]).get(), held[i].get()) << "LoadClip shares the clip already loaded";
+    auto single = alone.LoadClip(names[i]);
+    ASSERT_TRUE(single);
+    EXPECT_DOUBLE_EQ(held[i]->Seconds(), single->Seconds());
+    EXPECT_EQ(held[i]->Channels(), single->Channels());
+  }
 }
 
 class Stream : public Mix {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/save/temp_folder.h"
+#include "engine/scene/world_fixture.h"
 #include "game/core/cloud.h"
 #include "game/core/fake_cloud_saves.h"
 #include "game/core/ombrix_save.h"
@@ -252,6 +253,70 @@ TEST_F(CloudTest, UploadsNeverReplaceALongerGameOrAnUnfinishedTutorial) {
   EXPECT_TRUE(upload(9000, 2, {"UPGRADE_8"}));
   service.initialised = false;
   EXPECT_FALSE(upload(9500, 2, {"UPGRADE_8"}));
+}
+
+TEST_F(CloudTest, DeletingDropsTheCloudCopyAndItsHandle) {
+  auto cache = Wake();
+  PutInCloud(R"({"TotalPlayTime": 5})", 5);
+  cloud.Open("Other");
+  service.DeliverAll();
+  ASSERT_TRUE(cloud.cloudSave);
+  cloud.Delete(*cloud.cloudSave);
+  service.DeliverAll();
+  EXPECT_EQ(service.deletes, 1);
+  EXPECT_FALSE(service.stored);
+  EXPECT_FALSE(cloud.cloudSave);
+  // A spent handle, or services that are not signed in, delete nothing.
+  PutInCloud(R"({"TotalPlayTime": 5})", 5);
+  cloud.Delete(platform::CloudSaveHandle{99, "CloudSave", {}});
+  service.DeliverAll();
+  service.initialised = false;
+  cloud.Open("Other");
+  cloud.Delete(platform::CloudSaveHandle{1, "CloudSave", {}});
+  service.DeliverAll();
+  EXPECT_EQ(service.deletes, 1);
+  EXPECT_TRUE(service.stored);
+}
+
+// The delayed open on a virtual clock: a store over a fresh folder and the cloud copy beside it.
+class CloudDelayedOpenTest : public engine::testing::WorldTest {
+ protected:
+  engine::testing::TempFolder folder;
+  std::unique_ptr<Cache> cache = std::make_unique<Cache>(folder.Path(), std::vector<Cache::GeneratorState>(1),
+                                                         [] { return sys_time<Micros>(sys_days(year(2027) / 1 / 1)); });
+  testing::FakeCloudSaves service;
+  Cloud cloud{service};
+};
+
+TEST_F(CloudDelayedOpenTest, WaitsForTheServicesAtMostSevenSecondsShowingItsProgress) {
+  service.initialised = false;
+  cloud.BeginFetch();
+  cloud.DelayedOpen(world->Routines());
+  RunFor(3.5);
+  EXPECT_NEAR(cloud.cloudProgress, 0.5f, 0.02f);
+  EXPECT_TRUE(cloud.fetchingCloudSave);
+  RunFor(3.6);
+  EXPECT_FLOAT_EQ(cloud.cloudProgress, 1);
+  EXPECT_EQ(service.opens, 0);
+  EXPECT_FALSE(cloud.fetchingCloudSave) << "services never ready: the wait ends";
+}
+
+TEST_F(CloudDelayedOpenTest, OpensToLoadAsSoonAsTheServicesAreReady) {
+  service.stored = platform::CloudSaveVersion{
+      testing::FakeCloudSaves::Bytes(R"({"TotalPlayTime": 50, "Who": "cloud"})"), "", seconds(50)};
+  service.initialised = false;
+  cloud.BeginFetch();
+  cloud.DelayedOpen(world->Routines());
+  RunFor(1);
+  service.initialised = true;
+  Frames(7);  // the next step of 0.1 s
+  EXPECT_EQ(service.opens, 1);
+  EXPECT_LT(cloud.cloudProgress, 0.2f + 1e-3f);
+  service.DeliverAll();
+  EXPECT_EQ(Cache::LoadString("Who", ""), "cloud");
+  EXPECT_FALSE(cloud.fetchingCloudSave);
+  RunFor(8);
+  EXPECT_EQ(service.opens, 1) << "opens once";
 }
 
 TEST(CloudConflictTest, RemoteWinsOnlyWhenPlayedLonger) {

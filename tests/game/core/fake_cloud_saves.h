@@ -21,6 +21,7 @@ class FakeCloudSaves : public platform::CloudSaves {
   std::optional<platform::CloudSaveVersion> conflict;  // a second version met at the next open
   std::vector<platform::CloudSaveVersion> writes;      // every write, in order
   int opens = 0;
+  int deletes = 0;
 
   bool IsInitialised() const override { return initialised; }
   bool IsOpen(const platform::CloudSaveHandle& handle) const override { return handle.id == openId_; }
@@ -63,6 +64,19 @@ class FakeCloudSaves : public platform::CloudSaves {
       stored = version;
       writes.push_back(version);
       openId_ = 0;  // a write commits and closes the saved game
+      done(true);
+    });
+  }
+
+  void Delete(const platform::CloudSaveHandle& handle, DeleteDone done) override {
+    pending_.push_back([this, handle, done] {
+      if (!IsOpen(handle)) {
+        done(false);
+        return;
+      }
+      stored.reset();
+      ++deletes;
+      openId_ = 0;
       done(true);
     });
   }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/save/temp_folder.h"
@@ -58,7 +59,9 @@ class HubTest : public engine::testing::WorldTest {
 
   // Wakes a hub (a load of the save) with the given rooms' income per second, wired as the scene wires it
   // before it wakes (with the interface `ui`, when given); it starts on the next frame.
-  GameManager& Wake(Ombrix incomePerSecond = Ombrix(), UIManager* ui = nullptr) {
+  // `wire` binds more of the scene before the wake.
+  GameManager& Wake(Ombrix incomePerSecond = Ombrix(), UIManager* ui = nullptr,
+                    const std::function<void(GameManager&)>& wire = {}) {
     hubObject = &ActiveScene().CreateObject("hub");
     GameManager* made = nullptr;
     {
@@ -69,6 +72,7 @@ class HubTest : public engine::testing::WorldTest {
       made->hooks.startNewEventDay = [this] { ++newEventDays; };
       made->hooks.showStaffHired = [this] { ++staffShown; };
       made->uiManager = ui;
+      if (wire) wire(*made);
     }
     GameManager& hub = *made;
     hub.Refresh();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 
 #include "game/core/hub_fixture.h"
@@ -165,6 +167,23 @@ TEST_F(HubTest, DayRemindersAreRebuiltAtStartWithTextsForThePlayersDays) {
   EXPECT_EQ(find("NotificationDay1")->content.title, "Hey boss! We need your opinion on something! 💡");
   EXPECT_EQ(find("NotificationDay1")->content.body, "What should we add to our hotel next? 🤔");
   EXPECT_EQ(notifications.pending.size(), 12u + 6u);  // the five with their own cancel are replaced
+}
+
+TEST_F(HubTest, RepeatingRemindersKeepTheirIdAndAreListedUntilCancelled) {
+  auto content = NotificationManager::NotificationContent("Weekly", "Come back", "day");
+  notificationManager->ScheduleRepeatLocalNotification("NotificationWeekly", content, hours(2), days(7));
+  notificationManager->ScheduleRepeatLocalNotification("NotificationOften", content, hours(1), seconds(5));
+  auto pending = notificationManager->GetPendingLocalNotifications();
+  ASSERT_GE(pending.size(), 2u);
+  const auto weekly = std::find_if(pending.begin(), pending.end(),
+                                   [](const auto& n) { return n.id == Cache::LoadString("NotificationWeekly", ""); });
+  ASSERT_NE(weekly, pending.end());
+  EXPECT_EQ(weekly->fireTime, world->GetClock().NowUtc() + hours(2));
+  EXPECT_EQ(weekly->repeatEvery, days(7));
+  EXPECT_EQ(notifications.Find(Cache::LoadString("NotificationOften", ""))->repeatEvery, minutes(1))
+      << "no system repeats more often than once a minute";
+  notificationManager->CancelLocalNotification("NotificationWeekly");
+  EXPECT_EQ(notificationManager->GetPendingLocalNotifications().size(), pending.size() - 1);
 }
 
 TEST_F(HubTest, GameServiceScreensBeforeSignInStartTheSignInInstead) {

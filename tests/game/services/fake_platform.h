@@ -107,6 +107,12 @@ class FakeNotifications : public platform::Notifications {
     pending.push_back({id, content, fireTime});
     return id;
   }
+  std::string ScheduleRepeating(const platform::NotificationContent& content, platform::WallClock::time_point fireTime,
+                                std::chrono::seconds repeatEvery) override {
+    std::string id = Schedule(content, fireTime);
+    pending.back().repeatEvery = repeatEvery;
+    return id;
+  }
   void Cancel(const std::string& id) override {
     std::erase_if(pending, [&](const auto& n) { return n.id == id; });
   }

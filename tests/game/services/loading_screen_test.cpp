@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/save/temp_folder.h"
 #include "engine/scene/scene.h"
@@ -94,6 +95,7 @@ class HeldCloudSaves : public platform::CloudSaves {
   void Read(const platform::CloudSaveHandle&, ReadDone done) override { pendingRead = std::move(done); }
   void Write(const platform::CloudSaveHandle&, std::vector<std::byte>, std::string, std::chrono::seconds,
              WriteDone) override {}
+  void Delete(const platform::CloudSaveHandle&, DeleteDone) override {}
   ReadDone pendingRead;
 };
 
@@ -263,6 +265,30 @@ TEST_F(LoadingScreenTest, TheWheelComesRoundFromTheCurrentYearTo1901AndBack) {
   step(-1);
   step(-1);
   EXPECT_EQ(screen->selectedYear, 2026);
+}
+
+TEST_F(LoadingScreenTest, TheWheelsLabelsTurnWhiteFadingTowardTheEdges) {
+  Open();
+  engine::Object& canvas = ActiveScene().CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  for (auto& label : screen->yearTexts) {
+    engine::Object& object = ActiveScene().CreateObject("Year", &canvas);
+    object.ReplaceTransform<engine::RectTransform>();
+    label = &object.AddComponent<engine::Text>();
+    label->SetColor(glm::vec4(1, 0.5f, 0.2f, 1));  // whatever tint the scene gave it
+  }
+  Frames(2);
+  services.gameServices->events.signInFailed();
+  Frames(30);
+  screen->ChangeYearBorn(+1);
+  for (int i = 0; i < loading::kYearLabels; ++i) {
+    SCOPED_TRACE(i);
+    const glm::vec4 colour = screen->yearTexts[i]->Color();
+    EXPECT_EQ(glm::vec3(colour), glm::vec3(1));
+    EXPECT_FLOAT_EQ(colour.a, loading::SlotAlpha(loading::SlotOf(i, screen->totalOffset)));
+  }
+  EXPECT_FLOAT_EQ(screen->yearTexts[loading::kCentreSlot]->Color().a, 1);
+  EXPECT_FLOAT_EQ(screen->yearTexts[0]->Color().a, 0);
 }
 
 TEST_F(LoadingScreenTest, ThePrivacyLinkOpensTheAddressOfTheSettingsOnly) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,13 +227,19 @@ TEST_F(CameraControllerTest, ATapReachesWhatLiesUnderTheFingerAndGuestsOnlyWhenT
   guest.AddComponent<engine::SphereCollider>().radius = 0.6f;
   controller->SnapOnObject(*target);
 
+  // The guest stands on the floor's middle, so the floor is reached beside it.
   const std::vector<CameraController::Tappable> reachable = controller->TappableObjects();
-  ASSERT_EQ(reachable.size(), 1u) << "the guest stands on the floor's middle, so only the guest is reached there";
-  EXPECT_EQ(reachable[0].name, "Dog Bella");
+  ASSERT_EQ(reachable.size(), 2u);
+  auto named = [&reachable](const std::string& name) {
+    return std::find_if(reachable.begin(), reachable.end(), [&](const auto& t) { return t.name == name; });
+  };
+  ASSERT_NE(named("Dog Bella"), reachable.end());
+  ASSERT_NE(named("Ground Gen 2"), reachable.end());
+  EXPECT_NE(named("Ground Gen 2")->screen, named("Dog Bella")->screen);
 
   engine::Finger finger;
   finger.tapCount = 1;
-  finger.screenPosition = finger.startScreenPosition = reachable[0].screen;
+  finger.screenPosition = finger.startScreenPosition = named("Dog Bella")->screen;
   controller->ProcessTap(finger);
   EXPECT_EQ(acted, (std::vector<std::string>{"dog"}));
 

@@ -1,6 +1,6 @@
 // The rooms as the game scene builds them from the real tables and slot layout: at their places, with
-// eight slots in four looks, the rooms of later hotel levels aside, the saved state taken in on the first
-// frame, and the right models standing for built and unbuilt rooms.
+// eight slots in four looks, the rooms of later hotel levels aside, the saved state taken in as the scene
+// wakes, and the right models standing for built and unbuilt rooms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/tables/game_tables.h"
+#include "game/world/camera_controller.h"
 #include "game/world/generator.h"
 #include "game/world/generator_item.h"
 #include "scenes/world/rooms.h"
@@ -32,7 +33,7 @@ class RoomsTest : public engine::testing::WorldTest {
     Generator::generators.clear();
   }
 
-  // Builds the rooms on a hub at `prestige` with the given saved states; the first frame takes them in.
+  // Builds the rooms on a hub at `prestige` with the given saved states; they take them in as they wake.
   rooms::Rooms Build(int prestige, std::vector<Cache::GeneratorState> states) {
     cache = std::make_unique<Cache>(folder.Path(), std::move(states), [] { return Cache::UtcClock::result_type{}; });
     Cache::SaveInt("Prestige", prestige);
@@ -98,7 +99,8 @@ TEST_F(RoomsTest, ATapOnARoomsFloorFindsTheRoom) {
   const Generator& restaurant = *built.generators[1];
   auto hit = world->GetPhysics().Raycast({{-5 + 7, 50, -4 - 8}, {0, -1, 0}});
   ASSERT_TRUE(hit.has_value());
-  EXPECT_EQ(hit->object->Name(), "Gen 2 Floor");
+  EXPECT_EQ(hit->object->Name(), "Gen 2 Restaurant Ground");
+  EXPECT_EQ(hit->object->Layer(), CameraController::kLayerScenery);
   EXPECT_EQ(hit->object->GetComponentInParent<Generator>(), &restaurant);
   // Between the rooms lies the corridor: no room.
   EXPECT_FALSE(world->GetPhysics().Raycast({{-15.5f, 50, -4}, {0, -1, 0}}).has_value());

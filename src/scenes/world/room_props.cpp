@@ -1,0 +1,99 @@
+#include "scenes/world/room_props.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+#include <meshoptimizer.h>
+
+#include "engine/model/model_file.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "scenes/world/rooms.h"
+
+namespace paw::scenes {
+namespace {
+
+// The squares the props are culled by, as the scenery's: about a room across.
+constexpr float kCullSquare = 10;
+
+}  // namespace
+
+PropMesh ReadPropMesh(const std::filesystem::path& file) {
+  const engine::Model model = engine::ReadModel(file.string());
+  if (model.lods.empty()) throw std::runtime_error(file.string() + " has no mesh");
+  const engine::ModelLod& lod = model.lods.front();
+  PropMesh mesh;
+  mesh.vertices.reserve(lod.vertices.size());
+  for (const engine::ModelVertex& v : lod.vertices)
+    mesh.vertices.push_back({engine::RestPosition(v) * model.scale, v.overlay});
+  mesh.indices.assign(lod.indices.begin(), lod.indices.end());
+  return mesh;
+}
+
+size_t SimplifyPropMesh(PropMesh& prop, float relativeError) {
+  if (prop.indices.empty()) return 0;
+  std::vector<uint32_t> kept(prop.indices.size());
+  kept.resize(meshopt_simplify(kept.data(), prop.indices.data(), prop.indices.size(), &prop.vertices[0].position.x,
+                               prop.vertices.size(), sizeof(engine::SceneryVertex), 0, relativeError, 0, nullptr));
+  prop.indices = std::move(kept);
+  return prop.indices.size() / 3;
+}
+
+void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into) {
+  const auto base = static_cast<uint32_t>(into.vertices.size());
+  for (const engine::SceneryVertex& v : prop.vertices)
+    into.vertices.push_back({glm::vec3(placement * glm::vec4(v.position, 1)), v.colour});
+  for (uint32_t i : prop.indices) into.indices.push_back(base + i);
+}
+
+RoomProps::RoomProps(std::filesystem::path modelsFolder) : folder_(std::move(modelsFolder)) {
+  still = true;
+  drawOrder = 10;  // over the scenery, under the effects
+}
+
+const PropMesh* RoomProps::Mesh(const std::string& file) {
+  auto found = meshes_.find(file);
+  if (found == meshes_.end()) {
+    PropMesh mesh;
+    try {
+      mesh = ReadPropMesh(folder_ / file);
+      SimplifyPropMesh(mesh, kPropDetailError);
+    } catch (const std::exception& failure) {
+      // A missing bake leaves the room bare, not the game stopped; it is told once.
+      spdlog::error("a room's prop cannot be shown: {}", failure.what());
+    }
+    found = meshes_.emplace(file, std::move(mesh)).first;
+  }
+  return &found->second;
+}
+
+void RoomProps::LateUpdate() {
+  looking_.clear();
+  for (const rooms::PropModel* prop : rooms::PropModel::All())
+    looking_.push_back({prop->file, prop->GetTransform().LocalToWorld()});
+  if (looking_ == shown_) return;
+  std::swap(shown_, looking_);
+  Gather();
+}
+
+void RoomProps::Gather() {
+  pending_ = {};
+  for (const Shown& s : shown_) AppendPlaced(*Mesh(s.file), s.placement, pending_);
+  uploadPending_ = true;
+  ++gathers_;
+  Changed();
+}
+
+void RoomProps::DrawWorld(const engine::WorldPass& pass) {
+  if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
+  if (uploadPending_) {
+    // The camera never turns, so faces it cannot see are left out until the props change.
+    batch_ = engine::SceneryBatch(pending_.vertices, pending_.indices, pass.camera.forward, kCullSquare);
+    pending_ = {};
+    uploadPending_ = false;
+  }
+  trianglesDrawn_ = batch_.Draw(*renderer_, pass.camera, pass.light);
+}
+
+}  // namespace paw::scenes

@@ -1,0 +1,81 @@
+// The rooms' furniture in the world: every active PropModel (a slot's look, a room's decoration, the packing
+// boxes of an unbuilt room) drawn as one still layer over the hotel's scenery, lit by the same daylight tint
+// and night glow. The shown props are watched after every frame's updates; when one is enabled, disabled or
+// moved (a room is built or reaches a milestone) they are gathered again into one batch in world units,
+// uploaded at the next draw, and the kept picture of the still layers is redrawn. While nothing changes a
+// frame costs nothing here, and a camera move costs one culled batch.
+// RoomProps lives on an object of the game scene, as long as the scene; the baked props it has read are
+// kept with it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/scenery_batch.h"
+#include "engine/render/world_view.h"
+
+namespace paw::scenes {
+
+// One baked prop in its own space, in world units: vertices with their baked colour and glow, and triangles.
+struct PropMesh {
+  std::vector<engine::SceneryVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+// Reads a baked prop file. Throws engine::ModelFormatError or std::runtime_error naming the file when it is
+// missing, broken or has no mesh.
+PropMesh ReadPropMesh(const std::filesystem::path& file);
+
+// Leaves out the detail of a prop too fine to be seen: triangles are merged while no surface moves by more
+// than `relativeError` of the prop's extent. Returns the triangles left.
+size_t SimplifyPropMesh(PropMesh& prop, float relativeError);
+// The error the rooms' props are drawn with: under a pixel at the closest zoom (a room's decoration spans
+// about 10 units), which leaves out a sixth of their triangles.
+inline constexpr float kPropDetailError = 0.003f;
+
+// Appends `prop` placed by `placement` (its object's local-to-world matrix) to one mesh in world units.
+void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into);
+
+class RoomProps : public engine::WorldLayer {
+ public:
+  // `modelsFolder` is where the PropModels' files are found ("rooms/reception-slot-2.prop" under it).
+  explicit RoomProps(std::filesystem::path modelsFolder);
+
+  // The props gathered into the batch, and the triangles the last draw took.
+  size_t PropsShown() const { return shown_.size(); }
+  size_t TrianglesDrawn() const { return trianglesDrawn_; }
+  // How often the props were gathered anew (for tests and the bench).
+  int Gathers() const { return gathers_; }
+
+  void DrawWorld(const engine::WorldPass& pass) override;
+
+ protected:
+  // After the frame's updates and tweens, when the hub's refresh has shown this frame's looks.
+  void LateUpdate() override;
+
+ private:
+  struct Shown {
+    std::string file;
+    glm::mat4 placement;
+    bool operator==(const Shown&) const = default;
+  };
+  const PropMesh* Mesh(const std::string& file);
+  void Gather();
+
+  std::filesystem::path folder_;
+  std::map<std::string, PropMesh> meshes_;  // read once per file; an unreadable file is kept empty
+  std::vector<Shown> shown_, looking_;
+  PropMesh pending_;
+  bool uploadPending_ = false;
+  engine::SceneryBatch batch_;
+  std::unique_ptr<engine::SceneryRenderer> renderer_;
+  size_t trianglesDrawn_ = 0;
+  int gathers_ = 0;
+};
+
+}  // namespace paw::scenes

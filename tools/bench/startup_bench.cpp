@@ -1,0 +1,174 @@
+// Figures of the whole game off screen, each read against a floor measured in the same run:
+// - the start: an empty off-screen GL context with its first cleared frame (the floor), against the game's
+//   own start up to its first drawn frame, and against the game scene loaded and drawn. The virtual clock
+//   runs the fades and the loading screen's waits without waiting for them, so what is counted is the work;
+// - the hub's Refresh in a hotel of ten built rooms with the top bar's labels bound, and how many texts it
+//   leaves to lay out again when nothing has changed (none should be).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "engine/canvas/text.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_target.h"
+#include "engine/window/offscreen_context.h"
+#include "game/core/game_manager.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr int kWidth = 540, kHeight = 960;
+constexpr double kLoadLimitSeconds = 60;  // of the virtual clock; the start-up scene's own limit is far less
+constexpr double kFirstFrameLimit = 3, kLoadedLimit = 8;
+
+double MillisecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// Counts the layouts that the texts ask for, passing each on to the game's own shaper.
+class CountingShaper : public engine::TextShaper {
+ public:
+  explicit CountingShaper(engine::TextShaper* inner) : inner_(inner) {}
+  std::unique_ptr<engine::TextLayout> Layout(std::string_view text, const engine::TextFormat& style,
+                                             glm::vec2 box) override {
+    ++layouts;
+    return inner_->Layout(text, style, box);
+  }
+  long layouts = 0;
+  engine::TextShaper* inner() const { return inner_; }
+
+ private:
+  engine::TextShaper* inner_;
+};
+
+// A fresh data folder with a copy of a prepared save, removed when it goes.
+struct PreparedData {
+  std::filesystem::path path;
+  explicit PreparedData(const std::string& save) {
+    static int made = 0;
+    path = std::filesystem::temp_directory_path() /
+           ("pawtallow-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
+                          std::filesystem::copy_options::recursive);
+  }
+  ~PreparedData() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  PreparedData(const PreparedData&) = delete;
+  PreparedData& operator=(const PreparedData&) = delete;
+};
+
+paw::app::Options OptionsFor(const std::filesystem::path& data) {
+  paw::app::Options options;
+  options.dataFolder = data;
+  options.seed = 1;
+  options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(12);
+  options.size = paw::app::Size{kWidth, kHeight};
+  return options;
+}
+
+// Runs frames until the game scene is active; false when it never came.
+bool RunToTheGameScene(paw::app::GameApp& game) {
+  for (double run = 0; run < kLoadLimitSeconds && game.SceneName() != "Game"; run += paw::app::kFrameSeconds)
+    game.RunFor(paw::app::kFrameSeconds);
+  return game.SceneName() == "Game";
+}
+
+double EmptyContextFirstFrame(std::string& error) {
+  const auto start = SteadyClock::now();
+  auto context = engine::OffscreenContext::Create(error);
+  if (!context) return -1;
+  engine::RenderTarget target(kWidth, kHeight);
+  target.Bind();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  return MillisecondsSince(start);
+}
+
+void StartUp(benchmark::State& state) {
+  double floor = 0, firstFrame = 0, loaded = 0;
+  for (auto _ : state) {
+    std::string error;
+    floor = EmptyContextFirstFrame(error);
+    if (floor < 0) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    PreparedData data("after-tutorial");
+    const auto start = SteadyClock::now();
+    auto game = paw::app::GameApp::Create(OptionsFor(data.path), paw::app::Display::OffScreen, error);
+    if (!game) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    game->RunFor(paw::app::kFrameSeconds);
+    game->DrawFrame();
+    glFinish();
+    firstFrame = MillisecondsSince(start);
+    const auto loadStart = SteadyClock::now();
+    if (!RunToTheGameScene(*game)) {
+      state.SkipWithError("the game scene never came");
+      return;
+    }
+    game->RunFor(paw::app::kFrameSeconds);
+    game->DrawFrame();
+    glFinish();
+    loaded = firstFrame + MillisecondsSince(loadStart);
+    game->Quit();
+  }
+  state.counters["floor_ms"] = floor;
+  state.counters["first_frame_ms"] = firstFrame;
+  state.counters["game_loaded_ms"] = loaded;
+  state.counters["first_frame_x"] = firstFrame / floor;  // at most kFirstFrameLimit
+  state.counters["game_loaded_x"] = loaded / floor;      // at most kLoadedLimit
+  if (firstFrame / floor > kFirstFrameLimit || loaded / floor > kLoadedLimit)
+    state.SetLabel("over the limit (first frame 3x, game scene 8x)");
+}
+BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void HubRefreshTenRooms(benchmark::State& state) {
+  PreparedData data("full-hotel");
+  std::string error;
+  auto game = paw::app::GameApp::Create(OptionsFor(data.path), paw::app::Display::OffScreen, error);
+  if (!game) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  if (!RunToTheGameScene(*game)) {
+    state.SkipWithError("the game scene never came");
+    return;
+  }
+  game->RunFor(2);  // the rooms have taken their saved states and the opening is over
+  paw::GameManager* hub = paw::GameManager::instance;
+  if (hub == nullptr) {
+    state.SkipWithError("no hub in the game scene");
+    return;
+  }
+  CountingShaper counting(engine::Text::Shaper());
+  engine::Text::SetShaper(&counting);
+  game->DrawFrame();  // every text laid out once
+  const long before = counting.layouts;
+  hub->Refresh();
+  game->DrawFrame();
+  const long relaid = counting.layouts - before;
+  for (auto _ : state) hub->Refresh();
+  game->DrawFrame();
+  engine::Text::SetShaper(counting.inner());
+  state.counters["texts_relaid_by_a_refresh"] = static_cast<double>(relaid);
+  state.counters["s_per_refresh"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  game->Quit();
+}
+BENCHMARK(HubRefreshTenRooms)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
