@@ -92,6 +92,7 @@ json GameTarget::State() {
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
     state["prestige"] = hub->economy.currentPrestige;
+    state["missionsClaimed"] = paw::Cache::LoadIntList("MissionsClaimed");
     // What a return after time away earned, waiting for the welcome back to pay it.
     state["awayBonus"] = Amount(hub->lifecycle.awayBonusAmount);
     json rooms = json::array();

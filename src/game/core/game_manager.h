@@ -134,6 +134,15 @@ class GameManager : public engine::Component {
     // Shows room `index`'s world indicator and fades its sprite from alpha 0 to 1 over `seconds` (out-cubic),
     // stopping any fade already on it.
     std::function<void(int index, float seconds)> fadeGeneratorIndicatorIn;
+    // Once a second: the missions' completion test, which also switches the mission button's look.
+    std::function<void()> checkMissions;
+  };
+
+  // The bonuses collected since the app started or the last claim that spent them (a mission's goal);
+  // not saved.
+  struct Collected {
+    int dividendsCollected = 0;
+    int instantCashCollected = 0;
   };
 
   // The scene's pieces that the hub places, shows or fades; each may be missing.
@@ -158,6 +167,7 @@ class GameManager : public engine::Component {
   Lifecycle lifecycle;
   Hooks hooks;
   Scenery scenery;
+  Collected collected;
   UIManager* uiManager = nullptr;  // the scene's interface, through which every panel opens; set by the scene
 
   // Currencies. Each stores its value at once; a NaN amount changes nothing. Gems and tickets saturate at the

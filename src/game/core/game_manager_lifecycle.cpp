@@ -75,6 +75,7 @@ void GameManager::Tick() {
   RefreshMarketingBoost();
   RefreshSpeedBoost();
   CalculateUserTime(false);
+  if (hooks.checkMissions) hooks.checkMissions();
   if (AudioManager::instance != nullptr) AudioManager::instance->HandleBackgroundSounds();
   // The reward buttons of the welcome back and the marketing campaign follow the adverts' availability.
   if (uiManager != nullptr &&

@@ -32,6 +32,7 @@
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/panels.h"
+#include "scenes/panels/progression_panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/guests.h"
@@ -158,7 +159,8 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   kit::UseSprites(context.sprites);
   hud::Bindings bindings;
   bindings.quitGame = context.quitGame;
-  // The cash and gem pills open the store, which is not built yet: they only answer the finger.
+  bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
+  bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
   ui.designEvent = [](const std::string& name) { AnalyticsManager::Event(name); };
   BindTutorial(ui, hub);
@@ -167,6 +169,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::BuildPanels(root, ui,
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate});
+  panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   UIManager* manager = &ui;
   if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
   hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
