@@ -16,6 +16,7 @@
 #include "game/ui/indicator_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
+#include "game/world/car_manager.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
@@ -137,6 +138,16 @@ json GameTarget::State() {
     }
     state["guests"] = list;
     state["pickupQueue"] = guests->pickup.clientsToPickup.size();  // guests waiting at the kerb to go home
+  }
+  if (const paw::CarManager* cars = paw::CarManager::instance) {
+    // The two cars and what the taxi has done since the scene began.
+    const glm::vec3 road = cars->CarHorizontal(), cross = cars->CarVertical();
+    const bool roadInView = cars->clients.PositionVisible({road.x, 0, road.z});
+    state["cars"] = {{"road", {{"look", cars->lookHorizontal}, {"x", road.x}, {"z", road.z}, {"inView", roadInView}}},
+                     {"cross", {{"look", cars->lookVertical}, {"x", cross.x}, {"z", cross.z}}},
+                     {"door", cars->DoorOpen()},  // the road car's kerb door, 0 shut .. 1 open
+                     {"pickups", cars->Pickups()},
+                     {"deliveries", cars->Deliveries()}};
   }
   if (const paw::IndicatorManager* signs = paw::IndicatorManager::instance) {
     // The world's signs shown now by kind, the pool's size, the rooms' markers and the use effects playing.

@@ -279,6 +279,9 @@ class GameManager : public engine::Component {
 
   // The settings slider's position for a frame rate: 2 above 100 when the slider goes that far, 1 above 45,
   // else 0.
+  // Refreshes the renovation level and answers whether the player may add another dog of their own (fewer
+  // than min(3, renovation level)).
+  bool CheckIfClientCanBeAdded();
   int GetRefreshRateIndex(int refreshRateInput) const;
 
   // Bound in the scene: fades the hotel's shell out (1 s), then puts it away 1.5 s later.

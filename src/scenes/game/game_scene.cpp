@@ -43,6 +43,7 @@
 #include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
+#include "scenes/world/traffic.h"
 #include "scenes/world/world_signs.h"
 
 namespace paw::scenes {
@@ -265,6 +266,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   BindIndicatorFade(hub, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
+  BuildTraffic(scene, context);
   if (auto* camera = hubObject.GetComponent<CameraController>()) {
     BindRoomTaps(*camera, hub, &ui);
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);

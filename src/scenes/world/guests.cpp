@@ -29,6 +29,7 @@
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
+#include "game/world/saved_guests.h"
 #include "scenes/scenes.h"
 #include "scenes/world/guests_view.h"
 
@@ -166,6 +167,8 @@ class GuestGrounds : public engine::Component {
  protected:
   void Start() override {
     ShowLevel(CurrentLevel());
+    // The hotel the player left, on the floor just shown: their own dogs and the guests inside.
+    if (auto* manager = GetObject().GetComponent<ClientManager>()) LoadGuests(*manager);
     if (CameraController::instance != nullptr) WireStroking(CameraController::instance->stroking);
   }
   // A renovation opens the next level's floor.
