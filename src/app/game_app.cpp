@@ -33,6 +33,7 @@
 #include "engine/window/window.h"
 #include "game/tables/game_tables.h"
 #include "platform/services.h"
+#include "scenes/kit/portraits.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 
@@ -62,6 +63,7 @@ struct GameApp::Parts {
   std::unique_ptr<engine::FontLibrary> fonts;
   std::unique_ptr<engine::FontShaper> shaper;
   scenes::SpriteLibrary sprites;
+  std::unique_ptr<scenes::PortraitLibrary> portraits;  // adds pages to `fonts`, so made after it
   std::unique_ptr<GameTables> tables;
   std::unique_ptr<engine::Batcher> batcher;
   std::unique_ptr<engine::CanvasRenderer> canvasRenderer;
@@ -156,6 +158,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
     return nullptr;
   }
   if (!parts->sprites.Load(parts->assets, *parts->fonts, error)) return nullptr;
+  parts->portraits = std::make_unique<scenes::PortraitLibrary>(parts->assets, *parts->fonts);
   parts->shaper = std::make_unique<engine::FontShaper>(*parts->fonts);
   engine::Text::SetShaper(parts->shaper.get());
   try {
@@ -178,6 +181,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   scenes::SceneContext context{parts->assets,      parts->services.get(), parts->audio.get(),
                                parts->fonts.get(), &parts->sprites,       parts->tables.get()};
   context.dataFolder = options.dataFolder;
+  context.portraits = parts->portraits.get();
   context.touch = &parts->touch;
   {
     Parts* raw = parts.get();

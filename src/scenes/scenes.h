@@ -23,6 +23,7 @@ struct GameTables;
 
 namespace paw::scenes {
 
+class PortraitLibrary;
 class SpriteLibrary;
 
 // The start-up scene, which the app opens first.
@@ -36,7 +37,8 @@ struct SceneContext {
   engine::FontLibrary* fonts = nullptr;
   const SpriteLibrary* sprites = nullptr;
   const GameTables* tables = nullptr;
-  std::filesystem::path dataFolder;  // holds the save file
+  std::filesystem::path dataFolder;      // holds the save file
+  PortraitLibrary* portraits = nullptr;  // the dogs' pictures, loaded as screens ask for them
   engine::Touch* touch = nullptr;
   std::function<int()> displayRefreshRate;    // Hz of the display now; empty off screen
   std::function<void(int fps)> setFrameRate;  // the window loop's pacing; empty off screen

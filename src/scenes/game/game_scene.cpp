@@ -160,6 +160,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   root.AddComponent<engine::Canvas>().SetSorting(true, kInterfaceOrder);
   UIManager& ui = root.AddComponent<UIManager>();
   kit::UseSprites(context.sprites);
+  kit::UsePortraits(context.portraits);
   hud::Bindings bindings;
   bindings.quitGame = context.quitGame;
   bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
