@@ -7,9 +7,11 @@
 #include "game/tables/room_records.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_choice.h"
+#include "game/ui/panel_construction.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/generator.h"
+#include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/room_popup.h"
 
 namespace paw::scenes {
@@ -45,9 +47,13 @@ void TapRoom(CameraController& camera, GameManager& hub, UIManager* ui, int gene
   Generator* room = RoomNumbered(generatorNo);
   if (room == nullptr || room->floor == nullptr) return;
   if (TapWaitsForTutorial(*room, hub.economy.currentPrestige, StepShown(ui, kTapStep))) return;
-  // An unbuilt room is built from the construction panel's build tab, which the game does not have yet: the
-  // tap shows nothing, and the room's build price stays over it in the world.
-  if (!room->unlocked) return;
+  // An unbuilt room is built from the construction panel's build tab.
+  if (!room->unlocked) {
+    if (ui == nullptr || ui->panelConstruction == nullptr) return;
+    if (auto* construction = ui->panelConstruction->GetObject().GetComponent<PanelConstruction>())
+      panels::OpenConstructionBuild(*ui, *construction);
+    return;
+  }
   if (ui != nullptr) ui->Hide(ui->panelInGame);
   panels::OpenRoom(*room);
   const float size = static_cast<float>(room->cameraProfile.orthographicSize);
