@@ -135,7 +135,7 @@ Paper PaperOf(const RoomPlan& room, const Plan& plan, int index) {
   static constexpr float kStripes[] = {.7f, .35f, 1.1f, .5f, .9f};
   return {Packed(mix(Mixed(t.paper, room.hue, .72f), vec3(1), .12f)),
           Packed(mix(Mixed(t.stripe, room.hue, .38f), vec3(1), .3f)),
-          Packed(Mixed(t.wainscot, room.hue, .45f) * .92f),
+          Packed(Mixed(t.wainscot, room.hue, .55f) * .92f),
           t.cap,
           room.hue,
           kStripes[index % 5],
@@ -186,9 +186,11 @@ void WallRun(Kit& k, float a, float b, float height, bool dressed, const Paper& 
   k.Box({mid, height - .05f, -.25f}, {length + .1f, .22f, .62f}, .1f, t.cap);
   k.glow = 0;
   if (height < 2) {
-    k.Panel({a, .22f}, {b, height - .1f}, .01f, t.wainscot);
-    // The room's own colour runs along its low walls as a band under the cap.
-    k.Panel({a, height - .42f}, {b, height - .12f}, .02f, t.hue);
+    // Low walls show the room's own paper, with the level's wainscot as a skirting and a band of the room's
+    // hue under the cap, so that a room reads by its colour from every side.
+    k.Panel({a, .22f}, {b, height - .1f}, .01f, t.paper);
+    k.Panel({a, .22f}, {b, .5f}, .02f, t.wainscot);
+    k.Panel({a, height - .38f}, {b, height - .14f}, .02f, t.hue);
     return;
   }
   // The dado: lower at the inner walls, and with panelled wainscot from the third level.
@@ -277,6 +279,21 @@ void PoolBasin(Kit& k, const RoomPlan& room) {
               .05f, kSteel);
     }
   });
+}
+
+// From the fourth level the floors are laid with a border round each room: a band in the room's hue, and from
+// the sixth a gold fillet inside it.
+void FloorBorder(Kit& k, const Rect& f, uint32_t hue, int level) {
+  constexpr float kBand = .55f, kFillet = .12f;
+  const vec3 band = mix(Rgb(hue), Rgb(kWhite), .25f) * .9f;
+  const auto frame = [&](float inset, float width, vec3 colour) {
+    const vec2 lo = f.lo + inset, hi = f.hi - inset;
+    k.Tile(lo, {hi.x, lo.y + width}, 8, colour), k.Tile({lo.x, hi.y - width}, hi, 8, colour);
+    k.Tile({lo.x, lo.y + width}, {lo.x + width, hi.y - width}, 8, colour);
+    k.Tile({hi.x - width, lo.y + width}, {hi.x, hi.y - width}, 8, colour);
+  };
+  frame(0, kBand, band);
+  if (level >= 6) frame(kBand + .15f, kFillet, Rgb(kGold));
 }
 
 // A rug in the middle of each room in its own colour, a shade darker at the border.
@@ -428,6 +445,7 @@ void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number) {
     Floor(k, Footprint(r), t, r.hue, 7);
     Walls(k, r, plan, int(i));
     Rug(k, r);
+    if (number >= 4) FloorBorder(k, Footprint(r), r.hue, number);
     if (r.id == "pool") PoolBasin(k, r);
   }
   for (const Rect& c : plan.corridors) {
