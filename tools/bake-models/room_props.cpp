@@ -68,7 +68,9 @@ void InLook(Kit& k, int look, uint32_t hue, const std::function<void()>& slot) {
     k.Box({0, 0, 0}, {3.2f, .08f, 3.2f}, .04f, hue);
   }
   if (look >= 3) {
-    k.Drum({0, 0, 0}, 2.05f, .12f, kWhite);
+    // A dais in the room's hue on a gold foot: grander than look 2's plinth, never paler.
+    k.Drum({0, 0, 0}, 2.05f, .06f, kGold);
+    k.Drum({0, .05f, 0}, 1.92f, .07f, hue);
     Lit(k, .7f, [&] { k.Ring({0, .1f, 0}, 2.02f, .05f, kButter); });
     for (float x : kSides)  // lanterns either side
       k.Within(Shift({x * 2.1f, 0, -1.7f}), [&] {
