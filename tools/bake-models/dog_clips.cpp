@@ -492,7 +492,16 @@ struct ClipMaker {
     });
     bath.events = {{.3f, "splash"}};
     Sample("bedroomsUse", 1, false, 0, [&](float t) { return Between(Stand(), Curled(0), t); });
-    engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) { return Grounded(Curled(Cycle(t, 3))); });
+    engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) {
+      // Deep breaths that lift the flank, the head sinking a little on each, an ear's twitch and the tail's tip
+      // stirring in a dream.
+      Pose p = Curled(2.2f * Cycle(t, 3));
+      p.turn[kHead].x += 5 * Cycle(t, 3, .1f), p.turn[kHead].z += 3 * Cycle(t, 3, .2f);
+      p.turn[kEarL].z -= 18 * Bump(t, 1.1f, 1.35f), p.turn[kEarR].z += 12 * Bump(t, 2.3f, 2.5f);
+      p.turn[kTail].y += 14 * Cycle(t, 1.5f);
+      p.turn[kLegFR].x -= 14 * Bump(t, 1.8f, 2.3f);  // a paddle of a paw
+      return Grounded(p);
+    });
     sleep.events = {{.75f, "snore"}};
     Sample("ballPitUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f); });
     engine::Clip& dig = Sample("ballPitLoop", .6f, true, 0, [&](float t) {
@@ -512,9 +521,13 @@ struct ClipMaker {
     });
     engine::Clip& puzzle = Sample("puzzleLoop", 1.6f, true, 0, [&](float t) {
       Pose p = Stand();
-      p.turn[kHead].x = 30 + 3 * Cycle(t, .2f), p.turn[kHead].y = 10 * Cycle(t, 1.6f), p.turn[kBody].x = 6;
-      p.turn[kLegFR].x -= 40 * Bump(t, .9f, 1.35f);
-      p.turn[kTail].z = 16 * Cycle(t, .8f);
+      // Nose pushing at a lid, a look round the board, then a paw at it, the body leaning into each.
+      const float nudge = Bump(t, .1f, .6f), paw = Bump(t, .9f, 1.35f);
+      p.turn[kHead].x = 30 + 4 * Cycle(t, .2f) + 12 * nudge - 10 * paw, p.turn[kHead].y = 22 * Cycle(t, 1.6f);
+      p.turn[kHead].z = 10 * Cycle(t, 1.6f, .2f), p.turn[kBody].x = 6 + 5 * nudge, p.turn[kBody].z = 5 * Cycle(t, 1.6f);
+      p.headShift = {0, -.03f * nudge, .06f * nudge};
+      p.turn[kLegFR].x -= 52 * paw, p.mouthOpen = .25f * paw;
+      p.turn[kTail].z = 26 * Cycle(t, .4f);
       return Grounded(p);
     });
     puzzle.events = {{.2f, "sniff"}, {1.12f, "paw"}};
@@ -538,8 +551,9 @@ struct ClipMaker {
   // The show: a crouch before a trick, a big leap, and a dance on the hind legs.
   void ShowMoves() {
     Sample("crouch", 1, true, 0, [&](float t) {
-      engine::SkeletonPose pose = Crouched(1);
-      pose.bones[kTail].rotation = glm::angleAxis(glm::radians(20 * Cycle(t, .5f)), vec3(0, 0, 1));
+      // Low and coiled, the haunches rocking as the dog gathers itself and the tail going.
+      engine::SkeletonPose pose = Crouched(.85f + .15f * Cycle(t, .5f));
+      pose.bones[kTail].rotation = glm::angleAxis(glm::radians(34 * Cycle(t, .25f)), vec3(0, 0, 1));
       return pose;
     });
     Sample("leap", 1, false, 0, [&](float t) { return Leap(t, .9f * legLength / kReferenceLeg + .2f, 0); }).events = {
