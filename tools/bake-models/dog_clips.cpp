@@ -318,15 +318,25 @@ struct ClipMaker {
     });
     Sample("sit", 2, true, 0, [&](float t) {
       Pose p = Base(MakePose(m, "sit", t / 2 * 3));
-      p.scale[kBody].y *= 1 + .012f * Cycle(t, 2);
-      p.turn[kHead].z += 5 * Cycle(t, 2, .3f);
+      p.scale[kBody].y *= 1 + .02f * Cycle(t, 1);
+      // Sitting up attentively: a look one way and the other, a tilt of the head, the tail sweeping the floor.
+      p.turn[kHead].y += 16 * Cycle(t, 2), p.turn[kHead].z += 8 * Cycle(t, 2, .3f);
+      p.turn[kTail].z += 22 * Cycle(t, .5f);
+      p.turn[kEarL].z -= 12 * Bump(t, .6f, .85f), p.turn[kEarR].z += 12 * Bump(t, 1.4f, 1.65f);
       return Grounded(p);
     });
     for (const char* name : {"bow", "eat", "belly-up"})
       Sample(name, 2, true, 0, [&](float t) {
         Pose p = Base(MakePose(m, name, t / 2 * 3));
-        if (std::string_view(name) == "eat")
-          p.turn[kHead].x += 6 * Cycle(t, .5f), p.mouthOpen = .4f + .4f * Cycle(t, .5f);
+        const std::string_view held = name;
+        if (held == "eat") p.turn[kHead].x += 6 * Cycle(t, .5f), p.mouthOpen = .4f + .4f * Cycle(t, .5f);
+        if (held == "bow")  // the play bow: tail going hard, head cocked this way and that, a pant
+          p.turn[kTail].z += 32 * Cycle(t, .4f), p.turn[kHead].z += 12 * Cycle(t, 1),
+              p.turn[kHead].y += 10 * Cycle(t, 2), p.mouthOpen = .5f + .3f * Cycle(t, .5f);
+        if (held == "belly-up") {  // a wriggle on the back, paws pedalling in the air
+          for (int i = 0; i < 4; ++i) p.turn[kLegs[i]].x += 18 * Cycle(t, 1, i * .25f);
+          p.turn[kHead].z += 12 * Cycle(t, 2), p.turn[kTail].z += 20 * Cycle(t, .5f), p.mouthOpen = .6f;
+        }
         return Grounded(p);
       });
   }
