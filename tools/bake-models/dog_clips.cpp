@@ -17,8 +17,8 @@ constexpr float kGaitFrameRate = 60;  // a fast leg drifts between keyframes at 
 constexpr float kReferenceLeg = .7f;  // the hip height of a middling breed; other legs scale the gait's timing
 constexpr int kLegs[] = {kLegFL, kLegFR, kLegBL, kLegBR};
 constexpr size_t kMostClips = 48;
-const std::string kInWater[] = {"swim", "poolLoop"};  // clips whose floor is the water line
-constexpr float kPawHeight = .12f;                    // model units above a paw's lowest point that count as the paw
+const std::string kInWater[] = {"swim", "poolLoop", "poolUse"};  // clips that end below the water line
+constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
 constexpr int kClearingPasses = 3;
 constexpr int kSettlingLaps = 3;
 constexpr float kMostSwing = 35;   // degrees that follow-through may add to an ear or the tail
@@ -521,8 +521,15 @@ struct ClipMaker {
       return Grounded(p);
     });
     dig.events = {{.15f, "dig"}, {.45f, "dig"}};
-    Sample("poolUse", 1, false, 0, [&](float t) { return Leap(t, .45f, 0); }).events = {{.25f, "takeoff"},
-                                                                                        {.7f, "splash"}};
+    // A jump into the water: off the edge as a leap, then down past the floor line into the first stroke
+    // of the swim instead of landing.
+    engine::SkeletonPose paddling;
+    engine::SampleClip(*out.set.Find("swim"), 0, kBoneCount, paddling);
+    Sample("poolUse", 1, false, 0, [&](float t) {
+      engine::SkeletonPose pose;
+      engine::BlendPoses(Leap(std::min(t, .6f), .45f, 0), paddling, Ease(std::clamp((t - .5f) / .4f, 0.f, 1.f)), pose);
+      return pose;
+    }).events = {{.25f, "takeoff"}, {.7f, "splash"}};
     Copy("swim", "poolLoop");
     Sample("puzzleUse", .4f, false, 0, [&](float t) {
       Pose sniff = Stand();
