@@ -17,8 +17,8 @@ constexpr float kGaitFrameRate = 60;  // a fast leg drifts between keyframes at 
 constexpr float kReferenceLeg = .7f;  // the hip height of a middling breed; other legs scale the gait's timing
 constexpr int kLegs[] = {kLegFL, kLegFR, kLegBL, kLegBR};
 constexpr size_t kMostClips = 48;
-const std::string kInWater[] = {"swim", "poolLoop"};  // clips whose floor is the water line
-constexpr float kPawHeight = .12f;                    // model units above a paw's lowest point that count as the paw
+const std::string kInWater[] = {"swim", "poolLoop", "poolUse"};  // clips that end below the water line
+constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
 constexpr int kClearingPasses = 3;
 constexpr int kSettlingLaps = 3;
 constexpr float kMostSwing = 35;   // degrees that follow-through may add to an ear or the tail
@@ -318,15 +318,25 @@ struct ClipMaker {
     });
     Sample("sit", 2, true, 0, [&](float t) {
       Pose p = Base(MakePose(m, "sit", t / 2 * 3));
-      p.scale[kBody].y *= 1 + .012f * Cycle(t, 2);
-      p.turn[kHead].z += 5 * Cycle(t, 2, .3f);
+      p.scale[kBody].y *= 1 + .02f * Cycle(t, 1);
+      // Sitting up attentively: a look one way and the other, a tilt of the head, the tail sweeping the floor.
+      p.turn[kHead].y += 16 * Cycle(t, 2), p.turn[kHead].z += 8 * Cycle(t, 2, .3f);
+      p.turn[kTail].z += 22 * Cycle(t, .5f);
+      p.turn[kEarL].z -= 12 * Bump(t, .6f, .85f), p.turn[kEarR].z += 12 * Bump(t, 1.4f, 1.65f);
       return Grounded(p);
     });
     for (const char* name : {"bow", "eat", "belly-up"})
       Sample(name, 2, true, 0, [&](float t) {
         Pose p = Base(MakePose(m, name, t / 2 * 3));
-        if (std::string_view(name) == "eat")
-          p.turn[kHead].x += 6 * Cycle(t, .5f), p.mouthOpen = .4f + .4f * Cycle(t, .5f);
+        const std::string_view held = name;
+        if (held == "eat") p.turn[kHead].x += 6 * Cycle(t, .5f), p.mouthOpen = .4f + .4f * Cycle(t, .5f);
+        if (held == "bow")  // the play bow: tail going hard, head cocked this way and that, a pant
+          p.turn[kTail].z += 32 * Cycle(t, .4f), p.turn[kHead].z += 12 * Cycle(t, 1),
+              p.turn[kHead].y += 10 * Cycle(t, 2), p.mouthOpen = .5f + .3f * Cycle(t, .5f);
+        if (held == "belly-up") {  // a wriggle on the back, paws pedalling in the air
+          for (int i = 0; i < 4; ++i) p.turn[kLegs[i]].x += 18 * Cycle(t, 1, i * .25f);
+          p.turn[kHead].z += 12 * Cycle(t, 2), p.turn[kTail].z += 20 * Cycle(t, .5f), p.mouthOpen = .6f;
+        }
         return Grounded(p);
       });
   }
@@ -492,7 +502,16 @@ struct ClipMaker {
     });
     bath.events = {{.3f, "splash"}};
     Sample("bedroomsUse", 1, false, 0, [&](float t) { return Between(Stand(), Curled(0), t); });
-    engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) { return Grounded(Curled(Cycle(t, 3))); });
+    engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) {
+      // Deep breaths that lift the flank, the head sinking a little on each, an ear's twitch and the tail's tip
+      // stirring in a dream.
+      Pose p = Curled(2.2f * Cycle(t, 3));
+      p.turn[kHead].x += 5 * Cycle(t, 3, .1f), p.turn[kHead].z += 3 * Cycle(t, 3, .2f);
+      p.turn[kEarL].z -= 18 * Bump(t, 1.1f, 1.35f), p.turn[kEarR].z += 12 * Bump(t, 2.3f, 2.5f);
+      p.turn[kTail].y += 14 * Cycle(t, 1.5f);
+      p.turn[kLegFR].x -= 14 * Bump(t, 1.8f, 2.3f);  // a paddle of a paw
+      return Grounded(p);
+    });
     sleep.events = {{.75f, "snore"}};
     Sample("ballPitUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f); });
     engine::Clip& dig = Sample("ballPitLoop", .6f, true, 0, [&](float t) {
@@ -502,8 +521,15 @@ struct ClipMaker {
       return Grounded(p);
     });
     dig.events = {{.15f, "dig"}, {.45f, "dig"}};
-    Sample("poolUse", 1, false, 0, [&](float t) { return Leap(t, .45f, 0); }).events = {{.25f, "takeoff"},
-                                                                                        {.7f, "splash"}};
+    // A jump into the water: off the edge as a leap, then down past the floor line into the first stroke
+    // of the swim instead of landing.
+    engine::SkeletonPose paddling;
+    engine::SampleClip(*out.set.Find("swim"), 0, kBoneCount, paddling);
+    Sample("poolUse", 1, false, 0, [&](float t) {
+      engine::SkeletonPose pose;
+      engine::BlendPoses(Leap(std::min(t, .6f), .45f, 0), paddling, Ease(std::clamp((t - .5f) / .4f, 0.f, 1.f)), pose);
+      return pose;
+    }).events = {{.25f, "takeoff"}, {.7f, "splash"}};
     Copy("swim", "poolLoop");
     Sample("puzzleUse", .4f, false, 0, [&](float t) {
       Pose sniff = Stand();
@@ -512,9 +538,13 @@ struct ClipMaker {
     });
     engine::Clip& puzzle = Sample("puzzleLoop", 1.6f, true, 0, [&](float t) {
       Pose p = Stand();
-      p.turn[kHead].x = 30 + 3 * Cycle(t, .2f), p.turn[kHead].y = 10 * Cycle(t, 1.6f), p.turn[kBody].x = 6;
-      p.turn[kLegFR].x -= 40 * Bump(t, .9f, 1.35f);
-      p.turn[kTail].z = 16 * Cycle(t, .8f);
+      // Nose pushing at a lid, a look round the board, then a paw at it, the body leaning into each.
+      const float nudge = Bump(t, .1f, .6f), paw = Bump(t, .9f, 1.35f);
+      p.turn[kHead].x = 30 + 4 * Cycle(t, .2f) + 12 * nudge - 10 * paw, p.turn[kHead].y = 22 * Cycle(t, 1.6f);
+      p.turn[kHead].z = 10 * Cycle(t, 1.6f, .2f), p.turn[kBody].x = 6 + 5 * nudge, p.turn[kBody].z = 5 * Cycle(t, 1.6f);
+      p.headShift = {0, -.03f * nudge, .06f * nudge};
+      p.turn[kLegFR].x -= 52 * paw, p.mouthOpen = .25f * paw;
+      p.turn[kTail].z = 26 * Cycle(t, .4f);
       return Grounded(p);
     });
     puzzle.events = {{.2f, "sniff"}, {1.12f, "paw"}};
@@ -538,8 +568,9 @@ struct ClipMaker {
   // The show: a crouch before a trick, a big leap, and a dance on the hind legs.
   void ShowMoves() {
     Sample("crouch", 1, true, 0, [&](float t) {
-      engine::SkeletonPose pose = Crouched(1);
-      pose.bones[kTail].rotation = glm::angleAxis(glm::radians(20 * Cycle(t, .5f)), vec3(0, 0, 1));
+      // Low and coiled, the haunches rocking as the dog gathers itself and the tail going.
+      engine::SkeletonPose pose = Crouched(.85f + .15f * Cycle(t, .5f));
+      pose.bones[kTail].rotation = glm::angleAxis(glm::radians(34 * Cycle(t, .25f)), vec3(0, 0, 1));
       return pose;
     });
     Sample("leap", 1, false, 0, [&](float t) { return Leap(t, .9f * legLength / kReferenceLeg + .2f, 0); }).events = {

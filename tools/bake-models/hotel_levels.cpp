@@ -20,6 +20,9 @@ namespace {
 using nlohmann::json;
 
 constexpr float kDoorHalf = 2, kLowWall = 1.1f, kTallWall = 3.6f, kWallDepth = .46f;
+// A far side with a corridor or a room behind it stands this tall: enough to hang pictures on and to read as a
+// room, low enough that a dog walking behind it still shows its back and head.
+constexpr float kInnerWall = 2.1f;
 constexpr float kTouch = .05f;  // how near a corridor's edge must come to a room's side to open a door in it
 const Rect kEntrancePath{{-40, -9.1f}, {-34, -5.1f}};  // from the pavement to the reception's door
 const Rect kExitPath{{-40, -18}, {-34, -13}};          // the corridor at z -15.5 out to the pavement
@@ -47,11 +50,12 @@ struct Plan {
   std::vector<Rect> corridors;
   std::vector<RoomPlan> later;  // rooms of later levels: lawn for now
   const LevelPlan* theme;
+  int number;  // 1-based; each renovation dresses the walls more richly
 };
 
 Plan PlanOf(const std::vector<LevelPlan>& levels, int number) {
   if (number < 1 || number > int(levels.size())) throw std::runtime_error(fmt::format("no level {}", number));
-  Plan p{{}, {}, {}, &levels[number - 1]};
+  Plan p{{}, {}, {}, &levels[number - 1], number};
   for (int i = 0; i < int(levels.size()); ++i) {
     auto& rooms = i < number ? p.rooms : p.later;
     rooms.insert(rooms.end(), levels[i].rooms.begin(), levels[i].rooms.end());
@@ -114,8 +118,67 @@ void Post(Kit& k, vec3 top, uint32_t cap) {
   k.Ball(top + vec3(0, .46f, 0), .24f, cap);
 }
 
+// How a room papers its walls: the level's theme turned well towards the room's hue, so that every room reads
+// as its own at a glance while the level's wainscot and caps tie them together.
+struct Paper {
+  uint32_t paper, stripe, wainscot, cap, hue;
+  float stripeWidth;  // each room its own stripe
+  int level;
+};
+
+uint32_t Packed(vec3 c) {
+  const auto byte = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255 + .5f); };
+  return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+Paper PaperOf(const RoomPlan& room, const Plan& plan, int index) {
+  const LevelPlan& t = *plan.theme;
+  static constexpr float kStripes[] = {.7f, .35f, 1.1f, .5f, .9f};
+  return {Packed(mix(Mixed(t.paper, room.hue, .72f), vec3(1), .12f)),
+          Packed(mix(Mixed(t.stripe, room.hue, .38f), vec3(1), .3f)),
+          Packed(Mixed(t.wainscot, room.hue, .55f) * .92f),
+          t.cap,
+          room.hue,
+          kStripes[index % 5],
+          plan.number};
+}
+
+// What hangs on a far wall between `a` and `b`: windows on the outer walls, pictures, shelves and sconces on
+// the inner ones; richer with every renovation.
+void Dressing(Kit& k, float a, float b, float height, const Paper& p, uint32_t seed) {
+  Random r{seed};
+  const float length = b - a;
+  const int pieces = int(length / 4.2f);
+  if (pieces < 1) return;
+  const uint32_t mount = Packed(Mixed(kWhite, p.hue, .55f) * .85f);
+  for (int i = 0; i < pieces; ++i) {
+    const float x = a + length * (i + .5f) / pieces;
+    const int kind = int(r(0, 3.99f));
+    k.At(x, .24f, 0, [&] {
+      if (height > 3) {
+        if (i % 2 == 0) return Window(k, 2.4f, p.hue);
+        Picture(k, 2.3f, kind % 3, mount);
+        if (p.level >= 4)
+          for (float side : {-1.3f, 1.3f}) k.At(side, 0, 0, [&] { Sconce(k, 2.5f); });
+        return;
+      }
+      if (kind == 3 && p.level >= 2) {
+        // A shelf with a pot and a row of books.
+        k.Box({0, 1.5f, .05f}, {1.8f, .1f, .4f}, .04f, kWalnut);
+        k.Drum({-.55f, 1.6f, .08f}, .16f, .26f, p.hue);
+        for (int b = 0; b < 5; ++b)
+          k.Box({.05f + b * .16f, 1.6f, .08f}, {.13f, .3f + (b % 2) * .06f, .26f}, .02f, b % 2 ? p.hue : p.wainscot);
+        return;
+      }
+      Picture(k, 1.3f, kind % 3, mount);
+      if (p.level >= 5)
+        for (float side : {-1.1f, 1.1f}) k.At(side, 0, 0, [&] { Sconce(k, 1.5f); });
+    });
+  }
+}
+
 // A stretch of wall along local x from `a` to `b`, its inner face on z = 0.
-void WallRun(Kit& k, float a, float b, float height, const LevelPlan& t) {
+void WallRun(Kit& k, float a, float b, float height, bool dressed, const Paper& t, uint32_t seed) {
   const float mid = (a + b) / 2, length = b - a;
   if (length <= 0) return;
   k.Box({mid, 0, -.25f}, {length, height, kWallDepth}, 0, t.paper);
@@ -124,33 +187,48 @@ void WallRun(Kit& k, float a, float b, float height, const LevelPlan& t) {
   k.Box({mid, height - .05f, -.25f}, {length + .1f, .22f, .62f}, .1f, t.cap);
   k.glow = 0;
   if (height < 2) {
-    k.Panel({a, .22f}, {b, height - .1f}, .01f, t.wainscot);
+    // Low walls show the room's own paper, with the level's wainscot as a skirting and a band of the room's
+    // hue under the cap, so that a room reads by its colour from every side.
+    k.Panel({a, .22f}, {b, height - .1f}, .01f, t.paper);
+    k.Panel({a, .22f}, {b, .5f}, .02f, t.wainscot);
+    k.Panel({a, height - .38f}, {b, height - .14f}, .02f, t.hue);
     return;
   }
-  const int stripes = int(std::round(length / .7f));
+  // The dado: lower at the inner walls, and with panelled wainscot from the third level.
+  const float dado = height > 3 ? 1.1f : .8f;
+  const int stripes = std::max(1, int(std::round(length / t.stripeWidth)));
   for (int i = 0; i < stripes; ++i)
-    k.Panel({a + length * i / stripes, 1.1f}, {a + length * (i + 1) / stripes, height}, 0, i % 2 ? t.stripe : t.paper);
-  k.Panel({a, .22f}, {b, 1.1f}, .01f, t.wainscot);
-  k.Box({mid, 1.05f, 0}, {length, .14f, .16f}, 0, kWhite);
+    k.Panel({a + length * i / stripes, dado}, {a + length * (i + 1) / stripes, height}, 0, i % 2 ? t.stripe : t.paper);
+  k.Panel({a, .22f}, {b, dado}, .01f, t.wainscot);
+  k.Box({mid, dado - .05f, 0}, {length, .14f, .16f}, 0, kWhite);
+  if (t.level >= 3)
+    for (float x = a + .9f; x + .6f < b; x += 1.6f)
+      k.Panel({x - .55f, .36f}, {x + .55f, dado - .16f}, .03f, Packed(Rgb(t.wainscot) * 1.1f));
+  if (t.level >= 4)  // a picture rail and a crown moulding under the cap
+    k.Box({mid, height - .34f, 0}, {length, .18f, .2f}, .05f, t.level >= 6 ? kGold : kWhite);
+  if (t.level >= 5)  // pilasters
+    for (float x = a + 2.1f; x + 1 < b; x += 4.2f) k.Box({x, .22f, 0}, {.32f, height - .5f, .14f}, .04f, kWhite);
+  if (dressed) Dressing(k, a, b, height, t, seed);
 }
 
-void Walls(Kit& k, const RoomPlan& room, const Plan& plan) {
-  const LevelPlan& t = *plan.theme;
+void Walls(Kit& k, const RoomPlan& room, const Plan& plan, int index) {
+  const Paper paper = PaperOf(room, plan, index);
+  int run = 0;
   for (const Side& s : SidesOf(room, plan)) {
     const float length = glm::length(s.to - s.from);
     const bool tall = NothingBehind(s, plan);
-    const float height = tall ? kTallWall : kLowWall;
+    const float height = tall ? kTallWall : s.back ? kInnerWall : kLowWall;
+    // The office's far wall carries its clock on a chimney breast instead.
+    const bool dressed = s.back && !(room.id == "office" && s.heading == 0);
     k.At(s.from.x, s.from.y, s.heading, [&] {
       std::vector<float> cuts = {0};
       for (float d : s.doors) cuts.push_back(d - kDoorHalf), cuts.push_back(d + kDoorHalf);
       cuts.push_back(length);
-      for (size_t i = 0; i + 1 < cuts.size(); i += 2) WallRun(k, cuts[i], cuts[i + 1], height, t);
+      for (size_t i = 0; i + 1 < cuts.size(); i += 2)
+        WallRun(k, cuts[i], cuts[i + 1], height, dressed, paper, 17 + index * 7 + run++);
       for (float d : s.doors)
-        for (float side : {-1.f, 1.f}) Post(k, {d + side * kDoorHalf, height, -.25f}, t.cap);
-      Post(k, {0, height, -.25f}, t.cap);
-      if (!tall) return;
-      // The far walls carry windows that glow at night, and the office's its clock.
-      for (float x = 3; x + 2 < length; x += 5) k.At(x, 0, 0, [&] { Window(k, 2.4f, room.hue); });
+        for (float side : {-1.f, 1.f}) Post(k, {d + side * kDoorHalf, height, -.25f}, paper.cap);
+      Post(k, {0, height, -.25f}, paper.cap);
     });
   }
 }
@@ -161,7 +239,7 @@ void Floor(Kit& k, const Rect& f, const LevelPlan& t, uint32_t hue, int layer) {
     for (int row = 0; f.lo.x + row < f.hi.x; ++row)
       for (float z = f.lo.y - row % 3 * 1.4f; z < f.hi.y; z += 4.2f)
         k.Tile({f.lo.x + row, std::max(z, f.lo.y)}, {std::min(f.lo.x + row + 1, f.hi.x), std::min(z + 4.2f, f.hi.y)},
-               layer, Mixed(t.floor[row % 2], hue, .12f) * mix(.95f, 1.02f, k.random()));
+               layer, Mixed(t.floor[row % 2], hue, .22f) * mix(.95f, 1.02f, k.random()));
     return;
   }
   const float cell = t.floorPattern == "checks" ? 2 : 1.6f;
@@ -171,9 +249,59 @@ void Floor(Kit& k, const Rect& f, const LevelPlan& t, uint32_t hue, int layer) {
     for (int j = 0; j < rows; ++j) {
       const vec2 lo = f.lo + size * vec2(float(i) / columns, float(j) / rows);
       const vec2 hi = f.lo + size * vec2(float(i + 1) / columns, float(j + 1) / rows);
-      k.Tile(lo + gap, hi - gap, layer, Mixed(t.floor[(i + j) % 2], hue, .18f));
+      k.Tile(lo + gap, hi - gap, layer, Mixed(t.floor[(i + j) % 2], hue, .28f));
     }
   if (gap > 0) k.Tile(f.lo, f.hi, layer - 1, Rgb(kWhite) * .9f);
+}
+
+// The pool's two lanes of water, one under each row of floats: the water lies on the floor line, so that a
+// swimming dog's body below it is hidden and the rest shows afloat, and a tiled rim stands round each lane.
+void PoolBasin(Kit& k, const RoomPlan& room) {
+  constexpr float kInner = 3.8f, kOuter = 6.9f, kEnd = 7.9f, kRim = .34f;
+  constexpr uint32_t kDeep = 0x3fa9d8, kWater = 0x6cc6ee, kShine = 0xc9edfb, kSteel = 0xc9cbd8;
+  k.At(room.centre.x, room.centre.y, 0, [&] {
+    for (float side : {-1.f, 1.f}) {
+      const float middle = side * (kInner + kOuter) / 2, half = (kOuter - kInner) / 2;
+      k.Mat({middle, 0}, {half + kRim, kEnd + kRim}, .3f, 9, kWhite);
+      k.Mat({middle, 0}, {half, kEnd}, .2f, 10, kDeep);
+      k.Mat({middle, 0}, {half - .22f, kEnd - .22f}, .15f, 11, kWater);
+      // Glints on the surface, slanted as light on water.
+      for (float z = -6.5f; z < 7; z += 2.6f)
+        k.Mat({middle + side * .3f * std::sin(z), z}, {.5f, .09f}, .08f, 12, kShine);
+      // The rim: low coping on all four sides, with a ladder's rails at the room's far end.
+      for (float x : {kInner - kRim / 2, kOuter + kRim / 2})
+        k.Box({side * x, 0, 0}, {kRim, .16f, 2 * (kEnd + kRim)}, .06f, kWhite);
+      for (float z : {-kEnd - kRim / 2, kEnd + kRim / 2}) k.Box({middle, 0, z}, {2 * half, .16f, kRim}, .06f, kWhite);
+      for (float x : {-.35f, .35f})
+        k.Rod({{middle + x, .16f, -kEnd + .1f},
+               {middle + x, .9f, -kEnd - .05f},
+               {middle + x, .9f, -kEnd - .4f},
+               {middle + x, .16f, -kEnd - .45f}},
+              .05f, kSteel);
+    }
+  });
+}
+
+// From the fourth level the floors are laid with a border round each room: a band in the room's hue, and from
+// the sixth a gold fillet inside it.
+void FloorBorder(Kit& k, const Rect& f, uint32_t hue, int level) {
+  constexpr float kBand = .55f, kFillet = .12f;
+  const vec3 band = mix(Rgb(hue), Rgb(kWhite), .25f) * .9f;
+  const auto frame = [&](float inset, float width, vec3 colour) {
+    const vec2 lo = f.lo + inset, hi = f.hi - inset;
+    k.Tile(lo, {hi.x, lo.y + width}, 8, colour), k.Tile({lo.x, hi.y - width}, hi, 8, colour);
+    k.Tile({lo.x, lo.y + width}, {lo.x + width, hi.y - width}, 8, colour);
+    k.Tile({hi.x - width, lo.y + width}, {hi.x, hi.y - width}, 8, colour);
+  };
+  frame(0, kBand, band);
+  if (level >= 6) frame(kBand + .15f, kFillet, Rgb(kGold));
+}
+
+// A rug in the middle of each room in its own colour, a shade darker at the border.
+void Rug(Kit& k, const RoomPlan& room) {
+  if (room.id == "office" || room.id == "pool" || room.size.x > 20) return;
+  k.Mat(room.centre, {3.1f, 4.6f}, .8f, 8, Packed(Rgb(room.hue) * .82f));
+  k.Mat(room.centre, {2.8f, 4.3f}, .7f, 9, Packed(mix(Rgb(room.hue), vec3(1), .35f)));
 }
 
 void Office(Kit& k) {
@@ -313,9 +441,13 @@ void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number) {
   const LevelPlan& t = *plan.theme;
   // Lawn under everything; floors lie above it.
   Lawn(k, kHotelGrounds, 0);
-  for (const RoomPlan& r : plan.rooms) {
+  for (size_t i = 0; i < plan.rooms.size(); ++i) {
+    const RoomPlan& r = plan.rooms[i];
     Floor(k, Footprint(r), t, r.hue, 7);
-    Walls(k, r, plan);
+    Walls(k, r, plan, int(i));
+    Rug(k, r);
+    if (number >= 4) FloorBorder(k, Footprint(r), r.hue, number);
+    if (r.id == "pool") PoolBasin(k, r);
   }
   for (const Rect& c : plan.corridors) {
     Floor(k, c, LevelPlan{t.name, {}, {}, 0, 0, 0, 0, "planks", {t.corridorFloor, t.corridorFloor}, {}, 0, {}}, t.cap,

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kLevelCell = 25, kWorldCell = 40;
 constexpr float kShadowMargin = 8;                    // how far a neighbour's shadow may reach into a piece
-constexpr float kPoolRadius = 5.5f, kPoolGlow = .5f;  // a lamp's pool of light on the ground at night
+constexpr float kPoolRadius = 6.5f, kPoolGlow = .9f;  // a lamp's pool of light on the ground at night
 constexpr size_t kMaxVertices = 60000;                // below the 16-bit index limit, with room to spare
 
 struct Triangles {
@@ -109,7 +109,7 @@ std::vector<BakedPiece> Cut(const Kit& whole, const Rect& area, float cell, cons
       for (PropVertex& v : lit.ground.vertices)
         for (vec3 lamp : whole.lamps) {
           const float d = glm::length(vec2(v.position.x - lamp.x, v.position.z - lamp.z));
-          v.colour.a = std::max(v.colour.a, kPoolGlow * (1 - smoothstep(0.f, kPoolRadius, d)));
+          v.colour.a = std::max(v.colour.a, kPoolGlow * std::sqrt(1 - smoothstep(0.f, kPoolRadius, d)));
         }
       const vec2 origin = glm::round((job.rect.lo + job.rect.hi) * .5f);
       for (PropMesh* m : {&lit.props, &lit.ground})

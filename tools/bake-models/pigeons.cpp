@@ -117,10 +117,14 @@ engine::AnimationSet PigeonClips(const std::vector<engine::ModelBone>& bones) {
   }));
   set.clips.push_back(SampleRigClip("walk", .6f, true, n, [&](float t, std::vector<BonePose>& p) {
     const float s = std::sin(t * tau);
-    // The head holds still while the body passes it, then jerks forward: a pigeon's bob.
+    // The head holds still in the world while the body walks past it, then jerks forward: a pigeon's bob.
+    // Two bobs a stride; while held, the head slides back by what the body covers (0.6 units a second).
+    constexpr float kHold = .7f, kReach = .6f * .3f * kHold * .8f;
     const float bob = std::fmod(t * 2, 1.f);
-    p[head].offset = {0, 0, bob < .5f ? -.06f * bob : -.03f + .06f * (bob - .5f)};
-    p[head].offset.z -= -.015f;
+    const float thrust = bob < kHold ? 0 : smoothstep(0.f, 1.f, (bob - kHold) / (1 - kHold));
+    p[head].offset = {0, -.012f * std::sin(kPi * thrust),
+                      bob < kHold ? kReach / 2 - kReach * bob / kHold : -kReach / 2 + kReach * thrust};
+    p[head].rotation = Turn(10 * std::sin(kPi * thrust), kX);
     p[body].rotation = Turn(6 * s, kZ);
     p[body].offset = {0, .015f * std::abs(std::cos(t * tau)), 0};
     p[legL].rotation = Turn(30 * s, kX), p[legR].rotation = Turn(-30 * s, kX);

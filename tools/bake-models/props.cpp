@@ -84,6 +84,8 @@ void OfficeDesk(Kit& k) {
 }
 
 void Sofa(Kit& k, uint32_t colour, uint32_t cushion) {
+  for (float x : kSides)
+    for (float z : kSides) k.Drum({x * 1.95f, 0, z * .7f}, .12f, .14f, kWalnut);  // the feet it stands on
   k.Box({0, .1f, 0}, {4.4f, .55f, 1.9f}, .2f, colour);
   k.Box({0, .3f, -.8f}, {4.3f, 1.6f, .6f}, .3f, colour);
   for (float x : kSides) {

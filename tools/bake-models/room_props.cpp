@@ -63,12 +63,14 @@ void LeashPost(Kit& k, uint32_t colour) {
 void InLook(Kit& k, int look, uint32_t hue, const std::function<void()>& slot) {
   if (look >= 1) k.Mat({0, 0}, {1.9f, 1.9f}, 1.2f, 2, hue);
   if (look >= 2) {
-    k.Mat({0, 0}, {2.1f, 2.1f}, 1.3f, 1, kGold);
-    for (float x : kSides)
-      for (float z : kSides) k.Ball({x * 1.75f, .18f, z * 1.75f}, .18f, kGold);
+    // A low plinth, gold-edged, that the slot stands on; its edge stays inside the look's rug.
+    k.Box({0, 0, 0}, {3.5f, .07f, 3.5f}, .035f, kGold);
+    k.Box({0, 0, 0}, {3.2f, .08f, 3.2f}, .04f, hue);
   }
   if (look >= 3) {
-    k.Drum({0, 0, 0}, 2.05f, .12f, kWhite);
+    // A dais in the room's hue on a gold foot: grander than look 2's plinth, never paler.
+    k.Drum({0, 0, 0}, 2.05f, .06f, kGold);
+    k.Drum({0, .05f, 0}, 1.92f, .07f, hue);
     Lit(k, .7f, [&] { k.Ring({0, .1f, 0}, 2.02f, .05f, kButter); });
     for (float x : kSides)  // lanterns either side
       k.Within(Shift({x * 2.1f, 0, -1.7f}), [&] {

@@ -62,6 +62,25 @@ void Place(Kit& k, const std::vector<Placement>& placements) {
   for (const Placement& p : placements) k.At(p.at.x, p.at.y, p.at.z, [&] { FindProp(p.prop)->build(k); });
 }
 
+// A decoration must stay inside the room (anything past its sides pokes through the walls) and stand on the
+// floor unless it hangs on a wall; throws naming the piece and what is wrong.
+void CheckPlacement(const Placement& p, int look) {
+  constexpr vec2 kInside{8.05f, 9.05f};  // the room's half size, walls' inner faces, in room units
+  constexpr float kStands = .05f;        // how far above the floor a standing piece's foot may be
+  constexpr float kNearWall = 1.2f;      // a piece this close to a side may hang on it
+  Kit k;
+  k.At(p.at.x, p.at.y, p.at.z, [&] { FindProp(p.prop)->build(k); });
+  vec3 lo(1e9f), hi(-1e9f);
+  for (const PropVertex& v : k.props.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  if (k.props.vertices.empty()) return;
+  const std::string what = fmt::format("look {}'s {} at ({}, {})", look + 1, p.prop, p.at.x, p.at.y);
+  if (std::max(-lo.x, hi.x) > kInside.x || std::max(-lo.z, hi.z) > kInside.y)
+    throw std::runtime_error(
+        what + fmt::format(" reaches through a wall (x {:.2f} .. {:.2f}, z {:.2f} .. {:.2f})", lo.x, hi.x, lo.z, hi.z));
+  const bool byWall = std::abs(p.at.x) > kInside.x - kNearWall || std::abs(p.at.y) > kInside.y - kNearWall;
+  if (lo.y > kStands && !byWall) throw std::runtime_error(what + " floats above the floor");
+}
+
 BakedRoom Bake(const Room& room) {
   BakedRoom out{room.id, {}, {}};
   const auto& slot = SlotBuilders().at(room.slot);
@@ -70,6 +89,14 @@ BakedRoom Bake(const Room& room) {
     InLook(one, look, room.hue, [&] { slot(one, room.hue); });
     out.files.push_back(Lit(one, fmt::format("{}-slot-{}", room.id, look)));
   }
+  std::string faults;
+  for (int look = 0; look < kLookCount; ++look)
+    for (const Placement& p : room.decor[look]) try {
+        CheckPlacement(p, look);
+      } catch (const std::runtime_error& e) {
+        faults += (faults.empty() ? "" : "; ") + std::string(e.what());
+      }
+  if (!faults.empty()) throw std::runtime_error(faults);
   for (int look = 0; look < kLookCount; ++look) {
     Kit decor;
     for (int earlier = 0; earlier <= look; ++earlier) Place(decor, room.decor[earlier]);
@@ -151,8 +178,10 @@ std::vector<BakedRoom> BakeRooms(const std::vector<Room>& rooms, const std::stri
       faults.push_back(rooms[i].id + ": " + e.what());
     }
   });
-  if (!faults.empty()) throw std::runtime_error(faults.front());
-  return baked;
+  if (faults.empty()) return baked;
+  std::string all = faults.front();
+  for (size_t i = 1; i < faults.size(); ++i) all += "; " + faults[i];
+  throw std::runtime_error(all);
 }
 
 }  // namespace bake

@@ -12,6 +12,7 @@ constexpr float kSides[] = {-1, 1};
 constexpr uint32_t kGlass = 0x86cdf2, kGlassTop = 0xbfe6fa, kHeadlight = 0xfffbe0, kTailLight = 0xf2546a,
                    kTyre = 0x4a4660, kHub = 0xeeeaf4, kChequer = 0x3f3b52, kTaxiYellow = 0xfdcb45;
 constexpr float kLampGlow = 1, kTailGlow = .55f, kGlassGlow = .25f;
+constexpr uint32_t kRoadShade = 0x8e8eaa, kRoadShadeDeep = 0x7b7b98;  // the tarmac in shade
 
 struct Proportions {
   float length, width, bodyHeight;                         // the lower body
@@ -134,14 +135,23 @@ const std::vector<VehicleLook>& VehicleLooks() {
   return kLooks;
 }
 
+// The shadow a vehicle casts on the road around noon: a soft-cornered pad a little larger than its footprint,
+// in the ground part so that it stays flat on the road as the body bobs.
+void RoadShadow(Kit& k, float width, float length) {
+  k.Mat({.25f, -.2f}, {width / 2 + .3f, length / 2 + .25f}, .9f, 2, kRoadShade);
+  k.Mat({.2f, -.15f}, {width / 2 + .05f, length / 2}, .7f, 3, kRoadShadeDeep);
+}
+
 void CarBody(Kit& k, Body body, uint32_t colour, bool taxi) {
   const Proportions p = Shape(body);
+  RoadShadow(k, p.width, p.length);
   Shell(k, p, colour, taxi, true);
   Wheels(k, nullptr, p);
 }
 
 void RiggedCar(Kit& k, Rig& rig, const VehicleLook& look) {
   const Proportions p = Shape(look.body);
+  RoadShadow(k, p.width, p.length);
   const int body = rig.Bone("body", 0, {0, p.wheelRadius, 0});
   rig.Part(k, body, [&] { Shell(k, p, look.colour, look.taxi); });
   Wheels(k, &rig, p);
@@ -154,6 +164,7 @@ void RiggedCar(Kit& k, Rig& rig, const VehicleLook& look) {
 
 void RiggedBus(Kit& k, Rig& rig, uint32_t colour) {
   constexpr float kLength = 11, kWidth = 3.2f, kWheel = .74f;
+  RoadShadow(k, kWidth, kLength);
   const int body = rig.Bone("body", 0, {0, kWheel, 0});
   rig.Part(k, body, [&] {
     k.Box({0, .6f, 0}, {kWidth, 3.15f, kLength}, .6f, colour);
