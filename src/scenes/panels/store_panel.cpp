@@ -184,11 +184,13 @@ void Wire(PanelStore& store, UIManager& ui, Panel& panel, const hud::MainScreen&
     return tables != nullptr && !tables->rooms.empty() ? tables->rooms.front().incomeBase : Ombrix();
   };
   EarnEffect* coins = screen.earnEffectCash;
+  // Bought cash flies into the counter; the hub credits it when it lands, or at once if the game pauses or
+  // quits first, so a purchase is never lost.
   store.hooks.earnCashAnimated = [coins, hub](const Ombrix& cash) {
-    if (coins != nullptr)
+    if (hub != nullptr)
+      hub->EarnCashAfterFlight(cash);
+    else if (coins != nullptr)
       coins->EarnAndAnimate(cash);
-    else if (hub != nullptr)
-      hub->EarnCash(cash);
   };
   store.hooks.showMessage = [manager](const std::string& text) { manager->ShowMessage(text); };
   store.hooks.designEvent = [manager](const std::string& name) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/camera.h"
 #include "game/core/hub_fixture.h"
+#include "game/presentation/earn_effect.h"
 #include "game/ui/ui_manager.h"
 #include "scenes/hud/main_screen.h"
 
@@ -44,6 +45,17 @@ TEST_F(MainScreenHubTest, TheBarAndTheTicketsFollowEveryChange) {
   EXPECT_EQ(screen.dogShowTickets->String(), "2");
   hub.SpendTicket(2, "Test", "Test");
   EXPECT_FALSE(screen.dogShowBadge->ActiveSelf());
+}
+
+// A burst that a panel starts on its own (the store's cash) pays the hub once the coins have landed.
+TEST_F(MainScreenHubTest, CoinsThatAPanelSendsFlyingArePaidWhenTheyLand) {
+  GameManager& hub = Wake();
+  hud::BindToHub(screen, hub);
+  const Ombrix before = hub.economy.cash;
+  screen.earnEffectCash->EarnAndAnimate(Ombrix(500));
+  EXPECT_TRUE(hub.economy.cash == before) << "paid only when the coins land";
+  Frames(static_cast<int>(EarnEffect::kCreditDelay * 60) + 5);
+  EXPECT_TRUE(hub.economy.cash == before + Ombrix(500));
 }
 
 TEST_F(MainScreenHubTest, TheDailyRewardButtonShowsWhileTheCalendarHasATileForTheDay) {
