@@ -106,7 +106,6 @@ class ButtonAnimate : public engine::Component,
 
   // One step of the auto-repeat: clicks when the hold has lasted past the interval.
   void AutoTapStep();
-  void PopCadenceStep();
   // The cadence ends once the button's panel is closed (its own canvas disabled).
   bool PanelClosed() const;
 

@@ -90,7 +90,8 @@ void ProgressBar::SetProgress(const std::string& txtTime, float value) {
 
 bool ProgressBarSprite::BoostShown() const {
   if (boostShown) return boostShown();
-  return GameManager::instance != nullptr && GameManager::instance->boosts.speedBoost > 1;
+  // The boost colour while the speed boost's banner is up on the main screen.
+  return GameManager::instance != nullptr && GameManager::instance->rewards.bannerShown;
 }
 
 void ProgressBarSprite::ProgressRoutine(float timeLength) {
