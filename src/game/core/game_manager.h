@@ -22,6 +22,7 @@
 #include "engine/scene/component.h"
 #include "game/core/instant_reward_rules.h"
 #include "game/core/ombrix.h"
+#include "game/world/car_rules.h"
 
 namespace engine {
 class Graphic;
@@ -241,7 +242,8 @@ class GameManager : public engine::Component {
   void RefreshSpeedBoost();
 
   // The instant rewards' timers, buttons and grants (started when the hub wakes).
-  static constexpr double kBusDriveSeconds = 3;
+  // The bus's drive to the kerb takes as long as the road car's leg there.
+  static constexpr double kBusDriveSeconds = kBusLegSeconds;
   static constexpr std::string_view kInstantCashPlacement = "InstantCash";
   static constexpr std::string_view kInstantGuestPlacement = "InstantGuest";
   static constexpr std::string_view kInstantCompletePlacement = "InstantComplete";

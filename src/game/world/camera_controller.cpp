@@ -83,7 +83,7 @@ void CameraController::Update(float dt) {
   StepZoom(dt);
   fingerPinchRaw = 1;
   clampedPos = camera::ClampToBounds(myTransform->Position());
-  if (!FollowingClient() && !touchingClient) myTransform->SetPosition(clampedPos);
+  if (!FollowingClient() && !FollowingPoint() && !touchingClient) myTransform->SetPosition(clampedPos);
 }
 
 void CameraController::StepLightRay(float dt) {

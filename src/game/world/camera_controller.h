@@ -149,6 +149,11 @@ class CameraController : public engine::Component {
   void StartClientFocus(engine::Transform& focusClient, glm::vec3 focusOffset);
   void CancelClientFocus();
   bool FollowingClient() const;
+  // The instant-guest bus's drive in: every frame the rig stands over the point `target` gives, on the view
+  // axis through it at rig height, with no lag and outside the bounds if need be, until StopFollowingPoint.
+  void FollowPoint(std::function<glm::vec3()> target);
+  void StopFollowingPoint();
+  bool FollowingPoint() const;
   // True while a focus move holds the drag or the spotlight (until it ends or is cut short).
   bool FocusHoldsDrag() const { return focusHoldsDrag_; }
   bool FocusShowsSpotlight() const { return focusShowsSpotlight_; }
@@ -196,6 +201,7 @@ class CameraController : public engine::Component {
 
  private:
   static engine::Routine FocusOnClientRoutine(CameraController* self, engine::Transform* client, glm::vec3 offset);
+  static engine::Routine FollowPointRoutine(CameraController* self, std::function<glm::vec3()> target);
   void StepLightRay(float dt);
   void StepDrag(float dt);
   void StepZoom(float dt);
@@ -212,6 +218,7 @@ class CameraController : public engine::Component {
   engine::Subscription tapSub_, updateSub_, gestureSub_, expiredSub_;
   bool focusHoldsDrag_ = false;
   bool focusShowsSpotlight_ = false;
+  engine::RoutineHandle followPointRoutine_;
 };
 
 }  // namespace paw

@@ -1,6 +1,7 @@
 // The camera moves other parts of the game ask for: focus moves with their spotlight, snaps, following a
 // guest, the size tweens; and the conversions between the world, the screen and the interface.
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/camera.h"
@@ -155,6 +156,27 @@ engine::Routine CameraController::FocusOnClientRoutine(CameraController* self, e
     rate += dt;
     const glm::vec3 over = self->RigPositionOver(client->Position(), offset);
     self->myTransform->SetPosition(camera::Lerp(self->myTransform->Position(), over, dt * rate));
+  }
+}
+
+void CameraController::FollowPoint(std::function<glm::vec3()> target) {
+  StopFollowingPoint();
+  followPointRoutine_ = StartRoutine(FollowPointRoutine(this, std::move(target)));
+}
+
+void CameraController::StopFollowingPoint() {
+  if (FollowingPoint()) GetWorld().Routines().Kill(followPointRoutine_);
+  followPointRoutine_ = {};
+}
+
+bool CameraController::FollowingPoint() const {
+  return followPointRoutine_ && GetWorld().Routines().IsRunning(followPointRoutine_);
+}
+
+engine::Routine CameraController::FollowPointRoutine(CameraController* self, std::function<glm::vec3()> target) {
+  while (true) {
+    self->myTransform->SetPosition(self->RigPositionOver(target()));
+    co_await engine::NextFrame();
   }
 }
 

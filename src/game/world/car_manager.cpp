@@ -1,6 +1,7 @@
 #include "game/world/car_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/scene/object.h"
@@ -14,7 +15,6 @@ namespace paw {
 namespace {
 
 constexpr float kHornPitchTaxi = 1, kHornPitchBus = 0.7f;
-constexpr float kBusGuestGapLow = 0.5f, kBusGuestGapHigh = 1;  // seconds between guests leaving the bus
 constexpr float kBusLeaveZ = 40;
 
 }  // namespace
@@ -63,8 +63,6 @@ void CarManager::Update(float dt) {
       if (event.event == kEventTaxiStop) {
         if (traffic.roadPass == RoadPass::Pickup) PickupStop();
         if (traffic.roadPass == RoadPass::Delivery) DeliveryStop();
-      } else if (event.event == kEventBusStop) {
-        BusStop();
       } else if (event.event == kEventPassEnded) {
         MoveHorizontal();
       }
@@ -77,10 +75,6 @@ void CarManager::Update(float dt) {
 }
 
 void CarManager::MoveHorizontal() {
-  if (busRoutine_) {
-    engine::World::Current().Routines().Kill(busRoutine_);
-    busRoutine_ = {};
-  }
   ClientManager::PickupQueue& queue = clients.pickup;
   const bool headReady = !queue.clientsToPickup.empty() && queue.clientsToPickup.front()->life.readyForPickup;
   const RoadPass pass = ChooseRoadPass(headReady, queue.clientsToCreate);
@@ -127,32 +121,31 @@ void CarManager::DeliveryStop() {
   SoundHorn(kHornPitchTaxi);
 }
 
-void CarManager::BringBus(int guests) {
-  busGuests = std::max(guests, 0);
+void CarManager::BringBus() {
   lookHorizontal = spriteBus;
   traffic.StartRoad(RoadPass::Bus);
   RestartExhaust(exhaustHorizontal, PipeHorizontal());
 }
 
-void CarManager::BusStop() {
+void CarManager::BusArrived() {
+  if (!BusOnRoad()) return;
+  TrafficModel::Car& bus = traffic.road;
+  if (bus.leg < bus.legs.size()) {
+    bus.travelled += std::abs(bus.legs.back().to.z - bus.position.z);
+    bus.position = bus.legs.back().to;
+    bus.leg = bus.legs.size();
+    bus.elapsed = 0;
+  }
   SoundHorn(kHornPitchBus);
-  if (onBusArrived) onBusArrived();
-  busRoutine_ = StartRoutine(BusRoutine(this));
 }
 
-engine::Routine CarManager::BusRoutine(CarManager* self) {
-  while (self->busGuests > 0) {
-    self->clients.CreateClient();
-    --self->busGuests;
-    co_await engine::Seconds(self->Random(kBusGuestGapLow, kBusGuestGapHigh));
-  }
-  TrafficModel::Car& bus = self->traffic.road;
-  bus.legs.push_back({bus.position,
-                      {bus.position.x, bus.position.y, kBusLeaveZ},
-                      kBusLegSeconds,
-                      engine::Ease::InCubic,
-                      kEventPassEnded});
-  self->busRoutine_ = {};
+void CarManager::BusLeave() {
+  if (!BusOnRoad()) return;
+  TrafficModel::Car& bus = traffic.road;
+  if (bus.legs.size() > 1) return;  // already on its way
+  // From the kerb, after the drive in should that still be running.
+  const glm::vec3 kerb = bus.legs.front().to;
+  bus.legs.push_back({kerb, {kerb.x, kerb.y, kBusLeaveZ}, kBusLegSeconds, engine::Ease::InCubic, kEventPassEnded});
 }
 
 void CarManager::RearrangePickupQueue() { clients.RearrangePickupQueue(); }
@@ -172,7 +165,6 @@ void CarManager::Reset() {
   clients.pickup.clientsToCreate = 0;
   clients.pickup.clientsToPickup.clear();
   clients.pickup.clientToPickup = nullptr;
-  busGuests = 0;
   MoveHorizontal();
   MoveVertical();
 }

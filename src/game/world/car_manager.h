@@ -58,11 +58,6 @@ class CarManager : public engine::Component {
   TrafficModel traffic;
   ExhaustAnimation exhaustHorizontal, exhaustVertical;
   ClientManager& clients;
-  // Guests the bus still has to let out.
-  int busGuests = 0;
-  // Called once when the bus reaches the kerb (the reward's camera lets go then).
-  std::function<void()> onBusArrived;
-
   // Starts the road car's next pass: a pickup when the first queued guest is ready, a delivery when a guest
   // is due, otherwise a passing car.
   void MoveHorizontal();
@@ -71,9 +66,14 @@ class CarManager : public engine::Component {
   void SoundHorn(float pitch);
   // Renovation: nothing due, nobody queued, both cars started afresh.
   void Reset();
-  // The instant-guest bus: it takes over the road car, drives to the kerb, lets `guests` ordinary guests out
-  // one after another and leaves; the road traffic then goes on.
-  void BringBus(int guests);
+  // The instant-guest bus, paced by the hub, which also lets its guests out: BringBus takes over the road car
+  // and drives it to the kerb in kBusLegSeconds; BusArrived stands it at the kerb (should the hub's wait end a
+  // frame before the drive does) and sounds the horn; BusLeave drives it off, and the road traffic then goes
+  // on. The last two do nothing once the road car is no longer the bus (a renovation restarted the traffic).
+  void BringBus();
+  void BusArrived();
+  void BusLeave();
+  bool BusOnRoad() const { return traffic.roadPass == RoadPass::Bus; }
 
   glm::vec3 CarHorizontal() const { return traffic.road.position; }
   glm::vec3 CarVertical() const { return traffic.cross.position; }
@@ -91,7 +91,6 @@ class CarManager : public engine::Component {
  private:
   void PickupStop();
   void DeliveryStop();
-  void BusStop();
   void RestartExhaust(ExhaustAnimation& exhaust, glm::vec3 pipe);
   glm::vec3 PipeHorizontal() const;
   glm::vec3 PipeVertical() const;
@@ -100,12 +99,10 @@ class CarManager : public engine::Component {
   float DistanceSquaredToFocus(glm::vec3 point) const;
   float VolumeSound() const;
   static engine::Routine EngineRoutine(CarManager* self);
-  static engine::Routine BusRoutine(CarManager* self);
 
   // The traffic's chance (looks, horns, puffs) is a stream of its own, seeded once from the game's, so cars
   // coming and going leave the guests' chance as it was.
   engine::RandomGenerator random_;
-  engine::RoutineHandle busRoutine_;
   int pickups_ = 0, deliveries_ = 0;  // since the scene began, for the driver and tests
 };
 

@@ -58,7 +58,7 @@ std::vector<CarLeg> RoadPassLegs(RoadPass pass) {
     case RoadPass::Bus: {
       const glm::vec3 stop{kRoadTaxiX, kCarHeight, kBusStopZ};
       // The bus waits at the kerb until its guests are out (the last leg is added then).
-      return {Drive({kRoadTaxiX, kCarHeight, kBusStartZ}, stop, kBusLegSeconds, Ease::OutCubic, kEventBusStop)};
+      return {Drive({kRoadTaxiX, kCarHeight, kBusStartZ}, stop, kBusLegSeconds, Ease::OutCubic)};
     }
     case RoadPass::Passing: break;
   }

@@ -81,7 +81,6 @@ std::vector<CarLeg> CrossOnwardLegs(float roadCarZ);
 inline constexpr int kEventTaxiStop = 1;   // the taxi is at the kerb
 inline constexpr int kEventCrossHold = 2;  // the cross car halts before the road
 inline constexpr int kEventPassEnded = 3;  // the pass is over; the next one starts
-inline constexpr int kEventBusStop = 4;    // the bus is at the kerb and waits for its guests
 
 // Both cars moving along their legs. Time is in game seconds; Advance reports the events of the legs that
 // ended, in order. Positions are the cars' centres.

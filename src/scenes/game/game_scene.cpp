@@ -27,6 +27,7 @@
 #include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
+#include "game/world/car_manager.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
 #include "platform/services.h"
@@ -191,8 +192,12 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   return ui;
 }
 
+// The camera's size while it rides along with the instant guests' bus, and how fast it gets there.
+constexpr float kBusCameraSize = 20, kBusCameraZoomSeconds = 0.7f;
+
 // The instant guests reward asks the guests and the open slots, and brings ordinary guests at the default
-// spawn. The bus's drive to the kerb is left to the road traffic, once it has one.
+// spawn. The hub paces the bus; the road traffic drives it, and the camera rides along over it on the way in
+// with the player's drag and pinch held until it stands at the kerb.
 void BindInstantGuests(GameManager& hub) {
   hub.hooks.guestConditions = [] {
     GuestConditions now;
@@ -206,6 +211,27 @@ void BindInstantGuests(GameManager& hub) {
   };
   hub.hooks.createClient = [] {
     if (ClientManager::instance != nullptr) ClientManager::instance->CreateClient();
+  };
+  hub.hooks.busArrive = [] {
+    CarManager* cars = CarManager::instance;
+    if (cars != nullptr) cars->BringBus();
+    if (CameraController* camera = CameraController::instance) {
+      camera->SetFingerDrag(false);
+      camera->SetFingerPinch(false);
+      camera->TweenOrthographicSize(kBusCameraSize, kBusCameraZoomSeconds);
+      if (cars != nullptr) camera->FollowPoint([cars] { return cars->CarHorizontal(); });
+    }
+  };
+  hub.hooks.busArrived = [] {
+    if (CameraController* camera = CameraController::instance) {
+      camera->StopFollowingPoint();
+      camera->SetFingerDrag(true);
+      camera->SetFingerPinch(true);
+    }
+    if (CarManager* cars = CarManager::instance) cars->BusArrived();
+  };
+  hub.hooks.busLeave = [] {
+    if (CarManager* cars = CarManager::instance) cars->BusLeave();
   };
 }
 

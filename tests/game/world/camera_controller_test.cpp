@@ -175,6 +175,23 @@ TEST_F(CameraControllerTest, AFollowedGuestMayTakeTheCameraOutOfBounds) {
   EXPECT_EQ(Rig(), camera::ClampToBounds(Rig())) << "back within the bounds";
 }
 
+TEST_F(CameraControllerTest, AFollowedPointHoldsTheRigOverItEveryFrameUntilLetGo) {
+  // A point driving along with the rig beyond its bounds, as over the guests' bus; the rig keeps up without lag.
+  glm::vec3 point{-60, 4, -40};
+  controller->FollowPoint([&point] { return point; });
+  for (int frame = 0; frame < 30; ++frame) {
+    point.z += 1;
+    Frames(1);
+    EXPECT_TRUE(Near(Rig(), controller->RigPositionOver(point))) << frame;
+  }
+  EXPECT_NEAR(Rig().y, camera::kRigHeight, 1e-3);
+  controller->StopFollowingPoint();
+  EXPECT_FALSE(controller->FollowingPoint());
+  point.z = -200;
+  Frames(2);
+  EXPECT_EQ(Rig(), camera::ClampToBounds(Rig())) << "back within the bounds";
+}
+
 TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrder) {
   std::vector<std::string> acted;
   bool dogActs = false;

@@ -93,17 +93,40 @@ TEST_F(CarManagerTest, AGuestDueByTaxiArrivesAtTheNextPassAndTheCrossCarIdlesTil
   ASSERT_TRUE(RunUntil(kParkSeconds + 1, [&] { return cars->CarVertical().x < kCrossStartX; }));
 }
 
-TEST_F(CarManagerTest, TheBusLetsItsGuestsOutOneByOneAndTheTrafficGoesOn) {
-  int arrived = 0;
-  cars->onBusArrived = [&] { ++arrived; };
-  cars->BringBus(3);
+TEST_F(CarManagerTest, TheBusWaitsAtTheKerbUntilToldToLeaveAndTheTrafficGoesOn) {
+  cars->BringBus();
   EXPECT_EQ(cars->lookHorizontal, "bus");
-  RunFor(kBusLegSeconds + 0.1f);
-  EXPECT_EQ(arrived, 1);
+  EXPECT_FLOAT_EQ(cars->CarHorizontal().z, kBusStartZ);
+  // The hub's wait may end a frame before the drive does: the bus stands at the kerb then.
+  RunFor(kBusLegSeconds - 0.05f);
+  EXPECT_LT(cars->CarHorizontal().z, kBusStopZ);
+  cars->BusArrived();
   EXPECT_FLOAT_EQ(cars->CarHorizontal().z, kBusStopZ);
-  ASSERT_TRUE(RunUntil(4, [&] { return cars->busGuests == 0; }));
-  EXPECT_EQ(manager->clientCountCurrent, 3);
-  ASSERT_TRUE(RunUntil(kBusLegSeconds + 1.5f, [&] { return cars->lookHorizontal != "bus"; }));
+  RunFor(5);
+  EXPECT_FLOAT_EQ(cars->CarHorizontal().z, kBusStopZ);
+  EXPECT_EQ(cars->lookHorizontal, "bus");
+  EXPECT_GT(cars->DoorOpen(), 0.9f);
+  EXPECT_EQ(manager->clientCountCurrent, 0);  // the hub lets the guests out, not the bus
+
+  cars->BusLeave();
+  cars->BusLeave();  // a second word changes nothing
+  RunFor(kBusLegSeconds - 0.1f);
+  EXPECT_EQ(cars->lookHorizontal, "bus");
+  EXPECT_GT(cars->CarHorizontal().z, 20);
+  ASSERT_TRUE(RunUntil(0.5f, [&] { return cars->lookHorizontal != "bus"; }));
+  EXPECT_EQ(cars->traffic.roadPass, RoadPass::Passing);
+}
+
+TEST_F(CarManagerTest, ARenovationDuringTheBusLeavesTheNewPassAlone) {
+  cars->BringBus();
+  RunFor(1);
+  cars->Reset();
+  const glm::vec3 passing = cars->CarHorizontal();
+  cars->BusArrived();
+  cars->BusLeave();
+  EXPECT_EQ(cars->CarHorizontal(), passing);
+  EXPECT_EQ(cars->traffic.road.legs.size(), 1u);
+  EXPECT_EQ(cars->traffic.roadPass, RoadPass::Passing);
 }
 
 TEST_F(CarManagerTest, ResetForgetsTheQueueAndWhatWasDue) {
