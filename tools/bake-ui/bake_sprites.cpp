@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bake.h"
+#include "engine/render/image.h"
 #include "engine/text/atlas.h"  // AtlasRect
 #include "image_file.h"
 
@@ -229,6 +230,14 @@ int BakeSprites(const std::string& manifestPath, const std::vector<std::string>&
   }
   if (!WritePng(sheetPath, sheet) || !WritePng(contactPath, ContactSheet(sheet, entries))) {
     fmt::print(stderr, "bake-ui: cannot write {} or {}\n", sheetPath, contactPath);
+    return 1;
+  }
+  // The game reads the same pixels raw: decoding a PNG this big would take most of the first frame.
+  const std::string pixelPath = fs::path(sheetPath).replace_extension(".pixels").string();
+  try {
+    engine::WritePixelFile(pixelPath, engine::Bitmap{sheet.width, sheet.height, sheet.channels, sheet.pixels});
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "bake-ui: {}\n", failure.what());
     return 1;
   }
   std::ofstream(indexPath) << index.dump(1) << "\n";
