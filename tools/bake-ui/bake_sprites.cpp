@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "bake.h"
-#include "engine/render/image.h"
 #include "engine/text/atlas.h"  // AtlasRect
 #include "image_file.h"
 
@@ -233,13 +232,7 @@ int BakeSprites(const std::string& manifestPath, const std::vector<std::string>&
     return 1;
   }
   // The game reads the same pixels raw: decoding a PNG this big would take most of the first frame.
-  const std::string pixelPath = fs::path(sheetPath).replace_extension(".pixels").string();
-  try {
-    engine::WritePixelFile(pixelPath, engine::Bitmap{sheet.width, sheet.height, sheet.channels, sheet.pixels});
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "bake-ui: {}\n", failure.what());
-    return 1;
-  }
+  if (!WritePixelsBeside(sheetPath, sheet)) return 1;
   std::ofstream(indexPath) << index.dump(1) << "\n";
   fmt::print("bake-ui: {} sprites in {} ({}x{})\n", entries.size(), sheetPath, sheetWidth, sheetHeight);
   return 0;
