@@ -104,12 +104,8 @@ void HotelScenery::Start() {
   if (shownLevel_ == 0) ShowLevel(HotelLevelFor(followedPrestige_));
   const int next = shownLevel_ + 1;
   if (shownLevel_ > 0 && next <= kHotelLevels) {
-    try {
-      readAhead_ = ReadHotelLevel(folder_, next);
-      readAheadLevel_ = next;
-    } catch (const std::exception& failure) {
-      spdlog::warn("the hotel's level {} cannot be read ahead: {}", next, failure.what());
-    }
+    readAhead_ = std::async(std::launch::async, &ReadHotelLevel, folder_, next);
+    readAheadLevel_ = next;
   }
 }
 
@@ -122,15 +118,18 @@ void HotelScenery::Update(float) {
 }
 
 void HotelScenery::ShowLevel(int level) {
-  if (level == readAheadLevel_) {
-    pending_ = std::move(readAhead_);
-    readAhead_ = {};
+  if (level == readAheadLevel_ && readAhead_.valid()) {
     readAheadLevel_ = 0;
-    lamps_ = pending_.lamps;
-    shownLevel_ = level;
-    uploadPending_ = true;
-    Changed();
-    return;
+    try {
+      pending_ = readAhead_.get();
+      lamps_ = pending_.lamps;
+      shownLevel_ = level;
+      uploadPending_ = true;
+      Changed();
+      return;
+    } catch (const std::exception& failure) {
+      spdlog::warn("the hotel's level {} could not be read ahead: {}", level, failure.what());
+    }
   }
   try {
     pending_ = ReadHotelLevel(folder_, level);
