@@ -107,6 +107,12 @@ void Premultiply(Bitmap& image) {
   if (image.channels != 4) return;
   for (size_t i = 0; i < image.pixels.size(); i += 4) {
     unsigned alpha = image.pixels[i + 3];
+    // Most pixels of a sheet are opaque or empty, which need no arithmetic.
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 0;
+      continue;
+    }
     for (int c = 0; c < 3; ++c) image.pixels[i + c] = static_cast<uint8_t>((image.pixels[i + c] * alpha + 127) / 255);
   }
 }
