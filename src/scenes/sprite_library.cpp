@@ -29,9 +29,10 @@ constexpr std::string_view kPortraitPrefix = "portrait-";
 
 SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path& assets) {
   Pictures pictures;
-  const auto imagePath = assets / "ui" / "sprites.png";
+  // The bake writes the sheet raw beside its PNG; the PNG is for review.
+  const auto imagePath = assets / "ui" / "sprites.pixels";
   try {
-    pictures.sheet = engine::ReadPng(imagePath.string());
+    pictures.sheet = engine::ReadPixelFile(imagePath.string());
   } catch (const std::exception& failure) {
     pictures.error = failure.what();
   }
@@ -84,7 +85,7 @@ void SpriteLibrary::AddPortraits(std::vector<std::pair<std::string, engine::Bitm
 
 bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrary& fonts, std::string& error) {
   const auto indexPath = assets / "ui" / "sprites.json";
-  const auto imagePath = assets / "ui" / "sprites.png";
+  const auto imagePath = assets / "ui" / "sprites.pixels";
   std::ifstream in(indexPath);
   const nlohmann::json index = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
   if (!index.is_object() || !index.contains("sprites")) {

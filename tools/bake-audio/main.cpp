@@ -14,6 +14,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/loudness.h"
@@ -25,6 +26,8 @@
 namespace {
 
 using nlohmann::json;
+
+constexpr std::string_view kStreamedFamily = "music";  // also in this tool's CMakeLists
 
 int BakeFamily(const std::string& recipePath, const std::string& outDir, const std::string& listPath,
                const std::map<std::string, std::string>& fonts) {
@@ -39,6 +42,10 @@ int BakeFamily(const std::string& recipePath, const std::string& outDir, const s
     bake::Normalise(sound, family.loudnessDb, clip.loop);
     std::string error;
     if (!engine::WriteOggVorbis(outDir + "/" + clip.file + ".ogg", sound, family.quality, error)) {
+      throw std::runtime_error(error);
+    }
+    // The game reads everything but the music (which streams) as WAV, without decoding.
+    if (family.family != kStreamedFamily && !engine::WriteWav(outDir + "/" + clip.file + ".wav", sound, error)) {
       throw std::runtime_error(error);
     }
     list["clips"].push_back({{"family", family.family},

@@ -45,7 +45,7 @@ void MakeWhite(Image& image) {
 }  // namespace
 
 int BakeIcons(const std::string& manifestPath, const std::vector<std::string>& pngPaths, int sheetWidth,
-              const std::string& sheetPath, const std::string& indexPath) {
+              const std::string& sheetPath, const std::string& indexPath, bool raw) {
   namespace fs = std::filesystem;
   std::ifstream manifestFile(manifestPath);
   nlohmann::json manifest = nlohmann::json::parse(manifestFile, nullptr, false);
@@ -117,6 +117,7 @@ int BakeIcons(const std::string& manifestPath, const std::vector<std::string>& p
     fmt::print(stderr, "bake-ui: cannot write {}\n", sheetPath);
     return 1;
   }
+  if (raw && !WritePixelsBeside(sheetPath, sheet)) return 1;
   std::ofstream(indexPath) << index.dump(1) << "\n";
   fmt::print("bake-ui: {} sprites in {} ({}x{})\n", entries.size(), sheetPath, sheetWidth, sheetHeight);
   return 0;

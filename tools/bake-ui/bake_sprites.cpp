@@ -231,6 +231,8 @@ int BakeSprites(const std::string& manifestPath, const std::vector<std::string>&
     fmt::print(stderr, "bake-ui: cannot write {} or {}\n", sheetPath, contactPath);
     return 1;
   }
+  // The game reads the same pixels raw: decoding a PNG this big would take most of the first frame.
+  if (!WritePixelsBeside(sheetPath, sheet)) return 1;
   std::ofstream(indexPath) << index.dump(1) << "\n";
   fmt::print("bake-ui: {} sprites in {} ({}x{})\n", entries.size(), sheetPath, sheetWidth, sheetHeight);
   return 0;

@@ -1,5 +1,12 @@
 #include "image_file.h"
 
+#include <fmt/core.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "engine/render/image.h"
+
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -23,6 +30,17 @@ bool ReadPng(const std::string& path, Image& out) {
 bool WritePng(const std::string& path, const Image& image) {
   return stbi_write_png(path.c_str(), image.width, image.height, image.channels, image.pixels.data(),
                         image.width * image.channels) != 0;
+}
+
+bool WritePixelsBeside(const std::string& pngPath, const Image& image) {
+  const std::string path = std::filesystem::path(pngPath).replace_extension(".pixels").string();
+  try {
+    engine::WritePixelFile(path, engine::Bitmap{image.width, image.height, image.channels, image.pixels});
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "bake-ui: {}\n", failure.what());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace bake

@@ -169,10 +169,9 @@ int Audio::SampleRate() const { return impl_->sampleRate; }
 
 std::filesystem::path Audio::ClipPath(const std::string& name) const {
   const std::filesystem::path folder = impl_->settings.assetDir / "audio";
-  std::filesystem::path path = folder / (name + ".ogg");
-  if (!std::filesystem::exists(path) && std::filesystem::exists(folder / (name + ".wav"))) {
-    path = folder / (name + ".wav");
-  }
+  // The bake leaves short clips as WAV beside their Ogg, which reads without decoding.
+  std::filesystem::path path = folder / (name + ".wav");
+  if (!std::filesystem::exists(path)) path = folder / (name + ".ogg");
   return path;
 }
 

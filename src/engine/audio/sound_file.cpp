@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -90,6 +91,7 @@ std::optional<Sound> ReadWav(const std::filesystem::path& path, const std::vecto
   sound.sampleRate = static_cast<int>(rate);
   sound.channels = channels;
   if (format == kWavPcm && bits == 16) {
+    sound.samples.reserve(dataSize / 2);
     for (std::size_t i = 0; i + 2 <= dataSize; i += 2) {
       sound.samples.push_back(ReadLittle<std::int16_t>(data + i) / 32768.0f);
     }
@@ -192,6 +194,48 @@ bool WriteOggVorbis(const std::filesystem::path& path, const Sound& sound, float
   const bool ok = std::fclose(out) == 0;
   if (!ok) error = "cannot finish " + path.string();
   return ok;
+}
+
+bool WriteWav(const std::filesystem::path& path, const Sound& sound, std::string& error) {
+  constexpr std::uint16_t kBits = 16;
+  constexpr float kFullScale = 32767.0f;
+  if (sound.channels <= 0 || sound.sampleRate <= 0) {
+    error = "cannot write a sound without channels or rate to " + path.string();
+    return false;
+  }
+  const auto channels = static_cast<std::uint16_t>(sound.channels);
+  const auto rate = static_cast<std::uint32_t>(sound.sampleRate);
+  const auto dataSize = static_cast<std::uint32_t>(sound.Frames() * channels * (kBits / 8));
+  std::vector<char> bytes;
+  bytes.reserve(44 + dataSize);
+  const auto put = [&bytes](auto value) {
+    char raw[sizeof(value)];
+    std::memcpy(raw, &value, sizeof(value));  // little-endian, like WAV
+    bytes.insert(bytes.end(), raw, raw + sizeof(value));
+  };
+  const auto tag = [&bytes](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
+  tag("RIFF");
+  put(static_cast<std::uint32_t>(36 + dataSize));
+  tag("WAVE");
+  tag("fmt ");
+  put(std::uint32_t{16});
+  put(kWavPcm);
+  put(channels);
+  put(rate);
+  put(static_cast<std::uint32_t>(rate * channels * (kBits / 8)));
+  put(static_cast<std::uint16_t>(channels * (kBits / 8)));
+  put(kBits);
+  tag("data");
+  put(dataSize);
+  for (std::size_t i = 0; i < sound.Frames() * channels; ++i)
+    put(static_cast<std::int16_t>(std::lround(std::clamp(sound.samples[i], -1.0f, 1.0f) * kFullScale)));
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -29,4 +29,8 @@ std::optional<Sound> ReadSoundFile(const std::filesystem::path& path);
 // Returns false, with `error` set, when the file cannot be written.
 bool WriteOggVorbis(const std::filesystem::path& path, const Sound& sound, float quality, std::string& error);
 
+// Writes a sound as 16-bit PCM WAV (samples clamped to -1..1), the form the game reads back fastest.
+// Returns false, with `error` set, when the file cannot be written.
+bool WriteWav(const std::filesystem::path& path, const Sound& sound, std::string& error);
+
 }  // namespace engine

@@ -20,9 +20,17 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
     AtlasPage& page = pages[i];
     bool made = i >= textures_.size() || textures_[i].Width() != page.width || textures_[i].Height() != page.height;
     if (made) {
-      // Colour pages hold straight alpha; the batcher blends premultiplied, so they are multiplied on the way.
-      Bitmap image{page.width, page.height, page.BytesPerPixel(), page.pixels};
-      Texture texture = Texture::FromImage(image);
+      // Colour pages hold straight alpha; the batcher blends premultiplied, so they are multiplied on the way
+      // (in one copy: the interface's sheet is tens of megabytes).
+      const int bytes = page.BytesPerPixel();
+      staging_.assign(page.pixels.begin(), page.pixels.end());
+      if (bytes == 4) {
+        Bitmap block{page.width, page.height, 4, std::move(staging_)};
+        Premultiply(block);
+        staging_ = std::move(block.pixels);
+      }
+      Texture texture(page.width, page.height, bytes == 4 ? TextureFormat::Rgba8 : TextureFormat::R8, staging_.data(),
+                      {});
       if (i < textures_.size())
         textures_[i] = std::move(texture);
       else

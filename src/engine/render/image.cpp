@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -43,10 +47,72 @@ void WritePng(const std::string& path, const Bitmap& image) {
     throw std::runtime_error(fmt::format("cannot write the picture {}", path));
 }
 
+namespace {
+
+constexpr char kPixelMagic[8] = {'P', 'A', 'W', 'P', 'I', 'X', 'E', 'L'};
+constexpr size_t kPixelHeaderBytes = sizeof(kPixelMagic) + 3 * 4;
+constexpr uint32_t kPixelSideLimit = 1 << 14;  // texels; no texture we draw is larger
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+uint32_t ReadLittle(const uint8_t* p) {
+  return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+
+void WriteLittle(uint8_t* p, uint32_t value) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+Bitmap ReadPixelFile(const std::string& path) {
+  File file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) throw std::runtime_error(fmt::format("cannot open the picture {}", path));
+  std::array<uint8_t, kPixelHeaderBytes> header{};
+  if (std::fread(header.data(), 1, header.size(), file.get()) != header.size() ||
+      std::memcmp(header.data(), kPixelMagic, sizeof(kPixelMagic)) != 0)
+    throw std::runtime_error(fmt::format("the picture {} is not a pixel file", path));
+  const uint32_t width = ReadLittle(header.data() + 8), height = ReadLittle(header.data() + 12),
+                 channels = ReadLittle(header.data() + 16);
+  if (width == 0 || height == 0 || width > kPixelSideLimit || height > kPixelSideLimit ||
+      (channels != 1 && channels != 4))
+    throw std::runtime_error(fmt::format("the picture {} has a bad size or format", path));
+  Bitmap image;
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  image.channels = static_cast<int>(channels);
+  image.pixels.resize(size_t{width} * height * channels);
+  if (std::fread(image.pixels.data(), 1, image.pixels.size(), file.get()) != image.pixels.size() ||
+      std::fgetc(file.get()) != EOF)
+    throw std::runtime_error(fmt::format("the picture {} is cut short or too long", path));
+  return image;
+}
+
+void WritePixelFile(const std::string& path, const Bitmap& image) {
+  if (image.Empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * image.channels)
+    throw std::runtime_error(fmt::format("cannot write an empty or inconsistent picture to {}", path));
+  std::array<uint8_t, kPixelHeaderBytes> header{};
+  std::memcpy(header.data(), kPixelMagic, sizeof(kPixelMagic));
+  WriteLittle(header.data() + 8, static_cast<uint32_t>(image.width));
+  WriteLittle(header.data() + 12, static_cast<uint32_t>(image.height));
+  WriteLittle(header.data() + 16, static_cast<uint32_t>(image.channels));
+  File file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file || std::fwrite(header.data(), 1, header.size(), file.get()) != header.size() ||
+      std::fwrite(image.pixels.data(), 1, image.pixels.size(), file.get()) != image.pixels.size() ||
+      std::fflush(file.get()) != 0)
+    throw std::runtime_error(fmt::format("cannot write the picture {}", path));
+}
+
 void Premultiply(Bitmap& image) {
   if (image.channels != 4) return;
   for (size_t i = 0; i < image.pixels.size(); i += 4) {
     unsigned alpha = image.pixels[i + 3];
+    // Most pixels of a sheet are opaque or empty, which need no arithmetic.
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 0;
+      continue;
+    }
     for (int c = 0; c < 3; ++c) image.pixels[i + c] = static_cast<uint8_t>((image.pixels[i + c] * alpha + 127) / 255);
   }
 }

@@ -26,6 +26,13 @@ Bitmap ReadPng(const std::string& path);
 // Throws std::runtime_error naming the file when it cannot be written.
 void WritePng(const std::string& path, const Bitmap& image);
 
+// Our own file of raw pixels, for big pictures read at start that would take long to decode from PNG: the
+// eight bytes "PAWPIXEL", then width, height and channels as little-endian 32-bit numbers, then the rows
+// from the top, uncompressed. Both throw std::runtime_error naming the file when it is unreadable, short,
+// or not such a file.
+Bitmap ReadPixelFile(const std::string& path);
+void WritePixelFile(const std::string& path, const Bitmap& image);
+
 // Multiplies colour by alpha in place, as the renderer's blending expects (RGBA images only).
 void Premultiply(Bitmap& image);
 

@@ -36,7 +36,9 @@ bool FontLibrary::Open(const std::string& assetDir) {
     OpenFace(id, path.string(), fs::exists(atlas) ? atlas.string() : std::string());
   }
   const fs::path ui = fs::path(assetDir) / "ui";
-  LoadSprites((ui / "icons.json").string(), (ui / "icons.png").string());
+  // The raw copy of the icon sheet reads without decoding; the PNG stays for folders baked without one.
+  const fs::path icons = fs::exists(ui / "icons.pixels") ? ui / "icons.pixels" : ui / "icons.png";
+  LoadSprites((ui / "icons.json").string(), icons.string());
   spdlog::info("Text: {} glyphs ready on {} pages, {} inline sprites", glyphs_.Count(), pages_.size(),
                sprites_.Count());
   return Face(FontWeight::Bold) != nullptr;

@@ -2,13 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -46,26 +45,29 @@ bool SpriteSheet::LoadIndex(const std::string& indexPath) {
 
 bool SpriteSheet::Load(const std::string& indexPath, const std::string& imagePath, std::vector<AtlasPage>& pages) {
   if (!LoadIndex(indexPath)) return false;
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels = stbi_load(imagePath.c_str(), &w, &h, &channels, 4);
-  if (!pixels || w != width_ || h != height_) {
+  Bitmap image;
+  try {
+    // A raw pixel file (what the game ships for speed) or a PNG.
+    image = std::filesystem::path(imagePath).extension() == ".pixels" ? ReadPixelFile(imagePath) : ReadPng(imagePath);
+  } catch (const std::exception& failure) {
+    spdlog::warn("Sprite sheet {} is unreadable: {}", imagePath, failure.what());
+  }
+  if (image.channels != 4 || image.width != width_ || image.height != height_) {
     spdlog::warn("Sprite sheet {} is missing or not the size its index gives", imagePath);
-    if (pixels) stbi_image_free(pixels);
     sprites_.clear();
     return false;
   }
   AtlasPage page;
   page.format = PixelFormat::Rgba8;
-  page.width = w;
-  page.height = h;
-  page.pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-  // Pages hold premultiplied colour; the PNG holds straight colour.
+  page.width = image.width;
+  page.height = image.height;
+  page.pixels = std::move(image.pixels);
+  // Pages hold premultiplied colour; the files hold straight colour.
   for (size_t i = 0; i < page.pixels.size(); i += 4) {
     const unsigned alpha = page.pixels[i + 3];
     for (size_t c = 0; c < 3; ++c) page.pixels[i + c] = static_cast<uint8_t>((page.pixels[i + c] * alpha + 127) / 255);
   }
-  page.dirty = {0, 0, w, h};
-  stbi_image_free(pixels);
+  page.dirty = {0, 0, page.width, page.height};
   pages.push_back(std::move(page));
   page_ = static_cast<uint16_t>(pages.size() - 1);
   return true;

@@ -3,11 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/model/model_file.h"
 #include "game/core/game_manager.h"
@@ -17,6 +20,8 @@ namespace {
 
 // The squares the scenery is culled by: about a room across, so a close view draws few of them.
 constexpr float kCullSquare = 10;
+// Workers that decode a level's pieces at once: the machine's cores, up to this many.
+constexpr unsigned kMostDecoders = 4;
 
 void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3 origin,
             std::vector<engine::SceneryVertex>& vertices, std::vector<uint32_t>& indices) {
@@ -72,21 +77,51 @@ HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level) 
   const std::filesystem::path list = folder / ("level-" + std::to_string(level) + ".pieces");
   std::ifstream in(list);
   if (!in) throw std::runtime_error("the hotel's level list is missing: " + list.string());
-  HotelLevelMeshes meshes;
+  struct Piece {
+    std::filesystem::path file;
+    float x = 0, z = 0;
+    engine::Model model;
+  };
+  std::vector<Piece> pieces;
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     std::istringstream fields(line);
     std::string name;
-    float x = 0, z = 0;
-    if (!(fields >> name >> x >> z)) throw std::runtime_error(list.string() + ": a line is not 'file x z': " + line);
-    const engine::Model model = engine::ReadModel((folder / name).string());
-    if (model.lods.empty()) throw std::runtime_error((folder / name).string() + " has no mesh");
+    Piece& piece = pieces.emplace_back();
+    if (!(fields >> name >> piece.x >> piece.z))
+      throw std::runtime_error(list.string() + ": a line is not 'file x z': " + line);
+    piece.file = folder / name;
+  }
+  // The pieces decode side by side, each worker on its own pieces; the first failure is thrown afterwards.
+  std::atomic<size_t> next{0};
+  std::vector<std::exception_ptr> failures(pieces.size());
+  const auto decode = [&] {
+    for (size_t i = next++; i < pieces.size(); i = next++) {
+      try {
+        pieces[i].model = engine::ReadModel(pieces[i].file.string());
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders);
+  std::vector<std::thread> workers;
+  for (unsigned i = 1; i < decoders && i < pieces.size(); ++i) workers.emplace_back(decode);
+  decode();
+  for (std::thread& worker : workers) worker.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+
+  HotelLevelMeshes meshes;
+  for (const Piece& piece : pieces) {
+    const engine::Model& model = piece.model;
+    if (model.lods.empty()) throw std::runtime_error(piece.file.string() + " has no mesh");
     for (const engine::ModelPart& part : model.lods.front().parts) {
       if (part.name == "ground")
-        Append(model, part, {x, 0, z}, meshes.groundVertices, meshes.groundIndices);
+        Append(model, part, {piece.x, 0, piece.z}, meshes.groundVertices, meshes.groundIndices);
       else
-        Append(model, part, {x, 0, z}, meshes.propVertices, meshes.propIndices);
+        Append(model, part, {piece.x, 0, piece.z}, meshes.propVertices, meshes.propIndices);
     }
     ++meshes.pieces;
   }
@@ -104,12 +139,8 @@ void HotelScenery::Start() {
   if (shownLevel_ == 0) ShowLevel(HotelLevelFor(followedPrestige_));
   const int next = shownLevel_ + 1;
   if (shownLevel_ > 0 && next <= kHotelLevels) {
-    try {
-      readAhead_ = ReadHotelLevel(folder_, next);
-      readAheadLevel_ = next;
-    } catch (const std::exception& failure) {
-      spdlog::warn("the hotel's level {} cannot be read ahead: {}", next, failure.what());
-    }
+    readAhead_ = std::async(std::launch::async, &ReadHotelLevel, folder_, next);
+    readAheadLevel_ = next;
   }
 }
 
@@ -122,15 +153,18 @@ void HotelScenery::Update(float) {
 }
 
 void HotelScenery::ShowLevel(int level) {
-  if (level == readAheadLevel_) {
-    pending_ = std::move(readAhead_);
-    readAhead_ = {};
+  if (level == readAheadLevel_ && readAhead_.valid()) {
     readAheadLevel_ = 0;
-    lamps_ = pending_.lamps;
-    shownLevel_ = level;
-    uploadPending_ = true;
-    Changed();
-    return;
+    try {
+      pending_ = readAhead_.get();
+      lamps_ = pending_.lamps;
+      shownLevel_ = level;
+      uploadPending_ = true;
+      Changed();
+      return;
+    } catch (const std::exception& failure) {
+      spdlog::warn("the hotel's level {} could not be read ahead: {}", level, failure.what());
+    }
   }
   try {
     pending_ = ReadHotelLevel(folder_, level);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,10 @@ class HotelScenery : public engine::WorldLayer {
   int shownLevel_ = 0;
   int followedPrestige_ = 0;
   HotelLevelMeshes pending_;  // read, not yet uploaded
-  // The next level's pieces, read ahead while the scene loads, so that a renovation's frame does not wait
-  // for the disk (0 when none is held).
-  HotelLevelMeshes readAhead_;
+  // The next level's pieces, read ahead on a worker from the scene's start (the first screen does not wait
+  // for them), so that a renovation's frame does not wait for the disk (0 when none is held). The reader
+  // touches only its own files and result.
+  std::future<HotelLevelMeshes> readAhead_;
   int readAheadLevel_ = 0;
   bool uploadPending_ = false;
   engine::SceneryBatch ground_, props_;

@@ -198,6 +198,24 @@ TEST_F(Stream, MusicWithoutLoopEndsAndVolumeActs) {
   EXPECT_FALSE(music.IsPlaying());
 }
 
+TEST_F(Stream, AWavBesideTheOggIsWhatLoadsAndKeepsItsSamples) {
+  Sound stereo{kRate, 2, {0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -0.25f}};  // 2.0 is past full scale
+  std::string error;
+  ASSERT_TRUE(WriteWav(folder_ / "audio" / "tune.wav", stereo, error)) << error;
+  EXPECT_EQ(audio_->ClipPath("tune"), folder_ / "audio" / "tune.wav");
+  const std::optional<Sound> back = ReadSoundFile(folder_ / "audio" / "tune.wav");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->channels, 2);
+  EXPECT_EQ(back->sampleRate, kRate);
+  ASSERT_EQ(back->samples.size(), stereo.samples.size());
+  stereo.samples[4] = 1.0f;  // clamped on the way out
+  for (size_t i = 0; i < stereo.samples.size(); ++i) EXPECT_NEAR(back->samples[i], stereo.samples[i], 1.0 / 32767);
+  const auto clip = audio_->LoadClip("tune");
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->Seconds(), 3.0 / kRate, 1e-9) << "the WAV, not the one-second Ogg";
+  EXPECT_FALSE(WriteWav(folder_ / "missing" / "tune.wav", stereo, error));
+}
+
 TEST(MissingDevice, TheGameRunsSilently) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, where OpenAL has not looked yet
   EXPECT_EXIT(

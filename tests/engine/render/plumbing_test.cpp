@@ -58,6 +58,31 @@ TEST_F(PlumbingTest, PicturesRoundTripThroughPngAndTextures) {
   EXPECT_EQ(drawn.At(2, 1), glm::u8vec4(70, 80, 90, 255));
 }
 
+TEST_F(PlumbingTest, PixelFilesRoundTripAndRefuseWhatIsNotOne) {
+  const Bitmap image{3, 2, 4, std::vector<uint8_t>(3 * 2 * 4)};
+  Bitmap patterned = image;
+  for (size_t i = 0; i < patterned.pixels.size(); ++i) patterned.pixels[i] = static_cast<uint8_t>(i * 11);
+  const std::string path = PicturePath("plumbing-roundtrip") + ".pixels";
+  WritePixelFile(path, patterned);
+  const Bitmap back = ReadPixelFile(path);
+  EXPECT_EQ(back.width, 3);
+  EXPECT_EQ(back.height, 2);
+  EXPECT_EQ(back.channels, 4);
+  EXPECT_EQ(back.pixels, patterned.pixels);
+
+  const auto bytes = std::filesystem::file_size(path);
+  std::filesystem::resize_file(path, bytes - 1);
+  EXPECT_THROW(ReadPixelFile(path), std::runtime_error) << "cut short";
+  WritePixelFile(path, patterned);
+  std::filesystem::resize_file(path, bytes + 1);
+  EXPECT_THROW(ReadPixelFile(path), std::runtime_error) << "trailing bytes";
+  const std::string png = PicturePath("plumbing-roundtrip");
+  WritePng(png, patterned);
+  EXPECT_THROW(ReadPixelFile(png), std::runtime_error) << "a PNG is not a pixel file";
+  EXPECT_THROW(ReadPixelFile(path + ".missing"), std::runtime_error);
+  EXPECT_THROW(WritePixelFile(path, Bitmap{3, 2, 4, {1, 2, 3}}), std::runtime_error) << "too few pixels";
+}
+
 TEST_F(PlumbingTest, MipmapsAverageFarAwayAndMasksTintTheirColour) {
   // A 64 x 64 checker of single texels, drawn 4 x 4: the mipmaps give its average grey, not aliasing.
   std::vector<uint8_t> checker(64 * 64 * 4);
