@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <random>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -39,6 +38,10 @@ constexpr float kTapHeight = 0.5f;  // world units: the floor's tap box reaches 
 constexpr int kRoomSoundVariants = 10;
 constexpr const char* kRoomSoundFamily = "room";
 constexpr float kCameraFocusReach = 100;  // the camera looks at the point this far ahead
+// The room whose use is a walk, and how far inside its walls the walk runs (world units): round the two rows
+// of leash posts, clear of the walls.
+constexpr int kTrailRoomNo = 10;
+constexpr float kTrailInsetX = 4.5f, kTrailInsetZ = 1.5f;
 
 std::vector<PropModel*>& Active() {
   static std::vector<PropModel*> active;
@@ -143,6 +146,16 @@ Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomL
         &Prop(*room.decoration, fmt::format("Look {}", look), fmt::format("rooms/{}-decor-{}.prop", id, look)));
   }
   room.boxes = &Prop(object, "Boxes", fmt::format("rooms/{}-unbuilt.prop", id));
+  if (record.generatorNo == kTrailRoomNo) {
+    // A loop round the room, from the far corner on the entrance's side and back to it.
+    PathConstructor& path = Child(object, "Trail").AddComponent<PathConstructor>();
+    const glm::vec3 centre = object.GetTransform().Position();
+    const float x = record.size[0] / 2 - kTrailInsetX, z = record.size[1] / 2 - kTrailInsetZ;
+    for (const glm::vec2 corner :
+         {glm::vec2(-x, z), glm::vec2(x, z), glm::vec2(x, -z), glm::vec2(-x, -z), glm::vec2(-x, z)})
+      path.waypoints.push_back(centre + glm::vec3(corner.x, 0, corner.y));
+    room.customPath = &path;
+  }
   return room;
 }
 
@@ -162,10 +175,8 @@ void BindRooms(engine::Scene& scene) {
   b = {};
   engine::World* world = &scene.GetWorld();
   b.realTime = [world] { return static_cast<float>(world->GetClock().UnscaledTime()); };
-  b.random = [](float low, float high) {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(low, std::max(low, high))(generator);
-  };
+  // The game's one seeded generator, so that a run with the same seed sounds the same.
+  b.random = [world](float low, float high) { return world->GetRandom().Range(low, std::max(low, high)); };
   b.cameraFocus = [] {
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return glm::vec3(0);

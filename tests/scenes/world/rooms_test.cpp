@@ -94,6 +94,28 @@ TEST_F(RoomsTest, RoomsStandAtTheirPlacesWithTheirSlotsAndSavedState) {
   EXPECT_EQ(ActiveModels(*built.generators[1]), (std::vector<std::string>{"rooms/restaurant-unbuilt.prop"}));
 }
 
+// The room whose use is a walk has a loop to walk, inside its own floor; the other rooms have none.
+TEST_F(RoomsTest, OnlyTheTrailHasAPathAndItStaysOnItsFloor) {
+  rooms::Rooms built = Build(6, std::vector<Cache::GeneratorState>(tables.rooms.size()));
+  for (const Generator* room : built.generators) {
+    SCOPED_TRACE(room->name);
+    if (room->generatorNo != 10) {
+      EXPECT_EQ(room->customPath, nullptr);
+      continue;
+    }
+    ASSERT_NE(room->customPath, nullptr);
+    const auto& path = room->customPath->waypoints;
+    ASSERT_GE(path.size(), 4u);
+    EXPECT_EQ(path.front(), path.back()) << "a loop ends where it starts";
+    const RoomType& record = tables.rooms[room->generatorNo - 1];
+    const glm::vec3 centre = room->GetTransform().Position();
+    for (const glm::vec3& point : path) {
+      EXPECT_LT(std::abs(point.x - centre.x), record.size[0] / 2);
+      EXPECT_LT(std::abs(point.z - centre.z), record.size[1] / 2);
+    }
+  }
+}
+
 TEST_F(RoomsTest, ATapOnARoomsFloorFindsTheRoom) {
   rooms::Rooms built = Build(1, std::vector<Cache::GeneratorState>(tables.rooms.size()));
   const Generator& restaurant = *built.generators[1];
