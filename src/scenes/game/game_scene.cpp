@@ -17,6 +17,7 @@
 #include "game/core/ombrix_configurator.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
+#include "game/progression/prestige_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/attribution_manager.h"
@@ -150,6 +151,23 @@ void BindWelcomeBack(GameManager& hub, UIManager& ui) {
   };
 }
 
+// What a renovation clears in the hotel: the guests with their talks and the cars, and the reward buttons and
+// the dividend coin, whose timers start again; afterwards the allowance of guests is checked anew.
+void BindRenovationToHotel(PrestigeManager& prestige, GameManager& hub) {
+  GameManager* h = &hub;
+  prestige.hooks.hideGuests = [] {
+    if (ClientManager::instance != nullptr) ClientManager::instance->HideAllClients();
+    if (CarManager::instance != nullptr) CarManager::instance->Reset();
+  };
+  prestige.hooks.refreshCards = [h] { h->CheckIfClientCanBeAdded(); };
+  prestige.hooks.hideRewardButtons = [h] {
+    h->HideInstantCashButton(false);
+    h->HideInstantGuestButton(false);
+    h->HideInstantCompleteButton(false);
+    h->SetDividendBonusIndicator(false);
+  };
+}
+
 // The interface's root canvas with the UI manager, the main screen, the currency bar, the quit prompt,
 // the toasts and the bonus banner, bound to the hub. Added after the hub, so that it wakes after the load.
 // A panel built elsewhere goes below the returned manager's object and into its field; the opening
@@ -179,6 +197,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   UIManager* manager = &ui;
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;
+  if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);
   kit::Bind(*screen.build.object, screen.build.button->onClick,
             [manager, construction] { panels::OpenConstructionBuild(*manager, *construction); });
   if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
