@@ -143,6 +143,8 @@ void PrestigeManager::AttemptPrestigeUpgradeNoReference() {
 
 bool PrestigeManager::SiteReady() const {
   const std::vector<RoomProgress> rooms = RoomsProgress();
+  // Before the rooms stand in the scene (the hub's first refreshes at load) nothing is ready yet.
+  if (rooms.empty()) return false;
   return RenovationSiteReady(rooms, GetCurrentPrestige());
 }
 

@@ -83,6 +83,25 @@ TEST_F(PrestigeManagerTest, ShortCashOrAnUnbuiltLastRoomChangeNothing) {
   EXPECT_FALSE(p.SiteReady());
 }
 
+// The hub refreshes before the rooms stand in the scene; an empty room list must not read as a finished level.
+TEST_F(PrestigeManagerTest, NothingIsAnnouncedBeforeTheRoomsStandInTheScene) {
+  PrestigeManager& p = Start(1, Ombrix(9'999));  // loaded short of the price: the next site waits for a visit
+  Hub().SetCash(Ombrix(50'000));
+  int messages = 0;
+  p.hooks.mainScreenOrPopupOpen = [] { return true; };
+  p.hooks.tutorialHasShown = [](const std::string&) { return true; };
+  p.hooks.showMessage = [&messages](const std::string&) { ++messages; };
+  const std::vector<Generator*> rooms = Generator::generators;
+  Generator::generators.clear();
+  p.CheckPrestigeAvailability();
+  EXPECT_EQ(messages, 0);
+  Generator::generators = rooms;
+  BuildAll();
+  p.CheckPrestigeAvailability();
+  p.CheckPrestigeAvailability();
+  EXPECT_EQ(messages, 1) << "announced once the level's last room stands built";
+}
+
 TEST_F(PrestigeManagerTest, ALevelOutsideOneToSixDoesNothing) {
   PrestigeManager& p = Start(3, Ombrix(50'000));
   BuildAll();
