@@ -10,6 +10,7 @@
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -270,6 +271,21 @@ engine::Shape& ShapeNode(engine::Object& parent, std::string name, const Place& 
   shape.SetStyle(style);
   shape.SetRaycastTarget(false);
   return shape;
+}
+
+ScrollList VerticalList(engine::Object& parent, std::string name, const Place& place, glm::vec2 contentSize) {
+  ScrollList list;
+  list.view = &Node(parent, std::move(name), place);
+  engine::Object& view = list.view->GetObject();
+  view.AddComponent<engine::Mask>();
+  engine::ShapeStyle clear;
+  clear.faceTop = clear.faceBottom = glm::vec4(0);
+  ShapeNode(view, "Surface", Fill(), clear).SetRaycastTarget(true);
+  list.scroll = &view.AddComponent<engine::ScrollRect>();
+  list.scroll->horizontal = false;
+  list.content = &Node(view, "Content", At({0.5f, 1}, {0, 0}, contentSize));
+  list.scroll->SetContent(list.content);
+  return list;
 }
 
 engine::TextFormat OnColour(float size, uint32_t line) {

@@ -31,6 +31,7 @@ class Graphic;
 class Image;
 class Object;
 class RectTransform;
+class ScrollRect;
 class Shape;
 class Slider;
 class Text;
@@ -132,6 +133,15 @@ bool ShowSprite(engine::Image& image, const std::string& sprite);
 engine::RectTransform& Node(engine::Object& parent, std::string name, const Place& place);
 // A shape filling a new rectangle.
 engine::Shape& ShapeNode(engine::Object& parent, std::string name, const Place& place, const engine::ShapeStyle& style);
+
+// A vertical scrolling list: a masked view over `place` with a clear surface that takes drags between the
+// entries, and its content, pinned to the view's top, `contentSize` to start with.
+struct ScrollList {
+  engine::RectTransform* view = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+  engine::RectTransform* content = nullptr;
+};
+ScrollList VerticalList(engine::Object& parent, std::string name, const Place& place, glm::vec2 contentSize);
 
 // Text styles: white with the surface's line colour as outline and drop (on gradients and buttons), or
 // plain on cream (give the label colour::kTextOnCream).

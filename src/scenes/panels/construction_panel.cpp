@@ -325,17 +325,11 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
   c.groupBuild = &build.GetObject().AddComponent<engine::CanvasGroup>();
   engine::Shape& frame =
       kit::Well(build.GetObject(), "Frame", kit::Fill({kit::kSideMargin, 0, kit::kSideMargin, 0}), 0.3f);
-  engine::RectTransform& view = kit::Node(frame.GetObject(), "View", kit::Fill({0, 8, 0, 8}));
-  view.GetObject().AddComponent<engine::Mask>();
-  engine::ShapeStyle clear;
-  clear.faceTop = clear.faceBottom = glm::vec4(0);
-  kit::ShapeNode(view.GetObject(), "Surface", kit::Fill(), clear).SetRaycastTarget(true);
-  engine::ScrollRect& scroll = view.GetObject().AddComponent<engine::ScrollRect>();
-  scroll.horizontal = false;
   const float contentHeight = kRowGap + c.roomCount * (kRowHeight + kRowGap);
-  engine::RectTransform& content =
-      kit::Node(view.GetObject(), "Content", kit::At({0.5f, 1}, {0, 0}, {W - 2 * kit::kSideMargin, contentHeight}));
-  scroll.SetContent(&content);
+  const kit::ScrollList scrolling =
+      kit::VerticalList(frame.GetObject(), "View", kit::Fill({0, 8, 0, 8}), {W - 2 * kit::kSideMargin, contentHeight});
+  engine::RectTransform& view = *scrolling.view;
+  engine::RectTransform& content = *scrolling.content;
   c.scrollerBuild = &view;
   c.scrollerBuildContent = &content;
 

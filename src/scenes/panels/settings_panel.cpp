@@ -291,17 +291,9 @@ PanelSettings& BuildSettingsPanel(engine::Object& canvasRoot, UIManager& ui, con
   });
 
   // The scrolling list between the plaque and the close button.
-  engine::RectTransform& view = kit::Node(o, "List", kit::Fill({0, H - kListBottom, 0, kListTop}));
-  view.GetObject().AddComponent<engine::Mask>();
-  // The list's own touch surface, so a drag between the boxes scrolls it.
-  engine::ShapeStyle clear;
-  clear.faceTop = clear.faceBottom = glm::vec4(0);
-  kit::ShapeNode(view.GetObject(), "Surface", kit::Fill(), clear).SetRaycastTarget(true);
-  engine::ScrollRect& scroll = view.GetObject().AddComponent<engine::ScrollRect>();
-  scroll.horizontal = false;
-  engine::RectTransform& content = kit::Node(view.GetObject(), "Content", kit::At({0.5f, 1}, {0, 0}, {W, 100}));
-  scroll.SetContent(&content);
-  s.scrollRect = &scroll;
+  kit::ScrollList list = kit::VerticalList(o, "List", kit::Fill({0, H - kListBottom, 0, kListTop}), {W, 100});
+  engine::RectTransform& content = *list.content;
+  s.scrollRect = list.scroll;
 
   Column column{&content.GetObject(), 8};
   BuildAudioBox(column, s);

@@ -294,17 +294,10 @@ void BuildGuests(engine::Object& page, PanelStats& stats, GuestList& list) {
              kit::Hex(kit::colour::kTextOnCream));
   stats.indicatorMoodOverall = &MoodMeter(top, kit::At({1, 0.5f}, {-36, 0}, {520, 80}));
 
-  engine::RectTransform& view = kit::Node(page, "List", kit::Fill({0, 0, 0, 180}));
-  view.GetObject().AddComponent<engine::Mask>();
-  engine::ShapeStyle clear;
-  clear.faceTop = clear.faceBottom = glm::vec4(0);
-  kit::ShapeNode(view.GetObject(), "Surface", kit::Fill(), clear).SetRaycastTarget(true);
-  engine::ScrollRect& scroll = view.GetObject().AddComponent<engine::ScrollRect>();
-  scroll.horizontal = false;
-  engine::RectTransform& content = kit::Node(view.GetObject(), "Content", kit::At({0.5f, 1}, {0, 0}, {W, 100}));
-  scroll.SetContent(&content);
-  list.content = &content;
-  list.scroll = &scroll;
+  const kit::ScrollList scrolling = kit::VerticalList(page, "List", kit::Fill({0, 0, 0, 180}), {W, 100});
+  engine::RectTransform& content = *scrolling.content;
+  list.content = scrolling.content;
+  list.scroll = scrolling.scroll;
   auto header = [&](std::string name) -> engine::Text& {
     engine::TextFormat f = kit::OnColour(kit::type::kHeading - 6);
     f.align = engine::TextAlign::kLeft;
