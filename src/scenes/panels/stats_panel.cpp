@@ -155,16 +155,8 @@ void BuildRooms(engine::Object& page, PanelStats& stats, const GameTables* table
   const float top = 10 + kCapacityHeight + kGap + kMiddleHeight + kGap + 150 + kGap;
   const float height = kPagesBottom - kPagesTop - top - 6;
   engine::Object& box = kit::Box(page, "Rooms", kit::At({0.5f, 1}, {0, -top}, {kBoxWidth, height}), 44).GetObject();
-  engine::RectTransform& view = kit::Node(box, "View", kit::Fill({10, 14, 10, 14}));
-  view.GetObject().AddComponent<engine::Mask>();
-  engine::ShapeStyle clear;
-  clear.faceTop = clear.faceBottom = glm::vec4(0);
-  kit::ShapeNode(view.GetObject(), "Surface", kit::Fill(), clear).SetRaycastTarget(true);
-  engine::ScrollRect& scroll = view.GetObject().AddComponent<engine::ScrollRect>();
-  scroll.horizontal = false;
   engine::RectTransform& content =
-      kit::Node(view.GetObject(), "Content", kit::At({0.5f, 1}, {0, 0}, {kBoxWidth - 20, kRoomRow}));
-  scroll.SetContent(&content);
+      *kit::VerticalList(box, "View", kit::Fill({10, 14, 10, 14}), {kBoxWidth - 20, kRoomRow}).content;
   const size_t count = tables != nullptr ? tables->rooms.size() : 0;
   for (size_t k = 0; k < count; ++k) {
     engine::RectTransform& row =
