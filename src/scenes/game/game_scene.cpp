@@ -37,6 +37,7 @@
 #include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
+#include "scenes/panels/quiz_panel.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/dividend_coin.h"
@@ -194,6 +195,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate, context.tables});
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
+  panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
   UIManager* manager = &ui;
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;

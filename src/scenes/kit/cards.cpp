@@ -68,6 +68,15 @@ engine::ShapeStyle Plain(glm::vec4 top, glm::vec4 bottom, float radius) {
 
 void UsePortraits(scenes::PortraitLibrary* portraits) { gPortraits = portraits; }
 
+engine::Image* Portrait(engine::Object& parent, std::string name, const Place& place, const std::string& dog) {
+  if (gPortraits == nullptr || !gPortraits->Has(dog)) return nullptr;
+  engine::RectTransform& rect = Node(parent, std::move(name), place);
+  auto& image = rect.GetObject().AddComponent<engine::Image>();
+  image.SetRaycastTarget(false);
+  image.SetSprite(gPortraits->Get(dog));
+  return &image;
+}
+
 std::string CaptionOf(CardLook look) { return ColoursOf(look).word; }
 
 CardParts Card(engine::Object& parent, std::string name, const Place& place, const CardData& data) {
