@@ -139,8 +139,7 @@ void PanelQuiz::Prepare() {
     textStartMenu->Rect().SetAnchoredPositionY(available ? kStartTextY : kWaitTextY);
     textStartMenu->SetText(std::string(QuizStartText(Now(), Seconds(NextDate()))));
   }
-  if (boxStartMenu != nullptr)
-    boxStartMenu->SetSizeWithCurrentAnchors(1, available ? kStartBoxHeight : kWaitBoxHeight);
+  if (boxStartMenu != nullptr) boxStartMenu->SetSizeWithCurrentAnchors(1, available ? kStartBoxHeight : kWaitBoxHeight);
 }
 
 void PanelQuiz::StartQuiz() {
@@ -329,10 +328,11 @@ void PanelQuiz::AnswerQuestion(ButtonAnimate* buttonChosen) {
     const std::string description = question.description;
     const int shown = shownQuestion_;
     // The explanation belongs to this question alone: once the next one shows, it is dropped.
-    engine::AnchorMoveY(rect, kVerdictY, kVerdictSeconds).Ease(engine::Ease::OutCubic).Then([this, text, description,
-                                                                                            shown] {
-      if (shown == shownQuestion_) text->SetText(description);
-    });
+    engine::AnchorMoveY(rect, kVerdictY, kVerdictSeconds)
+        .Ease(engine::Ease::OutCubic)
+        .Then([this, text, description, shown] {
+          if (shown == shownQuestion_) text->SetText(description);
+        });
   }
 
   if (buttonNext != nullptr) {

@@ -194,6 +194,8 @@ engine::Rect UIManager::GetScreenRect(const engine::RectTransform& uiElement) co
 
 void UIManager::HandleCutouts() {
   if (!screenCutouts || safeAreaRT == nullptr || !screenSafeArea || !screenHeight) return;
+  // Measured as laid out: the scene wakes before its canvas has placed anything.
+  if (auto* canvas = GetObject().GetComponent<engine::Canvas>()) canvas->Refresh();
   cutouts = screenCutouts();
   bool overlaps = false;
   for (const engine::Rect& cutout : cutouts) {

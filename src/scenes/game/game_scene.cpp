@@ -32,6 +32,7 @@
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
 #include "platform/services.h"
+#include "scenes/game/safe_area.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/hotel_level_panels.h"
@@ -186,6 +187,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
   bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
+  if (screen.currencyBar != nullptr) FitSafeArea(root, ui, *screen.currencyBar);
   ui.designEvent = [](const std::string& name) { AnalyticsManager::Event(name); };
   BindTutorial(ui, hub);
   hub.uiManager = &ui;

@@ -14,13 +14,13 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/core/game_manager.h"
 #include "game/events/quiz_texts.h"
 #include "game/presentation/audio_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/game_services_manager.h"
 #include "game/services/notification_manager.h"
-#include "game/core/game_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/button_animate.h"
 #include "game/ui/panel.h"
@@ -55,12 +55,13 @@ constexpr uint32_t kRingTop = 0xFFE259, kRingBottom = 0xFFA51F, kRingLine = 0x66
 
 glm::vec2 FromTop(float x, float y) { return {x, H - y}; }
 
-// A place hanging from the parent's top at the middle, its pivot at its own top middle.
+// A place whose top middle is `fromTop` below the top of the screen's picture, measured like the sheet's
+// from the bottom, so that the boxes stay with the plaque and the host on a taller screen.
 kit::Place Hanging(float fromTop, glm::vec2 size) {
   kit::Place place;
-  place.anchorMin = place.anchorMax = {0.5f, 1};
+  place.anchorMin = place.anchorMax = {0.5f, 0};
   place.pivot = {0.5f, 1};
-  place.position = {0, -fromTop};
+  place.position = {0, H - fromTop};
   place.size = size;
   return place;
 }
@@ -128,9 +129,8 @@ void BuildHost(engine::Object& o) {
 // turns green or red.
 kit::ButtonParts AnswerButton(engine::Object& box, int j, PanelQuiz& quiz) {
   const float y = PanelQuiz::kAnswerTopY - PanelQuiz::kAnswerSpacing * static_cast<float>(j);
-  kit::ButtonParts parts =
-      kit::ToneButton(box, "ButtonAnswer" + std::string(1, static_cast<char>('A' + j)), OnBottom(y, kAnswerSize),
-                      Tone::Blue, "", nullptr, kit::type::kButton + 4);
+  kit::ButtonParts parts = kit::ToneButton(box, "ButtonAnswer" + std::string(1, static_cast<char>('A' + j)),
+                                           OnBottom(y, kAnswerSize), Tone::Blue, "", nullptr, kit::type::kButton + 4);
   // The face is drawn in the blue's shades over white, so that its colour gives it the blue again, and a
   // green or a red with the same light.
   const kit::ToneColours& blue = kit::ColoursOf(Tone::Blue);
@@ -145,7 +145,8 @@ kit::ButtonParts AnswerButton(engine::Object& box, int j, PanelQuiz& quiz) {
   parts.animate->backgroundDefaultColor = top;
   parts.object->AddComponent<engine::CanvasGroup>();
   engine::ShapeStyle disc = kit::PillStyle(0x2A6FD0, 0x1E56B0, blue.line, 3);
-  engine::Shape& letter = kit::ShapeNode(parts.face->GetObject(), "Letter", kit::At({0, 0.5f}, {24, 4}, {76, 76}), disc);
+  engine::Shape& letter =
+      kit::ShapeNode(parts.face->GetObject(), "Letter", kit::At({0, 0.5f}, {24, 4}, {76, 76}), disc);
   kit::Label(letter.GetObject(), "Text", std::string(1, static_cast<char>('A' + j)), kit::Fill(),
              kit::OnColour(kit::type::kButton, blue.line));
   if (parts.label != nullptr) {
@@ -168,8 +169,8 @@ engine::RectTransform& BuildQuestionBox(engine::Object& o, PanelQuiz& quiz) {
   // ends just above the right answer.
   question.autoSize = true;
   question.minFontSize = 26;
-  quiz.textQuestion = &kit::Label(b, "TextQuestion", "", Middle({0, 0}, {PanelQuiz::kQuestionWidth, kQuestionHeight}), question,
-                                  kit::Hex(kit::colour::kTextOnCream));
+  quiz.textQuestion = &kit::Label(b, "TextQuestion", "", Middle({0, 0}, {PanelQuiz::kQuestionWidth, kQuestionHeight}),
+                                  question, kit::Hex(kit::colour::kTextOnCream));
   for (int j = 0; j < PanelQuiz::kAnswerButtons; ++j) {
     kit::ButtonParts parts = AnswerButton(b, j, quiz);
     quiz.buttonAnswers[static_cast<size_t>(j)] = parts.animate;
@@ -186,8 +187,7 @@ engine::RectTransform& BuildQuestionBox(engine::Object& o, PanelQuiz& quiz) {
   quiz.textQuestionNumber = tag.GetObject().GetComponentInChildren<engine::Text>(true);
   // The verdict stands over the host, and leaves with the box.
   engine::TextFormat badge = kit::OnColour(kit::type::kDisplay);
-  quiz.textAnswerIndicator =
-      &kit::Label(b, "TextAnswerIndicator", "", kit::At({0.5f, 1}, {0, 300}, {700, 120}), badge);
+  quiz.textAnswerIndicator = &kit::Label(b, "TextAnswerIndicator", "", kit::At({0.5f, 1}, {0, 300}, {700, 120}), badge);
   return box.Rect();
 }
 
@@ -226,8 +226,9 @@ engine::RectTransform& BuildStartBox(engine::Object& o, PanelQuiz& quiz, AdsMana
   quiz.textStartMenu = &kit::Label(b, "TextStartMenu", "", Middle({0, PanelQuiz::kStartTextY}, {820, 520}), words,
                                    kit::Hex(kit::colour::kTextOnCream));
   PanelQuiz* q = &quiz;
-  kit::ButtonParts start = kit::ToneButton(b, "ButtonStart", OnBottom(110, {560, 150}), Tone::Green, "START",
-                                           [q] { q->StartQuiz(); }, kit::type::kButton + 20);
+  kit::ButtonParts start = kit::ToneButton(
+      b, "ButtonStart", OnBottom(110, {560, 150}), Tone::Green, "START", [q] { q->StartQuiz(); },
+      kit::type::kButton + 20);
   quiz.buttonStart = start.object;
 
   // While waiting: the time left, the leaderboard, and a video that opens the next quiz now.
@@ -237,12 +238,12 @@ engine::RectTransform& BuildStartBox(engine::Object& o, PanelQuiz& quiz, AdsMana
   countdown.text = &kit::Label(clock.GetObject(), "Text", "", kit::Fill(), kit::OnColour(kit::type::kHeading));
   quiz.nextQuizTimeIndicator = &clock.GetObject();
   engine::RectTransform& waiting = kit::Node(b, "Waiting", kit::Fill());
-  kit::ButtonParts board = kit::ToneButton(waiting.GetObject(), "ButtonLeaderboard", OnBottom(110, {400, 130}),
-                                           Tone::Purple, kit::IconMarkup("trophy") + " SCORES",
-                                           [q] { q->ShowLeaderboard(); });
+  kit::ButtonParts board =
+      kit::ToneButton(waiting.GetObject(), "ButtonLeaderboard", OnBottom(110, {400, 130}), Tone::Purple,
+                      kit::IconMarkup("trophy") + " SCORES", [q] { q->ShowLeaderboard(); });
   engine::RectOf(*board.object)->SetAnchoredPosition({-220, 110});
-  kit::ButtonParts again = kit::ToneButton(waiting.GetObject(), "ButtonQuizVideo", OnBottom(110, {400, 130}),
-                                           Tone::Green, "PLAY NOW");
+  kit::ButtonParts again =
+      kit::ToneButton(waiting.GetObject(), "ButtonQuizVideo", OnBottom(110, {400, 130}), Tone::Green, "PLAY NOW");
   kit::Badge(*again.object, "AD", Tone::Purple, 50);
   engine::RectOf(*again.object)->SetAnchoredPosition({220, 110});
   ui.rewardButtonGroups.push_back({"Quiz", 1, again.object});
@@ -256,7 +257,8 @@ engine::RectTransform& BuildStartBox(engine::Object& o, PanelQuiz& quiz, AdsMana
     auto& bindings = again.object->AddComponent<kit::Bindings>();
     bindings.subscriptions.push_back(
         ads->onRewarded.Subscribe([againButton](const std::string&) { againButton->SetInteractable(true); }));
-    bindings.subscriptions.push_back(ads->onShowFailed.Subscribe([againButton] { againButton->SetInteractable(true); }));
+    bindings.subscriptions.push_back(
+        ads->onShowFailed.Subscribe([againButton] { againButton->SetInteractable(true); }));
   }
   // The leaderboard and the video stand and go together.
   quiz.buttonLeaderboard = &waiting.GetObject();
@@ -302,8 +304,9 @@ PanelQuiz* BuildQuizPanel(engine::Object& canvasRoot, UIManager& ui, const hud::
   quiz.resultHeaders = table.resultHeaders;
   std::vector<std::pair<int, int>> milestones;
   for (const QuizMilestone& m : table.milestones) milestones.emplace_back(m.requiredValue, m.rewardGems);
-  quiz.quizProgress = &kit::MilestoneBar(o, "QuizProgress", kit::Centre(FromTop(W / 2, kBarFromTop), {kBarWidth, kBarHeight}),
-                                         PanelQuiz::kQuestions, milestones);
+  quiz.quizProgress =
+      &kit::MilestoneBar(o, "QuizProgress", kit::Centre(FromTop(W / 2, kBarFromTop), {kBarWidth, kBarHeight}),
+                         PanelQuiz::kQuestions, milestones);
   BuildHost(o);
   quiz.boxStartMenu = &BuildStartBox(o, quiz, w.ads, ui);
   quiz.boxQuestion = &BuildQuestionBox(o, quiz);
