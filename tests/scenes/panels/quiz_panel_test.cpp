@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/events/quiz_texts.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/button_animate.h"
 #include "game/ui/panel.h"
@@ -210,6 +211,26 @@ TEST_F(QuizPanelTest, AStoredBankPlaceOutsideTheBankIsBroughtIntoIt) {
     EXPECT_EQ(Asked(), first) << stored;
     EXPECT_EQ(Cache::LoadInt("QuizID", -1), (first + 1) % 11) << stored;
     Close();
+  }
+}
+
+TEST_F(QuizPanelTest, EveryQuestionOfTheBankFitsItsPlaces) {
+  Open();
+  quiz->StartQuiz();
+  RunFor(5);
+  engine::Text& text = *quiz->textQuestion;
+  for (const QuizQuestion& question : tables.quiz.questions) {
+    text.Rect().SetSizeWithCurrentAnchors(0, PanelQuiz::kQuestionWidth);
+    text.SetText(question.text);
+    EXPECT_FALSE(text.Clipped()) << question.text;
+    text.Rect().SetSizeWithCurrentAnchors(0, PanelQuiz::kVerdictWidth);
+    text.SetText(question.description);
+    EXPECT_FALSE(text.Clipped()) << question.description;
+    for (const QuizOption& option : question.options) {
+      engine::Text& label = *quiz->buttonAnswerTexts[0];
+      label.SetText(std::string(kQuizCorrectAnswer) + option.text);
+      EXPECT_FALSE(label.Clipped()) << option.text;
+    }
   }
 }
 
