@@ -138,7 +138,9 @@ void UIManager::ShowCurrencyIndicator() {
 void UIManager::HideCurrencyIndicator() {
   if (currencyIndicator == nullptr) return;
   engine::KillTweens(*currencyIndicator);
-  engine::AnchorMoveY(*currencyIndicator, kCurrencyHiddenY, kCurrencySlideSeconds).Ease(engine::Ease::OutCubic);
+  // Below a notch the bar starts lower, so it goes up further to leave the screen.
+  const float drop = safeAreaRT != nullptr ? -safeAreaRT->OffsetMax().y : 0;
+  engine::AnchorMoveY(*currencyIndicator, kCurrencyHiddenY + drop, kCurrencySlideSeconds).Ease(engine::Ease::OutCubic);
 }
 
 void UIManager::SetCurrencyIndicatorButtons(bool status) {

@@ -1,5 +1,6 @@
 // The safe area on a 9:21 screen, as the game scene sets it up: the currency bar comes down below the
-// notch when the UI manager wakes, and a 9:16 screen keeps it at the top. Drawn for a look.
+// notch when the UI manager wakes and still leaves the screen when hidden, and a 9:16 screen keeps it at the top. Drawn
+// for a look.
 #include "scenes/game/safe_area.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,12 @@ TEST_F(SafeAreaTest, OnANotchedScreenTheCurrencyBarComesDownBelowTheNotch) {
   // Lowered by 1.1 times the notch: the safe area's top offset in canvas units.
   const float h = gameUi->safeAreaRT->ParentRect().Height();
   EXPECT_FLOAT_EQ(gameUi->safeAreaRT->OffsetMax().y, std::round(-h * notch[0].size.y / pixels.y * 1.1f));
+  // Hidden, the bar still leaves the screen whole.
+  gameUi->currencyIndicator = screen.currencyBar;
+  gameUi->HideCurrencyIndicator();
+  RunFor(1.2);
+  gameCanvas->Refresh();
+  EXPECT_GE(engine::RectOf(*screen.cash.pill.object)->WorldCorners()[0].y, pixels.y - 1);
 }
 
 TEST_F(SafeAreaTest, AScreenWithoutANotchKeepsTheBarAtTheTop) {
