@@ -111,7 +111,7 @@ class QuizPanelTest : public ScreenTest {
 TEST_F(QuizPanelTest, AWholeQuizPaysItsMilestonesAndEndsWithItsScore) {
   Cache::SaveInt("QuizID", 0);
   Open();
-  Draw("quiz-start");
+  EXPECT_LE(Draw("quiz-start"), 30);
   ASSERT_TRUE(quiz->buttonStart->ActiveInHierarchy());
   const int gems = hub->economy.gem;
   quiz->buttonStart->GetComponent<engine::Button>()->Press();
@@ -122,7 +122,7 @@ TEST_F(QuizPanelTest, AWholeQuizPaysItsMilestonesAndEndsWithItsScore) {
     EXPECT_EQ(quiz->textQuestionNumber->String(), "QUESTION " + std::to_string(k + 1) + " / 10");
     if (k == 4) {
       Answer(true, false);
-      Draw("quiz-answered");
+      EXPECT_LE(Draw("quiz-answered"), 30);
       quiz->buttonNext->GetObject().GetComponent<engine::Button>()->Press();
       RunFor(0.4);
       continue;
@@ -141,13 +141,13 @@ TEST_F(QuizPanelTest, AWholeQuizPaysItsMilestonesAndEndsWithItsScore) {
   EXPECT_EQ(quiz->textScore->String(),
             "<size=150%>" + tables.quiz.resultHeaders[3] + "</size><color=#FFCD00>\n7 / 10</color>");
   EXPECT_EQ(events.back(), "Quiz:Complete7");
-  Draw("quiz-results");
+  EXPECT_LE(Draw("quiz-results"), 30);
   // Opened again before noon: the wait with its clock.
   Close();
   Open();
   EXPECT_FALSE(quiz->buttonStart->ActiveInHierarchy());
   EXPECT_TRUE(quiz->nextQuizTimeIndicator->ActiveInHierarchy());
-  Draw("quiz-waiting");
+  EXPECT_LE(Draw("quiz-waiting"), 30);
 }
 
 TEST_F(QuizPanelTest, TheNextQuizOpensAtTheComingNoon) {
