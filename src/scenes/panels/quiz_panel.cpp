@@ -85,6 +85,15 @@ kit::Place Middle(glm::vec2 at, glm::vec2 size) {
   return place;
 }
 
+// The gold tag on a box's top edge: the gold tone's face with a white outlined word.
+engine::Text& GoldTag(engine::Object& box, std::string name, const kit::Place& place, std::string text) {
+  engine::Shape& tag = kit::ShapeNode(box, std::move(name), place, kit::ButtonStyle(Tone::Gold, place.size.y));
+  engine::TextFormat f = kit::OnColour(kit::type::kHeading - 4, kit::ColoursOf(Tone::Gold).line);
+  f.wrap = false;
+  f.autoSize = true;
+  return kit::Label(tag.GetObject(), "Label", std::move(text), kit::Fill({18, kit::kLip, 18, 4}), f);
+}
+
 engine::Shape& CreamBox(engine::Object& parent, std::string name, const kit::Place& place) {
   engine::Shape& box = kit::ShapeNode(parent, std::move(name), place, kit::BoxStyle(0xFFFDF6, 0xFFEDCE, 56));
   engine::ShapeStyle stitch;
@@ -183,8 +192,8 @@ engine::RectTransform& BuildQuestionBox(engine::Object& o, PanelQuiz& quiz) {
   quiz.buttonNext = engine::RectOf(*next.object);
   quiz.buttonNextText = next.label;
   // The number tag rides on the box's top edge.
-  engine::Shape& tag = kit::Tag(b, "QuestionNumber", kit::At({0.5f, 1}, {0, 40}, {440, 84}), QuizQuestionNumber(0));
-  quiz.textQuestionNumber = tag.GetObject().GetComponentInChildren<engine::Text>(true);
+  quiz.textQuestionNumber =
+      &GoldTag(b, "QuestionNumber", kit::At({0.5f, 1}, {0, 44}, {460, 92}), QuizQuestionNumber(0));
   // The verdict stands over the host, and leaves with the box.
   engine::TextFormat badge = kit::OnColour(kit::type::kDisplay);
   quiz.textAnswerIndicator = &kit::Label(b, "TextAnswerIndicator", "", kit::At({0.5f, 1}, {0, 300}, {700, 120}), badge);
@@ -268,7 +277,7 @@ engine::RectTransform& BuildStartBox(engine::Object& o, PanelQuiz& quiz, AdsMana
 engine::RectTransform& BuildResultBox(engine::Object& o, PanelQuiz& quiz, std::function<void()> close) {
   engine::Shape& box = CreamBox(o, "BoxResults", Hanging(kBoxTopFromTop, {kBoxWidth, kResultBoxHeight}));
   engine::Object& b = box.GetObject();
-  kit::Tag(b, "ResultTag", kit::At({0.5f, 1}, {0, 40}, {360, 84}), "RESULT");
+  GoldTag(b, "ResultTag", kit::At({0.5f, 1}, {0, 44}, {360, 92}), "RESULT");
   engine::Shape& well = kit::Well(b, "ScoreWell", kit::At({0.5f, 1}, {0, -90}, {820, 280}), 0.8f);
   well.SetStyle([&] {
     engine::ShapeStyle s = well.Style();
