@@ -6,6 +6,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/text/unicode.h"
 #include "game/core/cache.h"
@@ -19,6 +20,7 @@
 #include "game/services/game_services_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/button_animate.h"
+#include "game/ui/indicator_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
 
@@ -26,6 +28,7 @@ namespace paw {
 namespace {
 
 constexpr float kHighlightFrom = 0.1f, kHighlightTo = 0.5f, kHighlightSeconds = 0.75f;
+constexpr float kSignRise = 3;  // world units: the renovation signs float this far over the site
 
 std::vector<RoomProgress> RoomsProgress() {
   std::vector<RoomProgress> rooms;
@@ -73,6 +76,7 @@ void PrestigeManager::Start() {
     prestigeSetups[saved].indicatorShown = true;
   }
   SetPrestige(saved);
+  started_ = true;
   hub_.Refresh();
 }
 
@@ -93,7 +97,19 @@ void PrestigeManager::SetPrestige(int prestige) {
     room->GetObject().SetActive(room->generatorPrestige <= prestige);
     room->RefreshShownValues();
   }
-  if (hooks.showSite) hooks.showSite(prestige - 1, false, 0);
+  SetActive(prestigeSetups[prestige - 1].indicatorOutline, false);
+  if (IndicatorManager* signs = IndicatorManager::instance) {
+    signs->Hide(Indicator::Type::Renovation, true);
+    signs->Hide(Indicator::Type::RenovationInsufficient, true);
+  }
+  // The price the short-of-cash sign asks: the next level's (the top level's own at the top).
+  const HotelLevel& priced = prestigeSetups[std::min(prestige, LevelCount() - 1)].level;
+  engine::Text* price = textCostUnlockIndicatorInsufficient;
+  if (price == nullptr && IndicatorManager::instance != nullptr &&
+      IndicatorManager::instance->indicatorRenovationInsufficient != nullptr) {
+    price = IndicatorManager::instance->indicatorRenovationInsufficient->text;
+  }
+  SetText(price, std::string(Constants::cashSprite) + GameManager::FormatCashString(priced.costUnlock));
 }
 
 void PrestigeManager::BeginPrestige(int prestige) {
@@ -149,11 +165,22 @@ bool PrestigeManager::SiteReady() const {
 }
 
 void PrestigeManager::CheckPrestigeAvailability() {
+  // Until Start has rebuilt the reached levels from the save, the level would read as 1 and a loaded hotel
+  // could be offered the second level's renovation; Start's own refresh makes the first check.
+  if (!started_) return;
   const int c = GetCurrentPrestige();
   const bool ready = SiteReady();
+  IndicatorManager* signs = IndicatorManager::instance;
   if (c < LevelCount()) {
     PrestigeSetup& next = prestigeSetups[c];
+    const glm::vec3 at{next.level.position[0], next.level.position[1], next.level.position[2]};
+    if (construction != nullptr) {
+      construction->SetPosition(at);
+      construction->GetObject().SetActive(ready);
+    }
+    SetActive(next.indicatorOutline, ready);
     const bool affordable = hub_.economy.cash >= next.level.costUnlock;
+    const glm::vec3 signAt = at + glm::vec3(0, kSignRise, 0);
     if (ready && affordable) {
       const bool hudOrPopup = hooks.mainScreenOrPopupOpen && hooks.mainScreenOrPopupOpen();
       const bool tutorialDone = hooks.tutorialHasShown && hooks.tutorialHasShown("PRESTIGE");
@@ -166,11 +193,25 @@ void PrestigeManager::CheckPrestigeAvailability() {
         if (AudioManager::instance != nullptr) AudioManager::instance->SoundGeneratorAvailable();
       }
       if (c == 1 && hudOrPopup && !tutorialDone && hooks.tutorialShow) hooks.tutorialShow("PRESTIGE");
+      if (signs != nullptr) {
+        signs->Hide(Indicator::Type::RenovationInsufficient, true);
+        signs->Show(Indicator::Type::Renovation, signAt, "", nullptr, 1);
+      }
+    } else if (ready && signs != nullptr) {
+      signs->Hide(Indicator::Type::Renovation, true);
+      signs->Show(Indicator::Type::RenovationInsufficient, signAt, "", nullptr, 1);
+      if (signs->indicatorRenovationInsufficient != nullptr) {
+        signs->indicatorRenovationInsufficient->SetProgress(
+            RenovationProgress(hub_.economy.cash, next.level.costUnlock));
+      }
+    } else if (signs != nullptr) {
+      signs->Hide(Indicator::Type::Renovation, true);
+      signs->Hide(Indicator::Type::RenovationInsufficient, true);
     }
-    const float progress = affordable ? 1.0f : RenovationProgress(hub_.economy.cash, next.level.costUnlock);
-    if (hooks.showSite) hooks.showSite(c, ready, std::clamp(progress, 0.1f, 1.0f));
-  } else if (hooks.showSite) {
-    hooks.showSite(c - 1, false, 0);
+    SetActive(next.trees, !ready);
+  } else if (LevelCount() > 0) {
+    if (construction != nullptr) construction->GetObject().SetActive(false);
+    SetActive(prestigeSetups[c - 1].indicatorOutline, false);
   }
   std::vector<int> bonuses = LevelBonuses(tables_.levels, RemoteConfig::prestigeMultipliers);
   for (int i = 0; i < LevelCount() && i < static_cast<int>(bonuses.size()); ++i) {

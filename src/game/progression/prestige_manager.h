@@ -25,6 +25,7 @@ class Image;
 class Object;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace paw {
@@ -40,11 +41,14 @@ class PrestigeManager : public engine::Component {
   static constexpr int kCashAfterRenovation = 500;
   static inline PrestigeManager* instance = nullptr;
 
-  // One level's authored record with the flags the game sets.
+  // One level's authored record with the flags the game sets, and its objects in the world (either may be
+  // null): the trees that stand on its building site until the site is ready, and the site's lit outline.
   struct PrestigeSetup {
     HotelLevel level;
     bool unlocked = false;
     bool indicatorShown = false;  // the camera has been sent to its site once since the last load
+    engine::Object* trees = nullptr;
+    engine::Object* indicatorOutline = nullptr;
   };
 
   // The level box of the renovate tab, as its layout made it; any part may be null.
@@ -91,9 +95,6 @@ class PrestigeManager : public engine::Component {
     std::function<void(const std::string& text)> showMessage;
     // Sends the camera to the next level's site, once it is ready and affordable.
     std::function<void(int levelIndex)> focusOnSite;
-    // The site marker at a level's position: shown exactly while the site is ready, with the meter's share
-    // toward the price (1 when affordable).
-    std::function<void(int levelIndex, bool ready, float progress)> showSite;
     std::function<void()> reloadBranding;  // the sign shows the new number of stars
     std::function<bool(const std::string& step)> tutorialHasShown;
     std::function<void(const std::string& step)> tutorialShow;
@@ -113,6 +114,11 @@ class PrestigeManager : public engine::Component {
   ~PrestigeManager() override;
 
   std::vector<PrestigeSetup> prestigeSetups;
+  // The building site of the next level (moved to its position, shown while it is ready) and the price on
+  // the renovation sign that shows while the cash is short; either may be null (the price is then written
+  // on that sign's own label).
+  engine::Transform* construction = nullptr;
+  engine::Text* textCostUnlockIndicatorInsufficient = nullptr;
   BoxPrestige boxPrestige;
   Overlay overlay;
   Hooks hooks;
@@ -161,6 +167,7 @@ class PrestigeManager : public engine::Component {
   const GameTables& tables_;
   std::vector<engine::Tween> highlightTweens_;
   int lastRenovationFrame_ = -1;
+  bool started_ = false;
 };
 
 }  // namespace paw

@@ -1,8 +1,9 @@
 #include "scenes/panels/hotel_level_panels.h"
 
 #include <algorithm>
-
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -48,6 +49,16 @@ constexpr glm::vec3 kCameraHome{-20, 0, -16};
 struct Site {
   engine::Object* root = nullptr;
   engine::Object* outline = nullptr;
+};
+
+// The grove on a plot still to be built on: props and their places on the plot (x, z and heading).
+struct Planted {
+  const char* prop;
+  float x, z, heading;
+};
+constexpr Planted kGrove[] = {
+    {"tree", -4.5f, -5.5f, 0}, {"blossom-tree", 4, -3, 40}, {"bush", -1, 1.5f, 0},
+    {"tree", 3.5f, 5, 110},    {"bush", 5.5f, 1, 70},       {"tree", -5, 4.5f, 200},
 };
 
 // The hotel's sign beside the entrance takes the taps that open the branding popup.
@@ -194,7 +205,24 @@ void OpenConstruction(UIManager& ui, PanelConstruction& c, PanelConstruction::Ta
   c.Prepare(tab);
 }
 
-void WirePrestige(PrestigeManager& p, UIManager& ui, Site site) {
+// A small grove on a level's plot, standing there until the level's site is ready; each level's trees
+// are placed a little differently, so no two plots look alike.
+engine::Object& PlantTrees(engine::Scene& scene, int levelIndex, const std::array<float, 3>& at) {
+  engine::Object& grove = scene.CreateObject("Trees Level " + std::to_string(levelIndex + 1));
+  grove.GetTransform().SetPosition({at[0], at[1], at[2]});
+  grove.SetActive(false);  // the availability check shows the next level's
+  for (size_t k = 0; k < std::size(kGrove); ++k) {
+    const Planted& tree = kGrove[(k + static_cast<size_t>(levelIndex)) % std::size(kGrove)];
+    engine::Object& object = scene.CreateObject(tree.prop, &grove);
+    object.AddComponent<rooms::PropModel>(std::string("props/") + tree.prop + ".prop");
+    const float flip = levelIndex % 2 == 0 ? 1.0f : -1.0f;
+    object.GetTransform().SetLocalPosition({kGrove[k].x * flip, 0, kGrove[k].z});
+    object.GetTransform().SetLocalEulerAngles({0, kGrove[k].heading, 0});
+  }
+  return grove;
+}
+
+void WirePrestige(PrestigeManager& p, UIManager& ui, Site site, engine::Scene& scene) {
   UIManager* manager = &ui;
   p.uiManager = manager;
   p.hooks.renovatePageShown = [manager] {
@@ -210,15 +238,12 @@ void WirePrestige(PrestigeManager& p, UIManager& ui, Site site) {
   };
   p.hooks.dontAskRating = [] { return Cache::LoadBool("DontAskRating", false); };
   PrestigeManager* self = &p;
-  p.hooks.showSite = [self, site](int levelIndex, bool ready, float) {
-    if (levelIndex < 0 || levelIndex >= self->LevelCount()) return;
-    const auto& at = self->prestigeSetups[levelIndex].level.position;
-    site.root->GetTransform().SetPosition({at[0], at[1], at[2]});
-    // Only the next level's site stands (its index is the current level's number).
-    const bool next = levelIndex == self->GetCurrentPrestige();
-    site.root->SetActive(next && ready);
-    site.outline->SetActive(next && ready);
-  };
+  p.construction = &site.root->GetTransform();
+  for (int i = 1; i < self->LevelCount(); ++i) {
+    PrestigeManager::PrestigeSetup& level = self->prestigeSetups[i];
+    level.indicatorOutline = site.outline;
+    level.trees = &PlantTrees(scene, i, level.level.position);
+  }
   p.hooks.focusOnSite = [site](int) {
     if (CameraController::instance == nullptr) return;
     CameraController::instance->FocusOnObject(site.root->GetTransform(), glm::vec3(0), true, true, kSiteFocusSeconds, 0,
@@ -270,7 +295,7 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   std::vector<std::string> logoSprites;
   for (const HotelLogo& logo : tables.hotelLogos) logoSprites.push_back("logo-" + logo.id);
   SignLabels& signLabels = BuildSignLabels(canvasRoot, sign, logoSprites, static_cast<int>(tables.levels.size()));
-  WirePrestige(prestige, ui, site);
+  WirePrestige(prestige, ui, site, canvasRoot.GetScene());
   PrestigeManager* p = &prestige;
   hub.hooks.checkPrestigeAvailability = [p] { p->CheckPrestigeAvailability(); };
 

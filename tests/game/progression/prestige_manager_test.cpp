@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "game/core/cache.h"
+#include "game/core/constants.h"
 #include "game/core/remote_config.h"
+#include "game/ui/indicator_manager.h"
 #include "game/world/room_fixture.h"
 
 namespace paw {
@@ -134,6 +140,94 @@ TEST_F(PrestigeManagerTest, TheLoadMarksEveryLevelUpToTheSavedOne) {
   EXPECT_EQ(Hub().economy.prestigeBoost, 2'500);
   // Room 3 (level 2) stands; nothing is hidden at level 3.
   for (const Generator* room : Generator::generators) EXPECT_TRUE(room->GetObject().ActiveSelf());
+}
+
+// The next level's site in the world: its trees, its marker and outline, and the two renovation signs.
+class PrestigeSiteTest : public PrestigeManagerTest {
+ protected:
+  void Seed() {
+    engine::Object& layer = ActiveScene().CreateObject("Signs");
+    signs = &layer.AddComponent<IndicatorManager>();
+    auto sign = [&](Indicator::Type type) -> Indicator& {
+      engine::Object& o = ActiveScene().CreateObject("Sign", &layer);
+      Indicator& made = o.AddComponent<Indicator>();
+      made.type = type;
+      made.text = &ActiveScene().CreateObject("Price", &o).AddComponent<engine::Text>();
+      made.progressRT = &ActiveScene().CreateObject("Fill", &o).ReplaceTransform<engine::RectTransform>();
+      o.SetActive(false);
+      signs->indicatorPool.push_back(&made);
+      return made;
+    };
+    signs->indicatorRenovation = &sign(Indicator::Type::Renovation);
+    signs->indicatorRenovationInsufficient = &sign(Indicator::Type::RenovationInsufficient);
+    trees = &ActiveScene().CreateObject("Trees");
+    outline = &ActiveScene().CreateObject("Outline");
+    site = &ActiveScene().CreateObject("Site");
+  }
+  void Place(PrestigeManager& p) {
+    p.prestigeSetups[1].trees = trees;
+    p.prestigeSetups[1].indicatorOutline = outline;
+    p.prestigeSetups[1].level.position = {16, 0, -15};
+    p.construction = &site->GetTransform();
+  }
+  bool Shown(const Indicator* sign) const { return sign->GetObject().ActiveSelf(); }
+
+  IndicatorManager* signs = nullptr;
+  engine::Object* trees = nullptr;
+  engine::Object* outline = nullptr;
+  engine::Object* site = nullptr;
+};
+
+TEST_F(PrestigeSiteTest, TreesStandUntilTheSiteIsReadyThenASignSaysHowFarTheCashGoes) {
+  Seed();
+  PrestigeManager& p = Start(1, Ombrix(2'500));
+  Place(p);
+  p.SetPrestige(1);
+  const Indicator& go = *signs->indicatorRenovation;
+  const Indicator& saving = *signs->indicatorRenovationInsufficient;
+  EXPECT_EQ(saving.text->String(), std::string(Constants::cashSprite) + GameManager::FormatCashString(Ombrix(10'000)));
+  Hub().Refresh();
+  EXPECT_TRUE(trees->ActiveSelf());
+  EXPECT_FALSE(site->ActiveSelf());
+  EXPECT_FALSE(outline->ActiveSelf());
+  EXPECT_FALSE(Shown(&go) || Shown(&saving));
+
+  BuildAll();
+  Hub().Refresh();  // a quarter of the price
+  EXPECT_FALSE(trees->ActiveSelf());
+  EXPECT_TRUE(site->ActiveSelf() && outline->ActiveSelf());
+  EXPECT_EQ(site->GetTransform().Position(), glm::vec3(16, 0, -15));
+  EXPECT_TRUE(Shown(&saving));
+  EXPECT_FALSE(Shown(&go));
+  EXPECT_EQ(saving.worldPosition, glm::vec3(16, 3, -15));
+  EXPECT_FLOAT_EQ(saving.progressRT->SizeDelta().x, ProgressBarPlacement(0.25f).width * saving.canvasPerBarUnit);
+
+  Hub().SetCash(Ombrix(10'000));
+  EXPECT_TRUE(Shown(&go));
+  EXPECT_FALSE(Shown(&saving));
+  // The renovation puts both signs away; the next level's site waits for its own last room.
+  p.AttemptPrestigeUpgradeNoReference();
+  EXPECT_FALSE(Shown(&go) || Shown(&saving));
+  EXPECT_FALSE(site->ActiveSelf());
+}
+
+// The hub refreshes while the save loads, before the manager has read the saved level back.
+TEST_F(PrestigeSiteTest, ALoadedHotelIsNotOfferedTheSecondLevelBeforeItsOwnLevelIsRead) {
+  Cache::SaveInt("Prestige", 3);
+  for (int number = 1; number <= 3; ++number) AddRoom(number).generatorPrestige = number < 3 ? 1 : 2;
+  GameManager& hub = WakeRooms();
+  hub.economy.currentPrestige = 3;
+  BuildAll();
+  prestige = &hubObject->AddComponent<PrestigeManager>(hub, tables);
+  int messages = 0;
+  prestige->hooks.mainScreenOrPopupOpen = [] { return true; };
+  prestige->hooks.tutorialHasShown = [](const std::string&) { return true; };
+  prestige->hooks.showMessage = [&messages](const std::string&) { ++messages; };
+  hub.hooks.checkPrestigeAvailability = [this] { prestige->CheckPrestigeAvailability(); };
+  hub.SetCash(Ombrix(1'000'000'000));
+  EXPECT_EQ(messages, 0);
+  Frames(1);
+  EXPECT_EQ(prestige->GetCurrentPrestige(), 3);
 }
 
 }  // namespace
