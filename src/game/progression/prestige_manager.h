@@ -107,6 +107,9 @@ class PrestigeManager : public engine::Component {
     std::function<void()> hideRewardButtons;  // the instant rewards and the dividend coin, timers restarted
     std::function<void(float volume, float seconds)> fadeMusic;  // to a share of the music volume
     std::function<void()> focusOnSign;                           // the branding step's camera move
+    // Opens the branding popup over a closed main screen, as a tap on the hotel's sign does: where a
+    // renovation ends while the branding step has not been shown and that step opened no screen itself.
+    std::function<void()> openBranding;
   };
 
   // `tables` must outlive the manager (its breeds fill the unlock tiles).

@@ -315,9 +315,19 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
     if (CameraController::instance != nullptr) CameraController::instance->TweenOrthographicSize(size, seconds, delay);
   };
 
+  // The branding popup over a closed main screen, the camera on the sign: a tap on the sign, and the end
+  // of a renovation that the branding step leaves without a screen.
+  auto open = [manager, b] {
+    const bool tutorial = b->hooks.tutorialHasShown && !b->hooks.tutorialHasShown("BRANDING");
+    b->FocusOnSign(tutorial);
+    manager->HideAllPanels();
+    manager->Show(manager->panelBranding);
+    b->Prepare();
+  };
+  prestige.hooks.openBranding = open;
   PanelConstruction* c = &construction;
   auto& start = canvasRoot.AddComponent<ProgressionStart>();
-  start.onStart = [manager, c, b] {
+  start.onStart = [manager, c, b, open, signAt = &sign] {
     b->LoadHotelBranding();  // the sign shows the saved name, logo and stars from the first frame
     // A room built from the list closes the panel: the main screen and the new room are the player's. (The
     // rooms' bindings are set after the interface is built, so this waits for the first frame.)
@@ -331,17 +341,10 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
     camera->routes.construction = [manager, c](engine::Object&) {
       OpenConstruction(*manager, *c, PanelConstruction::Tab::Renovate);
     };
-    camera->routes.hotelSign = [manager, b, camera](engine::Object& hit) {
-      b->hooks.focusOnSign = [camera, &hit](bool tutorial) {
-        camera->FocusOnObject(hit.GetTransform(), kSignOffset, !tutorial, false, kSignFocusSeconds, kSignAnchorOffset,
-                              true);
-      };
-      const bool tutorial = b->hooks.tutorialHasShown && !b->hooks.tutorialHasShown("BRANDING");
-      b->FocusOnSign(tutorial);
-      manager->HideAllPanels();
-      manager->Show(manager->panelBranding);
-      b->Prepare();
+    b->hooks.focusOnSign = [camera, signAt](bool tutorial) {
+      camera->FocusOnObject(*signAt, kSignOffset, !tutorial, false, kSignFocusSeconds, kSignAnchorOffset, true);
     };
+    camera->routes.hotelSign = [open](engine::Object&) { open(); };
   };
   return made;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
@@ -13,6 +14,8 @@
 #include "game/core/constants.h"
 #include "game/core/remote_config.h"
 #include "game/ui/indicator_manager.h"
+#include "game/ui/panel.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/room_fixture.h"
 
 namespace paw {
@@ -140,6 +143,57 @@ TEST_F(PrestigeManagerTest, TheLoadMarksEveryLevelUpToTheSavedOne) {
   EXPECT_EQ(Hub().economy.prestigeBoost, 2'500);
   // Room 3 (level 2) stands; nothing is hidden at level 3.
   for (const Generator* room : Generator::generators) EXPECT_TRUE(room->GetObject().ActiveSelf());
+}
+
+// While the branding step has not been shown, a renovation ends on it; whatever that step does, the player
+// is left with a screen: the step's own, or the branding popup.
+class PrestigeEndTest : public PrestigeManagerTest {
+ protected:
+  void Renovate(bool stepOpensAPanel) {
+    PrestigeManager& p = Start(1, Ombrix(50'000));
+    BuildAll();
+    engine::Object& root = ActiveScene().CreateObject("Canvas");
+    root.ReplaceTransform<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    ui = &root.AddComponent<UIManager>();
+    ui->panelInGame = &MakePanel(root, "PanelInGame");
+    ui->panelRenovation = &MakePanel(root, "PanelRenovation");
+    ui->panelBranding = &MakePanel(root, "PanelBranding");
+    stepPanel = &MakePanel(root, "StepPanel");
+    ui->AdoptPanels({ui->panelInGame, ui->panelRenovation, ui->panelBranding, stepPanel});
+    p.uiManager = ui;
+    p.hooks.tutorialHasShown = [](const std::string& step) { return step != "BRANDING"; };
+    p.hooks.tutorialShow = [this, stepOpensAPanel](const std::string& step) {
+      steps.push_back(step);
+      if (stepOpensAPanel) ui->Show(stepPanel);
+    };
+    p.hooks.openBranding = [this] {
+      ++popups;
+      ui->Show(ui->panelBranding);
+    };
+    p.AttemptPrestigeUpgradeNoReference();
+    RunFor(16);
+  }
+
+  UIManager* ui = nullptr;
+  Panel* stepPanel = nullptr;
+  std::vector<std::string> steps;
+  int popups = 0;
+};
+
+TEST_F(PrestigeEndTest, WithoutAScreenFromTheBrandingStepTheBrandingPopupOpens) {
+  Renovate(false);
+  EXPECT_EQ(steps, std::vector<std::string>{"BRANDING"});
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(UIManager::IsOpen(ui->panelBranding));
+}
+
+TEST_F(PrestigeEndTest, ABrandingStepThatOpensItsOwnScreenKeepsIt) {
+  Renovate(true);
+  EXPECT_EQ(steps, std::vector<std::string>{"BRANDING"});
+  EXPECT_EQ(popups, 0);
+  EXPECT_TRUE(UIManager::IsOpen(stepPanel));
+  EXPECT_FALSE(UIManager::IsOpen(ui->panelBranding));
 }
 
 // The next level's site in the world: its trees, its marker and outline, and the two renovation signs.
