@@ -285,6 +285,14 @@ void PrestigeManager::SetAsTarget(const PrestigeSetup& setup) {
   Set(setup);
 }
 
+// A level further off than the next one: what it opens is shown, its income factor is not.
+void PrestigeManager::SetAsLocked(const PrestigeSetup& setup) {
+  SetActive(boxPrestige.boxDone, false);
+  SetActive(boxPrestige.buttonRenovate, false);
+  SetText(boxPrestige.textIncomeBonus, IncomeText("????"));
+  Set(setup);
+}
+
 void PrestigeManager::Set(const PrestigeSetup& setup) {
   SetText(boxPrestige.textName, "<size=75%>LEVEL </size>" + std::to_string(setup.level.number));
   FillUnlockTiles(boxPrestige.unlocks, setup.level.number);
@@ -293,20 +301,26 @@ void PrestigeManager::Set(const PrestigeSetup& setup) {
 void PrestigeManager::FillUnlockTiles(std::vector<BoxPrestige::Tile>& tiles, int levelNumber) const {
   for (BoxPrestige::Tile& tile : tiles) SetActive(tile.object, false);
   size_t next = 0;
-  auto fill = [&](const std::string& sprite, const std::string& kind, const std::string& name) {
+  // `dog` names the breed's portrait; a room has none and shows its icon.
+  auto fill = [&](const std::string& sprite, const std::string& dog, const std::string& kind, const std::string& name) {
     if (next >= tiles.size()) return;
     BoxPrestige::Tile& tile = tiles[next++];
+    const bool portrait =
+        !dog.empty() && tile.avatar != nullptr && hooks.showPortrait && hooks.showPortrait(*tile.avatar, dog);
+    if (tile.avatar != nullptr) tile.avatar->GetObject().SetActive(portrait);
+    if (tile.picture != nullptr) tile.picture->GetObject().SetActive(!portrait);
     SetText(tile.picture, "<sprite name=\"" + sprite + "\">");
     SetText(tile.text,
             "<alpha=#77><size=80%>" + kind + "</size><alpha=#ff>\n<b>" + engine::ToUpperUnicode(name) + "</b>");
     SetActive(tile.object, true);
   };
   for (const Generator* room : Generator::generators) {
-    if (room->generatorPrestige == levelNumber) fill(room->icon, "NEW AREA", room->name);
+    if (room->generatorPrestige == levelNumber) fill(room->icon, "", "NEW AREA", room->name);
   }
   for (const BreedType& breed : tables_.types) {
     if (breed.unlockMethod == UnlockMethod::Prestige && breed.typePrestige == levelNumber) {
-      fill("dogs", "NEW BREED", breed.name);
+      // The avatar of its first colour variation.
+      fill("dogs", breed.model + "-0", "NEW BREED", breed.name);
     }
   }
 }

@@ -62,10 +62,12 @@ class PrestigeManager : public engine::Component {
     engine::Text* textHint = nullptr;                   // why the button is locked
     std::function<void(bool locked)> showButtonLocked;  // the button's grey look
     std::vector<engine::Graphic*> prestigeHighlights;   // one per level
-    // The unlock tiles: each tile's object, its picture and its text.
+    // The unlock tiles: each tile's object, its picture (a room's icon), its portrait (a breed's avatar;
+    // may be null) and its text.
     struct Tile {
       engine::Object* object = nullptr;
       engine::Text* picture = nullptr;
+      engine::Image* avatar = nullptr;
       engine::Text* text = nullptr;
     };
     std::vector<Tile> unlocks;
@@ -107,6 +109,8 @@ class PrestigeManager : public engine::Component {
     std::function<void()> hideRewardButtons;  // the instant rewards and the dividend coin, timers restarted
     std::function<void(float volume, float seconds)> fadeMusic;  // to a share of the music volume
     std::function<void()> focusOnSign;                           // the branding step's camera move
+    // A dog's portrait by its "<breed model>-<coat index>"; unset or false leaves the tile's icon.
+    std::function<bool(engine::Image& into, const std::string& dog)> showPortrait;
     // Opens the branding popup over a closed main screen, as a tap on the hotel's sign does: where a
     // renovation ends while the branding step has not been shown and that step opened no screen itself.
     std::function<void()> openBranding;
@@ -145,6 +149,12 @@ class PrestigeManager : public engine::Component {
   void Refresh() { SetPrestigeMenuBox(); }
   void SetScrollerBoxes() { SetPrestigeMenuBox(); }
   void SetPrestigeMenuBox();
+  // The level box's states: the top level reached, the next level as the target, a level further off (its
+  // income factor hidden); each then fills the common part (Set: the title and the unlock tiles).
+  void SetDone(const PrestigeSetup& setup);
+  void SetAsTarget(const PrestigeSetup& setup);
+  void SetAsLocked(const PrestigeSetup& setup);
+  void Set(const PrestigeSetup& setup);
   // True when the current level's last listed room is built.
   bool SiteReady() const;
 
@@ -161,9 +171,6 @@ class PrestigeManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void SetDone(const PrestigeSetup& setup);
-  void SetAsTarget(const PrestigeSetup& setup);
-  void Set(const PrestigeSetup& setup);
   void UnlockCallback();
 
   GameManager& hub_;

@@ -68,6 +68,13 @@ engine::ShapeStyle Plain(glm::vec4 top, glm::vec4 bottom, float radius) {
 
 void UsePortraits(scenes::PortraitLibrary* portraits) { gPortraits = portraits; }
 
+bool ShowPortrait(engine::Image& image, std::string_view dog) {
+  if (gPortraits == nullptr || !gPortraits->Has(dog)) return false;
+  image.SetSprite(gPortraits->Get(dog));
+  image.SetColor(glm::vec4(1));
+  return true;
+}
+
 std::string CaptionOf(CardLook look) { return ColoursOf(look).word; }
 
 CardParts Card(engine::Object& parent, std::string name, const Place& place, const CardData& data) {

@@ -258,6 +258,10 @@ void BuildRenovatePage(engine::Object& page, PanelConstruction& c, PrestigeManag
     PrestigeManager::BoxPrestige::Tile t;
     t.object = &tile.GetObject();
     t.picture = &kit::Icon(tile.GetObject(), "Picture", "dogs", kit::At({0, 0.5f}, {14, 0}, {118, 118}));
+    engine::RectTransform& avatar = kit::Node(tile.GetObject(), "Avatar", kit::At({0, 0.5f}, {14, 0}, {118, 118}));
+    t.avatar = &avatar.GetObject().AddComponent<engine::Image>();
+    t.avatar->SetRaycastTarget(false);
+    avatar.GetObject().SetActive(false);
     engine::TextFormat f = kit::OnCream(kit::type::kSecondary);
     f.align = engine::TextAlign::kLeft;
     f.wrap = true;

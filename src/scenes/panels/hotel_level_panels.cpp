@@ -302,6 +302,9 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   UIManager* manager = &ui;
   PopupBranding* b = &branding;
   prestige.hooks.reloadBranding = [b] { b->LoadHotelBranding(); };
+  prestige.hooks.showPortrait = [](engine::Image& into, const std::string& dog) {
+    return kit::ShowPortrait(into, dog);
+  };
   prestige.hooks.focusOnSign = [b] { b->FocusOnSign(false); };
   branding.hooks.currentLevel = [p] { return p->GetCurrentPrestige(); };
   SignLabels* onSign = &signLabels;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
@@ -143,6 +144,50 @@ TEST_F(PrestigeManagerTest, TheLoadMarksEveryLevelUpToTheSavedOne) {
   EXPECT_EQ(Hub().economy.prestigeBoost, 2'500);
   // Room 3 (level 2) stands; nothing is hidden at level 3.
   for (const Generator* room : Generator::generators) EXPECT_TRUE(room->GetObject().ActiveSelf());
+}
+
+// The level box: a level further off hides its factor and its button; a breed's tile shows its portrait.
+TEST_F(PrestigeManagerTest, ALockedLevelHidesItsFactorAndABreedTileShowsItsPortrait) {
+  BreedType beagle;
+  beagle.name = "Beagle";
+  beagle.model = "beagle";
+  beagle.unlockMethod = UnlockMethod::Prestige;
+  beagle.typePrestige = 2;
+  tables.types = {beagle};
+  PrestigeManager& p = Start(1, Ombrix(50'000));
+  auto object = [this](const std::string& name) { return &ActiveScene().CreateObject(name); };
+  auto text = [this](const std::string& name) {
+    return &ActiveScene().CreateObject(name).AddComponent<engine::Text>();
+  };
+  PrestigeManager::BoxPrestige& box = p.boxPrestige;
+  box.boxDone = object("Done");
+  box.buttonRenovate = object("Button");
+  box.textIncomeBonus = text("Income");
+  box.textName = text("Name");
+  for (int k = 0; k < 2; ++k) {
+    engine::Object* tile = object("Tile");
+    box.unlocks.push_back(
+        {tile, text("Picture"), &ActiveScene().CreateObject("Avatar").AddComponent<engine::Image>(), text("Text")});
+  }
+  std::vector<std::string> portraits;
+  p.hooks.showPortrait = [&portraits](engine::Image&, const std::string& dog) {
+    portraits.push_back(dog);
+    return true;
+  };
+  p.SetAsLocked(p.prestigeSetups[1]);
+  EXPECT_FALSE(box.boxDone->ActiveSelf());
+  EXPECT_FALSE(box.buttonRenovate->ActiveSelf());
+  EXPECT_EQ(box.textIncomeBonus->String(),
+            "<alpha=#77><size=50%>INCOME RATE</size><alpha=#ff>\n<b>???"
+            "?</b>");
+  EXPECT_EQ(box.textName->String(), "<size=75%>LEVEL </size>2");
+  // Room 3 opens at level 2 and takes the first tile with its icon; the beagle takes the second.
+  EXPECT_EQ(portraits, std::vector<std::string>{"beagle-0"});
+  EXPECT_TRUE(box.unlocks[0].picture->GetObject().ActiveSelf());
+  EXPECT_FALSE(box.unlocks[0].avatar->GetObject().ActiveSelf());
+  EXPECT_TRUE(box.unlocks[1].avatar->GetObject().ActiveSelf());
+  EXPECT_FALSE(box.unlocks[1].picture->GetObject().ActiveSelf());
+  EXPECT_EQ(box.unlocks[1].text->String(), "<alpha=#77><size=80%>NEW BREED</size><alpha=#ff>\n<b>BEAGLE</b>");
 }
 
 // While the branding step has not been shown, a renovation ends on it; whatever that step does, the player
