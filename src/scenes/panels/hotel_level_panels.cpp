@@ -22,6 +22,7 @@
 #include "game/presentation/audio_manager_source.h"
 #include "game/progression/prestige_manager.h"
 #include "game/progression/renovation_rules.h"
+#include "game/services/live_ops_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_construction.h"
@@ -307,6 +308,10 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   };
   prestige.hooks.focusOnSign = [b] { b->FocusOnSign(false); };
   branding.hooks.currentLevel = [p] { return p->GetCurrentPrestige(); };
+  // The hotel's name is the player's display name on the backend, once there is one to reach.
+  branding.hooks.setDisplayName = [](const std::string& name) {
+    if (LiveOpsManager::instance != nullptr) LiveOpsManager::instance->SetDisplayName(name);
+  };
   SignLabels* onSign = &signLabels;
   branding.hooks.showOnSign = [onSign](const std::string& name, int logo, int stars) {
     onSign->Show(name, logo, stars);
