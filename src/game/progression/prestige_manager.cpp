@@ -23,6 +23,7 @@
 #include "game/ui/indicator_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
+#include "game/world/wall_manager.h"
 
 namespace paw {
 namespace {
@@ -110,6 +111,7 @@ void PrestigeManager::SetPrestige(int prestige) {
     price = IndicatorManager::instance->indicatorRenovationInsufficient->text;
   }
   SetText(price, std::string(Constants::cashSprite) + GameManager::FormatCashString(priced.costUnlock));
+  if (wallManager != nullptr) wallManager->SetTheme(prestige - 1);
 }
 
 void PrestigeManager::BeginPrestige(int prestige) {

@@ -34,6 +34,7 @@ class ButtonAnimate;
 class GameManager;
 class Generator;
 class UIManager;
+class WallManager;
 struct GameTables;
 
 class PrestigeManager : public engine::Component {
@@ -130,12 +131,13 @@ class PrestigeManager : public engine::Component {
   Overlay overlay;
   Hooks hooks;
   UIManager* uiManager = nullptr;
-  engine::RoutineHandle routine;  // the running sequence
+  WallManager* wallManager = nullptr;  // takes each level's wall and floor theme; may be null
+  engine::RoutineHandle routine;       // the running sequence
 
   // 1 + the highest reached level's index (1 when none is reached).
   int GetCurrentPrestige() const;
   // Shows level `prestige`: the rooms of higher levels stand aside, the hub's level follows (and the hotel's
-  // scenery and walkable area with it).
+  // scenery and walkable area with it), and the walls and floors take the level's theme.
   void SetPrestige(int prestige);
   // Renovates to `prestige` at once; a level outside 1..6 does nothing.
   void BeginPrestige(int prestige);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
@@ -31,6 +32,7 @@
 #include "game/world/camera_controller.h"
 #include "game/world/camera_rules.h"
 #include "game/world/generator.h"
+#include "game/world/wall_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/world/rooms.h"
 
@@ -189,6 +191,24 @@ Site BuildSite(engine::Scene& scene) {
   return site;
 }
 
+// The level themes of the hotel's walls and floors, from the levels' authored colours; the walls' faces are
+// shaded apart by a little less light on the side faces and a little less again on the tops.
+constexpr glm::vec4 kShadeFace{0, 0, 0, 0}, kShadeTop{0.04f, 0.04f, 0.04f, 0}, kShadeSide{0.14f, 0.14f, 0.12f, 0};
+
+WallManager& BuildWallManager(engine::Object& hub, const GameTables& tables) {
+  WallManager& walls = hub.AddComponent<WallManager>();
+  const int rooms = static_cast<int>(tables.rooms.size());
+  walls.shadeLevelOffset0 = kShadeFace;
+  walls.shadeLevelOffset1 = kShadeTop;
+  walls.shadeLevelOffset2 = kShadeSide;
+  walls.shellFrontSRs.resize(1);
+  walls.generatorWalls.resize(rooms);
+  walls.generatorGroundSRs.resize(rooms);
+  for (const HotelLevel& level : tables.levels)
+    walls.prestigeThemes.push_back(WallManager::ThemeOf(level.theme, rooms));
+  return walls;
+}
+
 // Binds the world's taps and the camera once the hotel world stands (it is built after the interface).
 class ProgressionStart : public engine::Component {
  public:
@@ -285,6 +305,7 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   HotelLevelPanels made;
   PrestigeManager& prestige = hub.GetObject().AddComponent<PrestigeManager>(hub, tables);
   made.prestige = &prestige;
+  prestige.wallManager = &BuildWallManager(hub.GetObject(), tables);
   PanelConstruction& construction = BuildConstructionPanel(canvasRoot, ui, tables, touch, &prestige);
   made.construction = &construction;
   BuildRenovationScreens(canvasRoot, ui, prestige, static_cast<int>(tables.levels.size()));

@@ -27,7 +27,8 @@ TEST(LiveOpsManagerTest, ANameIsSentInCapitalsOnlyWhenLoggedInAndNew) {
       {true, "biscuit lodge", "BISCUIT LODGE", std::nullopt},
       {false, "biscuit lodge", "", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(DisplayNameToSend(c.loggedIn, c.requested, c.registered), c.sent) << c.requested;
+  for (const Case& c : cases)
+    EXPECT_EQ(DisplayNameToSend(c.loggedIn, c.requested, c.registered), c.sent) << c.requested;
 }
 
 // Against the embedded backend: nothing goes before login; after it, the name as stored is registered.
@@ -51,7 +52,8 @@ TEST(LiveOpsManagerTest, TheNameTheBackendStoredBecomesTheRegisteredOne) {
   LiveOpsManager manager(client, preferences);
   manager.SetDisplayName("before login");  // nothing to send to
   bool loggedIn = false;
-  client.LoginWithCustomId("a-custom-id-for-the-hotel-0123", [&loggedIn](const auto& result) { loggedIn = static_cast<bool>(result); });
+  client.LoginWithCustomId("a-custom-id-for-the-hotel-0123",
+                           [&loggedIn](const auto& result) { loggedIn = static_cast<bool>(result); });
   ASSERT_TRUE(until([&] { return loggedIn; }));
   EXPECT_EQ(preferences.GetString(LiveOpsManager::kNameRegisteredKey), "");
   LiveOpsManager::instance->SetDisplayName("biscuit lodge");
