@@ -26,7 +26,7 @@ class WallManager : public engine::Component {
   struct SpriteLook {
     glm::vec4 color{1};
     std::string sprite;
-    glm::vec2 size{1};                 // world units the picture is tiled over (floors)
+    glm::vec2 size{1};                   // world units the picture is tiled over (floors)
     float adaptiveModeThreshold = 0.5f;  // how far a tile may stretch before another is added (floors)
   };
   // One wall: its front face, its top and its side.
@@ -51,7 +51,7 @@ class WallManager : public engine::Component {
     std::string name;
     WallGroup outsideWalls, officeWalls;
     GroundGroup officeGround, officeTable, entrancePathway;
-    std::vector<WallGroup> generatorWalls;    // one per room, in the hub's room order
+    std::vector<WallGroup> generatorWalls;      // one per room, in the hub's room order
     std::vector<GroundGroup> generatorGrounds;  // one per room
   };
 
@@ -62,7 +62,7 @@ class WallManager : public engine::Component {
   // other two, 1 from white for every top.
   glm::vec4 shadeLevelOffset0{0}, shadeLevelOffset1{0}, shadeLevelOffset2{0};
   WallGroup outsideWalls, officeWalls;
-  std::vector<WallGroup> generatorWalls;  // one per room
+  std::vector<WallGroup> generatorWalls;      // one per room
   std::vector<PrestigeTheme> prestigeThemes;  // one per level, level 1 first
 
   // Applies theme `prestigeIndex` (0-based level): the walls, then the floors, then the office table. An

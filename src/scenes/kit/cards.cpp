@@ -69,8 +69,8 @@ engine::ShapeStyle Plain(glm::vec4 top, glm::vec4 bottom, float radius) {
 void UsePortraits(scenes::PortraitLibrary* portraits) { gPortraits = portraits; }
 
 bool ShowPortrait(engine::Image& image, std::string_view dog) {
-  if (gPortraits == nullptr || !gPortraits->Has(dog)) return false;
-  image.SetSprite(gPortraits->Get(dog));
+  if (gPortraits == nullptr || !gPortraits->Has(dog, scenes::PortraitSize::Small)) return false;
+  image.SetSprite(gPortraits->Get(dog, scenes::PortraitSize::Small));
   image.SetColor(glm::vec4(1));
   return true;
 }

@@ -329,8 +329,8 @@ std::string CaptionOf(CardLook look);
 
 // The library the cards take their portraits from; set once with the sprites (null: no portraits).
 void UsePortraits(scenes::PortraitLibrary* portraits);
-// Puts the portrait of a dog ("<breed>-<coat>") from that library into `image`; false, leaving the image as
-// it was, when there is no library or no such portrait.
+// Puts the small portrait of a dog ("<breed>-<coat>", for a tile about 120 units wide) from that library
+// into `image`; false, leaving the image as it was, when there is no library or no such portrait.
 bool ShowPortrait(engine::Image& image, std::string_view dog);
 
 // The sealed foil packs, as the store and the pack screen show them: crimped ends, the dog emblem, the name

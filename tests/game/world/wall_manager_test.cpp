@@ -24,8 +24,8 @@ class WallManagerTest : public engine::testing::WorldTest {
     walls->generatorWalls[0].vertical.resize(1);
     walls->generatorGroundSRs.resize(1);
     for (const char* floor : {"#ff0000", "#0000ff"}) {
-      WallTheme authored{.name = "Level", .outsideWalls = "#ffffff", .officeWalls = "#808080", .floor = floor,
-                         .trim = "#00ff00"};
+      WallTheme authored{
+          .name = "Level", .outsideWalls = "#ffffff", .officeWalls = "#808080", .floor = floor, .trim = "#00ff00"};
       WallManager::PrestigeTheme theme = WallManager::ThemeOf(authored, 1);
       theme.outsideWalls.sprite = "brick";
       theme.generatorGrounds[0].size = {4, 2};
@@ -50,8 +50,8 @@ TEST_F(WallManagerTest, EachFaceIsShadedByItsSideAndTheFloorsTakeTheLevelsGround
   EXPECT_EQ(across.face.sprite, "brick");
   EXPECT_EQ(across.top.sprite, "");  // the top keeps its own
   ExpectNear(walls->shellFrontSRs[0].color, {0.9f, 0.9f, 0.9f, 1});
-  ExpectNear(walls->generatorWalls[0].vertical[0].face.color, glm::vec4(128 / 255.0f - 0.2f, 128 / 255.0f - 0.2f,
-                                                                       128 / 255.0f - 0.2f, 0.5f));
+  ExpectNear(walls->generatorWalls[0].vertical[0].face.color,
+             glm::vec4(128 / 255.0f - 0.2f, 128 / 255.0f - 0.2f, 128 / 255.0f - 0.2f, 0.5f));
   ExpectNear(walls->generatorGroundSRs[0].color, {1, 0, 0, 1});
   EXPECT_EQ(walls->generatorGroundSRs[0].size, glm::vec2(4, 2));
   ExpectNear(walls->officeTable.color, {0, 1, 0, 1});
