@@ -46,7 +46,7 @@ void BuildOverview(engine::Object& page, PopupBranding& b) {
   auto pictures = std::make_shared<std::vector<engine::Object*>>();
   for (size_t i = 0; i < b.hotelLogoSprites.size(); ++i) {
     engine::Image* picture = kit::SpriteNode(disc.GetObject(), "Picture" + std::to_string(i),
-                                             kit::Centre({150, 156}, {200, 200}), b.hotelLogoSprites[i]);
+                                             kit::Centre({150, 153}, {254, 254}), b.hotelLogoSprites[i]);
     if (picture != nullptr) pictures->push_back(&picture->GetObject());
   }
   b.hooks.showLogo = [pictures](int index) {
