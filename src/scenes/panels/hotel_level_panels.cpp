@@ -73,8 +73,8 @@ constexpr float kSignScale = 0.88f;
 // The blank sign's board: raised 1.2 and leaning back 12 degrees; on it (in its own units) the name's box,
 // the logo's emblem and the row of stars.
 constexpr float kBoardRise = 1.2f, kBoardLean = -12;
-constexpr glm::vec3 kNameAt{0, 1.62f, 0.4f}, kLogoAt{0, 3.05f, 0.45f}, kStarsAt{0, 0.72f, 0.42f};
-constexpr float kNameWidth = 6.6f, kNameHeight = 0.9f, kLogoWidth = 1.3f, kStarStep = 0.4f, kStarWidth = 0.34f;
+constexpr glm::vec3 kNameAt{0, 1.62f, 0.4f}, kLogoAt{0, 3.17f, 0.45f}, kStarsAt{0, 0.72f, 0.42f};
+constexpr float kNameWidth = 6.6f, kNameHeight = 0.9f, kLogoWidth = 1.75f, kStarStep = 0.4f, kStarWidth = 0.34f;
 // The labels are laid out at this many canvas units per unit of the board, then scaled to the camera.
 constexpr float kUnitsPerBoardUnit = 100;
 
