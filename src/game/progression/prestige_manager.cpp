@@ -99,6 +99,11 @@ void PrestigeManager::SetPrestige(int prestige) {
     room->RefreshShownValues();
   }
   SetActive(prestigeSetups[prestige - 1].indicatorOutline, false);
+  // Only the next level's plot may keep its grove (the availability check decides); a renovation downward
+  // must not leave one standing on a level now out of reach.
+  for (int i = 0; i < LevelCount(); ++i) {
+    if (i != prestige) SetActive(prestigeSetups[i].trees, false);
+  }
   if (IndicatorManager* signs = IndicatorManager::instance) {
     signs->Hide(Indicator::Type::Renovation, true);
     signs->Hide(Indicator::Type::RenovationInsufficient, true);

@@ -310,6 +310,19 @@ TEST_F(PrestigeSiteTest, TreesStandUntilTheSiteIsReadyThenASignSaysHowFarTheCash
   EXPECT_FALSE(site->ActiveSelf());
 }
 
+TEST_F(PrestigeSiteTest, ARenovationDownwardLeavesNoGroveOnTheLevelsOutOfReach) {
+  Seed();
+  PrestigeManager& p = Start(1, Ombrix(50'000));
+  engine::Object* farGrove = &ActiveScene().CreateObject("Trees 6");
+  p.prestigeSetups[5].trees = farGrove;
+  p.prestigeSetups[2].trees = trees;
+  p.BeginPrestige(5);
+  farGrove->SetActive(true);  // as at level 5 with its last room still to build
+  p.BeginPrestige(2);
+  EXPECT_FALSE(farGrove->ActiveSelf());
+  EXPECT_TRUE(trees->ActiveSelf());  // level 3's, the next one now
+}
+
 // The hub refreshes while the save loads, before the manager has read the saved level back.
 TEST_F(PrestigeSiteTest, ALoadedHotelIsNotOfferedTheSecondLevelBeforeItsOwnLevelIsRead) {
   Cache::SaveInt("Prestige", 3);
