@@ -191,8 +191,8 @@ Site BuildSite(engine::Scene& scene) {
   return site;
 }
 
-// The level themes of the hotel's walls and floors, from the levels' authored colours; the walls' faces are
-// shaded apart by a little less light on the side faces and a little less again on the tops.
+// The level themes of the hotel's walls and floors, from the levels' authored colours. A wall's front face
+// takes the colour as it is, its side a shade darker, its top a near white.
 constexpr glm::vec4 kShadeFace{0, 0, 0, 0}, kShadeTop{0.04f, 0.04f, 0.04f, 0}, kShadeSide{0.14f, 0.14f, 0.12f, 0};
 
 WallManager& BuildWallManager(engine::Object& hub, const GameTables& tables) {
