@@ -77,6 +77,13 @@ engine::Image* Portrait(engine::Object& parent, std::string name, const Place& p
   return &image;
 }
 
+bool ShowPortrait(engine::Image& image, std::string_view dog) {
+  if (gPortraits == nullptr || !gPortraits->Has(dog, scenes::PortraitSize::Small)) return false;
+  image.SetSprite(gPortraits->Get(dog, scenes::PortraitSize::Small));
+  image.SetColor(glm::vec4(1));
+  return true;
+}
+
 std::string CaptionOf(CardLook look) { return ColoursOf(look).word; }
 
 CardParts Card(engine::Object& parent, std::string name, const Place& place, const CardData& data) {
