@@ -13,9 +13,9 @@ namespace {
 
 constexpr float kPageWidth = 860, kPageHeight = 1750;
 constexpr float kMonthsPerYear = 12;
-constexpr float kOldMonthsSpan = 228;   // months from the first birthday to 20 years
-constexpr float kOldSliderSpan = 60;    // slider units from the first birthday to 20 years
-constexpr float kOldLightSpan = 40;     // slider units over which the light turns old
+constexpr float kOldMonthsSpan = 228;  // months from the first birthday to 20 years
+constexpr float kOldSliderSpan = 60;   // slider units from the first birthday to 20 years
+constexpr float kOldLightSpan = 40;    // slider units over which the light turns old
 constexpr float kOldAnimationSpeed = 0.5f;
 
 int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }

@@ -91,8 +91,7 @@ enum class CreatorAvailability { Available, RenovateFirst, Maximum };
 CreatorAvailability CreatorAvailabilityOf(int ownDogs, int level);
 inline constexpr std::string_view kCreatorMaximumText =
     "<size=85%>MAXIMUM REACHED\n<size=40%><alpha=#aa>YOU'VE ADDED 3 DOGS";
-inline constexpr std::string_view kCreatorRenovateText =
-    "RENOVATE\n<size=45%><alpha=#aa>THE HOTEL TO ADD ANOTHER DOG";
+inline constexpr std::string_view kCreatorRenovateText = "RENOVATE\n<size=45%><alpha=#aa>THE HOTEL TO ADD ANOTHER DOG";
 // Gems for the next own dog: 75 for each one already added.
 inline constexpr int kGemsPerOwnDog = 75;
 int CreatorGemPrice(int ownDogs);

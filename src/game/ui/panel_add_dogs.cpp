@@ -179,10 +179,9 @@ void PanelAddDogs::SelectStage(int indexNew) {
     engine::RectTransform& page = *old.tabGroupRT;
     engine::KillTweens(page);
     engine::Object* object = &page.GetObject();
-    engine::AnchorMoveX(page, forward ? -w : w, kStageSeconds)
-        .Ease(engine::Ease::OutBack)
-        .Unscaled()
-        .Then([object] { object->SetActive(false); });
+    engine::AnchorMoveX(page, forward ? -w : w, kStageSeconds).Ease(engine::Ease::OutBack).Unscaled().Then([object] {
+      object->SetActive(false);
+    });
   }
   indexCurrent = indexNew;
   for (int i = 0; i < count; ++i) {
@@ -309,7 +308,8 @@ void PanelAddDogs::FillSummary() {
   if (textSummaryBreed != nullptr) textSummaryBreed->SetText(breed != nullptr ? breed->name : "");
   if (textSummarySex != nullptr) textSummarySex->SetText(characterSex == 1 ? "Female" : "Male");
   if (textSummaryAge != nullptr) textSummaryAge->SetText(SummaryAgeText(characterAge));
-  if (textSummaryVariation != nullptr && breed != nullptr && variationIndex < static_cast<int>(breed->variations.size()))
+  if (textSummaryVariation != nullptr && breed != nullptr &&
+      variationIndex < static_cast<int>(breed->variations.size()))
     textSummaryVariation->SetText(breed->variations[variationIndex].name);
   if (textSummaryTraits != nullptr) {
     std::string traits;
@@ -376,7 +376,9 @@ void PanelAddDogs::SwitchGroup(engine::Object* group) {
           .Unscaled()
           .Then([cover, left, coverObject] {
             if (cover != nullptr)
-              engine::Fade(*cover, 0, kPageFadeSeconds).Unscaled().Then([coverObject] { coverObject->SetActive(false); });
+              engine::Fade(*cover, 0, kPageFadeSeconds).Unscaled().Then([coverObject] {
+                coverObject->SetActive(false);
+              });
             if (left != nullptr) engine::Fade(*left, 1, kPageFadeSeconds).Unscaled();
           });
     } else if (left != nullptr) {

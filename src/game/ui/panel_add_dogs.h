@@ -39,10 +39,10 @@ class PanelAddDogs : public engine::Component {
   enum Tab { TabAddYourDog = 0, TabBreeds = 1 };
   static constexpr int kNameStage = 4;
   static constexpr float kStageSeconds = 0.45f;
-  static constexpr float kStageTabStep = 150;       // canvas units between two stage tabs
-  static constexpr float kStageTabDimmed = 0.35f;   // alpha of the stage tabs not chosen
-  static constexpr float kHighlightSeconds = 1;     // the name field's flash when a stage is not done
-  static constexpr float kSwipeSpeed = 1350;        // screen pixels a second a stage swipe must beat
+  static constexpr float kStageTabStep = 150;      // canvas units between two stage tabs
+  static constexpr float kStageTabDimmed = 0.35f;  // alpha of the stage tabs not chosen
+  static constexpr float kHighlightSeconds = 1;    // the name field's flash when a stage is not done
+  static constexpr float kSwipeSpeed = 1350;       // screen pixels a second a stage swipe must beat
   static constexpr double kSwipeMinAge = 0.1, kSwipeMaxAge = 0.5;
   static constexpr const char* kAddClientStep = "ADDCLIENT";
 

@@ -27,8 +27,8 @@ glm::vec4 ColourFromHex(const std::string& hex) {
 }
 
 glm::vec4 BreedHeaderColour(const BreedInfo& info) {
-  const glm::vec4 mixed = glm::mix(ColourFromHex(info.colorGradient1), ColourFromHex(info.colorGradient2),
-                                   PanelBreed::kHeaderMix);
+  const glm::vec4 mixed =
+      glm::mix(ColourFromHex(info.colorGradient1), ColourFromHex(info.colorGradient2), PanelBreed::kHeaderMix);
   return Extensions::SetBrightness(Extensions::SetSaturation(mixed, PanelBreed::kHeaderSaturation),
                                    PanelBreed::kHeaderBrightness);
 }
@@ -79,10 +79,9 @@ void PanelBreed::SetBreed(int breed) {
   const glm::vec4 cover = ColourFromHex(info.colorBackgroundGradient2);
   if (imageCover != nullptr) imageCover->SetColor(cover);
   if (imageCoverGradient != nullptr) imageCoverGradient->SetColor(cover);
-  if (backgroundGradient != nullptr)
-    backgroundGradient->SetColors(ColourFromHex(info.colorBackgroundGradient1), cover);
-  if (layoutBackgroundGradient != nullptr)
-    layoutBackgroundGradient->SetColors(ColourFromHex(info.colorGradient1), ColourFromHex(info.colorGradient2));
+  if (backgroundGradient) backgroundGradient(ColourFromHex(info.colorBackgroundGradient1), cover);
+  if (layoutBackgroundGradient)
+    layoutBackgroundGradient(ColourFromHex(info.colorGradient1), ColourFromHex(info.colorGradient2));
   const glm::vec4 header = BreedHeaderColour(info);
   for (engine::Graphic* image : imageHeaders)
     if (image != nullptr) image->SetColor(header);

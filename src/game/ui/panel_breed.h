@@ -50,7 +50,7 @@ class PanelBreed : public engine::Component {
     engine::RectTransform* rect = nullptr;  // the tab's button
     engine::Graphic* image = nullptr;
     engine::Text* text = nullptr;
-    engine::CanvasGroup* group = nullptr;   // the meters under it
+    engine::CanvasGroup* group = nullptr;  // the meters under it
   };
 
   Hooks hooks;
@@ -58,8 +58,8 @@ class PanelBreed : public engine::Component {
   engine::RectTransform* layout = nullptr;
   engine::Graphic* imageCover = nullptr;
   engine::Graphic* imageCoverGradient = nullptr;
-  engine::UiGradient* backgroundGradient = nullptr;
-  engine::UiGradient* layoutBackgroundGradient = nullptr;
+  // The page's and the layout's two colours, bottom and top, as the view paints them.
+  std::function<void(glm::vec4 bottom, glm::vec4 top)> backgroundGradient, layoutBackgroundGradient;
   std::function<void()> resetScroll;  // both scroll views to the top
   glm::vec4 colorTabSelected{1}, colorTabNonSelected{1, 1, 1, 0.35f};
   glm::vec4 colorTextTabSelected{1}, colorTextTabNonSelected{1, 1, 1, 0.8f};

@@ -44,8 +44,7 @@ void PanelClient::Prepare(Client& client) {
   choices.whoLikes = draw();
   choices.thanks = draw();
   const std::string verb = hooks.activityVerb ? hooks.activityVerb(r) : std::string();
-  if (textBio != nullptr)
-    textBio->SetText(ProfileGreeting(client.dog.profile.name, client.dog.type, verb, choices));
+  if (textBio != nullptr) textBio->SetText(ProfileGreeting(client.dog.profile.name, client.dog.type, verb, choices));
   if (textAge != nullptr) textAge->SetText(ProfileAgeText(client.dog.profile.age));
   if (textSex != nullptr) textSex->SetText(client.dog.profile.sex != 0 ? "Female" : "Male");
   if (textWeight != nullptr) textWeight->SetText(ProfileWeightText(client.dog.weight));
@@ -53,7 +52,8 @@ void PanelClient::Prepare(Client& client) {
   RefreshThought(client.thought.Current());
   if (client.dog.traitNeutral != nullptr) {
     if (textTraitNeutral != nullptr) textTraitNeutral->SetText(client.dog.traitNeutral->name);
-    if (imageTraitNeutral != nullptr && hooks.traitIcon) imageTraitNeutral->SetText(hooks.traitIcon(*client.dog.traitNeutral));
+    if (imageTraitNeutral != nullptr && hooks.traitIcon)
+      imageTraitNeutral->SetText(hooks.traitIcon(*client.dog.traitNeutral));
   }
   if (client.dog.traitNegative != nullptr) {
     if (textTraitNegative != nullptr) textTraitNegative->SetText(client.dog.traitNegative->name);

@@ -54,8 +54,8 @@ class PanelClient : public engine::Component {
     std::function<std::string(int room)> favouriteIcon;  // inline sprite markup
     std::function<std::string(const Client&)> portrait;  // the dog's "<breed>-<coat>"
     std::function<void(engine::Image& avatar, const Client&)> showAvatar;
-    std::function<void(Client*)> setFocus;  // the client manager's guest in focus
-    std::function<void()> show;             // shows this panel through the UI manager
+    std::function<void(Client*)> setFocus;                  // the client manager's guest in focus
+    std::function<void()> show;                             // shows this panel through the UI manager
     std::function<void(Client&, glm::vec3 offset)> follow;  // cancels the camera's focus and follows
     std::function<void(int breed)> showBreed;               // fills and shows the breed page
     std::function<int()> randomBit;                         // 0 or 1

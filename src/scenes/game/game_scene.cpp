@@ -196,9 +196,9 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                        context.services, context.touch, context.setFrameRate, context.tables});
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   UIManager* manager = &ui;
-  panels::BuildDogPanels(
-      root, ui, screen,
-      {&hub, context.tables, audio, adapters.GetComponent<NativeManager>(), context.touch, context.portraits});
+  panels::BuildDogPanels(root, ui, screen,
+                         {&hub, context.tables, audio, adapters.GetComponent<NativeManager>(), context.touch,
+                          context.portraits, context.assets});
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;
   if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);

@@ -10,6 +10,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
@@ -22,8 +23,8 @@
 #include "game/collection/card_progress_rules.h"
 #include "game/collection/card_rules.h"
 #include "game/core/cache.h"
-#include "game/core/plain_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/plain_text.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/bonus_overlay.h"
 #include "game/tables/game_tables.h"
@@ -40,6 +41,7 @@
 #include "game/world/saved_guests.h"
 #include "platform/word_filter.h"
 #include "scenes/hud/main_screen.h"
+#include "scenes/kit/dog_preview.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/portraits.h"
 #include "scenes/kit/tab_pages_view.h"
@@ -84,7 +86,9 @@ struct CreatorView {
   std::vector<Tile> breeds;  // one a breed, from index 1
   std::vector<Tile> colours;
   std::vector<Tile> neutral, negative;
-  engine::Image* previewPhoto = nullptr;
+  engine::Image* previewPhoto = nullptr;  // the portrait, while the live dog cannot be drawn
+  engine::RawImage* previewView = nullptr;
+  kit::DogPreview* preview = nullptr;
   engine::Shape* previewLight = nullptr;
   engine::Image* summaryPhoto = nullptr;
   std::vector<kit::CardParts> cards;
@@ -155,9 +159,9 @@ void BuildGalleryPage(engine::Object& page, UIManager& ui, Panel& self, PanelAdd
   for (int k = 0; k < count; ++k) {
     const float x = (W - 32) / 2 + kCardStepX * static_cast<float>(k % 3 - 1);
     const float y = -20 - kCardStepY * static_cast<float>(k / 3) - kCardStepY / 2;
-    engine::RectTransform& slot = kit::Node(content->GetObject(), "Card" + std::to_string(k),
-                                            kit::At({0, 1}, {x - kit::kCardSize.x / 2, y + kit::kCardSize.y / 2},
-                                                    kit::kCardSize));
+    engine::RectTransform& slot =
+        kit::Node(content->GetObject(), "Card" + std::to_string(k),
+                  kit::At({0, 1}, {x - kit::kCardSize.x / 2, y + kit::kCardSize.y / 2}, kit::kCardSize));
     slot.GetObject().GetTransform().SetLocalScale({kCardScale, kCardScale, 1});
     kit::CardParts card = kit::Card(slot.GetObject(), "View", kit::Fill(), kit::CardData{});
     // A long origin shrinks onto its one line.
@@ -214,8 +218,8 @@ void BuildBreedStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
   for (int i = 0; i < count; ++i) {
     const float x = 4 + (kTileW + kGap) * static_cast<float>(i % 4);
     const float y = -4 - (kTileH + kGap) * static_cast<float>(i / 4);
-    Tile tile = Chip(list.content->GetObject(), "Breed" + std::to_string(i + 1), kit::At({0, 1}, {x, y}, {kTileW, kTileH}),
-                     "", [c, i] {
+    Tile tile = Chip(list.content->GetObject(), "Breed" + std::to_string(i + 1),
+                     kit::At({0, 1}, {x, y}, {kTileW, kTileH}), "", [c, i] {
                        c->SelectCharacter(i);
                        c->ShowVariations(i);
                      });
@@ -223,18 +227,21 @@ void BuildBreedStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
     tile.label->GetObject().SetActive(false);
     engine::TextFormat entry = Small(kit::type::kCaption);
     entry.align = engine::TextAlign::kLeft;
-    tile.label = &kit::Label(*tile.button.object, "Entry", "", kit::At({0, 0.5f}, {104, kit::kLip / 2}, {kTileW - 114, kTileH - 30}),
-                             entry, kit::Hex(kit::colour::kTextOnCream));
+    tile.label = &kit::Label(*tile.button.object, "Entry", "",
+                             kit::At({0, 0.5f}, {104, kit::kLip / 2}, {kTileW - 114, kTileH - 30}), entry,
+                             kit::Hex(kit::colour::kTextOnCream));
     engine::RectTransform& avatar =
         kit::Node(*tile.button.object, "Avatar", kit::At({0, 0.5f}, {8, kit::kLip / 2}, {92, 92}));
     auto& image = avatar.GetObject().AddComponent<engine::Image>();
     image.SetRaycastTarget(false);
-    if (portraits != nullptr) image.SetSprite(portraits->Get(PortraitKey(tables, i + 1, 0), scenes::PortraitSize::Small));
+    if (portraits != nullptr)
+      image.SetSprite(portraits->Get(PortraitKey(tables, i + 1, 0), scenes::PortraitSize::Small));
     tile.value = i + 1;
     view.breeds.push_back(tile);
   }
   // The chosen breed's coats.
-  kit::Label(page, "ColoursCaption", "COLOUR", kit::At({0, 0}, {40, 78}, {200, 40}), kit::OnColour(kit::type::kCaption));
+  kit::Label(page, "ColoursCaption", "COLOUR", kit::At({0, 0}, {40, 78}, {200, 40}),
+             kit::OnColour(kit::type::kCaption));
   for (int v = 0; v < 3; ++v) {
     Tile swatch = Chip(page, "Colour" + std::to_string(v), kit::At({0, 0}, {240 + 260.0f * v, 20}, {250, 110}), "",
                        [c, v] { c->SetVariation(v); });
@@ -319,8 +326,10 @@ void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& vi
     const char* caption;
     engine::Text** text;
   };
-  const Line lines[] = {{"BREED", &creator.textSummaryBreed},   {"COLOUR", &creator.textSummaryVariation},
-                        {"SEX", &creator.textSummarySex},       {"AGE", &creator.textSummaryAge},
+  const Line lines[] = {{"BREED", &creator.textSummaryBreed},
+                        {"COLOUR", &creator.textSummaryVariation},
+                        {"SEX", &creator.textSummarySex},
+                        {"AGE", &creator.textSummaryAge},
                         {"TRAITS", &creator.textSummaryTraits}};
   for (size_t i = 0; i < std::size(lines); ++i) {
     const float y = -534 - 64.0f * static_cast<float>(i);
@@ -386,6 +395,10 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   creator.menuAddYourDog = tabs.pageObjects[0];
   creator.menuBreeds = tabs.pageObjects[1];
   BuildGalleryPage(*tabs.pageObjects[1], ui, panel, creator, view, tables);
+  // The gallery's portraits are read while the scene loads, so the first opening of the gallery does not.
+  if (w.portraits != nullptr)
+    for (int breed = 1; breed < static_cast<int>(tables.types.size()); ++breed)
+      w.portraits->Get(PortraitKey(tables, breed, 0));
 
   // --- The creator's page ---
   engine::Object& page = *tabs.pageObjects[0];
@@ -415,17 +428,24 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   engine::ShapeStyle light = kit::BoxStyle(0xFFFFFF, 0xE6F4FF, 60);
   light.outlineColour = kit::Hex(kit::colour::kInk);
   light.outlineWidth = kit::kLine;
-  engine::Shape& stage = kit::ShapeNode(cz, "Preview", kit::At({0.5f, 1}, {0, -kPreviewTop}, {1000, kPreviewHeight}), light);
+  engine::Shape& stage =
+      kit::ShapeNode(cz, "Preview", kit::At({0.5f, 1}, {0, -kPreviewTop}, {1000, kPreviewHeight}), light);
   view->previewLight = &stage;
   engine::ShapeStyle floor;
   floor.radius = engine::ShapeStyle::kPill;
   floor.faceTop = floor.faceBottom = kit::Hex(0x1A0C40, 0.12f);
   kit::ShapeNode(stage.GetObject(), "Floor", kit::At({0.5f, 0}, {0, 26}, {460, 70}), floor);
-  engine::RectTransform& photo =
-      kit::Node(stage.GetObject(), "Dog", kit::At({0.5f, 0}, {0, 20}, kPreviewPhoto));
+  engine::RectTransform& photo = kit::Node(stage.GetObject(), "Dog", kit::At({0.5f, 0}, {0, 20}, kPreviewPhoto));
   view->previewPhoto = &photo.GetObject().AddComponent<engine::Image>();
   view->previewPhoto->SetRaycastTarget(false);
   view->previewPhoto->SetPreserveAspect(true);
+  // The live dog, drawn in 3D into a square view standing on the floor.
+  engine::RectTransform& live = kit::Node(stage.GetObject(), "Dog3D", kit::At({0.5f, 0}, {0, 6}, {420, 420}));
+  view->previewView = &live.GetObject().AddComponent<engine::RawImage>();
+  view->previewView->SetRaycastTarget(false);
+  auto& animator = live.GetObject().AddComponent<engine::Animator>();
+  view->preview =
+      &live.GetObject().AddComponent<kit::DogPreview>(w.assets / "models" / "dogs", *view->previewView, animator);
   engine::TextFormat ageBig = kit::OnColour(kit::type::kHeading);
   creator.textAge = &kit::Label(stage.GetObject(), "Age", "", kit::At({0, 1}, {30, -24}, {300, 60}), ageBig);
   creator.textAge->Rect().SetAnchoredPosition({30, -24});
@@ -436,15 +456,14 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
     PanelAddDogs::Stage s;
     s.name = stageNames[i];
     s.done = i != PanelAddDogs::kNameStage;
-    kit::ButtonParts tab = kit::ToneButton(cz, std::string("Stage") + stageNames[i],
-                                           kit::At({0.5f, 1}, {static_cast<float>(i) * PanelAddDogs::kStageTabStep, -kStageTabsY + 46},
-                                                   kStageTabSize),
-                                           Tone::Blue, UpperAscii(stageNames[i]), [c, i] { c->SelectStage(i); },
-                                           kit::type::kChip);
+    kit::ButtonParts tab = kit::ToneButton(
+        cz, std::string("Stage") + stageNames[i],
+        kit::At({0.5f, 1}, {static_cast<float>(i) * PanelAddDogs::kStageTabStep, -kStageTabsY + 46}, kStageTabSize),
+        Tone::Blue, UpperAscii(stageNames[i]), [c, i] { c->SelectStage(i); }, kit::type::kChip);
     tab.object->AddComponent<engine::CanvasGroup>().SetAlpha(i == 0 ? 1 : PanelAddDogs::kStageTabDimmed);
     s.tabButtonRT = engine::RectOf(*tab.object);
-    engine::RectTransform& stagePage = kit::Node(cz, std::string("Page") + stageNames[i],
-                                                 kit::At({0.5f, 1}, {0, -kStageTop}, {W, kStageHeight}));
+    engine::RectTransform& stagePage =
+        kit::Node(cz, std::string("Page") + stageNames[i], kit::At({0.5f, 1}, {0, -kStageTop}, {W, kStageHeight}));
     stagePage.GetObject().SetActive(i == 0);
     s.tabGroupRT = &stagePage;
     creator.stages.push_back(s);
@@ -464,11 +483,12 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   engine::Object& sexPage = creator.stages[2].tabGroupRT->GetObject();
   kit::Label(sexPage, "Caption", "BOY OR GIRL?", kit::At({0.5f, 1}, {0, -40}, {900, 60}),
              kit::OnColour(kit::type::kHeading));
-  kit::ButtonParts sex = kit::ToneButton(sexPage, "ButtonSex", kit::At({0.5f, 1}, {0, -160}, {520, 150}), Tone::Purple,
-                                         "", [c] { c->SwitchSex(); }, kit::type::kTitle);
-  creator.textSex = &kit::Label(*sex.object, "Text", creator.characterSex == 1 ? "Female" : "Male",
-                                kit::Fill({20, kit::kLip, 20, 0}),
-                                kit::OnColour(kit::type::kTitle, kit::ColoursOf(Tone::Purple).line));
+  kit::ButtonParts sex = kit::ToneButton(
+      sexPage, "ButtonSex", kit::At({0.5f, 1}, {0, -160}, {520, 150}), Tone::Purple, "", [c] { c->SwitchSex(); },
+      kit::type::kTitle);
+  creator.textSex =
+      &kit::Label(*sex.object, "Text", creator.characterSex == 1 ? "Female" : "Male", kit::Fill({20, kit::kLip, 20, 0}),
+                  kit::OnColour(kit::type::kTitle, kit::ColoursOf(Tone::Purple).line));
   creator.buttonSexRT = engine::RectOf(*sex.object);
   kit::Label(sexPage, "Hint", "Tap to switch", kit::At({0.5f, 1}, {0, -330}, {600, 50}),
              kit::OnColour(kit::type::kCaption));
@@ -486,15 +506,15 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   highlight.GetObject().AddComponent<engine::CanvasGroup>();
   highlight.GetObject().SetActive(false);
   creator.highlightName = &highlight.GetObject();
-  creator.inputFieldName = &kit::Field(namePage, "InputName", kit::At({0.5f, 1}, {0, -150}, {800, 120}), "Your dog's name",
-                                       [c](const std::string& text) { c->ValidateName(text); });
+  creator.inputFieldName = &kit::Field(namePage, "InputName", kit::At({0.5f, 1}, {0, -150}, {800, 120}),
+                                       "Your dog's name", [c](const std::string& text) { c->ValidateName(text); });
   creator.inputFieldName->SetCharacterLimit(kDogNameMaxCharacters);
   auto& nameBindings = creator.inputFieldName->GetObject().AddComponent<kit::Bindings>();
   nameBindings.subscriptions.push_back(
       creator.inputFieldName->onValueChanged.Subscribe([c](const std::string& text) { c->ValidateName(text); }));
   engine::TextFormat error = kit::OnColour(kit::type::kBody, 0x8E1F3A);
-  creator.nameErrorText = &kit::Label(namePage, "NameError", "", kit::At({0.5f, 1}, {0, -300}, {900, 60}), error,
-                                      kit::Hex(0xFFD0D8));
+  creator.nameErrorText =
+      &kit::Label(namePage, "NameError", "", kit::At({0.5f, 1}, {0, -300}, {900, 60}), error, kit::Hex(0xFFD0D8));
   creator.nameErrorText->GetObject().SetActive(false);
 
   // The next button under the stages.
@@ -511,13 +531,12 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   kit::ButtonParts add = kit::ToneButton(open.GetObject(), "ButtonAdd", kit::At({0.5f, 0}, {170, 20}, {500, 130}),
                                          Tone::Green, "ADD DOG", [c] { c->SelectAddClient(); });
   creator.buttonAdd = add.object;
-  kit::ButtonParts addGems = kit::ToneButton(open.GetObject(), "ButtonAddWithGems",
-                                             kit::At({0.5f, 0}, {170, 20}, {500, 130}), Tone::Green, "",
-                                             [c] { c->SelectAddClient(); });
+  kit::ButtonParts addGems =
+      kit::ToneButton(open.GetObject(), "ButtonAddWithGems", kit::At({0.5f, 0}, {170, 20}, {500, 130}), Tone::Green, "",
+                      [c] { c->SelectAddClient(); });
   kit::Icon(*addGems.object, "Gem", "gem", kit::At({0, 0.5f}, {40, kit::kLip / 2}, {80, 80}));
   engine::TextFormat price = kit::OnColour(kit::type::kHeading, kit::ColoursOf(Tone::Green).line);
-  creator.buttonAddWithGemsText =
-      &kit::Label(*addGems.object, "Price", "", kit::Fill({130, kit::kLip, 20, 0}), price);
+  creator.buttonAddWithGemsText = &kit::Label(*addGems.object, "Price", "", kit::Fill({130, kit::kLip, 20, 0}), price);
   creator.buttonAddWithGems = addGems.object;
   kit::ButtonParts edit = kit::ToneButton(open.GetObject(), "ButtonEdit", kit::At({0.5f, 0}, {-290, 20}, {340, 130}),
                                           Tone::Blue, "EDIT", [c] { c->SwitchGroup(c->groupCustomization); });
@@ -532,17 +551,30 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   creator.refreshChoices = [c, v, t] { RefreshChoices(*c, *v, *t); };
   creator.showColours = [](bool) {};
   creator.hooks.showPreview = [v, t, portraits](int breed, int variation) {
-    if (portraits == nullptr) return;
-    v->previewPhoto->SetSprite(portraits->Get(PortraitKey(*t, breed, variation), scenes::PortraitSize::Photo));
+    // The live dog moves with the breed's own animations, which its pooled dogs carry.
+    const engine::AnimatorController* controller = nullptr;
+    if (const ClientManager* clients = ClientManager::instance)
+      for (const Client* dog : clients->clientPool)
+        if (dog->dog.typeClass == breed && dog->animator != nullptr && dog->animator->Controller() != nullptr) {
+          controller = dog->animator->Controller();
+          break;
+        }
+    const bool live = controller != nullptr;
+    v->preview->Show(t->types[breed].model, variation, controller);
+    v->previewView->GetObject().SetActive(live);
+    v->previewPhoto->GetObject().SetActive(!live);
+    if (portraits != nullptr && !live)
+      v->previewPhoto->SetSprite(portraits->Get(PortraitKey(*t, breed, variation), scenes::PortraitSize::Photo));
   };
   creator.hooks.previewAge = [v](const CreatorAge& age) {
     // A puppy is smaller and rounder; an old dog a little lower; the light warms for the young and cools
     // with age.
-    const glm::vec2 scale =
-        glm::mix(glm::mix(glm::vec2(1), kScalePuppy, age.scaleToPuppy), kScaleOld, age.scaleToOld);
+    const glm::vec2 scale = glm::mix(glm::mix(glm::vec2(1), kScalePuppy, age.scaleToPuppy), kScaleOld, age.scaleToOld);
     v->previewPhoto->Rect().SetSizeDelta(kPreviewPhoto * scale);
-    const glm::vec4 shade = glm::mix(glm::mix(kLightPuppy, kLightPeak, age.lightPuppyToPeak), kLightOld,
-                                     age.lightPeakToOld);
+    v->preview->scale = glm::vec3(scale.x, scale.y, scale.x);
+    v->preview->animationSpeed = age.animationSpeed;
+    const glm::vec4 shade =
+        glm::mix(glm::mix(kLightPuppy, kLightPeak, age.lightPuppyToPeak), kLightOld, age.lightPeakToOld);
     v->previewLight->SetColor(shade);
   };
   creator.hooks.takePhoto = [v, t, portraits](int breed, int variation, int) {

@@ -31,7 +31,7 @@ constexpr float W = kit::kScreenWidth;
 constexpr float H = kit::kScreenHeight;
 constexpr float kPageWidth = 860;
 constexpr float kPhotoSize = 380;
-constexpr float kInfoTop = 520;       // from the layout's top, where the scrolling part starts
+constexpr float kInfoTop = 545;  // from the layout's top, where the scrolling part starts
 constexpr float kContentHeight = 2200;
 constexpr float kRowGap = 24;
 
@@ -41,13 +41,13 @@ struct RatingRow {
 };
 // The fourteen ratings in the tables' order, with the tab each sits under.
 constexpr RatingRow kRatings[14] = {
-    {"Good with family", PanelBreed::Family},     {"Good with dogs", PanelBreed::Social},
-    {"Good with children", PanelBreed::Family},   {"Hair shedding", PanelBreed::Physical},
-    {"Need for grooming", PanelBreed::Physical},  {"Drooling", PanelBreed::Physical},
-    {"Good with strangers", PanelBreed::Social},  {"Protective nature", PanelBreed::Family},
-    {"Playfulness", PanelBreed::Character},       {"Adaptability", PanelBreed::Social},
-    {"Ease of learning", PanelBreed::Character},  {"Barking", PanelBreed::Social},
-    {"Energy", PanelBreed::Character},            {"Need for activity", PanelBreed::Physical}};
+    {"Good with family", PanelBreed::Family},    {"Good with dogs", PanelBreed::Social},
+    {"Good with children", PanelBreed::Family},  {"Hair shedding", PanelBreed::Physical},
+    {"Need for grooming", PanelBreed::Physical}, {"Drooling", PanelBreed::Physical},
+    {"Good with strangers", PanelBreed::Social}, {"Protective nature", PanelBreed::Family},
+    {"Playfulness", PanelBreed::Character},      {"Adaptability", PanelBreed::Social},
+    {"Ease of learning", PanelBreed::Character}, {"Barking", PanelBreed::Social},
+    {"Energy", PanelBreed::Character},           {"Need for activity", PanelBreed::Physical}};
 constexpr const char* kGroupNames[PanelBreed::kGroups] = {"FAMILY", "PHYSICAL", "SOCIAL", "CHARACTER"};
 
 engine::TextFormat Left(engine::TextFormat f) {
@@ -87,19 +87,30 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   // The breed's two colours behind everything.
   engine::Shape& ground = kit::ShapeNode(o, "Background", kit::Fill(), {});
   ground.SetRaycastTarget(true);
-  page.backgroundGradient = &ground.GetObject().AddComponent<engine::UiGradient>();
-  page.backgroundGradient->SetAngle(90);
+  engine::Shape* groundShape = &ground;
+  page.backgroundGradient = [groundShape](glm::vec4 bottom, glm::vec4 top) {
+    engine::ShapeStyle style = groundShape->Style();
+    style.faceBottom = bottom;
+    style.faceTop = top;
+    groundShape->SetStyle(style);
+  };
   if (engine::Image* tile = kit::SpriteNode(o, "Paws", kit::Fill(), "tile-paws", true))
     tile->SetColor(glm::vec4(1, 1, 1, 0.06f));
 
   // The layout: a page of its own width, scaled to the screen's aspect when it opens.
-  engine::RectTransform& layout = kit::Node(o, "Layout", kit::At({0.5f, 1}, {0, -60}, {kPageWidth, 1750}));
+  engine::RectTransform& layout = kit::Node(o, "Layout", kit::At({0.5f, 1}, {0, -150}, {kPageWidth, 1750}));
   page.layout = &layout;
   engine::Object& l = layout.GetObject();
   engine::ShapeStyle sheet = kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 56);
-  engine::Shape& sheetShape = kit::ShapeNode(l, "Sheet", kit::Fill({0, 0, 0, 170}), sheet);
-  page.layoutBackgroundGradient = &sheetShape.GetObject().AddComponent<engine::UiGradient>();
-  page.layoutBackgroundGradient->SetAngle(90);
+  engine::Shape& sheetShape = kit::ShapeNode(l, "Sheet", kit::Fill({0, 170, 0, 170}), sheet);
+  engine::Shape* sheetPaint = &sheetShape;
+  // The layout's colours are pale washes of the breed's, so the cream boxes stand out on them.
+  page.layoutBackgroundGradient = [sheetPaint](glm::vec4 bottom, glm::vec4 top) {
+    engine::ShapeStyle style = sheetPaint->Style();
+    style.faceBottom = bottom;
+    style.faceTop = top;
+    sheetPaint->SetStyle(style);
+  };
 
   // The photo in a round window at the top, over a disc of the breed's colour.
   engine::ShapeStyle disc;
@@ -132,12 +143,12 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   // The name and origin under the photo.
   engine::TextFormat name = kit::OnColour(kit::type::kDisplay - 8);
   page.textName = &kit::Label(l, "Name", "", kit::At({0.5f, 1}, {0, -kPhotoSize - 4}, {780, 96}), name);
-  page.textOrigin = &CreamLabel(l, "Origin", "", kit::At({0.5f, 1}, {0, -kPhotoSize - 92}, {700, 48}),
-                                kit::type::kBody, kit::colour::kTextOnCream);
+  page.textOrigin = &CreamLabel(l, "Origin", "", kit::At({0.5f, 1}, {0, -kPhotoSize - 92}, {700, 48}), kit::type::kBody,
+                                kit::colour::kTextOnCream);
 
   // The rest scrolls.
-  kit::ScrollList info = kit::VerticalList(l, "ScrollInfo", kit::Fill({30, 190, 30, kInfoTop}),
-                                           {kPageWidth - 60, kContentHeight});
+  kit::ScrollList info =
+      kit::VerticalList(l, "ScrollInfo", kit::Fill({30, 190, 30, kInfoTop}), {kPageWidth - 60, kContentHeight});
   engine::ScrollRect* scroll = info.scroll;
   engine::RectTransform* content = info.content;
   page.resetScroll = [scroll, content] {
@@ -192,12 +203,13 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   engine::Object& r = ratings.GetObject();
   PanelBreed* breedPage = &page;
   for (int g = 0; g < PanelBreed::kGroups; ++g) {
-    kit::ButtonParts header = kit::ToneButton(r, std::string("Header") + kGroupNames[g],
-                                              kit::At({0, 1}, {14 + 193.0f * g, -16}, {186, 80}), Tone::Purple,
-                                              kGroupNames[g], nullptr, kit::type::kChip);
+    kit::ButtonParts header =
+        kit::ToneButton(r, std::string("Header") + kGroupNames[g], kit::At({0, 1}, {14 + 193.0f * g, -16}, {186, 80}),
+                        Tone::Cream, kGroupNames[g], nullptr, kit::type::kChip);
     engine::RectTransform* rect = engine::RectOf(*header.object);
     kit::Bind(*header.object, header.button->onClick, [breedPage, rect] { breedPage->SelectTab(rect); });
-    engine::RectTransform& groupRect = kit::Node(r, std::string("Group") + kGroupNames[g], kit::Fill({24, 20, 24, 110}));
+    engine::RectTransform& groupRect =
+        kit::Node(r, std::string("Group") + kGroupNames[g], kit::Fill({24, 20, 24, 110}));
     auto& group = groupRect.GetObject().AddComponent<engine::CanvasGroup>();
     page.headers[g] = {rect, header.face, header.label, &group};
     page.imageHeaders.push_back(header.face);
@@ -212,8 +224,8 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
     page.meters[i] = &kit::StackRow(group, "Meter" + std::to_string(i), kit::At({1, 1}, {0, y}, {380, 70}), 5);
   }
   page.colorTabSelected = kit::Hex(0xFFFFFF);
-  page.colorTabNonSelected = kit::Hex(0xCDB8E6);
-  page.colorTextTabNonSelected = kit::Hex(0xFFFFFF, 0.85f);
+  page.colorTabNonSelected = kit::Hex(0xB9A6D6);
+  page.colorTextTabNonSelected = kit::Hex(0xFFFFFF, 0.9f);
   top += 520 + kRowGap;
 
   // The text about the breed, as tall as it needs.
@@ -234,7 +246,7 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   content->SetSizeDelta({kPageWidth - 60, top + 20});
 
   // The dice and the close button under the page.
-  kit::RoundButton(o, "ButtonRandomBreed", {W / 2 + 250, H - 1826}, 130, Tone::Blue, "dice", {},
+  kit::RoundButton(o, "ButtonRandomBreed", {W / 2 + 250, H - 1826}, 124, Tone::Blue, "dogs", {},
                    [breedPage] { breedPage->SelectRandomBreed(); });
   kit::CloseButton(o, {W / 2, H - 1826}, [manager, self] {
     manager->Hide(self);
@@ -247,7 +259,7 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   page.hooks.types = [tables]() -> const std::vector<BreedType>& { return tables->types; };
   page.hooks.loadPhoto = [tables, portraits](engine::Image& photo, int breed) {
     if (portraits == nullptr) return false;
-    const engine::SpriteRef sprite = portraits->Get(PortraitKey(*tables, breed, 0), scenes::PortraitSize::Photo);
+    const engine::SpriteRef sprite = portraits->Get(PortraitKey(*tables, breed, 0), scenes::PortraitSize::Avatar);
     if (sprite.texture == 0) return false;
     photo.SetSprite(sprite);
     return true;

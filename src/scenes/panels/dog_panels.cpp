@@ -67,7 +67,8 @@ void BindGuestTaps(CameraController& cam, UIManager& ui, engine::Touch* touch) {
     p->Prepare(*guest);
     manager->Show(manager->panelClient);
     if (AudioManager::instance != nullptr) AudioManager::instance->SoundButton();
-    if (CameraController* cam = CameraController::instance) cam->StartClientFocus(guest->GetTransform(), kTappedGuestOffset);
+    if (CameraController* cam = CameraController::instance)
+      cam->StartClientFocus(guest->GetTransform(), kTappedGuestOffset);
     return true;
   };
   CameraController::Stroking& stroking = camera->stroking;

@@ -5,6 +5,7 @@
 // once with the game scene under its root canvas; everything lives as long as the scene.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -41,6 +42,7 @@ struct DogPanelsWiring {
   NativeManager* native = nullptr;
   engine::Touch* touch = nullptr;
   scenes::PortraitLibrary* portraits = nullptr;
+  std::filesystem::path assets;  // the baked models, for the creator's live preview
 };
 
 struct DogPanels {

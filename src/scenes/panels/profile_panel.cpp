@@ -135,8 +135,8 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   tint.faceTop = tint.faceBottom = glm::vec4(1);
   engine::Shape& strokeBackground = kit::ShapeNode(o, "StrokeBackground", kit::Fill(), tint);
   strokeBackground.SetRaycastTarget(false);
-  strokeBackground.SetColor(glm::vec4(profile.strokeBackgroundColor.r, profile.strokeBackgroundColor.g,
-                                      profile.strokeBackgroundColor.b, 0));
+  strokeBackground.SetColor(
+      glm::vec4(profile.strokeBackgroundColor.r, profile.strokeBackgroundColor.g, profile.strokeBackgroundColor.b, 0));
   strokeBackground.SetEnabled(false);
   profile.strokeBackground = &strokeBackground;
   // The world above the card takes the finger that strokes the dog.
@@ -148,8 +148,8 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   engine::ShapeStyle cardStyle = kit::BoxStyle(kCardTop, kCardBottom, 56);
   cardStyle.outlineColour = kit::Hex(kit::colour::kInk);
   cardStyle.outlineWidth = kit::kLine;
-  engine::Shape& card = kit::ShapeNode(o, "Card", kit::Fill({kCardInset, kCardInset, kCardInset, 1920 - kCardTopY}),
-                                       cardStyle);
+  engine::Shape& card =
+      kit::ShapeNode(o, "Card", kit::Fill({kCardInset, kCardInset, kCardInset, 1920 - kCardTopY}), cardStyle);
   card.SetRaycastTarget(true);
   profile.backgroundGradient = &card.GetObject().AddComponent<engine::UiGradient>();
   profile.backgroundGradient->SetAngle(-90);
@@ -222,8 +222,7 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
              kit::OnCream(kit::type::kChip), kit::Hex(kit::colour::kSecondary));
   for (size_t i = 0; i < needs.size(); ++i)
     profile.needRows.push_back(&NeedRow(needsBox.GetObject(), needs[i], static_cast<int>(i), -58 - 80.0f * i));
-  engine::RectTransform& mood = kit::Node(needsBox.GetObject(), "Mood",
-                                          kit::At({0, 0}, {30, 24}, {914, 64}));
+  engine::RectTransform& mood = kit::Node(needsBox.GetObject(), "Mood", kit::At({0, 0}, {30, 24}, {914, 64}));
   kit::Label(mood.GetObject(), "Label", "Mood", kit::At({0, 0.5f}, {0, 0}, {260, 60}), Caption(kit::type::kBody, true),
              kit::Hex(kit::colour::kTextOnCream));
   IndicatorMood& moodMeter = mood.GetObject().AddComponent<IndicatorMood>();
@@ -231,8 +230,8 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   moodBar.bar->hasGradient = true;
   moodBar.bar->gradient = {{0, kit::Hex(0xF04A3A)}, {0.5f, kit::Hex(0xFFC640)}, {1, kit::Hex(0x3CCB4A)}};
   moodMeter.meterMood = moodBar.bar;
-  moodMeter.imageMood = &kit::Label(mood.GetObject(), "Face", "", kit::At({0, 0.5f}, {866, 0}, {64, 64}),
-                                    kit::OnCream(48));
+  moodMeter.imageMood =
+      &kit::Label(mood.GetObject(), "Face", "", kit::At({0, 0.5f}, {866, 0}, {64, 64}), kit::OnCream(48));
   moodMeter.moodSprites = {"😟", "🙂", "😄"};
   profile.moodIndicator = &moodMeter;
   content->SetSizeDelta({W - 2 * kCardInset, -(row4 - needsHeight) + 30});
@@ -259,8 +258,8 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   engine::RectTransform& avatarImage = kit::Node(avatarWindow.GetObject(), "Portrait", kit::Fill());
   profile.imageAvatar = &avatarImage.GetObject().AddComponent<engine::Image>();
   profile.imageAvatar->SetRaycastTarget(false);
-  engine::Shape& tag = kit::Tag(c, "YourDog", kit::At({0, 1}, {52, -kAvatarDiameter / 2 + 20}, {256, 56}), "YOUR DOG",
-                                "heart");
+  engine::Shape& tag =
+      kit::Tag(c, "YourDog", kit::At({0, 1}, {52, -kAvatarDiameter / 2 + 20}, {256, 56}), "YOUR DOG", "heart");
   engine::ShapeStyle tagStyle = tag.Style();
   tagStyle.faceTop = tagStyle.faceBottom = kit::Hex(0x2A1030);
   tag.SetStyle(tagStyle);
@@ -269,9 +268,8 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   nameFormat.align = engine::TextAlign::kLeft;
   nameFormat.richText = false;  // the player's own name, as typed
   profile.textName = &kit::Label(c, "Name", "", kit::At({0, 1}, {360, -16}, {540, 96}), nameFormat);
-  kit::ButtonParts breedButton =
-      kit::ToneButton(c, "ButtonBreed", kit::At({0, 1}, {370, -112}, {400, 104}), Tone::Purple, "",
-                      [p] { p->SetBreedInfo(); });
+  kit::ButtonParts breedButton = kit::ToneButton(c, "ButtonBreed", kit::At({0, 1}, {370, -112}, {400, 104}),
+                                                 Tone::Purple, "", [p] { p->SetBreedInfo(); });
   engine::TextFormat breedLabel = kit::OnColour(kit::type::kButton, kit::ColoursOf(Tone::Purple).line);
   profile.textInfo = &kit::Label(*breedButton.object, "Breed", "", kit::Fill({18, kit::kLip, 76, 0}), breedLabel);
   kit::Icon(*breedButton.object, "Info", "info", kit::At({1, 0.5f}, {-16, kit::kLip / 2}, {64, 64}));
@@ -317,9 +315,8 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
     return room < static_cast<int>(tables->clientBioFavourite.size()) ? tables->clientBioFavourite[room] : "";
   };
   profile.hooks.favouriteIcon = [](int room) {
-    return room < static_cast<int>(Generator::generators.size())
-               ? kit::IconMarkup(Generator::generators[room]->icon)
-               : std::string();
+    return room < static_cast<int>(Generator::generators.size()) ? kit::IconMarkup(Generator::generators[room]->icon)
+                                                                 : std::string();
   };
   profile.hooks.showAvatar = [tables, portraits](engine::Image& avatar, const Client& client) {
     if (portraits == nullptr) return;

@@ -32,14 +32,14 @@ TEST(BreedPageTest, TheGalleryPutsUnlockedBreedsFirstThenByMethodStreakLevelAndR
     return b;
   };
   std::vector<BreedType> types = {
-      BreedType{},                                                        // the placeholder
-      breed(UnlockMethod::DailyStreak, 5, 1, CardType::BreedCommon),      // 1: login day 5
-      breed(UnlockMethod::Prestige, 1, 3, CardType::BreedCommon),         // 2: level 3
-      breed(UnlockMethod::Card, 1, 1, CardType::BreedEpic),               // 3
-      breed(UnlockMethod::Card, 1, 1, CardType::BreedCommon),             // 4
-      breed(UnlockMethod::Base, 1, 1, CardType::BreedCommon),             // 5, unlocked
-      breed(UnlockMethod::Card, 1, 1, CardType::BreedCommon),             // 6, unlocked: ties keep index order
-      breed(UnlockMethod::Prestige, 1, 2, CardType::BreedCommon),         // 7: level 2
+      BreedType{},                                                    // the placeholder
+      breed(UnlockMethod::DailyStreak, 5, 1, CardType::BreedCommon),  // 1: login day 5
+      breed(UnlockMethod::Prestige, 1, 3, CardType::BreedCommon),     // 2: level 3
+      breed(UnlockMethod::Card, 1, 1, CardType::BreedEpic),           // 3
+      breed(UnlockMethod::Card, 1, 1, CardType::BreedCommon),         // 4
+      breed(UnlockMethod::Base, 1, 1, CardType::BreedCommon),         // 5, unlocked
+      breed(UnlockMethod::Card, 1, 1, CardType::BreedCommon),         // 6, unlocked: ties keep index order
+      breed(UnlockMethod::Prestige, 1, 2, CardType::BreedCommon),     // 7: level 2
   };
   const auto unlocked = [](int i) { return i == 5 || i == 6; };
   EXPECT_EQ(GalleryOrder(types, 7, unlocked), (std::vector<int>{5, 6, 4, 3, 7, 2, 1}));
@@ -50,8 +50,8 @@ TEST(ProfileTest, AgeShowsWholeYearsFromOneAndMonthsBelow) {
   struct Case {
     float years;
     const char* text;
-  } cases[] = {{0.5f, "6<size=60%> month"},  {0.02f, "1<size=60%> month"}, {2.5f, "2<size=60%> year"},
-               {3.5f, "4<size=60%> year"},   {1, "1<size=60%> year"},      {0, "1<size=60%> month"}};
+  } cases[] = {{0.5f, "6<size=60%> month"}, {0.02f, "1<size=60%> month"}, {2.5f, "2<size=60%> year"},
+               {3.5f, "4<size=60%> year"},  {1, "1<size=60%> year"},      {0, "1<size=60%> month"}};
   for (const Case& c : cases) EXPECT_EQ(ProfileAgeText(c.years), c.text) << c.years;
   EXPECT_EQ(ProfileWeightText(12.345f), "12.3<size=60%> kg");
 }
