@@ -94,7 +94,8 @@ void DogPreview::DrawWorld(const engine::WorldPass&) {
                           glm::scale(glm::mat4(1), scale * breed->model.scale);
   skin_.resize(breed->model.bones.size());
   engine::ComputeSkin(breed->model.bones, animator_.Pose(), place, skin_);
-  const engine::ViewCamera camera = engine::ViewCamera::Perspective(kCameraAt, kCameraTurn, kFieldOfView, 1, kNear, kFar);
+  const engine::ViewCamera camera =
+      engine::ViewCamera::Perspective(kCameraAt, kCameraTurn, kFieldOfView, 1, kNear, kFar);
   const engine::DogDraw draw{&breed->drawn->Lod(kLod), &breed->drawn->Coat(static_cast<size_t>(coat_)), skin_};
   renderer_->Draw({&draw, 1}, camera, kToKey);
   target_->Resolve();

@@ -258,7 +258,7 @@ void BuildTraitStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
     kit::Label(page, std::string(caption) + "Caption", caption, kit::At({0, 1}, {40, -top}, {400, 40}),
                kit::OnColour(kit::type::kCaption));
     for (size_t i = 0; i < traits.size(); ++i) {
-      const float x = 24 + (kChipW + kGap) * static_cast<float>(i % 4);
+      const float x = 42 + (kChipW + kGap) * static_cast<float>(i % 4);
       const float y = -top - 44 - (kChipH + kGap) * static_cast<float>(i / 4);
       const int index = static_cast<int>(i);
       Tile chip = Chip(page, std::string(caption) + std::to_string(i), kit::At({0, 1}, {x, y}, {kChipW, kChipH}),

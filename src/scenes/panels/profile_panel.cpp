@@ -175,7 +175,7 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   bubble.outlineColour = kit::Hex(kit::colour::kInk);
   bubble.outlineWidth = 4;
   engine::Shape& thought = kit::ShapeNode(b, "Thought", kit::At({0.5f, 1}, {0, -20}, {970, 148}), bubble);
-  engine::TextFormat emoji = kit::OnCream(96);
+  engine::TextFormat emoji = kit::OnCream(80);
   emoji.autoSize = false;
   profile.imageThoughts = &kit::Label(thought.GetObject(), "Emoji", "", kit::At({0, 0.5f}, {24, 0}, {112, 112}), emoji);
   engine::TextFormat thoughtText = Caption(kit::type::kBody + 4, true);
@@ -211,7 +211,12 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   profile.textTraitNegative = quirk.name;
   profile.imageFavouriteActivity = favourite.icon;
   profile.textFavouriteActivity = favourite.name;
-  favourite.name->SetFontSize(kit::type::kSecondary);
+  engine::TextFormat activity = favourite.name->Style();
+  activity.fontSize = kit::type::kSecondary;
+  activity.wrap = true;
+  activity.autoSize = true;
+  activity.minFontSize = 20;
+  favourite.name->SetStyle(activity);
 
   // The needs and the mood.
   const float row4 = row3 - 250 - 26;
@@ -260,9 +265,6 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   profile.imageAvatar->SetRaycastTarget(false);
   engine::Shape& tag =
       kit::Tag(c, "YourDog", kit::At({0, 1}, {52, -kAvatarDiameter / 2 + 20}, {256, 56}), "YOUR DOG", "heart");
-  engine::ShapeStyle tagStyle = tag.Style();
-  tagStyle.faceTop = tagStyle.faceBottom = kit::Hex(0x2A1030);
-  tag.SetStyle(tagStyle);
   profile.indicatorYourClient = &tag.GetObject();
   engine::TextFormat nameFormat = kit::OnColour(kit::type::kTitle + 6, 0x4A1050);
   nameFormat.align = engine::TextAlign::kLeft;
