@@ -69,7 +69,7 @@ constexpr float kStageTabsY = 46;
 constexpr glm::vec2 kStageTabSize{140, 70};
 constexpr float kPreviewTop = 96, kPreviewHeight = 430;
 constexpr float kStageTop = 540, kStageHeight = 530;
-constexpr glm::vec2 kNextSize{560, 130};
+constexpr glm::vec2 kNextSize{560, 160};
 constexpr glm::vec2 kPreviewPhoto{400, 400};
 // The preview's light at the three ages, and the puppy's and old dog's proportions.
 constexpr glm::vec4 kLightPuppy{1.0f, 0.93f, 0.8f, 1}, kLightPeak{1, 1, 1, 1}, kLightOld{0.86f, 0.86f, 0.95f, 1};

@@ -49,6 +49,7 @@ constexpr RatingRow kRatings[14] = {
     {"Ease of learning", PanelBreed::Character}, {"Barking", PanelBreed::Social},
     {"Energy", PanelBreed::Character},           {"Need for activity", PanelBreed::Physical}};
 constexpr const char* kGroupNames[PanelBreed::kGroups] = {"FAMILY", "PHYSICAL", "SOCIAL", "CHARACTER"};
+constexpr const char* kGroupLabels[PanelBreed::kGroups] = {"FAMILY", "PHYSICAL", "SOCIAL", "NATURE"};
 
 engine::TextFormat Left(engine::TextFormat f) {
   f.align = engine::TextAlign::kLeft;
@@ -190,7 +191,9 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
              kit::colour::kSecondary, true);
   engine::TextFormat body = Left(kit::OnCream(kit::type::kSecondary));
   body.wrap = true;
-  page.marks = &kit::Label(coatBox.GetObject(), "Marks", "", kit::At({0, 1}, {30, -48}, {740, 56}), body,
+  body.autoSize = true;
+  body.minFontSize = 22;
+  page.marks = &kit::Label(coatBox.GetObject(), "Marks", "", kit::At({0, 1}, {30, -46}, {740, 62}), body,
                            kit::Hex(kit::colour::kTextOnCream));
   CreamLabel(coatBox.GetObject(), "CoatCaption", "COAT", kit::At({0, 1}, {30, -108}, {300, 36}), kit::type::kCaption,
              kit::colour::kSecondary, true);
@@ -205,7 +208,7 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   for (int g = 0; g < PanelBreed::kGroups; ++g) {
     kit::ButtonParts header =
         kit::ToneButton(r, std::string("Header") + kGroupNames[g], kit::At({0, 1}, {14 + 193.0f * g, -16}, {186, 80}),
-                        Tone::Cream, kGroupNames[g], nullptr, kit::type::kChip);
+                        Tone::Cream, kGroupLabels[g], nullptr, kit::type::kChip);
     engine::RectTransform* rect = engine::RectOf(*header.object);
     kit::Bind(*header.object, header.button->onClick, [breedPage, rect] { breedPage->SelectTab(rect); });
     engine::RectTransform& groupRect =
