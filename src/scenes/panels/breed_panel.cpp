@@ -197,7 +197,7 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
                            kit::Hex(kit::colour::kTextOnCream));
   CreamLabel(coatBox.GetObject(), "CoatCaption", "COAT", kit::At({0, 1}, {30, -108}, {300, 36}), kit::type::kCaption,
              kit::colour::kSecondary, true);
-  page.textCoat = &kit::Label(coatBox.GetObject(), "CoatText", "", kit::At({0, 1}, {30, -142}, {740, 50}), body,
+  page.textCoat = &kit::Label(coatBox.GetObject(), "CoatText", "", kit::At({0, 1}, {30, -138}, {740, 58}), body,
                               kit::Hex(kit::colour::kTextOnCream));
   top += 200 + kRowGap;
 
