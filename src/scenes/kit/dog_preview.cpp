@@ -18,10 +18,6 @@
 namespace paw::kit {
 namespace {
 
-// The camera a little above a dog that stands at the origin, looking at its middle.
-constexpr glm::vec3 kCameraAt{0, 1.6f, 6.6f};
-constexpr glm::vec3 kCameraTurn{5, 180, 0};  // degrees: down a little, back toward the dog
-constexpr float kFieldOfView = 26;
 constexpr float kNear = 0.5f, kFar = 40;
 constexpr size_t kLod = 0;  // the finest mesh: the dog fills the view
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.45f, 0.8f, 0.7f));
@@ -89,13 +85,12 @@ void DogPreview::DrawWorld(const engine::WorldPass&) {
   glDepthMask(GL_TRUE);
   target_->Clear(glm::vec4(0));
   glEnable(GL_DEPTH_TEST);
-  const float swing = std::sin(time_ * std::numbers::pi_v<float> / kTurnSeconds) * kTurnDegrees;
-  const glm::mat4 place = glm::rotate(glm::mat4(1), glm::radians(kFacing + swing), glm::vec3(0, 1, 0)) *
+  const float swing = turntable ? std::sin(time_ * std::numbers::pi_v<float> / kTurnSeconds) * kTurnDegrees : 0;
+  const glm::mat4 place = glm::rotate(glm::mat4(1), glm::radians(facing + swing), glm::vec3(0, 1, 0)) *
                           glm::scale(glm::mat4(1), scale * breed->model.scale);
   skin_.resize(breed->model.bones.size());
   engine::ComputeSkin(breed->model.bones, animator_.Pose(), place, skin_);
-  const engine::ViewCamera camera =
-      engine::ViewCamera::Perspective(kCameraAt, kCameraTurn, kFieldOfView, 1, kNear, kFar);
+  const engine::ViewCamera camera = engine::ViewCamera::Perspective(cameraAt, cameraTurn, fieldOfView, 1, kNear, kFar);
   const engine::DogDraw draw{&breed->drawn->Lod(kLod), &breed->drawn->Coat(static_cast<size_t>(coat_)), skin_};
   renderer_->Draw({&draw, 1}, camera, kToKey);
   target_->Resolve();

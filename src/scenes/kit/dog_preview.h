@@ -47,6 +47,12 @@ class DogPreview : public engine::WorldLayer {
   float animationSpeed = 1;
   // The animation's state to play.
   std::string state = "Idle";
+  // The camera, looking back at the dog from in front of it (degrees: a little down, back toward the dog).
+  glm::vec3 cameraAt{0, 1.6f, 6.6f};
+  glm::vec3 cameraTurn{5, 180, 0};
+  float fieldOfView = 26;
+  float facing = kFacing;
+  bool turntable = true;
 
   void DrawWorld(const engine::WorldPass& pass) override;
 

@@ -4,6 +4,7 @@
 // colours, the age slider, the sex switch, trait and quirk chips, the name field) and the next button; then
 // the summary book, whose cover turns to show the dog's photo and details, with the add and edit buttons.
 // Where the hotel has no place for another own dog, the page says why instead.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ struct CreatorView {
   engine::RawImage* previewView = nullptr;
   kit::DogPreview* preview = nullptr;
   engine::Shape* previewLight = nullptr;
-  engine::Image* summaryPhoto = nullptr;
+  engine::Image* summaryPhoto = nullptr;  // the portrait, while the live dog cannot be drawn
+  engine::RawImage* summaryView = nullptr;
+  kit::DogPreview* photo = nullptr;
   std::vector<kit::CardParts> cards;
   std::vector<int> cardBreeds;  // the breed each gallery card shows
   engine::Shape* sheet = nullptr;
@@ -197,6 +200,15 @@ void BuildGalleryPage(engine::Object& page, UIManager& ui, Panel& self, PanelAdd
   };
 }
 
+// The live dog moves with the breed's own animations, which its pooled dogs carry; null without them.
+const engine::AnimatorController* BreedController(int breed) {
+  if (const ClientManager* clients = ClientManager::instance)
+    for (const Client* dog : clients->clientPool)
+      if (dog->dog.typeClass == breed && dog->animator != nullptr && dog->animator->Controller() != nullptr)
+        return dog->animator->Controller();
+  return nullptr;
+}
+
 // A chip: a cream tile with a label that turns gold when chosen.
 Tile Chip(engine::Object& parent, std::string name, const kit::Place& place, std::string text,
           std::function<void()> onClick) {
@@ -301,7 +313,7 @@ void RefreshChoices(PanelAddDogs& creator, CreatorView& view, const GameTables& 
     SetTone(tile.button, tile.value == creator.negativeTraitIndex ? Tone::Gold : Tone::Cream, 96);
 }
 
-void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& view) {
+void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& view, const std::filesystem::path& dogs) {
   engine::RectTransform& book = kit::Node(parent, "Summary", kit::At({0.5f, 0.5f}, {0, -100}, {860, 930}));
   engine::Object& b = book.GetObject();
   b.AddComponent<engine::CanvasGroup>();
@@ -318,6 +330,15 @@ void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& vi
   engine::RectTransform& photo = kit::Node(photoFrame.GetObject(), "Picture", kit::Fill({10, 10, 10, 10}));
   view.summaryPhoto = &photo.GetObject().AddComponent<engine::Image>();
   view.summaryPhoto->SetRaycastTarget(false);
+  // The photo is the live dog seen close up, still, a little turned toward the camera.
+  engine::RectTransform& live = kit::Node(photoFrame.GetObject(), "Dog3D", kit::Fill({10, 10, 10, 10}));
+  view.summaryView = &live.GetObject().AddComponent<engine::RawImage>();
+  view.summaryView->SetRaycastTarget(false);
+  auto& animator = live.GetObject().AddComponent<engine::Animator>();
+  view.photo = &live.GetObject().AddComponent<kit::DogPreview>(dogs, *view.summaryView, animator);
+  view.photo->turntable = false;
+  view.photo->facing = -20;
+  view.photo->cameraTurn = {4.5f, 180, 0};
   engine::TextFormat nameFormat = kit::OnCream(kit::type::kTitle);
   nameFormat.richText = false;  // the player's own name, as typed
   creator.textSummaryName = &kit::Label(l, "Name", "", kit::At({0.5f, 1}, {0, -448}, {760, 80}), nameFormat,
@@ -526,7 +547,7 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   creator.buttonNext->SetParent(&open.GetObject());
 
   // The summary and its buttons.
-  BuildSummary(open.GetObject(), creator, *view);
+  BuildSummary(open.GetObject(), creator, *view, w.assets / "models" / "dogs");
   creator.summaryPageLeft->GetObject().GetComponent<engine::CanvasGroup>()->SetAlpha(0);
   kit::ButtonParts add = kit::ToneButton(open.GetObject(), "ButtonAdd", kit::At({0.5f, 0}, {170, 20}, {500, 130}),
                                          Tone::Green, "ADD DOG", [c] { c->SelectAddClient(); });
@@ -551,14 +572,7 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   creator.refreshChoices = [c, v, t] { RefreshChoices(*c, *v, *t); };
   creator.showColours = [](bool) {};
   creator.hooks.showPreview = [v, t, portraits](int breed, int variation) {
-    // The live dog moves with the breed's own animations, which its pooled dogs carry.
-    const engine::AnimatorController* controller = nullptr;
-    if (const ClientManager* clients = ClientManager::instance)
-      for (const Client* dog : clients->clientPool)
-        if (dog->dog.typeClass == breed && dog->animator != nullptr && dog->animator->Controller() != nullptr) {
-          controller = dog->animator->Controller();
-          break;
-        }
+    const engine::AnimatorController* controller = BreedController(breed);
     const bool live = controller != nullptr;
     v->preview->Show(t->types[breed].model, variation, controller);
     v->previewView->GetObject().SetActive(live);
@@ -577,9 +591,20 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
         glm::mix(glm::mix(kLightPuppy, kLightPeak, age.lightPuppyToPeak), kLightOld, age.lightPeakToOld);
     v->previewLight->SetColor(shade);
   };
-  creator.hooks.takePhoto = [v, t, portraits](int breed, int variation, int) {
-    if (portraits == nullptr) return;
-    v->summaryPhoto->SetSprite(portraits->Get(PortraitKey(*t, breed, variation), scenes::PortraitSize::Photo));
+  creator.hooks.takePhoto = [v, t, portraits](int breed, int variation, int months) {
+    const engine::AnimatorController* controller = BreedController(breed);
+    const bool live = controller != nullptr;
+    v->photo->Show(t->types[breed].model, variation, controller);
+    v->photo->scale = v->preview->scale;
+    // A puppy is taken from closer in, with a narrower view, as the photographer kneels to it.
+    constexpr int kMonthsPerYear = 12;
+    const bool puppy = months < kMonthsPerYear;
+    v->photo->cameraAt = puppy ? glm::vec3(0, 1.0f, 4.8f) : glm::vec3(0, 1.45f, 6.2f);
+    v->photo->fieldOfView = puppy ? 20 : 24;
+    v->summaryView->GetObject().SetActive(live);
+    v->summaryPhoto->GetObject().SetActive(!live);
+    if (portraits != nullptr && !live)
+      v->summaryPhoto->SetSprite(portraits->Get(PortraitKey(*t, breed, variation), scenes::PortraitSize::Photo));
   };
   creator.hooks.colourTabs = [v](int tab, float) {
     if (v->sheet == nullptr) return;
