@@ -22,6 +22,7 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
+#include "engine/render/view_textures.h"
 #include "engine/render/world_view.h"
 #include "engine/save/folder_lock.h"
 #include "engine/scene/camera.h"
@@ -263,6 +264,7 @@ void GameApp::Draw(int width, int height) {
   const auto& textures = parts->canvasRenderer->Pages();
   // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour: see sprite_library.h).
   const auto textureOf = [&textures](uint32_t id) -> GLuint {
+    if (engine::IsViewTextureId(id)) return engine::ViewTexture(id);  // a 3D view inside a panel
     const engine::Texture* page = textures.Page(id - 1);
     return page ? page->Id() : 0;
   };

@@ -158,6 +158,8 @@ class ClientManager : public engine::Component {
   void CreateClientWithDelay();
   bool IsUnlocked(int type) const;
   bool IsAvailable(int type) const;
+  // The cards that set which breeds are unlocked: the hooked collection, else what the non-card unlocks grant.
+  const CardCollection& Cards() const { return hooks.cards ? hooks.cards() : grantedCards; }
 
   // The queue at the kerb.
   void JoinPickupQueue(Client& client);

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "game/core/plain_text.h"
+
 namespace paw {
 
 namespace {
@@ -20,7 +22,8 @@ std::string Lowercase(std::string text) {
   return text;
 }
 
-std::string Highlighted(const std::string& name) { return "<color=yellow><b>" + name + "</b></color>"; }
+// A partner's name may be the player's own typing: it is drawn as typed inside the highlight.
+std::string Highlighted(const std::string& name) { return "<color=yellow><b>" + PlainInMarkup(name) + "</b></color>"; }
 
 }  // namespace
 

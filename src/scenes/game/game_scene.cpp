@@ -35,6 +35,7 @@
 #include "scenes/game/safe_area.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/dog_panels.h"
 #include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
@@ -199,6 +200,9 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
   UIManager* manager = &ui;
+  panels::BuildDogPanels(root, ui, screen,
+                         {&hub, context.tables, audio, adapters.GetComponent<NativeManager>(), context.touch,
+                          context.portraits, context.assets});
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;
   if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);
@@ -319,6 +323,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   BuildTraffic(scene, context);
   if (auto* camera = hubObject.GetComponent<CameraController>()) {
     BindRoomTaps(*camera, hub, &ui);
+    panels::BindGuestTaps(*camera, ui, context.touch);
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
   }
   BindInstantGuests(hub);

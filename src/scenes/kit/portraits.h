@@ -20,7 +20,8 @@ class FontLibrary;
 
 namespace paw::scenes {
 
-enum class PortraitSize { Avatar, Small };
+// Photo is the square picture the avatars are cut from (512 square, <breed>-<coat>.png).
+enum class PortraitSize { Avatar, Small, Photo };
 
 class PortraitLibrary {
  public:

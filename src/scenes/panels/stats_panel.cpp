@@ -18,7 +18,9 @@
 #include "game/presentation/audio_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
+#include "game/ui/panel_add_dogs.h"
 #include "game/ui/panel_choice.h"
+#include "game/ui/panel_client.h"
 #include "game/ui/panel_stats.h"
 #include "game/ui/popups.h"
 #include "game/ui/progress.h"
@@ -273,6 +275,9 @@ GuestBox& GuestRow(engine::Object& parent, PanelStats& stats, std::string name, 
     kit::ShapeNode(*tap.object, "Avatar", kit::Centre({78, kRowHeight / 2 + 4}, {96, 96}), disc);
     box.iconAvatar = &kit::Icon(*tap.object, "AvatarIcon", "dogs", kit::Centre({78, kRowHeight / 2 + 4}, {70, 70}));
     box.textName = &CreamText(*tap.object, "Name", kit::At({0, 0.5f}, {150, 6}, {330, 70}), kit::type::kBody + 4);
+    engine::TextFormat typed = box.textName->Style();
+    typed.richText = false;  // a player's own dog is named as typed
+    box.textName->SetStyle(typed);
     box.moodIndicator = &MoodMeter(*tap.object, kit::At({1, 0.5f}, {-30, 6}, {440, 70}));
   }
   box.focus = [owner = &stats](GuestBox& row) { owner->FocusGuest(row); };
@@ -352,12 +357,16 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
     if (ClientManager::instance != nullptr) ClientManager::instance->clientInFocus = &client;
     if (CameraController* camera = CameraController::instance)
       camera->StartClientFocus(client.GetObject().GetTransform(), kGuestOffset);
-    if (manager->panelClient != nullptr)
+    if (manager->panelClient != nullptr) {
+      if (auto* profile = manager->panelClient->GetObject().GetComponent<PanelClient>()) profile->Prepare(client);
       manager->Show(manager->panelClient);
-    else
+    } else
       manager->Show(manager->panelInGame);
   };
   stats.hooks.openAddDog = [manager] {
+    if (manager->panelAddDogs != nullptr)
+      if (auto* dogs = manager->panelAddDogs->GetObject().GetComponent<PanelAddDogs>())
+        dogs->SelectTabImmediate(PanelAddDogs::TabAddYourDog);
     manager->Show(manager->panelAddDogs != nullptr ? manager->panelAddDogs : manager->panelInGame);
   };
   stats.hooks.focusRoom = [manager, audio](int number) {

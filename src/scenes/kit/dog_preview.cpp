@@ -1,0 +1,103 @@
+#include "scenes/kit/dog_preview.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <numbers>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/canvas/graphic.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl.h"
+#include "engine/render/view_textures.h"
+#include "engine/scene/object.h"
+
+namespace paw::kit {
+namespace {
+
+constexpr float kNear = 0.5f, kFar = 40;
+constexpr size_t kLod = 0;  // the finest mesh: the dog fills the view
+const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.45f, 0.8f, 0.7f));
+
+}  // namespace
+
+DogPreview::DogPreview(std::filesystem::path dogs, engine::RawImage& image, engine::Animator& animator)
+    : dogs_(std::move(dogs)), image_(image), animator_(animator) {
+  drawOrder = 1000;  // after the world's own layers, into its own target
+  viewId_ = engine::NewViewTextureId();
+  image_.SetTarget(viewId_);
+  image_.SetUvRect({0, 1, 1, 0});  // the target's rows run the other way from the canvas's views
+}
+
+DogPreview::~DogPreview() { engine::SetViewTexture(viewId_, 0); }
+
+const DogPreview::Breed* DogPreview::BreedOf(const std::string& model) {
+  auto found = breeds_.find(model);
+  if (found != breeds_.end()) return found->second.get();
+  std::unique_ptr<Breed> breed;
+  try {
+    breed = std::make_unique<Breed>();
+    breed->model = engine::ReadModel((dogs_ / (model + ".dog")).string());
+    breed->drawn = std::make_unique<engine::DogModel>(breed->model);
+  } catch (const std::exception& failure) {
+    spdlog::warn("the preview cannot draw the dog {}: {}", model, failure.what());
+    breed.reset();
+  }
+  return breeds_.emplace(model, std::move(breed)).first->second.get();
+}
+
+void DogPreview::Show(const std::string& model, int coat, const engine::AnimatorController* controller) {
+  const bool changed = model != model_;
+  model_ = model;
+  coat_ = coat;
+  if (changed || animator_.Controller() != controller) {
+    animator_.SetController(controller);
+    if (controller != nullptr) animator_.Play(state);
+  }
+}
+
+void DogPreview::Update(float dt) {
+  time_ += dt;
+  animator_.speed = animationSpeed;
+}
+
+void DogPreview::DrawWorld(const engine::WorldPass&) {
+  if (model_.empty()) return;
+  const Breed* breed = BreedOf(model_);
+  if (breed == nullptr) return;
+  if (!target_) {
+    try {
+      target_ = std::make_unique<engine::RenderTarget>(kPixels, kPixels, 4);
+    } catch (const std::exception&) {
+      target_ = std::make_unique<engine::RenderTarget>(kPixels, kPixels);
+    }
+    renderer_ = std::make_unique<engine::DogRenderer>();
+  }
+  GLint frame = 0;
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+
+  target_->Bind();
+  glDepthMask(GL_TRUE);
+  target_->Clear(glm::vec4(0));
+  glEnable(GL_DEPTH_TEST);
+  const float swing = turntable ? std::sin(time_ * std::numbers::pi_v<float> / kTurnSeconds) * kTurnDegrees : 0;
+  const glm::mat4 place = glm::rotate(glm::mat4(1), glm::radians(facing + swing), glm::vec3(0, 1, 0)) *
+                          glm::scale(glm::mat4(1), scale * breed->model.scale);
+  skin_.resize(breed->model.bones.size());
+  engine::ComputeSkin(breed->model.bones, animator_.Pose(), place, skin_);
+  const engine::ViewCamera camera = engine::ViewCamera::Perspective(cameraAt, cameraTurn, fieldOfView, 1, kNear, kFar);
+  const engine::DogDraw draw{&breed->drawn->Lod(kLod), &breed->drawn->Coat(static_cast<size_t>(coat_)), skin_};
+  renderer_->Draw({&draw, 1}, camera, kToKey);
+  target_->Resolve();
+  engine::SetViewTexture(viewId_, target_->Colour().Id());
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+}  // namespace paw::kit
