@@ -35,6 +35,35 @@ TEST(HotelScenery, EveryLevelReadsWholeAndDiffersFromTheOthers) {
   }
 }
 
+// The game prepares a level piece by piece on its workers; what it draws must be what the level read whole
+// and prepared at once gives: every triangle in the same place and order, the same squares, the same lamps.
+TEST(HotelScenery, ALevelPreparedPieceByPieceDrawsWhatTheWholeLevelDoes) {
+  const glm::vec3 view = glm::normalize(glm::vec3(-0.5f, -0.7f, 0.5f));
+  const HotelLevelMeshes whole = ReadHotelLevel(kHotel, 2);
+  const PreparedHotelLevel prepared = PrepareHotelLevel(kHotel, 2, view);
+  EXPECT_EQ(prepared.viewDirection, view);
+  EXPECT_EQ(prepared.lamps, whole.lamps);
+  const auto corners = [](const engine::PreparedScenery& scenery) {
+    std::vector<glm::vec3> out;
+    out.reserve(scenery.indices.size());
+    for (uint32_t i : scenery.indices) out.push_back(scenery.vertices[i].position);
+    return out;
+  };
+  const auto squares = [](const engine::PreparedScenery& scenery) {
+    std::vector<std::pair<glm::ivec2, uint32_t>> out;
+    for (const engine::SceneryChunk& chunk : scenery.chunks) out.push_back({chunk.square, chunk.count});
+    return out;
+  };
+  const engine::PreparedScenery ground = engine::PrepareScenery(whole.groundVertices, whole.groundIndices, view, 10);
+  const engine::PreparedScenery props = engine::PrepareScenery(whole.propVertices, whole.propIndices, view, 10);
+  EXPECT_GT(props.indices.size(), 100000u);
+  EXPECT_TRUE(corners(prepared.ground) == corners(ground));
+  EXPECT_TRUE(corners(prepared.props) == corners(props));
+  EXPECT_TRUE(squares(prepared.ground) == squares(ground));
+  EXPECT_TRUE(squares(prepared.props) == squares(props));
+  EXPECT_ANY_THROW(PrepareHotelLevel(kHotel, 99, view)) << "a level that is not there";
+}
+
 TEST(HotelScenery, TheStreetLampsByTheEntranceAreFound) {
   const HotelLevelMeshes meshes = ReadHotelLevel(kHotel, 1);
   for (float z : {-28.f, -12.f, -2.2f}) {
