@@ -94,9 +94,9 @@ PreparedScenery JoinScenery(std::span<const PreparedScenery> parts) {
     vertices += parts[p].vertices.size();
     indices += parts[p].indices.size();
   }
-  joined.vertices.reserve(vertices);
-  for (const PreparedScenery& part : parts)
-    joined.vertices.insert(joined.vertices.end(), part.vertices.begin(), part.vertices.end());
+  joined.vertices.resize(vertices);
+  for (size_t p = 0; p < parts.size(); ++p)
+    std::copy(parts[p].vertices.begin(), parts[p].vertices.end(), joined.vertices.begin() + base[p]);
   // Every part's squares in order of square, and of part within a square (a part holds each square once).
   struct Run {
     size_t part;
@@ -109,19 +109,20 @@ PreparedScenery JoinScenery(std::span<const PreparedScenery> parts) {
     return l.chunk->square.x != r.chunk->square.x ? l.chunk->square.x < r.chunk->square.x
                                                   : l.chunk->square.y < r.chunk->square.y;
   });
-  joined.indices.reserve(indices);
+  joined.indices.resize(indices);
+  uint32_t* out = joined.indices.data();
   for (size_t k = 0; k < runs.size(); ++k) {
     const SceneryChunk& from = *runs[k].chunk;
     if (k == 0 || from.square != runs[k - 1].chunk->square)
       joined.chunks.push_back(
-          {static_cast<uint32_t>(joined.indices.size()), 0, glm::vec3(1e30f), glm::vec3(-1e30f), from.square});
+          {static_cast<uint32_t>(out - joined.indices.data()), 0, glm::vec3(1e30f), glm::vec3(-1e30f), from.square});
     SceneryChunk& chunk = joined.chunks.back();
     chunk.low = glm::min(chunk.low, from.low);
     chunk.high = glm::max(chunk.high, from.high);
     chunk.count += from.count;
-    const std::vector<uint32_t>& source = parts[runs[k].part].indices;
-    for (uint32_t i = from.first; i < from.first + from.count; ++i)
-      joined.indices.push_back(base[runs[k].part] + source[i]);
+    const uint32_t* source = parts[runs[k].part].indices.data() + from.first;
+    const uint32_t offset = base[runs[k].part];
+    for (uint32_t i = 0; i < from.count; ++i) *out++ = offset + source[i];
   }
   return joined;
 }
