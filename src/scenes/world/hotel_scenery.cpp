@@ -215,12 +215,12 @@ HotelScenery::HotelScenery(std::filesystem::path folder, const GameManager* hub)
   still = true;
 }
 
-PreparedHotelLevel HotelScenery::ReadLevel(int level, glm::vec3 viewDirection) const {
+PreparedHotelLevel HotelScenery::ReadLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection) {
   try {
-    if (viewDirection != glm::vec3(0)) return PrepareHotelLevel(folder_, level, viewDirection);
+    if (viewDirection != glm::vec3(0)) return PrepareHotelLevel(folder, level, viewDirection);
     // No view yet: the lamps now, the scenery at the first draw.
     PreparedHotelLevel unprepared;
-    unprepared.lamps = ReadHotelLevel(folder_, level).lamps;
+    unprepared.lamps = ReadHotelLevel(folder, level).lamps;
     return unprepared;
   } catch (const std::exception& failure) {
     // A missing bake leaves the world empty, not the game stopped.
@@ -229,10 +229,28 @@ PreparedHotelLevel HotelScenery::ReadLevel(int level, glm::vec3 viewDirection) c
   }
 }
 
-void HotelScenery::Start() {
+void HotelScenery::Awake() {
+  // The hub, which wakes before the world, has read the save: its renovation level is known.
   if (const engine::Camera* camera = engine::Camera::Main()) viewDirection_ = camera->GetTransform().Forward();
   followedPrestige_ = hub_ ? hub_->economy.currentPrestige : 1;
-  if (shownLevel_ == 0) ShowLevel(HotelLevelFor(followedPrestige_));
+  const int level = HotelLevelFor(followedPrestige_);
+  firstRead_ = std::async(std::launch::async, [folder = folder_, level, direction = viewDirection_] {
+    return ReadLevel(folder, level, direction);
+  });
+  shownLevel_ = level;
+  Changed();
+}
+
+void HotelScenery::Settle() const {
+  if (!firstRead_.valid()) return;
+  pending_ = firstRead_.get();
+  lamps_ = pending_.lamps;
+  uploadPending_ = true;
+}
+
+const std::vector<glm::vec3>& HotelScenery::Lamps() const {
+  Settle();
+  return lamps_;
 }
 
 void HotelScenery::ReadAhead() {
@@ -257,6 +275,7 @@ void HotelScenery::Update(float dt) {
 }
 
 void HotelScenery::ShowLevel(int level) {
+  Settle();  // a first read still running must not land over this level
   if (level == readAheadLevel_ && readAhead_.valid()) {
     readAheadLevel_ = 0;
     try {
@@ -270,7 +289,7 @@ void HotelScenery::ShowLevel(int level) {
       spdlog::warn("the hotel's level {} could not be read ahead: {}", level, failure.what());
     }
   }
-  pending_ = ReadLevel(level, viewDirection_);
+  pending_ = ReadLevel(folder_, level, viewDirection_);
   lamps_ = pending_.lamps;
   shownLevel_ = level;
   uploadPending_ = true;
@@ -279,12 +298,13 @@ void HotelScenery::ShowLevel(int level) {
 
 void HotelScenery::DrawWorld(const engine::WorldPass& pass) {
   if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
+  Settle();
   if (uploadPending_) {
     // The camera never turns, so faces it cannot see are left out for good; a level prepared for another
     // view (or for none) is prepared again for this one.
     if (pending_.viewDirection != pass.camera.forward) {
       viewDirection_ = pass.camera.forward;
-      pending_ = ReadLevel(shownLevel_, viewDirection_);
+      pending_ = ReadLevel(folder_, shownLevel_, viewDirection_);
       lamps_ = pending_.lamps;
     }
     ground_ = engine::SceneryBatch(pending_.ground);
