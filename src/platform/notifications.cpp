@@ -1,6 +1,7 @@
 #include "platform/notifications.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -37,7 +38,12 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file, CallbackQ
 
 DesktopNotifications::~DesktopNotifications() {
   *alive = false;
-  if (unwritten) Write();
+  if (!unwritten) return;
+  try {
+    Write();
+  } catch (const std::exception&) {
+    // Only reminders are lost, as when the file cannot be written at all.
+  }
 }
 
 void DesktopNotifications::Changed() {
