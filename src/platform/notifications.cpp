@@ -1,6 +1,7 @@
 #include "platform/notifications.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,8 @@ int64_t ToSeconds(WallClock::time_point time) {
 
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(std::filesystem::path file) : file(std::move(file)) {
+DesktopNotifications::DesktopNotifications(std::filesystem::path file, CallbackQueue& queue)
+    : file(std::move(file)), queue(queue) {
   std::ifstream in(this->file);
   if (!in) return;
   const json saved = json::parse(in, nullptr, false);
@@ -34,6 +36,26 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file) : file(st
   }
 }
 
+DesktopNotifications::~DesktopNotifications() {
+  *alive = false;
+  if (!unwritten) return;
+  try {
+    Write();
+  } catch (const std::exception&) {
+    // Only reminders are lost, as when the file cannot be written at all.
+  }
+}
+
+void DesktopNotifications::Changed() {
+  if (unwritten) return;
+  unwritten = true;
+  queue.Post([this, alive = alive] {
+    if (!*alive || !unwritten) return;
+    unwritten = false;
+    Write();
+  });
+}
+
 std::string DesktopNotifications::Schedule(const NotificationContent& content, WallClock::time_point fireTime) {
   return ScheduleRepeating(content, fireTime, std::chrono::seconds(0));
 }
@@ -43,18 +65,18 @@ std::string DesktopNotifications::ScheduleRepeating(const NotificationContent& c
   ScheduledNotification notification{std::to_string(nextId++), content, fireTime,
                                      std::max(std::chrono::seconds(0), repeatEvery)};
   pending.push_back(notification);
-  Write();
+  Changed();
   return notification.id;
 }
 
 void DesktopNotifications::Cancel(const std::string& id) {
   std::erase_if(pending, [&](const ScheduledNotification& n) { return n.id == id; });
-  Write();
+  Changed();
 }
 
 void DesktopNotifications::CancelAll() {
   pending.clear();
-  Write();
+  Changed();
 }
 
 void DesktopNotifications::Write() const {

@@ -11,7 +11,7 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopOptions& options) {
       std::make_unique<DesktopAnalytics>(EventLog(folder / "analytics.jsonl", kEventLogCapBytes), services->queue);
   services->attribution =
       std::make_unique<DesktopAttribution>(EventLog(folder / "attribution.jsonl", kEventLogCapBytes));
-  services->notifications = std::make_unique<DesktopNotifications>(folder / "notifications.json");
+  services->notifications = std::make_unique<DesktopNotifications>(folder / "notifications.json", services->queue);
   services->gameServices = std::make_unique<DesktopGameServices>(folder, services->queue);
   services->haptics = std::make_unique<DesktopHaptics>();
   auto system = std::make_unique<DesktopSystem>(services->settings.GetString("storePage"), options.logLinksOnly);

@@ -33,6 +33,7 @@ SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path&
   const auto imagePath = assets / "ui" / "sprites.pixels";
   try {
     pictures.sheet = engine::ReadPixelFile(imagePath.string());
+    engine::Premultiply(pictures.sheet);  // pages hold premultiplied colour; the bake writes it so already
   } catch (const std::exception& failure) {
     pictures.error = failure.what();
   }
@@ -40,6 +41,7 @@ SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path&
     const auto path = assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
     try {
       engine::Bitmap picture = engine::ReadPng(path.string());
+      engine::Premultiply(picture);
       if (picture.channels == 4 && !picture.Empty())
         pictures.portraits.emplace_back(std::string(name), std::move(picture));
     } catch (const std::exception& failure) {

@@ -131,20 +131,25 @@ TEST_F(DataFolder, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
 TEST_F(DataFolder, NotificationScheduleSurvivesARestart) {
   const auto noon = WallClock::time_point(std::chrono::seconds(1798545600));
   std::string quiz;
+  CallbackQueue queue;
   {
-    DesktopNotifications notifications(folder / "notifications.json");
+    DesktopNotifications notifications(folder / "notifications.json", queue);
     notifications.Schedule({"Boss!", "Come back", "day"}, noon);
     quiz = notifications.Schedule({"Quiz", "New quiz", "quiz"}, noon + std::chrono::hours(24));
     notifications.Cancel(notifications.Pending().front().id);
-  }
-  DesktopNotifications reloaded(folder / "notifications.json");
+  }              // written as it goes, with its write still queued
+  queue.Pump();  // and the queued write, now of nobody, does nothing
+  DesktopNotifications reloaded(folder / "notifications.json", queue);
   ASSERT_EQ(reloaded.Pending().size(), 1u);
   EXPECT_EQ(reloaded.Pending()[0].id, quiz);
   EXPECT_EQ(reloaded.Pending()[0].content.category, "quiz");
   EXPECT_NE(reloaded.Schedule({"a", "b", "c"}, noon), quiz);  // ids are never reused
   EXPECT_EQ(reloaded.Pending()[0].repeatEvery, std::chrono::seconds(0));
   const std::string weekly = reloaded.ScheduleRepeating({"w", "x", "day"}, noon, std::chrono::days(7));
-  DesktopNotifications again(folder / "notifications.json");
+  EXPECT_EQ(DesktopNotifications(folder / "notifications.json", queue).Pending().size(), 1u)
+      << "a run of changes is written once, at the next pump";
+  queue.Pump();
+  DesktopNotifications again(folder / "notifications.json", queue);
   ASSERT_EQ(again.Pending().size(), 3u);
   EXPECT_EQ(again.Pending()[2].id, weekly);
   EXPECT_EQ(again.Pending()[2].repeatEvery, std::chrono::days(7));

@@ -35,7 +35,11 @@ bool WritePng(const std::string& path, const Image& image) {
 bool WritePixelsBeside(const std::string& pngPath, const Image& image) {
   const std::string path = std::filesystem::path(pngPath).replace_extension(".pixels").string();
   try {
-    engine::WritePixelFile(path, engine::Bitmap{image.width, image.height, image.channels, image.pixels});
+    // Premultiplied, the form the game's atlas pages and its blending take, so that nothing is left to
+    // do to the pixels at start; the PNG beside it keeps straight colour for review.
+    engine::Bitmap raw{image.width, image.height, image.channels, image.pixels};
+    engine::Premultiply(raw);
+    engine::WritePixelFile(path, raw);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "bake-ui: {}\n", failure.what());
     return false;

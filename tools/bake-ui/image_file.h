@@ -15,8 +15,8 @@ struct Image {
 
 bool ReadPng(const std::string& path, Image& out);  // always four channels
 bool WritePng(const std::string& path, const Image& image);
-// The same pixels raw beside a sheet's PNG (same name, .pixels), which the game reads at start without
-// decoding; false, with the reason printed, when it cannot be written.
+// The same pixels raw and premultiplied beside a sheet's PNG (same name, .pixels), which the game reads at
+// start without decoding or converting; false, with the reason printed, when it cannot be written.
 bool WritePixelsBeside(const std::string& pngPath, const Image& image);
 
 }  // namespace bake

@@ -195,11 +195,20 @@ std::vector<std::shared_ptr<const AudioClip>> Audio::LoadClips(std::span<const s
   }
   std::vector<std::filesystem::path> paths;
   for (const std::string& name : wanted) paths.push_back(ClipPath(name));
-  // Each decode reads and writes only its own file and slot.
-  std::vector<std::optional<Sound>> sounds(wanted.size());
+  // Each decode reads and writes only its own file and slot, and leaves the samples as the device takes
+  // them, so that the calling thread only hands them over.
+  struct Ready {
+    int channels = 0, sampleRate = 0;
+    double seconds = 0;
+    std::vector<std::int16_t> shorts;
+  };
+  std::vector<std::optional<Ready>> sounds(wanted.size());
   std::atomic<size_t> next{0};
   const auto decode = [&] {
-    for (size_t i = next++; i < wanted.size(); i = next++) sounds[i] = ReadSoundFile(paths[i]);
+    for (size_t i = next++; i < wanted.size(); i = next++) {
+      const std::optional<Sound> sound = ReadSoundFile(paths[i]);
+      if (sound) sounds[i] = Ready{sound->channels, sound->sampleRate, sound->Seconds(), ToShorts(sound->samples)};
+    }
   };
   const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders);
   std::vector<std::thread> workers;
@@ -208,29 +217,35 @@ std::vector<std::shared_ptr<const AudioClip>> Audio::LoadClips(std::span<const s
   for (std::thread& worker : workers) worker.join();
   for (size_t i = 0; i < wanted.size(); ++i) {
     if (!sounds[i]) continue;
-    if (auto clip = MakeClip(wanted[i], *sounds[i])) held.push_back(std::move(clip));
+    const Ready& ready = *sounds[i];
+    if (auto clip = MakeClip(wanted[i], ready.channels, ready.sampleRate, ready.seconds, ready.shorts))
+      held.push_back(std::move(clip));
   }
   return held;
 }
 
 std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, const Sound& sound) {
-  if (sound.channels != 1 && sound.channels != 2) {
-    spdlog::error("Sound: clip {} has {} channels; only mono and stereo play", name, sound.channels);
+  return MakeClip(name, sound.channels, sound.sampleRate, sound.Seconds(), ToShorts(sound.samples));
+}
+
+std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, int channels, int sampleRate, double seconds,
+                                                 const std::vector<std::int16_t>& shorts) {
+  if (channels != 1 && channels != 2) {
+    spdlog::error("Sound: clip {} has {} channels; only mono and stereo play", name, channels);
     return nullptr;
   }
   ALuint buffer = 0;
   if (!impl_->Silent()) {
-    const std::vector<std::int16_t> shorts = ToShorts(sound.samples);
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
-                 static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sound.sampleRate);
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
+                 static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sampleRate);
     if (alGetError() != AL_NO_ERROR) {
       spdlog::error("Sound: the device refused clip {}", name);
       alDeleteBuffers(1, &buffer);
       return nullptr;
     }
   }
-  std::shared_ptr<const AudioClip> clip(new AudioClip(name, sound.Seconds(), sound.channels, buffer));
+  std::shared_ptr<const AudioClip> clip(new AudioClip(name, seconds, channels, buffer));
   impl_->clips[name] = clip;
   return clip;
 }

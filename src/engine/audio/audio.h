@@ -83,9 +83,9 @@ class Audio {
   // Loads assets/audio/<name>.ogg (or .wav) once; later calls share the same clip. Null, with the reason
   // logged, when the file is missing or broken.
   std::shared_ptr<const AudioClip> LoadClip(const std::string& name);
-  // Loads every named clip not loaded yet, the files decoded side by side by a few workers (the device
-  // hears of them on the calling thread). The clips stay loaded while the returned list is held, so that
-  // LoadClip finds them at once; a missing or broken file is left out.
+  // Loads every named clip not loaded yet, the files decoded and put in the device's 16-bit form side by
+  // side by a few workers (the device hears of them on the calling thread). The clips stay loaded while the returned
+  // list is held, so that LoadClip finds them at once; a missing or broken file is left out.
   std::vector<std::shared_ptr<const AudioClip>> LoadClips(std::span<const std::string> names);
   // A clip from samples made in code (tests, generated tones). Mono or stereo.
   std::shared_ptr<const AudioClip> MakeClip(const std::string& name, const Sound& sound);
@@ -106,6 +106,9 @@ class Audio {
 
  private:
   explicit Audio(std::unique_ptr<Impl> impl);
+  // A clip from samples already in the device's 16-bit form (made off the game's thread by LoadClips).
+  std::shared_ptr<const AudioClip> MakeClip(const std::string& name, int channels, int sampleRate, double seconds,
+                                            const std::vector<std::int16_t>& shorts);
   std::unique_ptr<Impl> impl_;
   friend class AudioSource;
   friend class MusicStream;

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -91,12 +90,12 @@ std::optional<Sound> ReadWav(const std::filesystem::path& path, const std::vecto
   sound.sampleRate = static_cast<int>(rate);
   sound.channels = channels;
   if (format == kWavPcm && bits == 16) {
-    sound.samples.reserve(dataSize / 2);
-    for (std::size_t i = 0; i + 2 <= dataSize; i += 2) {
-      sound.samples.push_back(ReadLittle<std::int16_t>(data + i) / 32768.0f);
-    }
+    sound.samples.resize(dataSize / 2);
+    for (std::size_t i = 0; i < sound.samples.size(); ++i)
+      sound.samples[i] = ReadLittle<std::int16_t>(data + 2 * i) / 32768.0f;
   } else if (format == kWavFloat && bits == 32) {
-    for (std::size_t i = 0; i + 4 <= dataSize; i += 4) sound.samples.push_back(ReadLittle<float>(data + i));
+    sound.samples.resize(dataSize / 4);
+    std::memcpy(sound.samples.data(), data, sound.samples.size() * 4);
   } else {
     return fail("only 16-bit PCM and 32-bit float are read");
   }
@@ -116,8 +115,12 @@ std::optional<Sound> ReadSoundFile(const std::filesystem::path& path) {
   in.read(magic.data(), magic.size());
   if (std::memcmp(magic.data(), "OggS", 4) == 0) return ReadOgg(path);
   if (std::memcmp(magic.data(), "RIFF", 4) == 0) {
+    // Read whole in one go: a character at a time costs more than the rest of the load.
+    in.seekg(0, std::ios::end);
+    std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
     in.seekg(0);
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() >= 12 && std::memcmp(&bytes[8], "WAVE", 4) == 0) return ReadWav(path, bytes);
   }
   spdlog::error("Sound file {} is neither Ogg Vorbis nor WAV", path.string());

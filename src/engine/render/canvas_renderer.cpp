@@ -18,35 +18,23 @@ BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max}
 void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
   for (size_t i = 0; i < pages.size(); ++i) {
     AtlasPage& page = pages[i];
+    const int bytes = page.BytesPerPixel();
+    const TextureFormat format = bytes == 4 ? TextureFormat::Rgba8 : TextureFormat::R8;
     bool made = i >= textures_.size() || textures_[i].Width() != page.width || textures_[i].Height() != page.height;
     if (made) {
-      // Colour pages hold straight alpha; the batcher blends premultiplied, so they are multiplied on the way
-      // (in one copy: the interface's sheet is tens of megabytes).
-      const int bytes = page.BytesPerPixel();
-      staging_.assign(page.pixels.begin(), page.pixels.end());
-      if (bytes == 4) {
-        Bitmap block{page.width, page.height, 4, std::move(staging_)};
-        Premultiply(block);
-        staging_ = std::move(block.pixels);
-      }
-      Texture texture(page.width, page.height, bytes == 4 ? TextureFormat::Rgba8 : TextureFormat::R8, staging_.data(),
-                      {});
+      // Colour pages hold premultiplied colour, as the batcher blends it, so a page goes up as it is: the
+      // interface's sheet is tens of megabytes, and a copy of it would cost the first frame dearly.
+      Texture texture(page.width, page.height, format, page.pixels.data(), {});
       if (i < textures_.size())
         textures_[i] = std::move(texture);
       else
         textures_.push_back(std::move(texture));
     } else if (!page.dirty.Empty()) {
       const AtlasRect& r = page.dirty;
-      int bytes = page.BytesPerPixel();
       staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
       for (int y = r.y0; y < r.y1; ++y)
         std::memcpy(staging_.data() + static_cast<size_t>(y - r.y0) * r.Width() * bytes, page.Row(y) + r.x0 * bytes,
                     static_cast<size_t>(r.Width()) * bytes);
-      if (bytes == 4) {
-        Bitmap block{r.Width(), r.Height(), 4, std::move(staging_)};
-        Premultiply(block);
-        staging_ = std::move(block.pixels);
-      }
       textures_[i].Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
     }
     page.MarkUploaded();

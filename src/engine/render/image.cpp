@@ -50,7 +50,8 @@ void WritePng(const std::string& path, const Bitmap& image) {
 namespace {
 
 constexpr char kPixelMagic[8] = {'P', 'A', 'W', 'P', 'I', 'X', 'E', 'L'};
-constexpr size_t kPixelHeaderBytes = sizeof(kPixelMagic) + 3 * 4;
+constexpr size_t kPixelHeaderBytes = sizeof(kPixelMagic) + 4 * 4;
+constexpr uint32_t kStraightAlpha = 0, kPremultipliedAlpha = 1;
 constexpr uint32_t kPixelSideLimit = 1 << 14;  // texels; no texture we draw is larger
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -73,14 +74,15 @@ Bitmap ReadPixelFile(const std::string& path) {
       std::memcmp(header.data(), kPixelMagic, sizeof(kPixelMagic)) != 0)
     throw std::runtime_error(fmt::format("the picture {} is not a pixel file", path));
   const uint32_t width = ReadLittle(header.data() + 8), height = ReadLittle(header.data() + 12),
-                 channels = ReadLittle(header.data() + 16);
+                 channels = ReadLittle(header.data() + 16), alpha = ReadLittle(header.data() + 20);
   if (width == 0 || height == 0 || width > kPixelSideLimit || height > kPixelSideLimit ||
-      (channels != 1 && channels != 4))
+      (channels != 1 && channels != 4) || (alpha != kStraightAlpha && alpha != kPremultipliedAlpha))
     throw std::runtime_error(fmt::format("the picture {} has a bad size or format", path));
   Bitmap image;
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
   image.channels = static_cast<int>(channels);
+  image.premultiplied = channels == 4 && alpha == kPremultipliedAlpha;
   image.pixels.resize(size_t{width} * height * channels);
   if (std::fread(image.pixels.data(), 1, image.pixels.size(), file.get()) != image.pixels.size() ||
       std::fgetc(file.get()) != EOF)
@@ -96,6 +98,7 @@ void WritePixelFile(const std::string& path, const Bitmap& image) {
   WriteLittle(header.data() + 8, static_cast<uint32_t>(image.width));
   WriteLittle(header.data() + 12, static_cast<uint32_t>(image.height));
   WriteLittle(header.data() + 16, static_cast<uint32_t>(image.channels));
+  WriteLittle(header.data() + 20, image.channels == 4 && image.premultiplied ? kPremultipliedAlpha : kStraightAlpha);
   File file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file || std::fwrite(header.data(), 1, header.size(), file.get()) != header.size() ||
       std::fwrite(image.pixels.data(), 1, image.pixels.size(), file.get()) != image.pixels.size() ||
@@ -104,7 +107,8 @@ void WritePixelFile(const std::string& path, const Bitmap& image) {
 }
 
 void Premultiply(Bitmap& image) {
-  if (image.channels != 4) return;
+  if (image.channels != 4 || image.premultiplied) return;
+  image.premultiplied = true;
   for (size_t i = 0; i < image.pixels.size(); i += 4) {
     unsigned alpha = image.pixels[i + 3];
     // Most pixels of a sheet are opaque or empty, which need no arithmetic.

@@ -13,8 +13,10 @@ namespace engine {
 struct Bitmap {
   int width = 0;
   int height = 0;
-  int channels = 4;  // 1 (grey or a distance field) or 4 (RGBA, straight alpha)
+  int channels = 4;  // 1 (grey or a distance field) or 4 (RGBA)
   std::vector<uint8_t> pixels;
+  // RGBA only: the colour is already multiplied by alpha (the form the renderer blends); straight when false.
+  bool premultiplied = false;
 
   bool Empty() const { return pixels.empty(); }
   // RGBA of a pixel counted from the top-left; a one-channel image repeats its value in r, g and b.
@@ -27,13 +29,15 @@ Bitmap ReadPng(const std::string& path);
 void WritePng(const std::string& path, const Bitmap& image);
 
 // Our own file of raw pixels, for big pictures read at start that would take long to decode from PNG: the
-// eight bytes "PAWPIXEL", then width, height and channels as little-endian 32-bit numbers, then the rows
-// from the top, uncompressed. Both throw std::runtime_error naming the file when it is unreadable, short,
-// or not such a file.
+// eight bytes "PAWPIXEL", then width, height, channels and the alpha form (0 straight, 1 premultiplied) as
+// little-endian 32-bit numbers, then the rows from the top, uncompressed. A sheet baked premultiplied goes
+// to the GPU as it is read. Both throw std::runtime_error naming the file when it is unreadable, short, or
+// not such a file.
 Bitmap ReadPixelFile(const std::string& path);
 void WritePixelFile(const std::string& path, const Bitmap& image);
 
-// Multiplies colour by alpha in place, as the renderer's blending expects (RGBA images only).
+// Multiplies colour by alpha in place, as the renderer's blending expects (RGBA images only), and marks the
+// image so; an image that is premultiplied already is left as it is.
 void Premultiply(Bitmap& image);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/render/scenery_batch.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <utility>
 
 #include <meshoptimizer.h>
@@ -11,34 +13,127 @@
 
 namespace engine {
 
-SceneryBatch::SceneryBatch(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
-                           glm::vec3 viewDirection, float square) {
-  std::map<std::pair<int, int>, std::vector<uint32_t>> squares;
+namespace {
+
+// Past this many squares between the outermost ones, the squares are sorted instead of counted out on a grid.
+constexpr int64_t kMostGridSquares = int64_t{1} << 20;
+
+}  // namespace
+
+PreparedScenery PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
+                               glm::vec3 viewDirection, float square) {
+  // The square of each triangle that faces the eye, by its first corner. A level has a million triangles,
+  // so they are counted out into their squares rather than looked up one by one.
+  std::vector<uint32_t> facing;
+  std::vector<glm::ivec2> squareOf;
+  facing.reserve(indices.size() / 3);
+  squareOf.reserve(indices.size() / 3);
+  glm::ivec2 least(INT32_MAX), most(INT32_MIN);
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     const uint32_t* ix = &indices[t];
     glm::vec3 a = vertices[ix[0]].position, b = vertices[ix[1]].position, c = vertices[ix[2]].position;
     // Clockwise is the front in a left-handed world, so a front face's cross product points away from the eye.
     if (glm::dot(glm::cross(b - a, c - a), viewDirection) >= 0) continue;
-    auto& bucket = squares[{static_cast<int>(std::floor(a.x / square)), static_cast<int>(std::floor(a.z / square))}];
-    bucket.insert(bucket.end(), ix, ix + 3);
+    const glm::ivec2 at{static_cast<int>(std::floor(a.x / square)), static_cast<int>(std::floor(a.z / square))};
+    facing.push_back(static_cast<uint32_t>(t));
+    squareOf.push_back(at);
+    least = glm::min(least, at);
+    most = glm::max(most, at);
   }
-  std::vector<uint32_t> kept;
-  for (auto& [key, bucket] : squares) {
-    Chunk chunk{static_cast<uint32_t>(kept.size()), static_cast<uint32_t>(bucket.size()), glm::vec3(1e30f),
-                glm::vec3(-1e30f)};
-    for (uint32_t i : bucket) {
+  PreparedScenery prepared;
+  if (facing.empty()) return prepared;
+
+  // The triangles in order of their squares (x, then z), each square's in their first order.
+  std::vector<uint32_t> order(facing.size());
+  const int64_t across = int64_t{most.y} - least.y + 1;
+  const int64_t squares = (int64_t{most.x} - least.x + 1) * across;
+  std::vector<uint32_t> firstOfSquare;  // grid only: where each square's triangles begin in `order`
+  if (squares <= kMostGridSquares) {
+    const auto cell = [&](glm::ivec2 at) { return static_cast<size_t>((at.x - least.x) * across + (at.y - least.y)); };
+    firstOfSquare.assign(static_cast<size_t>(squares) + 1, 0);
+    for (glm::ivec2 at : squareOf) ++firstOfSquare[cell(at) + 1];
+    for (size_t i = 1; i < firstOfSquare.size(); ++i) firstOfSquare[i] += firstOfSquare[i - 1];
+    std::vector<uint32_t> next(firstOfSquare.begin(), firstOfSquare.end() - 1);
+    for (uint32_t k = 0; k < facing.size(); ++k) order[next[cell(squareOf[k])]++] = k;
+  } else {
+    for (uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t l, uint32_t r) {
+      return squareOf[l].x != squareOf[r].x ? squareOf[l].x < squareOf[r].x : squareOf[l].y < squareOf[r].y;
+    });
+  }
+
+  std::vector<uint32_t>& kept = prepared.indices;
+  kept.reserve(facing.size() * 3);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const uint32_t triangle = order[k];
+    if (k == 0 || squareOf[triangle] != squareOf[order[k - 1]])
+      prepared.chunks.push_back(
+          {static_cast<uint32_t>(kept.size()), 0, glm::vec3(1e30f), glm::vec3(-1e30f), squareOf[triangle]});
+    SceneryChunk& chunk = prepared.chunks.back();
+    for (int corner = 0; corner < 3; ++corner) {
+      const uint32_t i = indices[facing[triangle] + corner];
       chunk.low = glm::min(chunk.low, vertices[i].position);
       chunk.high = glm::max(chunk.high, vertices[i].position);
+      kept.push_back(i);
     }
-    chunks_.push_back(chunk);
-    kept.insert(kept.end(), bucket.begin(), bucket.end());
+    chunk.count += 3;
   }
-  triangles_ = kept.size() / 3;
   // Vertices no kept triangle uses are dropped, the rest put in the order they are first read.
-  std::vector<SceneryVertex> used(vertices.size());
-  used.resize(meshopt_optimizeVertexFetch(used.data(), kept.data(), kept.size(), vertices.data(), vertices.size(),
-                                          sizeof(SceneryVertex)));
-  mesh_ = UploadScenery(used, kept);
+  prepared.vertices.resize(vertices.size());
+  prepared.vertices.resize(meshopt_optimizeVertexFetch(prepared.vertices.data(), kept.data(), kept.size(),
+                                                       vertices.data(), vertices.size(), sizeof(SceneryVertex)));
+  return prepared;
+}
+
+PreparedScenery JoinScenery(std::span<const PreparedScenery> parts) {
+  PreparedScenery joined;
+  std::vector<uint32_t> base(parts.size());
+  size_t vertices = 0, indices = 0;
+  for (size_t p = 0; p < parts.size(); ++p) {
+    base[p] = static_cast<uint32_t>(vertices);
+    vertices += parts[p].vertices.size();
+    indices += parts[p].indices.size();
+  }
+  joined.vertices.resize(vertices);
+  for (size_t p = 0; p < parts.size(); ++p)
+    std::copy(parts[p].vertices.begin(), parts[p].vertices.end(), joined.vertices.begin() + base[p]);
+  // Every part's squares in order of square, and of part within a square (a part holds each square once).
+  struct Run {
+    size_t part;
+    const SceneryChunk* chunk;
+  };
+  std::vector<Run> runs;
+  for (size_t p = 0; p < parts.size(); ++p)
+    for (const SceneryChunk& chunk : parts[p].chunks) runs.push_back({p, &chunk});
+  std::stable_sort(runs.begin(), runs.end(), [](const Run& l, const Run& r) {
+    return l.chunk->square.x != r.chunk->square.x ? l.chunk->square.x < r.chunk->square.x
+                                                  : l.chunk->square.y < r.chunk->square.y;
+  });
+  joined.indices.resize(indices);
+  uint32_t* out = joined.indices.data();
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const SceneryChunk& from = *runs[k].chunk;
+    if (k == 0 || from.square != runs[k - 1].chunk->square)
+      joined.chunks.push_back(
+          {static_cast<uint32_t>(out - joined.indices.data()), 0, glm::vec3(1e30f), glm::vec3(-1e30f), from.square});
+    SceneryChunk& chunk = joined.chunks.back();
+    chunk.low = glm::min(chunk.low, from.low);
+    chunk.high = glm::max(chunk.high, from.high);
+    chunk.count += from.count;
+    const uint32_t* source = parts[runs[k].part].indices.data() + from.first;
+    const uint32_t offset = base[runs[k].part];
+    for (uint32_t i = 0; i < from.count; ++i) *out++ = offset + source[i];
+  }
+  return joined;
+}
+
+SceneryBatch::SceneryBatch(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
+                           glm::vec3 viewDirection, float square)
+    : SceneryBatch(PrepareScenery(vertices, indices, viewDirection, square)) {}
+
+SceneryBatch::SceneryBatch(const PreparedScenery& prepared) : chunks_(prepared.chunks) {
+  triangles_ = prepared.indices.size() / 3;
+  if (!prepared.indices.empty()) mesh_ = UploadScenery(prepared.vertices, prepared.indices);
 }
 
 size_t SceneryBatch::Draw(SceneryRenderer& renderer, const ViewCamera& camera, const SceneLight& light,
@@ -50,7 +145,7 @@ size_t SceneryBatch::Draw(SceneryRenderer& renderer, const ViewCamera& camera, c
   size_t drawn = 0;
   renderer.DrawRanges(mesh_, camera, light, ground, [&](auto drawRange) {
     uint32_t first = 0, count = 0;
-    for (const Chunk& c : chunks_) {
+    for (const SceneryChunk& c : chunks_) {
       glm::vec3 gap = glm::abs(camera.Project((c.low + c.high) * 0.5f)) - spread * (c.high - c.low) * 0.5f;
       if (gap.x > 1 || gap.y > 1) continue;
       if (c.first != first + count) {

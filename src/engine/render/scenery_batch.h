@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/camera.h"
@@ -16,13 +17,38 @@
 
 namespace engine {
 
+// A square of the floor plan: its triangles' run of the index list, the box around them, and which square it is
+// (counted in squares from the origin along x and z).
+struct SceneryChunk {
+  uint32_t first, count;
+  glm::vec3 low, high;
+  glm::ivec2 square;
+};
+
+// A batch's geometry made ready for the GPU: the triangles that face the eye grouped by squares (in order
+// of x, then z), and only the vertices they use. Plain data, made on any thread.
+struct PreparedScenery {
+  std::vector<SceneryVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<SceneryChunk> chunks;
+};
+
+// `viewDirection` is the camera's forward axis. Triangles keep their order within a square, so layered
+// floors (later ones on top) still draw in the order they were built. `square` is in world units.
+PreparedScenery PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
+                               glm::vec3 viewDirection, float square = 6);
+
+// Joins batches prepared apart (the pieces of a level, each on its own worker) into the one that their
+// scenery as a whole would give: each square holds the parts' triangles in the parts' order.
+PreparedScenery JoinScenery(std::span<const PreparedScenery> parts);
+
 class SceneryBatch {
  public:
   SceneryBatch() = default;
-  // `viewDirection` is the camera's forward axis. Triangles keep their order within a square, so layered
-  // floors (later ones on top) still draw in the order they were built. `square` is in world units.
   SceneryBatch(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices, glm::vec3 viewDirection,
                float square = 6);
+  // Uploads geometry prepared ahead (the GL thread's only share of the work).
+  explicit SceneryBatch(const PreparedScenery& prepared);
 
   // Draws the squares whose bounds reach the view of an orthographic camera; returns the triangles drawn.
   // With `ground` the batch is lit by that light map.
@@ -32,12 +58,8 @@ class SceneryBatch {
   size_t TriangleCount() const { return triangles_; }
 
  private:
-  struct Chunk {
-    uint32_t first, count;
-    glm::vec3 low, high;
-  };
   Mesh mesh_;
-  std::vector<Chunk> chunks_;
+  std::vector<SceneryChunk> chunks_;
   size_t triangles_ = 0;
 };
 

@@ -40,6 +40,8 @@ Texture::Texture(int width, int height, TextureFormat format, const void* pixels
 
 Texture Texture::FromImage(const Bitmap& image, TextureOptions options) {
   if (image.channels == 1) return Texture(image.width, image.height, TextureFormat::R8, image.pixels.data(), options);
+  if (image.premultiplied)
+    return Texture(image.width, image.height, TextureFormat::Rgba8, image.pixels.data(), options);
   Bitmap premultiplied = image;
   Premultiply(premultiplied);
   return Texture(image.width, image.height, TextureFormat::Rgba8, premultiplied.pixels.data(), options);

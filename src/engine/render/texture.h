@@ -26,7 +26,8 @@ class Texture {
   Texture() = default;
   // Rows from the top of the picture, tightly packed; null pixels leave the texture undefined (to be updated).
   Texture(int width, int height, TextureFormat format, const void* pixels, TextureOptions options = {});
-  // Premultiplies the image's alpha; a one-channel image becomes an R8 texture.
+  // Premultiplies a straight image's alpha (one baked premultiplied goes up as it is); a one-channel image
+  // becomes an R8 texture.
   static Texture FromImage(const Bitmap& image, TextureOptions options = {});
   // Throws std::runtime_error naming the file.
   static Texture FromPng(const std::string& path, TextureOptions options = {});

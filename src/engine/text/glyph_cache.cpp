@@ -172,9 +172,13 @@ bool GlyphCache::SaveBaked(uint16_t faceId, const Font& font, const std::string&
 }
 
 bool GlyphCache::LoadBaked(uint16_t faceId, const Font& font, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // In one read: the atlas is megabytes, which a character at a time makes a noticeable part of the start.
+  std::vector<uint8_t> data(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)));
+  file.seekg(0);
+  file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  data.resize(static_cast<size_t>(file.gcount()));
   Reader r(data);
   char magic[sizeof kMagic];
   uint32_t version = 0, baseSize = 0, spread = 0, pageCount = 0;

@@ -57,16 +57,13 @@ bool SpriteSheet::Load(const std::string& indexPath, const std::string& imagePat
     sprites_.clear();
     return false;
   }
+  // Pages hold premultiplied colour: the baked pixel file already does, a PNG is multiplied here.
+  Premultiply(image);
   AtlasPage page;
   page.format = PixelFormat::Rgba8;
   page.width = image.width;
   page.height = image.height;
   page.pixels = std::move(image.pixels);
-  // Pages hold premultiplied colour; the files hold straight colour.
-  for (size_t i = 0; i < page.pixels.size(); i += 4) {
-    const unsigned alpha = page.pixels[i + 3];
-    for (size_t c = 0; c < 3; ++c) page.pixels[i + c] = static_cast<uint8_t>((page.pixels[i + c] * alpha + 127) / 255);
-  }
   page.dirty = {0, 0, page.width, page.height};
   pages.push_back(std::move(page));
   page_ = static_cast<uint16_t>(pages.size() - 1);

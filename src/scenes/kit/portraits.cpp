@@ -36,6 +36,7 @@ bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& 
     spdlog::warn("the portrait {} is not an RGBA picture that fits a page", key);
     return false;
   }
+  engine::Premultiply(image);  // as every colour page holds it
   auto& pages = fonts.Pages();
   if (shelfX + image.width > kPageWidth) {  // the next shelf
     shelfX = 0;

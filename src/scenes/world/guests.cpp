@@ -3,10 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -86,6 +88,9 @@ constexpr StateClip kStates[] = {
     {"UseGardenTrailLoop", "gardenLoop"},
 };
 
+// Workers that read the breeds' clips at once: the machine's cores, up to this many.
+constexpr unsigned kMostReaders = 4;
+
 // One breed's baked clips and the controller every dog of the breed shares.
 struct BreedMotion {
   engine::AnimationSet clips;
@@ -136,6 +141,27 @@ class GuestGrounds : public engine::Component {
     return agents.back().get();
   }
   engine::NavCrowd& Crowd() { return crowd; }
+
+  // Reads the clips of every breed named that is not read yet, side by side on a few workers (each on its
+  // own files and slot), so that the scene's build does not wait for one breed after another.
+  void LoadMotions(const std::vector<std::string>& models) {
+    std::vector<std::string> wanted;
+    for (const std::string& model : models)
+      if (!motions.contains(model) && std::find(wanted.begin(), wanted.end(), model) == wanted.end())
+        wanted.push_back(model);
+    std::vector<std::unique_ptr<BreedMotion>> loaded(wanted.size());
+    const fs::path dogs = assets / "models" / "dogs";
+    std::atomic<size_t> next{0};
+    const auto read = [&] {
+      for (size_t i = next++; i < wanted.size(); i = next++) loaded[i] = LoadMotion(dogs, wanted[i]);
+    };
+    const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostReaders);
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < readers && i < wanted.size(); ++i) workers.emplace_back(read);
+    read();
+    for (std::thread& worker : workers) worker.join();
+    for (size_t i = 0; i < wanted.size(); ++i) motions.emplace(wanted[i], std::move(loaded[i]));
+  }
 
   const BreedMotion* Motion(const std::string& model) {
     auto found = motions.find(model);
@@ -271,6 +297,9 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
   WireRest(manager);
   root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
 
+  std::vector<std::string> models;
+  for (int type = 1; type < static_cast<int>(tables.types.size()); ++type) models.push_back(tables.types[type].model);
+  grounds.LoadMotions(models);
   // The pool runs through every breed and coat before their second and third dogs, so that the first free
   // dog the spawner finds is of another breed than the last.
   for (int copy = 0; copy < kCopiesPerCoat; ++copy) {

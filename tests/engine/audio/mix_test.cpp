@@ -3,6 +3,7 @@
 // leaves a silent game that still works.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +157,34 @@ TEST_F(Mix, ClipsLoadedTogetherMatchOnesLoadedAloneAndStayShared) {
     ASSERT_TRUE(single);
     EXPECT_DOUBLE_EQ(held[i]->Seconds(), single->Seconds());
     EXPECT_EQ(held[i]->Channels(), single->Channels());
+  }
+}
+
+// The workers of LoadClips put the samples in the device's form: a clip loaded with the others sounds exactly
+// as one made here from its file.
+TEST_F(Mix, AClipLoadedWithTheOthersSoundsAsOneMadeFromItsFile) {
+  const std::vector<std::string> names = {"dog-01-bark-small", "dog-13-toy-squeak", "effect-03-ding"};
+  const auto held = audio_->LoadClips(names);
+  ASSERT_EQ(held.size(), names.size());
+  const auto sound = [this](std::shared_ptr<const AudioClip> clip) {
+    AudioSource source(*audio_, std::move(clip));
+    source.Play();
+    std::vector<float> mix = Record(0.25);
+    source.Stop();
+    Record(kSettle + 0.3);
+    return mix;
+  };
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const std::optional<Sound> file = ReadSoundFile(audio_->ClipPath(names[i]));
+    ASSERT_TRUE(file);
+    const std::vector<float> together = sound(held[i]);
+    const std::vector<float> alone = sound(audio_->MakeClip(names[i] + " from its file", *file));
+    EXPECT_GT(test::Rms(together), 1e-3);
+    ASSERT_EQ(together.size(), alone.size());
+    double most = 0;
+    for (size_t s = 0; s < together.size(); ++s) most = std::max(most, double(std::abs(together[s] - alone[s])));
+    EXPECT_LT(most, 1e-6);
   }
 }
 

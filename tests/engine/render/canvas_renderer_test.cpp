@@ -120,5 +120,31 @@ TEST_F(CanvasRendererTest, PagesFollowTheirDirtyRectangles) {
   EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0)));
 }
 
+// Colour pages hold premultiplied colour (icons, emoji, the sprite sheet) and reach the screen with it as it
+// is, whether the page is new or only its dirty rectangle changed: a half-covered edge keeps its colour
+// instead of darkening to a quarter.
+TEST_F(CanvasRendererTest, ColourPagesAreDrawnWithTheirPremultipliedColourAsItIs) {
+  std::vector<AtlasPage> pages(1);
+  pages[0].format = PixelFormat::Rgba8;
+  pages[0].width = 2;
+  pages[0].height = 1;
+  pages[0].pixels = {200, 100, 0, 200, 0, 0, 0, 0};  // orange at 200/255 coverage, then nothing
+  AtlasTextures textures;
+  textures.Sync(pages);
+  const uint8_t halfBlue[4] = {0, 0, 128, 128};
+  pages[0].Blit(1, 0, 1, 1, halfBlue);
+  textures.Sync(pages);
+
+  RenderTarget small(2, 1);
+  small.Clear(glm::vec4(0, 0, 0, 1));
+  batcher_->Begin({{2, 1}, {0, 0, 2, 1}});
+  batcher_->SetPicture(textures.Page(0));
+  batcher_->Picture({}, {0, 0}, {2, 1}, {});
+  batcher_->End();
+  const Bitmap image = small.Read();
+  EXPECT_TRUE(Near(Rgba(image.At(0, 0)), {200, 100, 0, 255}, 2)) << "a new page";
+  EXPECT_TRUE(Near(Rgba(image.At(1, 0)), {0, 0, 128, 255}, 2)) << "a dirty rectangle";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "demo_interface.h"
 #include "engine/render/batch.h"
@@ -69,6 +70,18 @@ TEST_F(PlumbingTest, PixelFilesRoundTripAndRefuseWhatIsNotOne) {
   EXPECT_EQ(back.height, 2);
   EXPECT_EQ(back.channels, 4);
   EXPECT_EQ(back.pixels, patterned.pixels);
+  EXPECT_FALSE(back.premultiplied);
+  // A sheet baked premultiplied says so, and is then taken as it is: multiplying it again would darken
+  // every soft edge.
+  Bitmap baked = patterned;
+  Premultiply(baked);
+  WritePixelFile(path, baked);
+  Bitmap bakedBack = ReadPixelFile(path);
+  EXPECT_TRUE(bakedBack.premultiplied);
+  EXPECT_EQ(bakedBack.pixels, baked.pixels);
+  Premultiply(bakedBack);
+  EXPECT_EQ(bakedBack.pixels, baked.pixels) << "premultiplied twice";
+  WritePixelFile(path, patterned);
 
   const auto bytes = std::filesystem::file_size(path);
   std::filesystem::resize_file(path, bytes - 1);
@@ -80,6 +93,13 @@ TEST_F(PlumbingTest, PixelFilesRoundTripAndRefuseWhatIsNotOne) {
   WritePng(png, patterned);
   EXPECT_THROW(ReadPixelFile(png), std::runtime_error) << "a PNG is not a pixel file";
   EXPECT_THROW(ReadPixelFile(path + ".missing"), std::runtime_error);
+  WritePixelFile(path, patterned);
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(20);  // the alpha form
+    file.put(7);
+  }
+  EXPECT_THROW(ReadPixelFile(path), std::runtime_error) << "an unknown alpha form";
   EXPECT_THROW(WritePixelFile(path, Bitmap{3, 2, 4, {1, 2, 3}}), std::runtime_error) << "too few pixels";
 }
 

@@ -38,6 +38,70 @@ void Square(std::vector<SceneryVertex>& v, std::vector<uint32_t>& ix, glm::vec2 
   for (uint32_t i : order) ix.push_back(first + i);
 }
 
+// A triangle on the floor at (x, z), one unit across, facing up (clockwise seen from above) unless `down`.
+void FloorTriangle(std::vector<SceneryVertex>& v, std::vector<uint32_t>& ix, float x, float z, bool down = false) {
+  const auto first = static_cast<uint32_t>(v.size());
+  v.push_back({{x, 0, z}, Bytes(0xFFFFFF)});
+  v.push_back({{x, 0, z + 1}, Bytes(0xFFFFFF)});
+  v.push_back({{x + 1, 0, z}, Bytes(0xFFFFFF)});
+  ix.insert(ix.end(), {first, down ? first + 2 : first + 1, down ? first + 1 : first + 2});
+}
+
+// The triangles a prepared batch draws, corner by corner, in its order.
+std::vector<glm::vec3> Corners(const PreparedScenery& prepared) {
+  std::vector<glm::vec3> corners;
+  for (uint32_t i : prepared.indices) corners.push_back(prepared.vertices[i].position);
+  return corners;
+}
+
+// A level's pieces are prepared each on its own worker and joined: the join must draw what preparing the
+// whole at once draws, square by square in the same order, on the grid of squares and past it (a far
+// triangle makes the squares too many to count out, and they are sorted).
+TEST(SceneryPreparation, PiecesPreparedApartJoinIntoWhatTheWholeGives) {
+  const glm::vec3 down{0, -1, 0};
+  for (const bool far : {false, true}) {
+    std::vector<SceneryVertex> a, b, whole;
+    std::vector<uint32_t> ai, bi, wholeIndices;
+    FloorTriangle(a, ai, 13, 1);       // square (2, 0)
+    FloorTriangle(a, ai, 1, 1);        // square (0, 0)
+    FloorTriangle(a, ai, 2, 2, true);  // faces away: dropped
+    FloorTriangle(a, ai, -5, 7);       // square (-1, 1)
+    FloorTriangle(b, bi, 2, 3);        // square (0, 0), after the first piece's
+    FloorTriangle(b, bi, 14, -4);      // square (2, -1)
+    if (far) FloorTriangle(b, bi, 6e6f, 2);
+    for (const auto* piece : {&a, &b}) {
+      const auto& indices = piece == &a ? ai : bi;
+      const auto base = static_cast<uint32_t>(whole.size());
+      whole.insert(whole.end(), piece->begin(), piece->end());
+      for (uint32_t i : indices) wholeIndices.push_back(base + i);
+    }
+    const PreparedScenery all = PrepareScenery(whole, wholeIndices, down, 6);
+    const PreparedScenery parts[] = {PrepareScenery(a, ai, down, 6), PrepareScenery(b, bi, down, 6)};
+    const PreparedScenery joined = JoinScenery(parts);
+
+    std::vector<glm::ivec2> squares;
+    for (const SceneryChunk& chunk : all.chunks) squares.push_back(chunk.square);
+    std::vector<glm::ivec2> expected = {{-1, 1}, {0, 0}, {2, -1}, {2, 0}};
+    if (far) expected.push_back({1000000, 0});
+    EXPECT_EQ(squares, expected) << "in order of x, then z; far " << far;
+    EXPECT_EQ(all.chunks[1].count, 6u) << "both pieces' triangles in square (0, 0)";
+    EXPECT_EQ(all.vertices.size(), whole.size() - 3) << "the dropped face's corners are gone";
+    EXPECT_EQ(Corners(all)[3], glm::vec3(1, 0, 1)) << "square (0, 0) starts with the first piece's triangle";
+    EXPECT_EQ(Corners(all)[6], glm::vec3(2, 0, 3));
+
+    EXPECT_EQ(Corners(joined), Corners(all)) << "far " << far;
+    EXPECT_EQ(joined.vertices.size(), all.vertices.size());
+    ASSERT_EQ(joined.chunks.size(), all.chunks.size());
+    for (size_t c = 0; c < all.chunks.size(); ++c) {
+      EXPECT_EQ(joined.chunks[c].square, all.chunks[c].square);
+      EXPECT_EQ(joined.chunks[c].first, all.chunks[c].first);
+      EXPECT_EQ(joined.chunks[c].count, all.chunks[c].count);
+      EXPECT_EQ(joined.chunks[c].low, all.chunks[c].low);
+      EXPECT_EQ(joined.chunks[c].high, all.chunks[c].high);
+    }
+  }
+}
+
 class WorldTest : public GlTest {
  protected:
   void SetUp() override {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/image.h"
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,24 @@ TEST(SpriteSheet, HoldsEveryIconDrawnAndInTheManifestsOrder) {
     EXPECT_GT(opaque, 128 * 128 / 5) << sprite.name;  // a real picture, not a blank or a speck
     EXPECT_EQ(grey, sprite.name == "cash-white") << sprite.name;
   }
+}
+
+// The game reads the raw sheet, baked premultiplied so that it goes to the GPU untouched; the PNG beside it
+// keeps straight colour and is multiplied as it loads. Both must make the same page, or the icons would
+// change colour (or darken at their edges) with the file they came from.
+TEST(SpriteSheet, TheBakedRawSheetMakesTheSamePageAsThePng) {
+  std::vector<AtlasPage> fromRaw, fromPng;
+  SpriteSheet raw, png;
+  ASSERT_TRUE(raw.Load(kUi + "icons.json", kUi + "icons.pixels", fromRaw));
+  ASSERT_TRUE(png.Load(kUi + "icons.json", kUi + "icons.png", fromPng));
+  ASSERT_EQ(fromRaw.size(), 1u);
+  ASSERT_EQ(fromPng.size(), 1u);
+  EXPECT_TRUE(ReadPixelFile(kUi + "icons.pixels").premultiplied);
+  int soft = 0;  // pixels of the edges, where multiplying twice would show
+  for (size_t i = 3; i < fromPng[0].pixels.size(); i += 4)
+    soft += fromPng[0].pixels[i] > 0 && fromPng[0].pixels[i] < 255;
+  EXPECT_GT(soft, 1000);
+  EXPECT_TRUE(fromRaw[0].pixels == fromPng[0].pixels);
 }
 
 TEST(SpriteSheet, RefusesAnIndexThatDoesNotMatchItsImage) {

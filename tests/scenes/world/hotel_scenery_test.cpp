@@ -10,6 +10,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world_fixture.h"
+
 namespace paw::scenes {
 namespace {
 
@@ -35,6 +39,35 @@ TEST(HotelScenery, EveryLevelReadsWholeAndDiffersFromTheOthers) {
   }
 }
 
+// The game prepares a level piece by piece on its workers; what it draws must be what the level read whole
+// and prepared at once gives: every triangle in the same place and order, the same squares, the same lamps.
+TEST(HotelScenery, ALevelPreparedPieceByPieceDrawsWhatTheWholeLevelDoes) {
+  const glm::vec3 view = glm::normalize(glm::vec3(-0.5f, -0.7f, 0.5f));
+  const HotelLevelMeshes whole = ReadHotelLevel(kHotel, 2);
+  const PreparedHotelLevel prepared = PrepareHotelLevel(kHotel, 2, view);
+  EXPECT_EQ(prepared.viewDirection, view);
+  EXPECT_EQ(prepared.lamps, whole.lamps);
+  const auto corners = [](const engine::PreparedScenery& scenery) {
+    std::vector<glm::vec3> out;
+    out.reserve(scenery.indices.size());
+    for (uint32_t i : scenery.indices) out.push_back(scenery.vertices[i].position);
+    return out;
+  };
+  const auto squares = [](const engine::PreparedScenery& scenery) {
+    std::vector<std::pair<glm::ivec2, uint32_t>> out;
+    for (const engine::SceneryChunk& chunk : scenery.chunks) out.push_back({chunk.square, chunk.count});
+    return out;
+  };
+  const engine::PreparedScenery ground = engine::PrepareScenery(whole.groundVertices, whole.groundIndices, view, 10);
+  const engine::PreparedScenery props = engine::PrepareScenery(whole.propVertices, whole.propIndices, view, 10);
+  EXPECT_GT(props.indices.size(), 100000u);
+  EXPECT_TRUE(corners(prepared.ground) == corners(ground));
+  EXPECT_TRUE(corners(prepared.props) == corners(props));
+  EXPECT_TRUE(squares(prepared.ground) == squares(ground));
+  EXPECT_TRUE(squares(prepared.props) == squares(props));
+  EXPECT_ANY_THROW(PrepareHotelLevel(kHotel, 99, view)) << "a level that is not there";
+}
+
 TEST(HotelScenery, TheStreetLampsByTheEntranceAreFound) {
   const HotelLevelMeshes meshes = ReadHotelLevel(kHotel, 1);
   for (float z : {-28.f, -12.f, -2.2f}) {
@@ -47,6 +80,42 @@ TEST(HotelScenery, TheStreetLampsByTheEntranceAreFound) {
   for (size_t a = 0; a < meshes.lamps.size(); ++a)
     for (size_t b = a + 1; b < meshes.lamps.size(); ++b)
       EXPECT_GT(glm::distance(meshes.lamps[a], meshes.lamps[b]), 1.0f);
+}
+
+// The first level is read on a worker from the scene's waking; whoever asks first (its lamps, another level)
+// gets it whole, and a level shown meanwhile is not overwritten when the first read ends.
+class HotelSceneryReading : public engine::testing::WorldTest {};
+
+TEST_F(HotelSceneryReading, TheFirstLevelIsWholeWhenFirstAskedForAndDoesNotLandOverAnother) {
+  // Two levels of the baked pieces, the second moved 100 units along x, so that their lamps differ.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pawtallow-hotel-reading-test";
+  std::filesystem::create_directories(folder);
+  {
+    std::ifstream baked(kHotel / "level-1.pieces");
+    std::ofstream one(folder / "level-1.pieces"), two(folder / "level-2.pieces");
+    std::string name;
+    float x = 0, z = 0;
+    while (baked >> name >> x >> z) {
+      one << (kHotel / name).string() << ' ' << x << ' ' << z << '\n';
+      two << (kHotel / name).string() << ' ' << x + 100 << ' ' << z << '\n';
+    }
+  }
+  const std::vector<glm::vec3> first = ReadHotelLevel(folder, 1).lamps, second = ReadHotelLevel(folder, 2).lamps;
+  ASSERT_FALSE(first.empty());
+  ASSERT_NE(first, second);
+
+  engine::Object& asked = ActiveScene().CreateObject("Hotel");
+  const HotelScenery& lamps = asked.AddComponent<HotelScenery>(folder, nullptr);  // wakes at once, reading
+  EXPECT_EQ(lamps.ShownLevel(), 1);
+  EXPECT_EQ(lamps.Lamps(), first);
+
+  engine::Object& moved = ActiveScene().CreateObject("Renovated hotel");
+  HotelScenery& renovated = moved.AddComponent<HotelScenery>(folder, nullptr);
+  renovated.ShowLevel(2);
+  Frames(3);
+  EXPECT_EQ(renovated.ShownLevel(), 2);
+  EXPECT_EQ(renovated.Lamps(), second);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(HotelScenery, ALevelOutsideTheSixShowsTheNearest) {

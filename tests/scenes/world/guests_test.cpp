@@ -1,0 +1,71 @@
+// The guests' pool as the game scene builds it: every breed's clips are read, side by side, before the dogs
+// are made, so that each dog starts with its breed's controller and walking speeds.
+#include "scenes/world/guests.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/anim/animator.h"
+#include "engine/model/animation_file.h"
+#include "engine/model/model_file.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world_fixture.h"
+#include "game/tables/game_tables.h"
+#include "game/world/client.h"
+#include "game/world/client_manager.h"
+#include "scenes/scenes.h"
+
+namespace paw::testing {
+namespace {
+
+class GuestsTest : public engine::testing::WorldTest {};
+
+TEST_F(GuestsTest, EveryDogStartsWithItsBreedsClipsSharedWithTheBreed) {
+  const std::filesystem::path assets = PAWTALLOW_ASSET_DIR;
+  const GameTables tables = GameTables::Load(assets);
+  scenes::SceneContext context;
+  context.assets = assets;
+  context.tables = &tables;
+  world->Scenes().Register("Guests", [&context](engine::Scene& scene) { scenes::BuildGuests(scene, context); });
+  ASSERT_TRUE(world->Scenes().Load("Guests"));
+  engine::Object* root = ActiveScene().Find("Guests");
+  ASSERT_NE(root, nullptr);
+  const ClientManager* guests = root->GetComponent<ClientManager>();
+  ASSERT_NE(guests, nullptr);
+
+  size_t coats = 0;
+  for (size_t type = 1; type < tables.types.size(); ++type) coats += tables.types[type].variations.size();
+  EXPECT_EQ(guests->clientPool.size() % coats, 0u);
+  ASSERT_GT(guests->clientPool.size(), coats);
+  std::map<std::string, const engine::AnimatorController*> byModel;
+  for (const Client* dog : guests->clientPool) {
+    const std::string& model = tables.types[dog->dog.typeClass].model;
+    SCOPED_TRACE(model);
+    ASSERT_NE(dog->animator, nullptr);
+    ASSERT_NE(dog->animator->Controller(), nullptr);
+    EXPECT_GT(dog->gaitSpeed, 0);
+    EXPECT_GT(dog->runSpeed, dog->gaitSpeed);
+    const auto [known, first] = byModel.emplace(model, dog->animator->Controller());
+    if (!first) {
+      EXPECT_EQ(known->second, dog->animator->Controller()) << "one controller for the breed";
+      continue;
+    }
+    // The breed's own clips and size, read here one at a time: not a neighbour's from another worker.
+    const std::filesystem::path dogs = assets / "models" / "dogs";
+    const engine::AnimationSet clips = engine::ReadAnimations((dogs / (model + ".anim")).string());
+    const float scale = engine::ReadModel((dogs / (model + ".dog")).string()).scale;
+    ASSERT_NE(clips.Find("walk"), nullptr);
+    EXPECT_FLOAT_EQ(dog->gaitSpeed, clips.Find("walk")->speed * scale);
+    ASSERT_NE(clips.Find("run"), nullptr);
+    EXPECT_FLOAT_EQ(dog->runSpeed, clips.Find("run")->speed * scale);
+  }
+  std::map<const engine::AnimatorController*, int> shared;
+  for (const auto& [model, controller] : byModel) ++shared[controller];
+  EXPECT_EQ(shared.size(), byModel.size()) << "each breed its own";
+}
+
+}  // namespace
+}  // namespace paw::testing
