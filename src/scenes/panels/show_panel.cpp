@@ -24,6 +24,7 @@
 #include "game/world/camera_controller.h"
 #include "game/world/client_manager.h"
 #include "scenes/hud/main_screen.h"
+#include "scenes/kit/portraits.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/world/show_stage.h"
@@ -181,6 +182,10 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
   engine::Image* rosette = kit::SpriteNode(v, "Rosette", kit::Centre(FromTop(310, 1290), {400, 460}), "rosette");
   if (rosette == nullptr) kit::Icon(v, "Rosette", "trophy", kit::Centre(FromTop(310, 1290), {300, 300}));
   kit::Icon(v, "Paw", "paw", kit::Centre(FromTop(310, 1250), {170, 170}));
+  // The player's own dog takes the paw's place in the rosette.
+  engine::RectTransform& portrait = kit::Node(v, "Portrait", kit::Centre(FromTop(310, 1256), {270, 270}));
+  portrait.GetObject().AddComponent<engine::Image>().SetRaycastTarget(false);
+  portrait.GetObject().SetActive(false);
   engine::Shape& bests = kit::ShapeNode(v, "Bests", kit::Centre(FromTop(790, 1270), {400, 370}),
                                         kit::BoxStyle(0x2A1562, 0x1E0E4A, 48));
   engine::TextFormat today = kit::OnColour(kit::type::kScore + 40);
@@ -227,7 +232,9 @@ void BuildStart(engine::Object& overlay, PanelEvent& show) {
                                        kit::BoxStyle());
   kit::Label(card.GetObject(), "Caption", "YOUR PARTICIPANT", kit::At({0.5f, 1}, {0, -30}, {560, 50}),
              kit::OnCream(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
-  intro.participantText = &kit::Label(card.GetObject(), "Name", "", kit::Fill({40, 40, 40, 90}), kit::OnCream(kit::type::kTitle),
+  engine::RectTransform& portrait = kit::Node(card.GetObject(), "Portrait", kit::At({0, 0.5f}, {30, -20}, {220, 220}));
+  portrait.GetObject().AddComponent<engine::Image>().SetRaycastTarget(false);
+  intro.participantText = &kit::Label(card.GetObject(), "Name", "", kit::Fill({250, 40, 30, 90}), kit::OnCream(kit::type::kTitle),
                                       kit::Hex(kit::colour::kTextOnCream));
   kit::RoundButton(present.GetObject(), "ButtonParticipantBack", FromTop(150, 1050), 120, Tone::Blue, "arrow-left", {},
                    [s] { s->SelectParticipant(s->run.participant - 1); });
@@ -553,7 +560,32 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
     return ClientManager::instance != nullptr ? ClientManager::instance->customClients : std::vector<ClientProfile>{};
   };
   show.hooks.participantLabel = [&tables](const ClientProfile& dog) { return ParticipantLabel(dog, tables); };
-  show.hooks.dressStageDog = stage.dress;
+  // The participant's portrait on the start view and in the intro's rosette.
+  scenes::PortraitLibrary* portraits = context.portraits;
+  engine::Object* introPortrait = overlay.Find("Intro/Portrait");
+  engine::Object* introPaw = overlay.Find("Intro/Paw");
+  engine::Object* startPortrait = overlay.Find("Start/Participant/Card/Portrait");
+  auto showPortrait = [portraits, &tables, introPortrait, introPaw, startPortrait](const ClientProfile* dog) {
+    std::string key;
+    if (dog != nullptr && dog->type >= 0 && dog->type < static_cast<int>(tables.types.size())) {
+      key = tables.types[static_cast<size_t>(dog->type)].model + "-" + std::to_string(dog->variation);
+    }
+    const bool has = portraits != nullptr && !key.empty() && portraits->Has(key);
+    for (engine::Object* o : {introPortrait, startPortrait}) {
+      if (o == nullptr) continue;
+      o->SetActive(has);
+      if (has) o->GetComponent<engine::Image>()->SetSprite(portraits->Get(key));
+    }
+    if (introPaw != nullptr) introPaw->SetActive(!has);
+  };
+  show.hooks.dressStageDog = [dress = stage.dress, showPortrait](const ClientProfile& dog) {
+    showPortrait(&dog);
+    if (dress) dress(dog);
+  };
+  kit::Bind(o, panel.onShow, [showPortrait] {
+    const ClientManager* guests = ClientManager::instance;
+    showPortrait(guests != nullptr && !guests->customClients.empty() ? &guests->customClients.front() : nullptr);
+  });
   // While the show is open the hotel's camera neither drags nor takes taps, and its dogs keep quiet; both
   // wake after the interface is built, so they are told at the first opening.
   // The hotel's signs and room names lie on the interface under the panels: they go while the show is open.
