@@ -59,9 +59,11 @@ json ShowState(const paw::PanelEvent& show) {
   }
   state["onMark"] = onMark;
   bool inZone = false;
-  if (Shows(show.hold.parts.group) && open && show.hold.holdTargetRT != nullptr && show.hold.holdIndicatorZone != nullptr) {
-    inZone = paw::JudgeHold(show.hold.holdTargetRT->SizeDelta().y, show.hold.holdIndicatorZone->AnchoredPosition().y,
-                            show.hold.holdIndicatorZone->SizeDelta().y, show.CurrentSpeed()) == paw::HoldVerdict::Perfect;
+  if (Shows(show.hold.parts.group) && open && show.hold.holdTargetRT != nullptr &&
+      show.hold.holdIndicatorZone != nullptr) {
+    inZone =
+        paw::JudgeHold(show.hold.holdTargetRT->SizeDelta().y, show.hold.holdIndicatorZone->AnchoredPosition().y,
+                       show.hold.holdIndicatorZone->SizeDelta().y, show.CurrentSpeed()) == paw::HoldVerdict::Perfect;
   }
   state["inZone"] = inZone;
   // The lane whose oldest note sits in the perfect band of the line, or null.
@@ -72,7 +74,8 @@ json ShowState(const paw::PanelEvent& show) {
       const auto& groups = show.sing.noteButtons[i].targetNoteGroups;
       if (groups.empty()) continue;
       const engine::RectTransform& note = *groups.front().noteRT;
-      if (paw::JudgeNote(std::fabs(note.AnchoredPosition().y - line), note.SizeDelta().y) == paw::NoteVerdict::Perfect) {
+      if (paw::JudgeNote(std::fabs(note.AnchoredPosition().y - line), note.SizeDelta().y) ==
+          paw::NoteVerdict::Perfect) {
         lane = "Lane" + std::to_string(i);
       }
     }

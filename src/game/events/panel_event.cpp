@@ -92,7 +92,8 @@ const PanelEvent::Category* PanelEvent::LiveCategory() const {
 void PanelEvent::OnEnable() {
   if (touch != nullptr) {
     touches.subscriptions.clear();
-    touches.subscriptions.push_back(touch->fingerDown.Subscribe([this](const engine::Finger& f) { HandleFingerDown(f); }));
+    touches.subscriptions.push_back(
+        touch->fingerDown.Subscribe([this](const engine::Finger& f) { HandleFingerDown(f); }));
     touches.subscriptions.push_back(
         touch->fingerUpdate.Subscribe([this](const engine::Finger& f) { HandleFingerUpdate(f); }));
     touches.subscriptions.push_back(touch->fingerUp.Subscribe([this](const engine::Finger& f) { HandleFingerUp(f); }));
@@ -126,8 +127,8 @@ void PanelEvent::CalculateEventDateTime() {
   const ShowRotation rotation = RotationAt(now, n);
   const int i = rotation.liveIndex;
   // The whole calendar is written again on a new UTC date, even when a full rotation brought the same index.
-  const bool newDate = i == intro.currentEventDay && intro.categories[static_cast<size_t>(i)].date !=
-                                                         rotation.dates[static_cast<size_t>(i)];
+  const bool newDate = i == intro.currentEventDay &&
+                       intro.categories[static_cast<size_t>(i)].date != rotation.dates[static_cast<size_t>(i)];
   if (i != intro.currentEventDay || newDate) {
     intro.currentEventDay = i;
     SetText(intro.textEventDates, RotationHeader(rotation));

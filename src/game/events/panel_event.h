@@ -103,13 +103,13 @@ class PanelEvent : public engine::Component {
   // The rest of the game, bound by the scene; each may be empty.
   struct Hooks {
     std::function<int()> tickets;
-    std::function<void(int amount, const std::string& type, const std::string& id)> earnTicket, spendTicket;
+    std::function<void(int amount, const std::string&type, const std::string&id)> earnTicket, spendTicket;
     std::function<std::vector<ClientProfile>()> customClients;
     std::function<std::string(const ClientProfile&)> participantLabel;
     std::function<void(const ClientProfile&)> dressStageDog;  // the stage dog takes the profile's looks
     std::function<void(const std::string&)> designEvent;
-    std::function<void()> syncStatistics;  // the result view's bests go to the leaderboards
-    std::function<void()> closeShow;       // hides this panel and shows the main screen
+    std::function<void()> syncStatistics;       // the result view's bests go to the leaderboards
+    std::function<void()> closeShow;            // hides this panel and shows the main screen
     std::function<void(bool open)> showOpened;  // the stage takes over from the hotel while the show is open
     std::function<void(float level)> slideVolumeSound;
     std::function<int()> storedVolumeSound;

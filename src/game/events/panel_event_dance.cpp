@@ -165,7 +165,8 @@ void PanelEvent::ShowDanceArrowCue(DanceMove move, size_t k) {
 
 void PanelEvent::DoDanceMove(DanceMove thisMove) {
   if (dance.dancingSequence.empty()) return;
-  const size_t step = static_cast<size_t>(std::clamp(dance.dancingSequenceStep, 0, static_cast<int>(dance.dancingSequence.size()) - 1));
+  const size_t step =
+      static_cast<size_t>(std::clamp(dance.dancingSequenceStep, 0, static_cast<int>(dance.dancingSequence.size()) - 1));
   const bool right = thisMove == dance.dancingSequence[step];
   const glm::vec4 colour = right ? kGreen : kRed;
   if (dance.danceDescriptionText != nullptr) dance.danceDescriptionText->GetObject().SetActive(false);

@@ -59,7 +59,8 @@ void PanelEvent::ResetHoldTarget(float speed) {
   if (speed > kShowVaryingPace && hold.holdIndicatorZone != nullptr) {
     const float r = Random(kZoneLowest, kZoneHighest);
     hold.holdIndicatorZone->SetAnchoredPosition({0, kZoneHeight * r});
-    if (stage.hoopTransform != nullptr) stage.hoopTransform->SetLocalScale(glm::vec3(r));  // a higher zone, a bigger hoop
+    if (stage.hoopTransform != nullptr)
+      stage.hoopTransform->SetLocalScale(glm::vec3(r));  // a higher zone, a bigger hoop
   }
   hold.holdTargetRT->SetLocalScale(glm::vec3(1));
   hold.holdTargetRT->SetSizeDelta({kBarSide, kBarSide});
@@ -112,8 +113,9 @@ void PanelEvent::HoldRelease() {
     return;
   }
   if (verdict == HoldVerdict::HoldMore || verdict == HoldVerdict::HoldLess) {
-    ShowCombo(hold.parts, {270, 90}, 400, 90,
-              verdict == HoldVerdict::HoldMore ? "<color=#FFCC40>HOLD MORE!</color>" : "<color=#FFCC40>HOLD LESS!</color>");
+    ShowCombo(
+        hold.parts, {270, 90}, 400, 90,
+        verdict == HoldVerdict::HoldMore ? "<color=#FFCC40>HOLD MORE!</color>" : "<color=#FFCC40>HOLD LESS!</color>");
     ResetHoldTarget(run.currentSpeed);  // a fresh bar, no penalty while learning
     return;
   }
@@ -139,7 +141,9 @@ void PanelEvent::CorrectHold(bool perfectHold) {
   if (hold.holdTargetImage != nullptr) {
     engine::KillTweens(*hold.holdTargetImage);
     hold.holdTargetImage->SetColor(kGreen);
-    engine::Fade(*hold.holdTargetImage, 0, 1).Ease(engine::Ease::OutCubic).Then([this] { ResetHoldTarget(run.currentSpeed); });
+    engine::Fade(*hold.holdTargetImage, 0, 1).Ease(engine::Ease::OutCubic).Then([this] {
+      ResetHoldTarget(run.currentSpeed);
+    });
   } else {
     ResetHoldTarget(run.currentSpeed);
   }

@@ -72,7 +72,8 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
   if (run.scoreBoxResult != nullptr) {
     run.scoreBoxResult->GetObject().SetActive(true);
     engine::Scale(*run.scoreBoxResult, 1.3f, 1).Ease(engine::Ease::OutBack).Delay(1);
-    if (auto* cg = run.scoreBoxResult->GetObject().GetComponent<engine::CanvasGroup>()) engine::Fade(*cg, 1, 1).Delay(1);
+    if (auto* cg = run.scoreBoxResult->GetObject().GetComponent<engine::CanvasGroup>())
+      engine::Fade(*cg, 1, 1).Delay(1);
   }
   co_await engine::Seconds(2);
   // T2: the banners of new bests, the day's first, each with its sound as its flash begins.
@@ -102,7 +103,8 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
     co_await engine::Seconds(todayAt);
     elapsed = todayAt;
     if (run.todayScoreTextResult != nullptr)
-      run.todayScoreTextResult->SetText(ScoreLine("YOUR BEST TODAY", PanelEvent::StoredBest(PanelEvent::kTodayKey, name)));
+      run.todayScoreTextResult->SetText(
+          ScoreLine("YOUR BEST TODAY", PanelEvent::StoredBest(PanelEvent::kTodayKey, name)));
     if (audio != nullptr) {
       audio->SoundHighScore(2, 1);
       audio->VibrateLight();
@@ -188,7 +190,8 @@ void PanelEvent::SelectParticipant(int index) {
   const int n = static_cast<int>(run.participants.size());
   run.participant = ((index % n) + n) % n;
   const ClientProfile& profile = run.participants[static_cast<size_t>(run.participant)];
-  if (intro.participantText != nullptr && hooks.participantLabel) intro.participantText->SetText(hooks.participantLabel(profile));
+  if (intro.participantText != nullptr && hooks.participantLabel)
+    intro.participantText->SetText(hooks.participantLabel(profile));
   if (hooks.dressStageDog) hooks.dressStageDog(profile);
   ResetPlayerToCenterSpot();
 }
@@ -208,7 +211,8 @@ void PanelEvent::StartGame() {
   if (hooks.spendTicket) hooks.spendTicket(1, "DogShow", WithoutSpaces(live->rules.name));
   const int tickets = hooks.tickets ? hooks.tickets() : 0;
   if (intro.playLabelResult != nullptr)
-    intro.playLabelResult->SetText("<bounce>PLAY</bounce>\n<size=55%><alpha=#99>" + std::to_string(tickets) + " LEFT TODAY");
+    intro.playLabelResult->SetText("<bounce>PLAY</bounce>\n<size=55%><alpha=#99>" + std::to_string(tickets) +
+                                   " LEFT TODAY");
   if (stage.eventPlayerTransform != nullptr) stage.eventPlayerTransform->GetObject().SetActive(true);
   run.canOfferSecondChance = true;
   run.startedEventDay = intro.currentEventDay;
@@ -251,7 +255,8 @@ void PanelEvent::ShowPopUpSecondChance() {
             if (run.timerTextSecondChance != nullptr && run.timerTextSecondChance->String() != seconds)
               run.timerTextSecondChance->SetText(seconds);
             if (run.timerFillImageSecondChance != nullptr)
-              run.timerFillImageSecondChance->SetFillAmount(std::clamp(run.secondChanceTimer / kSecondChanceSeconds, 0.0f, 1.0f));
+              run.timerFillImageSecondChance->SetFillAmount(
+                  std::clamp(run.secondChanceTimer / kSecondChanceSeconds, 0.0f, 1.0f));
           })
           .Then([this] { HidePopUpSecondChance(); });
 }
@@ -282,8 +287,9 @@ void PanelEvent::ShowResult() {
   // toward no day's best.
   const bool sameDay = run.startedEventDay == intro.currentEventDay;
   const int index = run.startedEventDay >= 0 ? run.startedEventDay : intro.currentEventDay;
-  const std::string name =
-      index >= 0 && index < static_cast<int>(intro.categories.size()) ? intro.categories[static_cast<size_t>(index)].rules.name : "";
+  const std::string name = index >= 0 && index < static_cast<int>(intro.categories.size())
+                               ? intro.categories[static_cast<size_t>(index)].rules.name
+                               : "";
   const int todayBefore = StoredBest(kTodayKey, name);
   const int bestBefore = StoredBest(kBestKey, name);
   const int score = CurrentScore();

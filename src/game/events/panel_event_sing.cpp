@@ -229,7 +229,9 @@ void ButtonNote::Press() {
     symbol->SetLocalEulerAngles(glm::vec3(0));
     engine::LocalRotate(*symbol, {0, 0, static_cast<float>(e)}, 1);
     engine::Object* o = &symbol->GetObject();
-    engine::Move(*symbol, {from.x - static_cast<float>(e) / 30, from.y + 1, from.z}, 1).Then([o] { o->SetActive(false); });
+    engine::Move(*symbol, {from.x - static_cast<float>(e) / 30, from.y + 1, from.z}, 1).Then([o] {
+      o->SetActive(false);
+    });
   }
   targetNoteGroups.erase(targetNoteGroups.begin());
   panel->ScreenShake(0.5f);

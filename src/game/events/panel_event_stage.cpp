@@ -56,13 +56,15 @@ void PanelEvent::StageUpdate(float dt) {
   auto framed = [&](glm::vec3 at) { return at + o + shift; };
   float aim = kWideView;
   if (state == State::Running && !stage.walkingWaypoints.empty()) {
-    engine::Transform* parent = dog->GetObject().Parent() != nullptr ? &dog->GetObject().Parent()->GetTransform() : nullptr;
+    engine::Transform* parent =
+        dog->GetObject().Parent() != nullptr ? &dog->GetObject().Parent()->GetTransform() : nullptr;
     auto waypoint = [&] {
       const glm::vec3 local = stage.walkingWaypoints[static_cast<size_t>(stage.currentWalkingWaypoint)];
       return parent != nullptr ? parent->TransformPoint(local) : local;
     };
     if (glm::distance(p, waypoint()) < kWaypointReach) {
-      stage.currentWalkingWaypoint = (stage.currentWalkingWaypoint + 1) % static_cast<int>(stage.walkingWaypoints.size());
+      stage.currentWalkingWaypoint =
+          (stage.currentWalkingWaypoint + 1) % static_cast<int>(stage.walkingWaypoints.size());
     }
     const glm::vec3 w = waypoint();
     const float s = kRunSpeed * dt * std::min(run.currentSpeed, kFastestPace);

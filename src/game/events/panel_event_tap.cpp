@@ -67,9 +67,11 @@ void PanelEvent::ResetTapTarget(float speed) {
   if (CurrentScore() != 0) {
     target.SetAnchoredPosition({-tap.tapMeterRT->SizeDelta().x / 2, 0});
     const float halfWidth = target.SizeDelta().x / 2;
-    engine::AnchorMoveX(target, destination, kTravelSeconds / speed).Ease(engine::Ease::Linear).Then([this, destination, halfWidth] {
-      if (destination > halfWidth) MissedTap();
-    });
+    engine::AnchorMoveX(target, destination, kTravelSeconds / speed)
+        .Ease(engine::Ease::Linear)
+        .Then([this, destination, halfWidth] {
+          if (destination > halfWidth) MissedTap();
+        });
   } else {
     target.SetAnchoredPosition({0, 0});  // the first target of a run waits on the mark
   }
@@ -131,7 +133,9 @@ void PanelEvent::CorrectTap(bool perfectTap) {
   engine::Scale(target, 2, 1).Ease(engine::Ease::OutCubic);
   engine::AnchorMoveY(target, 100, 0.5f).Ease(engine::Ease::OutCubic);
   if (tap.tapTargetImage != nullptr) {
-    engine::Fade(*tap.tapTargetImage, 0, 0.5f).Ease(engine::Ease::OutCubic).Then([this] { ResetTapTarget(run.currentSpeed); });
+    engine::Fade(*tap.tapTargetImage, 0, 0.5f).Ease(engine::Ease::OutCubic).Then([this] {
+      ResetTapTarget(run.currentSpeed);
+    });
   } else {
     ResetTapTarget(run.currentSpeed);
   }

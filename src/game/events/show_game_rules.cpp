@@ -7,12 +7,12 @@ namespace paw {
 
 namespace {
 
-constexpr float kTapHitFraction = 1.9f;      // a hit lies within width / 1.9 of the mark
-constexpr float kTapPerfectFraction = 5;     // a perfect one within width / 5
-constexpr float kHoldHitFraction = 1.9f;     // of the zone's height
+constexpr float kTapHitFraction = 1.9f;   // a hit lies within width / 1.9 of the mark
+constexpr float kTapPerfectFraction = 5;  // a perfect one within width / 5
+constexpr float kHoldHitFraction = 1.9f;  // of the zone's height
 constexpr float kHoldPerfectFraction = 0.25f;
-constexpr float kHoldGrowth = 200;           // units a second at pace 1
-constexpr float kNoteMissMargin = 10;        // beyond half the note's height
+constexpr float kHoldGrowth = 200;     // units a second at pace 1
+constexpr float kNoteMissMargin = 10;  // beyond half the note's height
 constexpr float kNotePerfectFraction = 8;
 constexpr float kSongPaceFactor = 1.25f, kFastestSongPace = 3;
 constexpr double kSwipeEarliest = 0.1, kSwipeLatest = 0.5;  // seconds
@@ -87,8 +87,6 @@ const char* DanceAnimation(DanceMove move) {
 
 float SecondChancePace(float pace) { return 1 + (pace - 1) * 0.5f; }
 
-ShowBests CompareBests(int score, int todayBefore, int bestBefore) {
-  return {score > todayBefore, score > bestBefore};
-}
+ShowBests CompareBests(int score, int todayBefore, int bestBefore) { return {score > todayBefore, score > bestBefore}; }
 
 }  // namespace paw

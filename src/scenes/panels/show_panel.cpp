@@ -24,8 +24,8 @@
 #include "game/world/camera_controller.h"
 #include "game/world/client_manager.h"
 #include "scenes/hud/main_screen.h"
-#include "scenes/kit/portraits.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/portraits.h"
 #include "scenes/scenes.h"
 #include "scenes/world/show_stage.h"
 
@@ -103,11 +103,11 @@ PanelEvent::GameParts GameHeader(engine::Object& group, const char* title, glm::
   parts.groupCG = group.GetComponent<engine::CanvasGroup>();
   engine::Shape& pill = kit::ShapeNode(group, "ScorePill", kit::Centre(FromTop(W / 2, 250), {420, 170}),
                                        kit::BoxStyle(0xFFFDF6, 0xFFEDCE, 60));
-  kit::Label(pill.GetObject(), "Title", title, kit::At({0.5f, 1}, {0, -12}, {380, 40}), kit::OnCream(kit::type::kCaption),
-             kit::Hex(kit::colour::kSecondary));
+  kit::Label(pill.GetObject(), "Title", title, kit::At({0.5f, 1}, {0, -12}, {380, 40}),
+             kit::OnCream(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
   engine::TextFormat score = kit::OnCream(kit::type::kScore - 40);
-  parts.scoreText = &kit::Label(pill.GetObject(), "Score", "0", kit::At({0.5f, 0}, {0, 8}, {380, 120}), score,
-                                glm::vec4(0, 0, 0, 1));
+  parts.scoreText =
+      &kit::Label(pill.GetObject(), "Score", "0", kit::At({0.5f, 0}, {0, 8}, {380, 120}), score, glm::vec4(0, 0, 0, 1));
   engine::TextFormat combo = kit::OnColour(kit::type::kHeading);
   combo.wrap = false;
   engine::RectTransform& origin = kit::Node(group, "ComboOrigin", kit::Centre(comboOrigin, {0, 0}));
@@ -138,7 +138,8 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
   intro.imageLiveLight = &kit::ShapeNode(live.GetObject(), "Light", kit::At({0, 0.5f}, {36, 0}, {26, 26}), dot);
   engine::TextFormat dates = kit::OnColour(kit::type::kSecondary);
   dates.wrap = false;
-  intro.textEventDates = &kit::Label(live.GetObject(), "Dates", "", kit::Fill({70, 0, 20, 0}), dates, kit::Hex(kit::colour::kMint));
+  intro.textEventDates =
+      &kit::Label(live.GetObject(), "Dates", "", kit::Fill({70, 0, 20, 0}), dates, kit::Hex(kit::colour::kMint));
 
   kit::Tabs(v, "IntroTabs", kit::Centre(FromTop(W / 2, 450), {kTabWidth, 100}), {"SCHEDULE", "STANDINGS"}, 0,
             [s](int tab) { s->SelectIntroTab(tab); });
@@ -158,11 +159,13 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
     tab.Rect().SetAnchoredPosition({0, -85});
     category.tabRT = &tab.Rect();
     category.tabImage = &tab;
-    category.imageIcon = &kit::Icon(tab.GetObject(), "Icon", IconOf(category.rules.state), kit::At({0, 0.5f}, {30, 0}, {80, 80}));
+    category.imageIcon =
+        &kit::Icon(tab.GetObject(), "Icon", IconOf(category.rules.state), kit::At({0, 0.5f}, {30, 0}, {80, 80}));
     engine::TextFormat name = kit::OnColour(45);
     name.align = engine::TextAlign::kLeft;
     name.wrap = false;
-    category.textName = &kit::Label(tab.GetObject(), "Name", Capitals(category.rules.name), kit::Fill({140, 0, 260, 0}), name);
+    category.textName =
+        &kit::Label(tab.GetObject(), "Name", Capitals(category.rules.name), kit::Fill({140, 0, 260, 0}), name);
     engine::TextFormat date = kit::OnColour(kit::type::kBody);
     date.align = engine::TextAlign::kRight;
     date.wrap = false;
@@ -174,8 +177,8 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
   engine::RectTransform& standings = kit::Node(v, "Standings", kit::Centre(FromTop(W / 2, 740), {940, 440}));
   intro.groupStandings = &Group(standings.GetObject());
   kit::Well(standings.GetObject(), "Well", kit::Fill(), 0.45f);
-  kit::Label(standings.GetObject(), "Empty", "<alpha=#aa>The day's standings\nwill show here.", kit::Fill({40, 40, 40, 40}),
-             kit::OnColour(kit::type::kBody));
+  kit::Label(standings.GetObject(), "Empty", "<alpha=#aa>The day's standings\nwill show here.",
+             kit::Fill({40, 40, 40, 40}), kit::OnColour(kit::type::kBody));
   standings.GetObject().SetActive(false);
 
   // The rosette with the participant, and the bests.
@@ -186,16 +189,19 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
   engine::RectTransform& portrait = kit::Node(v, "Portrait", kit::Centre(FromTop(310, 1256), {270, 270}));
   portrait.GetObject().AddComponent<engine::Image>().SetRaycastTarget(false);
   portrait.GetObject().SetActive(false);
-  engine::Shape& bests = kit::ShapeNode(v, "Bests", kit::Centre(FromTop(790, 1270), {400, 370}),
-                                        kit::BoxStyle(0x2A1562, 0x1E0E4A, 48));
+  engine::Shape& bests =
+      kit::ShapeNode(v, "Bests", kit::Centre(FromTop(790, 1270), {400, 370}), kit::BoxStyle(0x2A1562, 0x1E0E4A, 48));
   engine::TextFormat today = kit::OnColour(kit::type::kScore + 40);
-  intro.scoreTextIntroduction = &kit::Label(bests.GetObject(), "Today", "", kit::Fill({20, 110, 20, 30}), today,
-                                            kit::Hex(kit::colour::kAmber));
-  engine::Shape& ever = kit::ShapeNode(bests.GetObject(), "EverWell", kit::At({0.5f, 0}, {0, 24}, {340, 80}), kit::WellStyle(0.6f));
-  intro.bestScoreTextIntroduction = &kit::Label(ever.GetObject(), "Ever", "", kit::Fill(), kit::OnColour(kit::type::kBody));
+  intro.scoreTextIntroduction =
+      &kit::Label(bests.GetObject(), "Today", "", kit::Fill({20, 110, 20, 30}), today, kit::Hex(kit::colour::kAmber));
+  engine::Shape& ever =
+      kit::ShapeNode(bests.GetObject(), "EverWell", kit::At({0.5f, 0}, {0, 24}, {340, 80}), kit::WellStyle(0.6f));
+  intro.bestScoreTextIntroduction =
+      &kit::Label(ever.GetObject(), "Ever", "", kit::Fill(), kit::OnColour(kit::type::kBody));
 
-  kit::ButtonParts play = kit::ToneButton(v, "ButtonPlayShow", kit::Centre(FromTop(W / 2, 1620), {560, 170}), Tone::Green,
-                                          "", [s] { s->PressContinue(); }, kit::type::kHeading + 12);
+  kit::ButtonParts play = kit::ToneButton(
+      v, "ButtonPlayShow", kit::Centre(FromTop(W / 2, 1620), {560, 170}), Tone::Green, "", [s] { s->PressContinue(); },
+      kit::type::kHeading + 12);
   intro.playButtonIntroduction = play.object;
   intro.playLabelIntroduction = play.label;
   kit::Icon(*play.object, "Ticket", "ticket", kit::At({1, 1}, {60, 40}, {130, 130}));
@@ -204,10 +210,11 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
   intro.textTicketsLeftIntroduction = ticket.GetComponentInChildren<engine::Text>(true);
   // The reward group shows in place of PLAY once no ticket is left; its claim control always stands in it.
   engine::RectTransform& adGroup = kit::Node(v, "AdGroupIntroduction", kit::Fill());
-  kit::ButtonParts more = kit::ToneButton(adGroup.GetObject(), "ButtonShowTicket", kit::Centre(FromTop(W / 2, 1620), {560, 170}),
-                                          Tone::Gold, kit::IconMarkup("ticket") + " FREE TICKET", [ads] {
-                                            if (ads != nullptr) ads->ShowRewardedAd(kFreeTryPlacement);
-                                          });
+  kit::ButtonParts more =
+      kit::ToneButton(adGroup.GetObject(), "ButtonShowTicket", kit::Centre(FromTop(W / 2, 1620), {560, 170}),
+                      Tone::Gold, kit::IconMarkup("ticket") + " FREE TICKET", [ads] {
+                        if (ads != nullptr) ads->ShowRewardedAd(kFreeTryPlacement);
+                      });
   intro.adGroupIntroduction = &adGroup.GetObject();
   ui.rewardButtonGroups.push_back({kFreeTryPlacement, 1, more.object});
 }
@@ -221,33 +228,35 @@ void BuildStart(engine::Object& overlay, PanelEvent& show) {
   engine::Object& v = start.GetObject();
   intro.eventHeaderIconStart = &kit::Label(v, "HeaderIcon", "", kit::Centre(FromTop(W / 2, 420), {200, 160}),
                                            kit::OnColour(kit::type::kDisplay));
-  intro.eventHeaderTextStart =
-      &kit::Label(v, "Header", "", kit::Centre(FromTop(W / 2, 600), {960, 200}), kit::OnColour(kit::type::kHeading - 12));
+  intro.eventHeaderTextStart = &kit::Label(v, "Header", "", kit::Centre(FromTop(W / 2, 600), {960, 200}),
+                                           kit::OnColour(kit::type::kHeading - 12));
   intro.textTimeLeftStart = &kit::Label(v, "TimeLeft", "", kit::Centre(FromTop(W / 2, 740), {900, 60}),
                                         kit::OnColour(kit::type::kSecondary), kit::Hex(kit::colour::kMint));
   // With dogs of the player's own: the participant, picked with the arrows.
   engine::RectTransform& present = kit::Node(v, "Participant", kit::Fill());
   intro.groupCustomClientPresent = &present.GetObject();
-  engine::Shape& card = kit::ShapeNode(present.GetObject(), "Card", kit::Centre(FromTop(W / 2, 1050), {620, 360}),
-                                       kit::BoxStyle());
+  engine::Shape& card =
+      kit::ShapeNode(present.GetObject(), "Card", kit::Centre(FromTop(W / 2, 1050), {620, 360}), kit::BoxStyle());
   kit::Label(card.GetObject(), "Caption", "YOUR PARTICIPANT", kit::At({0.5f, 1}, {0, -30}, {560, 50}),
              kit::OnCream(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
   engine::RectTransform& portrait = kit::Node(card.GetObject(), "Portrait", kit::At({0, 0.5f}, {30, -20}, {220, 220}));
   portrait.GetObject().AddComponent<engine::Image>().SetRaycastTarget(false);
-  intro.participantText = &kit::Label(card.GetObject(), "Name", "", kit::Fill({250, 40, 30, 90}), kit::OnCream(kit::type::kTitle),
-                                      kit::Hex(kit::colour::kTextOnCream));
+  intro.participantText = &kit::Label(card.GetObject(), "Name", "", kit::Fill({250, 40, 30, 90}),
+                                      kit::OnCream(kit::type::kTitle), kit::Hex(kit::colour::kTextOnCream));
   kit::RoundButton(present.GetObject(), "ButtonParticipantBack", FromTop(150, 1050), 120, Tone::Blue, "arrow-left", {},
                    [s] { s->SelectParticipant(s->run.participant - 1); });
-  kit::RoundButton(present.GetObject(), "ButtonParticipantNext", FromTop(W - 150, 1050), 120, Tone::Blue, "arrow-right", {},
-                   [s] { s->SelectParticipant(s->run.participant + 1); });
+  kit::RoundButton(present.GetObject(), "ButtonParticipantNext", FromTop(W - 150, 1050), 120, Tone::Blue, "arrow-right",
+                   {}, [s] { s->SelectParticipant(s->run.participant + 1); });
   // Without: the stage's own dog performs.
   engine::RectTransform& absent = kit::Node(v, "NoParticipant", kit::Fill());
   intro.groupCustomClientAbsent = &absent.GetObject();
-  engine::Shape& note = kit::ShapeNode(absent.GetObject(), "Card", kit::Centre(FromTop(W / 2, 1050), {860, 320}), kit::BoxStyle());
+  engine::Shape& note =
+      kit::ShapeNode(absent.GetObject(), "Card", kit::Centre(FromTop(W / 2, 1050), {860, 320}), kit::BoxStyle());
   kit::Label(note.GetObject(), "Text", "You have no dog of your own yet.\nThe show's star dog will perform for you!",
              kit::Fill({40, 40, 40, 40}), kit::OnCream(kit::type::kBody), kit::Hex(kit::colour::kTextOnCream));
-  kit::ToneButton(v, "ButtonStartShow", kit::Centre(FromTop(W / 2, 1480), {560, 170}), Tone::Green, "START!",
-                  [s] { s->PressIntroductionNext(); }, kit::type::kHeading + 12);
+  kit::ToneButton(
+      v, "ButtonStartShow", kit::Centre(FromTop(W / 2, 1480), {560, 170}), Tone::Green, "START!",
+      [s] { s->PressIntroductionNext(); }, kit::type::kHeading + 12);
   kit::ToneButton(v, "ButtonStartBack", kit::Centre(FromTop(W / 2, 1670), {360, 120}), Tone::Blue, "BACK",
                   [s] { s->PressStartBack(); });
   start.GetObject().SetActive(false);
@@ -280,7 +289,8 @@ void BuildTapGame(engine::Object& panel, PanelEvent& show) {
 void BuildHoldGame(engine::Object& panel, PanelEvent& show) {
   engine::Object& group = Layer(panel, "GroupHolding");
   show.hold.parts = GameHeader(group, "JUMPING", {W / 2, 760});
-  engine::Shape& meter = kit::ShapeNode(group, "HoldMeter", kit::At({1, 0}, {-90, 300}, {130, 500}), kit::WellStyle(0.6f, 40));
+  engine::Shape& meter =
+      kit::ShapeNode(group, "HoldMeter", kit::At({1, 0}, {-90, 300}, {130, 500}), kit::WellStyle(0.6f, 40));
   show.hold.holdMeterRT = &meter.Rect();
   engine::ShapeStyle zone = kit::PillStyle(0x7CFFA8, 0x2FD36E, kit::colour::kInk);
   engine::Shape& z = kit::ShapeNode(meter.GetObject(), "Zone", kit::At({0.5f, 0}, {0, 300}, {150, 70}), zone);
@@ -295,7 +305,8 @@ void BuildHoldGame(engine::Object& panel, PanelEvent& show) {
   glow.shadowColour = glm::vec4(0.5f, 1, 0.6f, 0.7f);
   show.hold.holdGlow = &kit::ShapeNode(meter.GetObject(), "Glow", kit::Fill(), glow);
   show.hold.holdGlow->SetAlpha(0);
-  engine::Shape& bar = kit::ShapeNode(meter.GetObject(), "Bar", kit::At({0.5f, 0}, {0, 0}, {75, 75}), kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 36));
+  engine::Shape& bar = kit::ShapeNode(meter.GetObject(), "Bar", kit::At({0.5f, 0}, {0, 0}, {75, 75}),
+                                      kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 36));
   show.hold.holdTargetRT = &bar.Rect();
   show.hold.holdTargetImage = &bar;
   kit::Label(group, "Hint", "<alpha=#cc>HOLD, AND LET GO IN THE GREEN", kit::Centre({W / 2, 200}, {980, 60}),
@@ -315,17 +326,19 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
   engine::ShapeStyle flashStyle;
   flashStyle.faceTop = glm::vec4(1, 1, 1, 0.6f);
   flashStyle.faceBottom = glm::vec4(1, 1, 1, 0);
-  engine::Shape& flash = kit::ShapeNode(area.GetObject(), "Flash", kit::At({0.5f, 0.5f}, {0, -75}, {W / 3, 400}), flashStyle);
+  engine::Shape& flash =
+      kit::ShapeNode(area.GetObject(), "Flash", kit::At({0.5f, 0.5f}, {0, -75}, {W / 3, 400}), flashStyle);
   flash.Rect().SetPivot({0.5f, 0});  // the flash stands on the line and is squeezed down onto it
   show.sing.singPressEffect = &flash.Rect();
   flash.GetObject().SetActive(false);
   for (int i = 0; i < 3; ++i) {
     show.sing.noteButtonColors[static_cast<size_t>(i)] = kLaneColours[i];
-    engine::RectTransform& pad = kit::Node(area.GetObject(), "Lane" + std::to_string(i),
-                                           kit::At({0.5f, 0.5f}, {0, -330}, {W / 3, 200}));
+    engine::RectTransform& pad =
+        kit::Node(area.GetObject(), "Lane" + std::to_string(i), kit::At({0.5f, 0.5f}, {0, -330}, {W / 3, 200}));
     engine::ShapeStyle padStyle = kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 40);
     padStyle.faceTop = glm::vec4(kLaneColours[i].r, kLaneColours[i].g, kLaneColours[i].b, 0.85f);
-    padStyle.faceBottom = glm::vec4(kLaneColours[i].r * 0.7f, kLaneColours[i].g * 0.7f, kLaneColours[i].b * 0.7f, 0.85f);
+    padStyle.faceBottom =
+        glm::vec4(kLaneColours[i].r * 0.7f, kLaneColours[i].g * 0.7f, kLaneColours[i].b * 0.7f, 0.85f);
     engine::Shape& face = kit::ShapeNode(pad.GetObject(), "Face", kit::Fill({10, 10, 10, 10}), padStyle);
     face.SetRaycastTarget(true);
     kit::Icon(face.GetObject(), "Note", "show-sing", kit::Fill({100, 40, 100, 40}));
@@ -345,12 +358,14 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
     note.faceBottom = glm::vec4(0.85f, 0.85f, 0.85f, 1);
     note.outlineColour = kit::Hex(kit::colour::kInk);
     note.outlineWidth = 5;
-    engine::Shape& n = kit::ShapeNode(area.GetObject(), "Note" + std::to_string(i), kit::At({0.5f, 0.5f}, {0, 250}, {110, 110}), note);
+    engine::Shape& n =
+        kit::ShapeNode(area.GetObject(), "Note" + std::to_string(i), kit::At({0.5f, 0.5f}, {0, 250}, {110, 110}), note);
     n.SetColor(glm::vec4(1, 1, 1, 0));
     show.sing.noteRTs.push_back(&n.Rect());
   }
   engine::TextFormat hint = kit::OnColour(kit::type::kSecondary);
-  show.sing.singDescriptionText = &kit::Label(area.GetObject(), "Hint", "TAP NOW!", kit::At({0.5f, 0.5f}, {0, 35}, {340, 60}), hint);
+  show.sing.singDescriptionText =
+      &kit::Label(area.GetObject(), "Hint", "TAP NOW!", kit::At({0.5f, 0.5f}, {0, 35}, {340, 60}), hint);
   show.sing.singDescriptionText->GetObject().SetActive(false);
   group.SetActive(false);
 }
@@ -358,13 +373,15 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
 void BuildDanceGame(engine::Object& panel, PanelEvent& show) {
   engine::Object& group = Layer(panel, "GroupDancing");
   show.dance.parts = GameHeader(group, "DANCING", {W / 2, 380});
-  engine::Shape& area = kit::ShapeNode(group, "DanceArea", kit::Centre({W / 2, 380}, {1000, 520}), kit::WellStyle(0.4f, 50));
+  engine::Shape& area =
+      kit::ShapeNode(group, "DanceArea", kit::Centre({W / 2, 380}, {1000, 520}), kit::WellStyle(0.4f, 50));
   area.SetColor({0, 0.13f, 0.55f, 0.4f});
   show.dance.danceGameAreaImage = &area;
   engine::RectTransform& middle = kit::Node(area.GetObject(), "Middle", kit::Centre({500, 260}, {10, 10}));
   for (int i = 0; i < kDanceBoxes; ++i) {
-    engine::Shape& box = kit::ShapeNode(middle.GetObject(), "Box" + std::to_string(i), kit::At({0.5f, 0.5f}, {0, 190}, {84, 84}),
-                                        kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 20));
+    engine::Shape& box =
+        kit::ShapeNode(middle.GetObject(), "Box" + std::to_string(i), kit::At({0.5f, 0.5f}, {0, 190}, {84, 84}),
+                       kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 20));
     box.GetObject().SetActive(false);
     show.dance.danceBoxes.push_back(&box.Rect());
   }
@@ -373,12 +390,13 @@ void BuildDanceGame(engine::Object& panel, PanelEvent& show) {
   Group(cueBox.GetObject());
   cueBox.GetObject().SetActive(false);
   show.dance.danceCueBox = &cueBox.Rect();
-  engine::Text& arrow = kit::Icon(middle.GetObject(), "Arrow", "arrow-right", kit::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
+  engine::Text& arrow =
+      kit::Icon(middle.GetObject(), "Arrow", "arrow-right", kit::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
   arrow.SetAlpha(0);
   show.dance.arrowDancingCue = engine::RectOf(arrow.GetObject());
   show.dance.arrowImage = &arrow;
-  show.dance.danceDescriptionText =
-      &kit::Label(middle.GetObject(), "Prompt", "", kit::At({0.5f, 0.5f}, {0, -40}, {800, 160}), kit::OnColour(kit::type::kTitle));
+  show.dance.danceDescriptionText = &kit::Label(
+      middle.GetObject(), "Prompt", "", kit::At({0.5f, 0.5f}, {0, -40}, {800, 160}), kit::OnColour(kit::type::kTitle));
   show.dance.danceDescriptionText->GetObject().SetActive(false);
   group.SetActive(false);
 }
@@ -390,20 +408,24 @@ void BuildSecondChance(engine::Object& panel, PanelEvent& show, AdsManager* ads,
   engine::ShapeStyle dim;
   dim.faceTop = dim.faceBottom = glm::vec4(0.05f, 0.02f, 0.12f, 0.6f);
   kit::ShapeNode(popup.GetObject(), "Dim", kit::Fill(), dim).SetRaycastTarget(true);
-  engine::Shape& box = kit::ShapeNode(popup.GetObject(), "Box", kit::Centre({W / 2, H / 2}, {860, 760}), kit::BoxStyle());
-  kit::Label(box.GetObject(), "Title", "SECOND CHANCE?", kit::At({0.5f, 1}, {0, -50}, {780, 90}), kit::OnCream(kit::type::kTitle),
-             kit::Hex(kit::colour::kTextOnCream));
-  kit::Label(box.GetObject(), "Text", "Watch a video and carry on\nwith your score!", kit::At({0.5f, 1}, {0, -150}, {780, 120}),
-             kit::OnCream(kit::type::kBody), kit::Hex(kit::colour::kSecondary));
+  engine::Shape& box =
+      kit::ShapeNode(popup.GetObject(), "Box", kit::Centre({W / 2, H / 2}, {860, 760}), kit::BoxStyle());
+  kit::Label(box.GetObject(), "Title", "SECOND CHANCE?", kit::At({0.5f, 1}, {0, -50}, {780, 90}),
+             kit::OnCream(kit::type::kTitle), kit::Hex(kit::colour::kTextOnCream));
+  kit::Label(box.GetObject(), "Text", "Watch a video and carry on\nwith your score!",
+             kit::At({0.5f, 1}, {0, -150}, {780, 120}), kit::OnCream(kit::type::kBody),
+             kit::Hex(kit::colour::kSecondary));
   engine::ShapeStyle disc = kit::ButtonStyle(Tone::Purple, 180);
   disc.radius = engine::ShapeStyle::kPill;
   engine::Shape& timer = kit::ShapeNode(box.GetObject(), "Timer", kit::At({0.5f, 1}, {0, -300}, {180, 180}), disc);
-  show.run.timerTextSecondChance = &kit::Label(timer.GetObject(), "Seconds", "5", kit::Fill(), kit::OnColour(kit::type::kDisplay));
-  kit::ButtonParts claim = kit::ToneButton(box.GetObject(), "ButtonSecondChance", kit::At({0.5f, 0}, {0, 170}, {560, 150}),
-                                           Tone::Green, kit::IconMarkup("ticket") + " CONTINUE", [s, ads] {
-                                             s->StopSecondChanceTimer();
-                                             if (ads != nullptr) ads->ShowRewardedAd(kSecondChancePlacement);
-                                           });
+  show.run.timerTextSecondChance =
+      &kit::Label(timer.GetObject(), "Seconds", "5", kit::Fill(), kit::OnColour(kit::type::kDisplay));
+  kit::ButtonParts claim =
+      kit::ToneButton(box.GetObject(), "ButtonSecondChance", kit::At({0.5f, 0}, {0, 170}, {560, 150}), Tone::Green,
+                      kit::IconMarkup("ticket") + " CONTINUE", [s, ads] {
+                        s->StopSecondChanceTimer();
+                        if (ads != nullptr) ads->ShowRewardedAd(kSecondChancePlacement);
+                      });
   ui.rewardButtonGroups.push_back({kSecondChancePlacement, 1, claim.object});
   kit::ToneButton(box.GetObject(), "ButtonNoThanks", kit::At({0.5f, 0}, {0, 40}, {360, 100}), Tone::Grey, "NO THANKS",
                   [s] { s->HidePopUpSecondChance(); });
@@ -427,49 +449,56 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
   kit::ShapeNode(group, "Floor", kit::At({0.5f, 0}, {0, 0}, {W, 700}), floor).SetRaycastTarget(true);
   show.intro.eventHeaderIconResult = &kit::Label(group, "HeaderIcon", "", kit::Centre(FromTop(W / 2, 150), {160, 130}),
                                                  kit::OnColour(kit::type::kDisplay));
-  show.intro.eventHeaderTextResult =
-      &kit::Label(group, "Header", "", kit::Centre(FromTop(W / 2, 300), {960, 170}), kit::OnColour(kit::type::kHeading - 16));
+  show.intro.eventHeaderTextResult = &kit::Label(group, "Header", "", kit::Centre(FromTop(W / 2, 300), {960, 170}),
+                                                 kit::OnColour(kit::type::kHeading - 16));
   show.intro.textTimeLeftResult = &kit::Label(group, "TimeLeft", "", kit::Centre(FromTop(W / 2, 410), {900, 56}),
                                               kit::OnColour(kit::type::kSecondary), kit::Hex(kit::colour::kMint));
   // The centre of the screen is the origin of the boxes' and the buttons' places.
   engine::RectTransform& middle = kit::Node(group, "Middle", kit::Centre({W / 2, H / 2}, {10, 10}));
-  engine::Shape& last = kit::ShapeNode(middle.GetObject(), "ScoreLast", kit::At({0.5f, 0.5f}, {0, -80}, {600, 320}), kit::BoxStyle());
+  engine::Shape& last =
+      kit::ShapeNode(middle.GetObject(), "ScoreLast", kit::At({0.5f, 0.5f}, {0, -80}, {600, 320}), kit::BoxStyle());
   Group(last.GetObject());
   run.scoreLastBoxResult = &last.Rect();
-  run.lastScoreTextResult = &kit::Label(last.GetObject(), "Score", "", kit::Fill({20, 20, 20, 20}), kit::OnCream(kit::type::kScore + 60),
-                                        kit::Hex(kit::colour::kTextOnCream));
-  engine::Shape& bests = kit::ShapeNode(middle.GetObject(), "Bests", kit::At({0.5f, 0.5f}, {0, -250}, {620, 380}), kit::BoxStyle(0x2A1562, 0x1E0E4A, 48));
+  run.lastScoreTextResult = &kit::Label(last.GetObject(), "Score", "", kit::Fill({20, 20, 20, 20}),
+                                        kit::OnCream(kit::type::kScore + 60), kit::Hex(kit::colour::kTextOnCream));
+  engine::Shape& bests = kit::ShapeNode(middle.GetObject(), "Bests", kit::At({0.5f, 0.5f}, {0, -250}, {620, 380}),
+                                        kit::BoxStyle(0x2A1562, 0x1E0E4A, 48));
   Group(bests.GetObject());
   run.scoreBoxResult = &bests.Rect();
-  run.todayScoreTextResult = &kit::Label(bests.GetObject(), "Today", "", kit::Fill({20, 110, 20, 20}), kit::OnColour(kit::type::kScore),
-                                         kit::Hex(kit::colour::kAmber));
-  engine::Shape& ever = kit::ShapeNode(bests.GetObject(), "EverWell", kit::At({0.5f, 0}, {0, 24}, {540, 80}), kit::WellStyle(0.6f));
+  run.todayScoreTextResult = &kit::Label(bests.GetObject(), "Today", "", kit::Fill({20, 110, 20, 20}),
+                                         kit::OnColour(kit::type::kScore), kit::Hex(kit::colour::kAmber));
+  engine::Shape& ever =
+      kit::ShapeNode(bests.GetObject(), "EverWell", kit::At({0.5f, 0}, {0, 24}, {540, 80}), kit::WellStyle(0.6f));
   run.bestScoreTextResult = &kit::Label(ever.GetObject(), "Ever", "", kit::Fill(), kit::OnColour(kit::type::kBody));
-  engine::Shape& todayBanner = kit::Tag(bests.GetObject(), "BannerToday", kit::At({0.5f, 0.5f}, {210, 20}, {300, 64}), "NEW BEST TODAY!");
+  engine::Shape& todayBanner =
+      kit::Tag(bests.GetObject(), "BannerToday", kit::At({0.5f, 0.5f}, {210, 20}, {300, 64}), "NEW BEST TODAY!");
   run.bannerBestTodayResult = &todayBanner.Rect();
   todayBanner.GetObject().SetActive(false);
-  engine::Shape& everBanner = kit::Tag(bests.GetObject(), "BannerEver", kit::At({0.5f, 0.5f}, {170, -70}, {300, 64}), "NEW BEST EVER!");
+  engine::Shape& everBanner =
+      kit::Tag(bests.GetObject(), "BannerEver", kit::At({0.5f, 0.5f}, {170, -70}, {300, 64}), "NEW BEST EVER!");
   run.bannerBestOverallResult = &everBanner.Rect();
   everBanner.GetObject().SetActive(false);
 
   engine::RectTransform& buttons = kit::Node(middle.GetObject(), "Buttons", kit::At({0.5f, 0.5f}, {0, -50}, {10, 10}));
   Group(buttons.GetObject());
   run.groupButtonResult = &buttons;
-  kit::ButtonParts again = kit::ToneButton(buttons.GetObject(), "ButtonPlayAgain", kit::At({0.5f, 0.5f}, {0, -480}, {560, 170}), Tone::Green,
-                                           "", [s] { s->PressResultNext(); }, kit::type::kHeading + 12);
+  kit::ButtonParts again = kit::ToneButton(
+      buttons.GetObject(), "ButtonPlayAgain", kit::At({0.5f, 0.5f}, {0, -480}, {560, 170}), Tone::Green, "",
+      [s] { s->PressResultNext(); }, kit::type::kHeading + 12);
   show.intro.playButtonResult = again.object;
   show.intro.playLabelResult = again.label;
   engine::Object& ticket = kit::Badge(*again.object, "0", Tone::Purple, 72);
   show.intro.textTicketsLeftResult = ticket.GetComponentInChildren<engine::Text>(true);
-  engine::RectTransform& adGroup = kit::Node(buttons.GetObject(), "AdGroupResult", kit::At({0.5f, 0.5f}, {0, -480}, {560, 170}));
+  engine::RectTransform& adGroup =
+      kit::Node(buttons.GetObject(), "AdGroupResult", kit::At({0.5f, 0.5f}, {0, -480}, {560, 170}));
   kit::ButtonParts more = kit::ToneButton(adGroup.GetObject(), "ButtonResultTicket", kit::Fill(), Tone::Gold,
                                           kit::IconMarkup("ticket") + " FREE TICKET", [ads] {
                                             if (ads != nullptr) ads->ShowRewardedAd(kFreeTryPlacement);
                                           });
   show.intro.adGroupResult = &adGroup.GetObject();
   ui.rewardButtonGroups.push_back({kFreeTryPlacement, 1, more.object});
-  kit::ToneButton(buttons.GetObject(), "ButtonResultBack", kit::At({0.5f, 0.5f}, {0, -660}, {360, 120}), Tone::Blue, "BACK",
-                  [s] { s->PressResultBack(); });
+  kit::ToneButton(buttons.GetObject(), "ButtonResultBack", kit::At({0.5f, 0.5f}, {0, -660}, {360, 120}), Tone::Blue,
+                  "BACK", [s] { s->PressResultBack(); });
   group.SetActive(false);
 }
 
@@ -526,7 +555,8 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   PanelEvent* s = &show;
   kit::Sheet(overlay, kCurtainTop, kCurtainBottom, "DOG SHOW", [s] { s->QuitEvent(); });
   if (kit::SpriteNode(overlay, "CurtainLeft", kit::At({0, 0.5f}, {0, 0}, {232, H}), "curtain") != nullptr) {
-    if (engine::Image* right = kit::SpriteNode(overlay, "CurtainRight", kit::At({1, 0.5f}, {0, 0}, {232, H}), "curtain")) {
+    if (engine::Image* right =
+            kit::SpriteNode(overlay, "CurtainRight", kit::At({1, 0.5f}, {0, 0}, {232, H}), "curtain")) {
       right->Rect().SetPivot({0.5f, 0.5f});
       right->Rect().SetAnchoredPosition({-116, 0});
       right->Rect().SetLocalScale({-1, 1, 1});
@@ -552,8 +582,12 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   Panel* self = &panel;
   show.hooks.tickets = [] { return Cache::LoadInt(kTicketsKey, kTicketsKeyDefault); };
   {
-    show.hooks.earnTicket = [hub](int amount, const std::string& type, const std::string& id) { hub->EarnTicket(amount, type, id); };
-    show.hooks.spendTicket = [hub](int amount, const std::string& type, const std::string& id) { hub->SpendTicket(amount, type, id); };
+    show.hooks.earnTicket = [hub](int amount, const std::string& type, const std::string& id) {
+      hub->EarnTicket(amount, type, id);
+    };
+    show.hooks.spendTicket = [hub](int amount, const std::string& type, const std::string& id) {
+      hub->SpendTicket(amount, type, id);
+    };
     hub->hooks.startNewEventDay = [s] { s->StartNewEventDay(); };
   }
   show.hooks.customClients = [] {
@@ -621,7 +655,8 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.hooks.storedVolumeSound = [] { return Cache::LoadInt(kVolumeKey, AudioManager::kVolumeLevels); };
   show.hooks.slideVolumeSound = [manager](float level) {
     if (manager->panelSettings == nullptr) return;
-    if (auto* settings = manager->panelSettings->GetObject().GetComponent<PanelSettings>()) settings->SlideVolumeSound(level);
+    if (auto* settings = manager->panelSettings->GetObject().GetComponent<PanelSettings>())
+      settings->SlideVolumeSound(level);
   };
   show.hooks.switchAdWatchButtons = [manager] { manager->SwitchAdWatchButtonsAsync(); };
   show.hooks.panelWidth = [] { return W; };

@@ -79,8 +79,8 @@ std::unique_ptr<Breed> LoadBreed(const fs::path& dogs, const std::string& name) 
     for (const StateClip& entry : kStates) {
       if (breed->clips.Find(entry.clip) != nullptr) states.push_back({entry.state, entry.clip, 1, entry.next});
     }
-    breed->controller = std::make_unique<engine::AnimatorController>(
-        breed->clips, std::move(states), std::vector<engine::AnimatorTransition>{}, "Idle");
+    breed->controller = std::make_unique<engine::AnimatorController>(breed->clips, std::move(states),
+                                                                     std::vector<engine::AnimatorTransition>{}, "Idle");
   } catch (const std::exception& failure) {
     spdlog::warn("the show's dog {} cannot be shown: {}", name, failure.what());
     return nullptr;
@@ -139,7 +139,8 @@ class StageLayer : public engine::WorldLayer {
     engine::ComputeSkin(breed->model.bones, animator->Pose(), world, skin);
     const size_t coats = breed->drawn->CoatCount();
     const engine::DogDraw draw{&breed->drawn->Lod(0),
-                               &breed->drawn->Coat(std::min<size_t>(static_cast<size_t>(std::max(coat, 0)), coats - 1)), skin};
+                               &breed->drawn->Coat(std::min<size_t>(static_cast<size_t>(std::max(coat, 0)), coats - 1)),
+                               skin};
     const glm::vec3 at = dog->Position();
     const float size = dog->LossyScale().x;
     const engine::Blob shadow{{at.x, kStagePlace.y + kBoards.y + 0.01f, at.z},
@@ -217,7 +218,8 @@ ShowStage BuildShowStage(engine::Scene& scene, const SceneContext& context) {
     a->SetController(breed->controller.get());
     // A puppy keeps a puppy's size on the stage.
     const float t = std::clamp(profile.age / kAdultAge, 0.0f, 1.0f);
-    const glm::vec3 puppy = ClientManager::instance != nullptr ? ClientManager::instance->scalePuppyOverall : glm::vec3(1);
+    const glm::vec3 puppy =
+        ClientManager::instance != nullptr ? ClientManager::instance->scalePuppyOverall : glm::vec3(1);
     d->SetLocalScale(puppy + (glm::vec3(1) - puppy) * t);
   };
   // Until a participant is chosen the stage dog is the creator's default breed.

@@ -13,12 +13,12 @@ TEST(ShowGameRulesTest, TapsAreJudgedByTheirDistanceFromTheMark) {
     TapVerdict verdict;
   };
   const Case cases[] = {
-      {0, 160, 1, TapVerdict::Perfect},        // the learning target waits on the mark
+      {0, 160, 1, TapVerdict::Perfect},          // the learning target waits on the mark
       {-31.9f, 160, 1.4f, TapVerdict::Perfect},  // inside width / 5
-      {32, 160, 1.4f, TapVerdict::Hit},           // from width / 5 ...
-      {84, 160, 1.4f, TapVerdict::Hit},           // ... to width / 1.9
-      {85, 160, 1.2f, TapVerdict::NotYet},        // too early while learning costs nothing
-      {-85, 160, 1.25f, TapVerdict::Miss},        // from pace 1.25 on it ends the game
+      {32, 160, 1.4f, TapVerdict::Hit},          // from width / 5 ...
+      {84, 160, 1.4f, TapVerdict::Hit},          // ... to width / 1.9
+      {85, 160, 1.2f, TapVerdict::NotYet},       // too early while learning costs nothing
+      {-85, 160, 1.25f, TapVerdict::Miss},       // from pace 1.25 on it ends the game
   };
   for (const Case& c : cases) EXPECT_EQ(JudgeTap(c.x, c.width, c.pace), c.verdict) << c.x << " at " << c.pace;
 }
@@ -30,8 +30,8 @@ TEST(ShowGameRulesTest, HoldsAreJudgedByTheBarAgainstTheZone) {
   };
   // A zone centred at 300, 80 high: perfect within 20, a hit within 42.1.
   const Case cases[] = {
-      {300, 1, HoldVerdict::Perfect}, {319, 1.4f, HoldVerdict::Perfect}, {320, 1.4f, HoldVerdict::Hit},
-      {258, 1.4f, HoldVerdict::Hit},  {200, 1.2f, HoldVerdict::HoldMore}, {400, 1.2f, HoldVerdict::HoldLess},
+      {300, 1, HoldVerdict::Perfect},     {319, 1.4f, HoldVerdict::Perfect},  {320, 1.4f, HoldVerdict::Hit},
+      {258, 1.4f, HoldVerdict::Hit},      {200, 1.2f, HoldVerdict::HoldMore}, {400, 1.2f, HoldVerdict::HoldLess},
       {200, 1.4f, HoldVerdict::TooShort}, {343, 1.4f, HoldVerdict::TooLong},
   };
   for (const Case& c : cases) EXPECT_EQ(JudgeHold(c.h, 300, 80, c.pace), c.verdict) << c.h << " at " << c.pace;
@@ -44,7 +44,7 @@ TEST(ShowGameRulesTest, TheBarGrowsByTimeNotByFramesAndStopsAtItsLimit) {
     for (int frame = 0; frame < fps; ++frame) h = GrowHoldBar(h, 1.0f / static_cast<float>(fps), 1.4f, 300, 500);
     EXPECT_NEAR(h, 75 + 280, 0.01f) << fps;
   }
-  EXPECT_EQ(GrowHoldBar(290, 1, 1, 300, 500), 300);    // while learning it cannot pass the zone's centre
+  EXPECT_EQ(GrowHoldBar(290, 1, 1, 300, 500), 300);     // while learning it cannot pass the zone's centre
   EXPECT_EQ(GrowHoldBar(490, 1, 1.4f, 300, 500), 500);  // afterwards the meter's top
 }
 
