@@ -18,6 +18,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/core/cache.h"
 #include "game/events/show_calendar_rules.h"
+#include "game/presentation/audio_manager.h"
 
 namespace paw {
 
@@ -241,7 +242,13 @@ void PanelEvent::StartNewEventDay() {
 
 void PanelEvent::GetFreeTry() {
   if (hooks.earnTicket) hooks.earnTicket(1, "RewardedAd", "PlayAgain");
+  if (AudioManager::instance != nullptr) AudioManager::instance->SoundBoost();
   if (GetObject().ActiveInHierarchy()) RefreshPlayButtonGroups();
+}
+
+void PanelEvent::ShowLeaderboard() {
+  if (hooks.showLeaderboard) hooks.showLeaderboard("Dog Show");
+  if (hooks.designEvent) hooks.designEvent("DogShow:Leaderboard");
 }
 
 void PanelEvent::SelectIntroTab(int tab) {

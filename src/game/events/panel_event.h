@@ -115,6 +115,7 @@ class PanelEvent : public engine::Component {
     std::function<int()> storedVolumeSound;
     std::function<void()> switchAdWatchButtons;
     std::function<float()> panelWidth;
+    std::function<void(const std::string& leaderboardID)> showLeaderboard;  // the platform's own boards
   };
 
   // Calendar and intro view.
@@ -300,6 +301,8 @@ class PanelEvent : public engine::Component {
   void GetFreeTry();
   void RefreshPlayButtonGroups();
   void SelectIntroTab(int tab);
+  // Opens the platform's leaderboard of the show; nothing here submits a score to it.
+  void ShowLeaderboard();
   const Category* LiveCategory() const;
   static int StoredBest(const std::string& prefix, const std::string& name);
 

@@ -140,6 +140,14 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
   }
 }
 
+// Dresses the stage dog as the participant, and a frame later, once its skeleton is posed, starts it idling
+// on its centre spot.
+engine::Routine SetEventPlayerAsync(PanelEvent* panel, ClientProfile profile) {
+  if (panel->hooks.dressStageDog) panel->hooks.dressStageDog(profile);
+  co_await engine::NextFrame();
+  panel->ResetPlayerToCenterSpot();
+}
+
 }  // namespace
 
 bool PanelEvent::GameRunning() const {
@@ -192,8 +200,8 @@ void PanelEvent::SelectParticipant(int index) {
   const ClientProfile& profile = run.participants[static_cast<size_t>(run.participant)];
   if (intro.participantText != nullptr && hooks.participantLabel)
     intro.participantText->SetText(hooks.participantLabel(profile));
-  if (hooks.dressStageDog) hooks.dressStageDog(profile);
-  ResetPlayerToCenterSpot();
+  // A new pick does not stop one still dressing the dog: the later one wins.
+  StartRoutine(SetEventPlayerAsync(this, profile));
 }
 
 void PanelEvent::PressIntroductionNext() {

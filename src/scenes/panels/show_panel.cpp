@@ -17,6 +17,7 @@
 #include "game/presentation/audio_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/game_services_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_settings.h"
@@ -179,6 +180,8 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
   kit::Well(standings.GetObject(), "Well", kit::Fill(), 0.45f);
   kit::Label(standings.GetObject(), "Empty", "<alpha=#aa>The day's standings\nwill show here.",
              kit::Fill({40, 40, 40, 40}), kit::OnColour(kit::type::kBody));
+  kit::RoundButton(standings.GetObject(), "ButtonShowLeaderboard", {470, 80}, 110, Tone::Gold, "trophy", {},
+                   [s] { s->ShowLeaderboard(); });
   standings.GetObject().SetActive(false);
 
   // The rosette with the participant, and the bests.
@@ -281,7 +284,7 @@ void BuildTapGame(engine::Object& panel, PanelEvent& show) {
   engine::Shape& t = kit::ShapeNode(meter.GetObject(), "Target", kit::At({0.5f, 0.5f}, {0, 0}, {160, 90}), target);
   show.tap.tapTargetRT = &t.Rect();
   show.tap.tapTargetImage = &t;
-  kit::Label(group, "Hint", "<alpha=#cc>TAP WHEN THE BONE IS ON THE MARK", kit::Centre({W / 2, 260}, {980, 60}),
+  kit::Label(group, "Hint", "<alpha=#cc>TAP WHEN THE TARGET IS ON THE MARK", kit::Centre({W / 2, 260}, {980, 60}),
              kit::OnColour(kit::type::kSecondary));
   group.SetActive(false);
 }
@@ -341,7 +344,7 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
         glm::vec4(kLaneColours[i].r * 0.7f, kLaneColours[i].g * 0.7f, kLaneColours[i].b * 0.7f, 0.85f);
     engine::Shape& face = kit::ShapeNode(pad.GetObject(), "Face", kit::Fill({10, 10, 10, 10}), padStyle);
     face.SetRaycastTarget(true);
-    kit::Icon(face.GetObject(), "Note", "show-sing", kit::Fill({100, 40, 100, 40}));
+    kit::Icon(face.GetObject(), "Note", "show-sing", kit::At({0.5f, 0.5f}, {0, 0}, {110, 110}));
     auto& button = pad.GetObject().AddComponent<LaneButton>();
     button.SetTargetGraphic(&face);
     ButtonNote& lane = show.sing.noteButtons[static_cast<size_t>(i)];
@@ -537,9 +540,13 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.stage.cameraDepthShift = 0;
   show.stage.cameraPositionOffset = {-6.2f, 3.6f, 4.5f};  // over the front row's heads
   show.stage.walkingWaypoints = {{-6.5f, -1.5f, -14}, {-6.5f, -1.5f, 8}, {-1.5f, -1.5f, 8}, {-1.5f, -1.5f, -14}};
+  // A camera goes off among the audience, at the front of the stands.
   engine::ShapeStyle white;
-  white.faceTop = white.faceBottom = glm::vec4(1);
-  engine::Shape& flash = kit::ShapeNode(o, "Flash", kit::Fill(), white);
+  white.radius = engine::ShapeStyle::kPill;
+  white.faceTop = white.faceBottom = glm::vec4(1, 1, 1, 0.8f);
+  white.shadowColour = glm::vec4(1);
+  white.shadowBlur = 160;
+  engine::Shape& flash = kit::ShapeNode(o, "Flash", kit::Centre({220, 520}, {160, 160}), white);
   flash.SetAlpha(0);
   show.stage.flash = &flash;
 
@@ -660,12 +667,12 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   };
   show.hooks.switchAdWatchButtons = [manager] { manager->SwitchAdWatchButtonsAsync(); };
   show.hooks.panelWidth = [] { return W; };
+  show.hooks.showLeaderboard = [](const std::string& id) {
+    if (GameServicesManager::instance != nullptr) GameServicesManager::instance->ShowLeaderboard(id);
+  };
   kit::Bind(o, panel.onHide, [s] { s->StopGames(); });
   if (ads != nullptr) {
-    ads->hooks.dogShowFreeTry = [s] {
-      s->GetFreeTry();
-      if (AudioManager::instance != nullptr) AudioManager::instance->SoundBoost();
-    };
+    ads->hooks.dogShowFreeTry = [s] { s->GetFreeTry(); };
     ads->hooks.dogShowSecondChance = [s] { s->ActivateSecondChance(); };
   }
   kit::Bind(*screen.dogShow.object, screen.dogShow.button->onClick, [manager, self] {

@@ -172,7 +172,7 @@ TEST_F(PanelEventTest, TheSecondChanceShowsTheGameAgainWithTheScoreKeptAndOnlyOn
   EXPECT_EQ(show->state, PanelEvent::State::Running);
   EXPECT_EQ(show->CurrentScore(), score);
   EXPECT_NEAR(show->CurrentSpeed(), 1.2f, 1e-5f);  // halfway back from 1.4
-  show->ActivateSecondChance();                      // a reward that comes late changes nothing
+  show->ActivateSecondChance();                    // a reward that comes late changes nothing
   EXPECT_EQ(show->state, PanelEvent::State::Running);
   RunFor(4.5);  // at pace 1.2 the target stops on the mark
   show->TapJudgement();
