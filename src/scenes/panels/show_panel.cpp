@@ -255,7 +255,7 @@ void BuildStart(engine::Object& overlay, PanelEvent& show) {
   intro.groupCustomClientAbsent = &absent.GetObject();
   engine::Shape& note =
       kit::ShapeNode(absent.GetObject(), "Card", kit::Centre(FromTop(W / 2, 1050), {860, 320}), kit::BoxStyle());
-  kit::Label(note.GetObject(), "Text", "You have no dog of your own yet.\nThe show's star dog will perform for you!",
+  kit::Label(note.GetObject(), "Text", "You have no dog of your own yet:\ntoday the show's own star performs.",
              kit::Fill({40, 40, 40, 40}), kit::OnCream(kit::type::kBody), kit::Hex(kit::colour::kTextOnCream));
   kit::ToneButton(
       v, "ButtonStartShow", kit::Centre(FromTop(W / 2, 1480), {560, 170}), Tone::Green, "START!",
