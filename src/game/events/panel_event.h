@@ -46,6 +46,7 @@ namespace paw {
 
 class ButtonAnimate;
 class PanelEvent;
+class StarAnimation;
 
 // One lane button of the singing game: it holds the lane's falling notes, oldest first, and judges a press.
 class ButtonNote {
@@ -234,6 +235,9 @@ class PanelEvent : public engine::Component {
     engine::Graphic* tapTargetImage = nullptr;
     engine::RectTransform* tapIndicator = nullptr;
     engine::Graphic* tapGlow = nullptr;
+    engine::RectTransform* tapTargetBrokenLeftRT = nullptr;
+    engine::RectTransform* tapTargetBrokenRightRT = nullptr;
+    StarAnimation* tapStarEffect = nullptr;
   };
 
   struct Hold {
@@ -243,6 +247,7 @@ class PanelEvent : public engine::Component {
     engine::Graphic* holdTargetImage = nullptr;
     engine::RectTransform* holdIndicatorZone = nullptr;
     engine::Graphic* holdGlow = nullptr;
+    StarAnimation* holdStarEffect = nullptr;
     engine::Tween jumpTween;
   };
 
@@ -259,6 +264,7 @@ class PanelEvent : public engine::Component {
     engine::RectTransform* singPressLine = nullptr;
     engine::RectTransform* singPressEffect = nullptr;
     engine::Text* singDescriptionText = nullptr;
+    StarAnimation* singStarEffect = nullptr;
     std::vector<engine::RectTransform*> lanes;  // the lane buttons' rectangles
   };
 

@@ -11,6 +11,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/sparkle.h"
 
 namespace paw {
 
@@ -134,7 +135,10 @@ void PanelEvent::HoldRelease() {
 }
 
 void PanelEvent::CorrectHold(bool perfectHold) {
-  (void)perfectHold;
+  if (perfectHold && hold.holdStarEffect != nullptr) {
+    hold.holdStarEffect->GetObject().SetActive(true);
+    hold.holdStarEffect->Animate();
+  }
   engine::RectTransform& bar = *hold.holdTargetRT;
   engine::KillTweens(bar);
   engine::Scale(bar, 1.5f, 1).Ease(engine::Ease::OutCubic);

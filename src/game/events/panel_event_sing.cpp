@@ -16,6 +16,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/sparkle.h"
 
 namespace paw {
 
@@ -213,6 +214,12 @@ void ButtonNote::Press() {
   if (AudioManager::instance != nullptr) AudioManager::instance->VibrateLight();
   const bool perfect = verdict == NoteVerdict::Perfect;
   panel->ScoreHit(perfect, panel->sing.parts);
+  if (perfect && panel->sing.singStarEffect != nullptr) {
+    StarAnimation& stars = *panel->sing.singStarEffect;
+    if (stars.RT != nullptr) stars.RT->SetAnchoredPosition(note.AnchoredPosition());
+    stars.GetObject().SetActive(true);
+    stars.Animate();
+  }
   if (perfect) {
     panel->ShowCombo(panel->sing.parts, {x, -30}, x, 75,
                      "x" + std::to_string(panel->CurrentCombo()) + "\n<size=55%><color=#FFCC40>COMBO</color></size>");

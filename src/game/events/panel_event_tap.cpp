@@ -11,6 +11,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/sparkle.h"
 
 namespace paw {
 
@@ -20,6 +21,7 @@ constexpr float kTrackEnd = 150;     // where a target that is not tapped ends u
 constexpr float kTravelSeconds = 5;  // from the track's left end at pace 1
 constexpr float kPaceJitter = 0.25f;
 constexpr int kNarrowest = 100, kWidest = 200;
+constexpr float kHalvesSeconds = 0.65f;
 const glm::vec3 kRunStart{-4, -1.5f, -13};
 const glm::vec4 kGreen{0.45f, 1, 0.65f, 1}, kRed{0.9f, 0.3f, 0.35f, 1};
 
@@ -138,6 +140,35 @@ void PanelEvent::CorrectTap(bool perfectTap) {
     });
   } else {
     ResetTapTarget(run.currentSpeed);
+  }
+  if (perfectTap) {
+    // The target breaks in two halves that fly apart, and sparkles.
+    const glm::vec2 at = target.AnchoredPosition();
+    const float sides[] = {1, -1};
+    engine::RectTransform* halves[] = {tap.tapTargetBrokenLeftRT, tap.tapTargetBrokenRightRT};
+    for (int i = 0; i < 2; ++i) {
+      engine::RectTransform* half = halves[i];
+      if (half == nullptr) continue;
+      engine::Graphic* image = half->GetObject().GetComponent<engine::Graphic>();
+      engine::KillTweens(*half);
+      half->GetObject().SetActive(true);
+      half->SetAnchoredPosition(at);
+      half->SetLocalScale(glm::vec3(1));
+      half->SetLocalEulerAngles({0, 0, 90 * sides[i]});
+      engine::AnchorMove(*half, {at.x - 50 * sides[i], 150}, kHalvesSeconds).Ease(engine::Ease::OutCubic);
+      engine::Scale(*half, 2, kHalvesSeconds).Ease(engine::Ease::OutCubic);
+      engine::LocalRotate(*half, {0, 0, 110 * sides[i]}, kHalvesSeconds).Ease(engine::Ease::OutCubic);
+      if (image != nullptr) {
+        engine::KillTweens(*image);
+        image->SetAlpha(1);
+        engine::Object* o = &half->GetObject();
+        engine::Fade(*image, 0, 0.5f).Delay(0.15f).Ease(engine::Ease::OutCubic).Then([o] { o->SetActive(false); });
+      }
+    }
+    if (tap.tapStarEffect != nullptr) {
+      tap.tapStarEffect->GetObject().SetActive(true);
+      tap.tapStarEffect->Animate();
+    }
   }
   state = State::Running;
   if (AudioManager::instance != nullptr) {

@@ -15,6 +15,7 @@
 #include "game/core/game_manager.h"
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/sparkle.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/game_services_manager.h"
@@ -46,6 +47,7 @@ constexpr const char* kSecondChancePlacement = "DogShowSecondChance";
 constexpr float kTabWidth = 880, kScheduleTop = 540;
 constexpr int kNotePool = 16;
 constexpr int kDanceBoxes = 8;
+constexpr int kSparkleStars = 6;
 const glm::vec4 kLaneColours[3] = {{1, 0.42f, 0.55f, 1}, {1, 0.8f, 0.25f, 1}, {0.35f, 0.75f, 1, 1}};
 
 glm::vec2 FromTop(float x, float y) { return {x, H - y}; }
@@ -95,6 +97,24 @@ class ShowDismissal : public engine::Component {
   Panel& panel;
   PanelEvent& show;
 };
+
+// A burst of stars for a perfect hit, in `place` of its parent; shown and played by the game.
+StarAnimation* Sparkle(engine::Object& parent, const kit::Place& place) {
+  engine::RectTransform& area = kit::Node(parent, "Sparkle", place);
+  auto& stars = area.GetObject().AddComponent<StarAnimation>();
+  stars.RT = &area;
+  stars.burst = true;
+  stars.playOnEnable = false;
+  stars.color = kit::Hex(0xFFE680);
+  for (int i = 0; i < kSparkleStars; ++i) {
+    engine::Text& star =
+        kit::Icon(area.GetObject(), "Star" + std::to_string(i), "star", kit::At({0.5f, 0.5f}, {0, 0}, {64, 64}));
+    star.SetAlpha(0);
+    stars.starImages.push_back(&star);
+    stars.starImageRTs.push_back(engine::RectOf(star.GetObject()));
+  }
+  return &stars;
+}
 
 // The score pill every game shows at the top, and the combo text that floats from its hits.
 // `comboOrigin` is the point the combo text's places are measured from.
@@ -284,6 +304,14 @@ void BuildTapGame(engine::Object& panel, PanelEvent& show) {
   engine::Shape& t = kit::ShapeNode(meter.GetObject(), "Target", kit::At({0.5f, 0.5f}, {0, 0}, {160, 90}), target);
   show.tap.tapTargetRT = &t.Rect();
   show.tap.tapTargetImage = &t;
+  const char* halves[] = {"BrokenLeft", "BrokenRight"};
+  for (int i = 0; i < 2; ++i) {
+    engine::Shape& half = kit::ShapeNode(meter.GetObject(), halves[i], kit::At({0.5f, 0.5f}, {0, 0}, {80, 90}), target);
+    half.SetColor(kit::Hex(0x7CFFA8));
+    half.GetObject().SetActive(false);
+    (i == 0 ? show.tap.tapTargetBrokenLeftRT : show.tap.tapTargetBrokenRightRT) = &half.Rect();
+  }
+  show.tap.tapStarEffect = Sparkle(meter.GetObject(), kit::At({0.5f, 0.5f}, {0, 0}, {260, 200}));
   kit::Label(group, "Hint", "<alpha=#cc>TAP WHEN THE TARGET IS ON THE MARK", kit::Centre({W / 2, 260}, {980, 60}),
              kit::OnColour(kit::type::kSecondary));
   group.SetActive(false);
@@ -312,6 +340,7 @@ void BuildHoldGame(engine::Object& panel, PanelEvent& show) {
                                       kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 36));
   show.hold.holdTargetRT = &bar.Rect();
   show.hold.holdTargetImage = &bar;
+  show.hold.holdStarEffect = Sparkle(meter.GetObject(), kit::At({0.5f, 0}, {0, 300}, {260, 260}));
   kit::Label(group, "Hint", "<alpha=#cc>HOLD, AND LET GO IN THE GREEN", kit::Centre({W / 2, 200}, {980, 60}),
              kit::OnColour(kit::type::kSecondary));
   group.SetActive(false);
@@ -366,6 +395,7 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
     n.SetColor(glm::vec4(1, 1, 1, 0));
     show.sing.noteRTs.push_back(&n.Rect());
   }
+  show.sing.singStarEffect = Sparkle(area.GetObject(), kit::At({0.5f, 0.5f}, {0, -75}, {220, 220}));
   engine::TextFormat hint = kit::OnColour(kit::type::kSecondary);
   show.sing.singDescriptionText =
       &kit::Label(area.GetObject(), "Hint", "TAP NOW!", kit::At({0.5f, 0.5f}, {0, 35}, {340, 60}), hint);

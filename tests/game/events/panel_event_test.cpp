@@ -1,7 +1,7 @@
 // The dog show on a small stand-in of its panel: the calendar written anew on every new UTC date, a game that
 // stops with everything it started when the show closes, note images taken in turn across passes, a won dance
 // that needs no second chance, the game's group shown again by its second chance, and a run that outlasts its
-// day counting only toward the best ever of its own challenge.
+// day counting only toward the best ever of its own challenge, and a new show day's tickets and bests.
 #include "game/events/panel_event.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +196,25 @@ TEST_F(PanelEventTest, ARunThatOutlastsItsDayCountsOnlyTowardItsOwnBestEver) {
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "running"), 0);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "jumping"), 0);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "jumping"), 0);
+}
+
+TEST_F(PanelEventTest, ANewShowDayTopsTheTicketsUpAndClearsEveryBestOfTheDay) {
+  struct Case {
+    int tickets, earned;
+  };
+  for (const Case c : {Case{0, 2}, Case{1, 1}, Case{3, 0}}) {
+    int earned = 0;
+    show->hooks.tickets = [c] { return c.tickets; };
+    show->hooks.earnTicket = [&earned](int amount, const std::string&, const std::string&) { earned += amount; };
+    Cache::SaveInt("DogShowTodayScorerunning", 40);
+    Cache::SaveInt("DogShowTodayScoredancing", 12);
+    Cache::SaveInt("DogShowHighScorerunning", 90);
+    show->StartNewEventDay();
+    EXPECT_EQ(earned, c.earned) << c.tickets;
+    EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "running"), 0);
+    EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "dancing"), 0);
+    EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "running"), 90);
+  }
 }
 
 }  // namespace
