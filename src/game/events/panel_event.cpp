@@ -115,9 +115,11 @@ void PanelEvent::OnDisable() {
   if (hooks.slideVolumeSound) hooks.slideVolumeSound(static_cast<float>(volume));
   if (intro.imageLiveLight != nullptr) engine::KillTweens(*intro.imageLiveLight);
   GetWorld().Routines().Kill(intro.eventRefreshRoutine);
-  // Leaving the show, whichever way, ends the game being played: nothing plays on behind the hotel.
+  // Leaving the show, whichever way, ends the game being played: nothing plays on behind the hotel, and the
+  // music the singing game muted comes back.
   StopGames();
   state = State::None;
+  if (AudioManager::instance != nullptr) AudioManager::instance->ResetMusicVolume();
   if (hooks.showOpened) hooks.showOpened(false);
 }
 
@@ -209,6 +211,7 @@ void PanelEvent::Prepare() {
   if (engine::CanvasGroup* overlay = intro.groupIntroduction) {
     engine::KillTweens(*overlay);
     overlay->SetAlpha(0);
+    overlay->SetInteractable(true);
     overlay->GetObject().SetActive(true);
     engine::Fade(*overlay, 1, kOverlayFadeSeconds);
   }

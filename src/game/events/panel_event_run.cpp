@@ -132,6 +132,12 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
     engine::AnchorMoveY(*run.scoreBoxResult, 290, 0.7f).Ease(engine::Ease::OutCubic);
     engine::Scale(*run.scoreBoxResult, 1, 0.7f).Ease(engine::Ease::OutCubic);
   }
+  if (run.groupLeaderboardResult != nullptr) {
+    engine::AnchorMoveY(*run.groupLeaderboardResult, -260, 0.5f).Ease(engine::Ease::OutBack).Delay(0.6f);
+    if (auto* cg = run.groupLeaderboardResult->GetObject().GetComponent<engine::CanvasGroup>()) {
+      engine::Fade(*cg, 1, 0.5f).Delay(0.6f).OnStart([cg] { cg->SetInteractable(true); });
+    }
+  }
   if (run.groupButtonResult != nullptr) {
     engine::AnchorMoveY(*run.groupButtonResult, 0, 0.5f).Ease(engine::Ease::OutBack).Delay(1);
     if (auto* cg = run.groupButtonResult->GetObject().GetComponent<engine::CanvasGroup>()) {
@@ -206,6 +212,8 @@ void PanelEvent::SelectParticipant(int index) {
 
 void PanelEvent::PressIntroductionNext() {
   if (engine::CanvasGroup* overlay = intro.groupIntroduction) {
+    if (!overlay->Interactable()) return;  // a second tap while the overlay fades starts no second run
+    overlay->SetInteractable(false);
     engine::KillTweens(*overlay);
     engine::Object* o = &overlay->GetObject();
     engine::Fade(*overlay, 0, kOverlayFadeSeconds).Then([o] { o->SetActive(false); });
@@ -321,6 +329,13 @@ void PanelEvent::ShowResult() {
   RefreshPlayButtonGroups();
   Hide(run.bannerBestTodayResult);
   Hide(run.bannerBestOverallResult);
+  if (run.groupLeaderboardResult != nullptr) {
+    run.groupLeaderboardResult->SetAnchoredPosition({0, -350});
+    if (auto* cg = run.groupLeaderboardResult->GetObject().GetComponent<engine::CanvasGroup>()) {
+      cg->SetAlpha(0);
+      cg->SetInteractable(false);
+    }
+  }
   if (run.groupButtonResult != nullptr) {
     run.groupButtonResult->SetAnchoredPosition({0, -50});
     if (auto* cg = run.groupButtonResult->GetObject().GetComponent<engine::CanvasGroup>()) {

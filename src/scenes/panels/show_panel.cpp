@@ -187,7 +187,7 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
     name.wrap = false;
     category.textName =
         &kit::Label(tab.GetObject(), "Name", Capitals(category.rules.name), kit::Fill({140, 0, 260, 0}), name);
-    engine::TextFormat date = kit::OnColour(kit::type::kBody);
+    engine::TextFormat date = kit::OnColour(kit::type::kBody + 4);
     date.align = engine::TextAlign::kRight;
     date.wrap = false;
     category.textDate = &kit::Label(tab.GetObject(), "Date", "", kit::Fill({560, 0, 30, 0}), date);
@@ -512,6 +512,13 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
   run.bannerBestOverallResult = &everBanner.Rect();
   everBanner.GetObject().SetActive(false);
 
+  // The standings' place: the day's board of every player comes with online play.
+  engine::Shape& board = kit::ShapeNode(middle.GetObject(), "Leaderboard", kit::At({0.5f, 0.5f}, {0, -350}, {760, 250}),
+                                        kit::WellStyle(0.55f, 48));
+  Group(board.GetObject());
+  kit::Label(board.GetObject(), "Empty", "<alpha=#aa>The day's standings\nwill show here.", kit::Fill({30, 30, 30, 30}),
+             kit::OnColour(kit::type::kBody));
+  run.groupLeaderboardResult = &board.Rect();
   engine::RectTransform& buttons = kit::Node(middle.GetObject(), "Buttons", kit::At({0.5f, 0.5f}, {0, -50}, {10, 10}));
   Group(buttons.GetObject());
   run.groupButtonResult = &buttons;

@@ -198,6 +198,23 @@ TEST_F(PanelEventTest, ARunThatOutlastsItsDayCountsOnlyTowardItsOwnBestEver) {
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "jumping"), 0);
 }
 
+TEST_F(PanelEventTest, ASecondTapOnStartWhileTheOverlayFadesStartsNoSecondRun) {
+  engine::Object& overlay = Node(*root).GetObject();
+  show->intro.groupIntroduction = &overlay.AddComponent<engine::CanvasGroup>();
+  int spent = 0;
+  show->hooks.spendTicket = [&spent](int amount, const std::string&, const std::string&) { spent += amount; };
+  show->Prepare();
+  show->PressIntroductionNext();
+  RunFor(0.1);
+  show->PressIntroductionNext();
+  EXPECT_EQ(spent, 1);
+  RunFor(0.5);
+  EXPECT_FALSE(overlay.ActiveSelf());
+  show->Prepare();  // back to the intro: START works again
+  show->PressIntroductionNext();
+  EXPECT_EQ(spent, 2);
+}
+
 TEST_F(PanelEventTest, ANewShowDayTopsTheTicketsUpAndClearsEveryBestOfTheDay) {
   struct Case {
     int tickets, earned;
