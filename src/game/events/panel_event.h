@@ -278,9 +278,10 @@ class PanelEvent : public engine::Component {
     engine::RectTransform* arrowDancingCue = nullptr;
     engine::Graphic* arrowImage = nullptr;
     engine::Graphic* danceGameAreaImage = nullptr;
+    engine::RectTransform* danceGlowRT = nullptr;           // feedback over the box of the swipe
+    engine::RectTransform* danceCorrectEffectRT = nullptr;  // a ring that widens from it
     engine::Text* danceDescriptionText = nullptr;
     engine::RoutineHandle showRoutine;
-    float feedback = 0;  // runs over the second of feedback after a wrong move
   };
 
   State state = State::None;

@@ -179,15 +179,34 @@ void PanelEvent::DoDanceMove(DanceMove thisMove) {
     area->SetColor({colour.r, colour.g, colour.b, 0.5f});
     engine::ColorTo(*area, kAreaColour, 1.5f);
   }
+  // The glow and the widening ring over the box, in the verdict's colour.
+  engine::Tween ring;
+  for (engine::RectTransform* effect : {dance.danceGlowRT, dance.danceCorrectEffectRT}) {
+    if (effect == nullptr) continue;
+    engine::KillTweens(*effect);
+    effect->GetObject().SetActive(true);
+    if (box != nullptr) effect->SetAnchoredPosition(box->AnchoredPosition());
+    effect->SetLocalScale(glm::vec3(1));
+    if (engine::Graphic* image = effect->GetObject().GetComponent<engine::Graphic>()) {
+      engine::KillTweens(*image);
+      image->SetColor(colour);
+      engine::Object* o = &effect->GetObject();
+      engine::Fade(*image, 0, 1).Then([o] { o->SetActive(false); });
+    }
+    if (effect == dance.danceCorrectEffectRT) ring = engine::Scale(*effect, 1.75f, 1);
+  }
   if (!right) {
     ShowDanceArrow(thisMove, kRed);
     run.score.combo = 0;
     if (dance.parts.scoreText != nullptr) dance.parts.scoreText->SetColor({0, 0, 0, 1});
     touches.danceInputEnabled = false;
     if (AudioManager::instance != nullptr) AudioManager::instance->SoundWrongBuzzer(1);
-    // The game ends once the 1 s of red feedback has played; the state stays Dancing until then.
-    dance.feedback = 0;
-    engine::To(*this, &dance.feedback, 1.0f, 1).Then([this] { FinishGame(); });
+    // The game ends once the ring has widened; the state stays Dancing until then.
+    if (ring) {
+      ring.Then([this] { FinishGame(); });
+    } else {
+      FinishGame();
+    }
     return;
   }
   ScreenShake(0.5f);

@@ -418,6 +418,24 @@ void BuildDanceGame(engine::Object& panel, PanelEvent& show) {
     box.GetObject().SetActive(false);
     show.dance.danceBoxes.push_back(&box.Rect());
   }
+  engine::ShapeStyle glow;
+  glow.radius = 24;
+  glow.faceTop = glow.faceBottom = glm::vec4(1, 1, 1, 0.5f);
+  glow.shadowColour = glm::vec4(1);
+  glow.shadowBlur = 40;
+  engine::Shape& boxGlow =
+      kit::ShapeNode(middle.GetObject(), "Glow", kit::At({0.5f, 0.5f}, {0, 190}, {100, 100}), glow);
+  boxGlow.GetObject().SetActive(false);
+  show.dance.danceGlowRT = &boxGlow.Rect();
+  engine::ShapeStyle ring;
+  ring.radius = 28;
+  ring.faceTop = ring.faceBottom = glm::vec4(0);
+  ring.outlineColour = glm::vec4(1);
+  ring.outlineWidth = 8;
+  engine::Shape& boxRing =
+      kit::ShapeNode(middle.GetObject(), "Ring", kit::At({0.5f, 0.5f}, {0, 190}, {110, 110}), ring);
+  boxRing.GetObject().SetActive(false);
+  show.dance.danceCorrectEffectRT = &boxRing.Rect();
   engine::ShapeStyle cue = kit::BoxStyle(0xFFE27A, 0xFFB52E, 20);
   engine::Shape& cueBox = kit::ShapeNode(middle.GetObject(), "Cue", kit::At({0.5f, 0.5f}, {0, 190}, {96, 96}), cue);
   Group(cueBox.GetObject());
