@@ -172,6 +172,7 @@ class PanelEvent : public engine::Component {
     engine::RectTransform* groupLeaderboardResult = nullptr;
     engine::RectTransform* bannerBestTodayResult = nullptr;
     engine::RectTransform* bannerBestOverallResult = nullptr;
+    StarAnimation* starAnimationScoreResult = nullptr;  // sparkle of a new best
     engine::RectTransform* popupSecondChanceRT = nullptr;
     engine::Text* timerTextSecondChance = nullptr;
     engine::Image* timerFillImageSecondChance = nullptr;

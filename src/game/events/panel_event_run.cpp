@@ -17,6 +17,7 @@
 #include "game/core/cache.h"
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/sparkle.h"
 
 namespace paw {
 
@@ -98,6 +99,17 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
     banner(run.bannerBestOverallResult, {0, -70}, 170, d);
     d += 1;
   }
+  // A new best sparkles, and the bests box jumps and settles.
+  auto celebrate = [&run] {
+    if (run.starAnimationScoreResult != nullptr) {
+      run.starAnimationScoreResult->GetObject().SetActive(true);
+      run.starAnimationScoreResult->Animate();
+    }
+    if (run.scoreBoxResult != nullptr) {
+      run.scoreBoxResult->SetLocalScale(glm::vec3(1.4f));
+      engine::Scale(*run.scoreBoxResult, 1.3f, 0.6f).Ease(engine::Ease::OutBack);
+    }
+  };
   float elapsed = 0;
   if (bests.newToday) {
     co_await engine::Seconds(todayAt);
@@ -109,6 +121,7 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
       audio->SoundHighScore(2, 1);
       audio->VibrateLight();
     }
+    celebrate();
   }
   if (bests.newOverall) {
     co_await engine::Seconds(overallAt - elapsed);
@@ -119,6 +132,7 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
       audio->SoundHighScore(2, 1.2f);
       audio->VibrateLight();
     }
+    celebrate();
   }
   co_await engine::Seconds(d - elapsed);
   // The run's score box leaves; the bests box rises and the buttons come.

@@ -529,6 +529,7 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
       kit::Tag(bests.GetObject(), "BannerEver", kit::At({0.5f, 0.5f}, {170, -70}, {300, 64}), "NEW BEST EVER!");
   run.bannerBestOverallResult = &everBanner.Rect();
   everBanner.GetObject().SetActive(false);
+  run.starAnimationScoreResult = Sparkle(bests.GetObject(), kit::Fill({-40, -40, -40, -40}));
 
   // The standings' place: the day's board of every player comes with online play.
   engine::Shape& board = kit::ShapeNode(middle.GetObject(), "Leaderboard", kit::At({0.5f, 0.5f}, {0, -350}, {760, 250}),
@@ -595,13 +596,11 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.stage.cameraDepthShift = 0;
   show.stage.cameraPositionOffset = {-6.2f, 3.6f, 4.5f};  // over the front row's heads
   show.stage.walkingWaypoints = {{-6.5f, -1.5f, -14}, {-6.5f, -1.5f, 8}, {-1.5f, -1.5f, 8}, {-1.5f, -1.5f, -14}};
-  // A camera goes off among the audience, at the front of the stands.
+  // A camera goes off in the audience: the stage lights up for a moment, most near the front.
   engine::ShapeStyle white;
-  white.radius = engine::ShapeStyle::kPill;
-  white.faceTop = white.faceBottom = glm::vec4(1, 1, 1, 0.8f);
-  white.shadowColour = glm::vec4(1);
-  white.shadowBlur = 160;
-  engine::Shape& flash = kit::ShapeNode(o, "Flash", kit::Centre({220, 520}, {160, 160}), white);
+  white.faceTop = glm::vec4(1, 1, 1, 0.1f);
+  white.faceBottom = glm::vec4(1, 1, 1, 0.6f);
+  engine::Shape& flash = kit::ShapeNode(o, "Flash", kit::Fill(), white);
   flash.SetAlpha(0);
   show.stage.flash = &flash;
 
