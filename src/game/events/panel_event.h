@@ -200,8 +200,8 @@ class PanelEvent : public engine::Component {
     double nextFlashTime = 0;
     engine::Transform* eventPlayerTransform = nullptr;
     std::function<engine::Animator*()> eventPlayerAnimator;  // made anew for each participant
-    engine::Graphic* eventPlayerShadow = nullptr;
-    std::vector<glm::vec3> walkingWaypoints;  // local to the stage
+    float* eventPlayerShadow = nullptr;                      // the alpha of the dog's ground shadow, owned by the stage
+    std::vector<glm::vec3> walkingWaypoints;                 // local to the stage
     int currentWalkingWaypoint = 0;
     engine::Transform* hoopTransform = nullptr;
     bool hoopGoesLeft = true;

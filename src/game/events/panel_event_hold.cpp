@@ -80,11 +80,13 @@ void PanelEvent::HoldRelease() {
   const float zone = hold.holdIndicatorZone->SizeDelta().y;
   const HoldVerdict verdict = JudgeHold(h, y, zone, run.currentSpeed);
   engine::Transform* dog = stage.eventPlayerTransform;
-  engine::Graphic* shadow = stage.eventPlayerShadow;
-  auto dipShadow = [shadow](float out, float delay) {
+  // The shadow fades while the dog is in the air and comes back as it lands.
+  float* shadow = stage.eventPlayerShadow;
+  auto dipShadow = [this, shadow](float out, float delay) {
     if (shadow == nullptr) return;
-    engine::KillTweens(*shadow);
-    engine::Fade(*shadow, 0, out).Then([shadow, out, delay] { engine::Fade(*shadow, kShadowAlpha, out).Delay(delay); });
+    engine::Tween dip = engine::To(*this, shadow, 0.0f, out);
+    PanelEvent* self = this;
+    dip.Then([self, shadow, out, delay] { engine::To(*self, shadow, kShadowAlpha, out).Delay(delay); });
   };
   auto jump = [this, dog](float length, float height, float seconds) -> engine::Tween {
     if (dog == nullptr) return {};

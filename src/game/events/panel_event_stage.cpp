@@ -30,6 +30,7 @@ constexpr float kWideView = 60, kCloseView = 40;
 constexpr float kShakeSeconds = 0.5f, kShakeVibrato = 15;
 constexpr float kFlashAlpha = 0.5f, kFlashSeconds = 0.3f;
 constexpr float kComboSeconds = 1.5f;
+constexpr float kShadowAlpha = 0.45f;
 
 glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -227,7 +228,7 @@ void PanelEvent::StopGames() {
     }
   }
   if (stage.eventPlayerTransform != nullptr) engine::KillTweens(*stage.eventPlayerTransform);
-  if (stage.eventPlayerShadow != nullptr) engine::KillTweens(*stage.eventPlayerShadow);
+  if (stage.eventPlayerShadow != nullptr) *stage.eventPlayerShadow = kShadowAlpha;
   touches.danceInputEnabled = false;
   touches.holdValid = false;
   touches.targetLastInteracted = touches.targetCurrent;

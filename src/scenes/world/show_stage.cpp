@@ -105,6 +105,7 @@ class StageLayer : public engine::WorldLayer {
   std::map<std::string, std::unique_ptr<Breed>> breeds;
   Breed* breed = nullptr;
   int coat = 0;
+  float shadowAlpha = 0.45f;
 
   Breed* BreedOf(const std::string& name) {
     auto found = breeds.find(name);
@@ -145,7 +146,8 @@ class StageLayer : public engine::WorldLayer {
     const float size = dog->LossyScale().x;
     const engine::Blob shadow{{at.x, kStagePlace.y + kBoards.y + 0.01f, at.z},
                               {kShadowAcross * size, kShadowAlong * size},
-                              dog->EulerAngles().y};
+                              dog->EulerAngles().y,
+                              shadowAlpha};
     blobs->Draw(std::span<const engine::Blob>(&shadow, 1), pass.camera);
     dogs->Draw(std::span<const engine::DogDraw>(&draw, 1), pass.camera, kToKey);
   }
@@ -191,6 +193,7 @@ ShowStage BuildShowStage(engine::Scene& scene, const SceneContext& context) {
   stage.dog = &dog.GetTransform();
   layer.dog = stage.dog;
   layer.animator = &animator;
+  stage.shadowAlpha = &layer.shadowAlpha;
 
   engine::Object& eye = scene.CreateObject("StageCamera", &root);
   eye.GetTransform().SetLocalPosition({-10.5f, 1.1f, 4.5f});
