@@ -625,6 +625,12 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
     }
   }
   kit::Icon(overlay, "Trophy", "trophy", kit::Centre(FromTop(W / 2, 105), {150, 150}));
+  // Spotlight rays behind the title, under everything but the backdrop.
+  if (engine::Image* rays = kit::SpriteNode(overlay, "Rays", kit::Centre(FromTop(W / 2, 230), {1300, 1300}), "rays")) {
+    rays->SetColor(kit::Hex(0xE9C8FF, 0.22f));
+    rays->SetRaycastTarget(false);
+    if (engine::Object* light = overlay.Find("Light")) rays->GetObject().SetSiblingIndex(light->SiblingIndex() + 1);
+  }
   BuildIntro(overlay, show, tables, ui, ads);
   BuildStart(overlay, show);
   for (size_t k = 0; k < show.intro.categories.size(); ++k) {
