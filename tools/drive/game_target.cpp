@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/quiz_state.h"
 #include "drive/show_state.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/reachable.h"
@@ -114,6 +115,7 @@ json GameTarget::State() {
                        {"speed", hub->boosts.speedBoostTimeRemaining.count()}};
     state["dailyReward"] = {{"day", hub->calendar.dailyRewardDayToShow},
                             {"claimed", hub->calendar.dailyRewardTodayClaimed}};
+    state["quiz"] = QuizState(hub->uiManager);
     json rooms = json::array();
     for (const paw::Generator* room : paw::Generator::generators)
       rooms.push_back(

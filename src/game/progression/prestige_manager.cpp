@@ -6,6 +6,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/text/unicode.h"
 #include "game/core/cache.h"
@@ -19,13 +20,16 @@
 #include "game/services/game_services_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/button_animate.h"
+#include "game/ui/indicator_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
+#include "game/world/wall_manager.h"
 
 namespace paw {
 namespace {
 
 constexpr float kHighlightFrom = 0.1f, kHighlightTo = 0.5f, kHighlightSeconds = 0.75f;
+constexpr float kSignRise = 3;  // world units: the renovation signs float this far over the site
 
 std::vector<RoomProgress> RoomsProgress() {
   std::vector<RoomProgress> rooms;
@@ -73,6 +77,7 @@ void PrestigeManager::Start() {
     prestigeSetups[saved].indicatorShown = true;
   }
   SetPrestige(saved);
+  started_ = true;
   hub_.Refresh();
 }
 
@@ -93,7 +98,25 @@ void PrestigeManager::SetPrestige(int prestige) {
     room->GetObject().SetActive(room->generatorPrestige <= prestige);
     room->RefreshShownValues();
   }
-  if (hooks.showSite) hooks.showSite(prestige - 1, false, 0);
+  SetActive(prestigeSetups[prestige - 1].indicatorOutline, false);
+  // Only the next level's plot may keep its grove (the availability check decides); a renovation downward
+  // must not leave one standing on a level now out of reach.
+  for (int i = 0; i < LevelCount(); ++i) {
+    if (i != prestige) SetActive(prestigeSetups[i].trees, false);
+  }
+  if (IndicatorManager* signs = IndicatorManager::instance) {
+    signs->Hide(Indicator::Type::Renovation, true);
+    signs->Hide(Indicator::Type::RenovationInsufficient, true);
+  }
+  // The price the short-of-cash sign asks: the next level's (the top level's own at the top).
+  const HotelLevel& priced = prestigeSetups[std::min(prestige, LevelCount() - 1)].level;
+  engine::Text* price = textCostUnlockIndicatorInsufficient;
+  if (price == nullptr && IndicatorManager::instance != nullptr &&
+      IndicatorManager::instance->indicatorRenovationInsufficient != nullptr) {
+    price = IndicatorManager::instance->indicatorRenovationInsufficient->text;
+  }
+  SetText(price, std::string(Constants::cashSprite) + GameManager::FormatCashString(priced.costUnlock));
+  if (wallManager != nullptr) wallManager->SetTheme(prestige - 1);
 }
 
 void PrestigeManager::BeginPrestige(int prestige) {
@@ -149,11 +172,22 @@ bool PrestigeManager::SiteReady() const {
 }
 
 void PrestigeManager::CheckPrestigeAvailability() {
+  // Until Start has rebuilt the reached levels from the save, the level would read as 1 and a loaded hotel
+  // could be offered the second level's renovation; Start's own refresh makes the first check.
+  if (!started_) return;
   const int c = GetCurrentPrestige();
   const bool ready = SiteReady();
+  IndicatorManager* signs = IndicatorManager::instance;
   if (c < LevelCount()) {
     PrestigeSetup& next = prestigeSetups[c];
+    const glm::vec3 at{next.level.position[0], next.level.position[1], next.level.position[2]};
+    if (construction != nullptr) {
+      construction->SetPosition(at);
+      construction->GetObject().SetActive(ready);
+    }
+    SetActive(next.indicatorOutline, ready);
     const bool affordable = hub_.economy.cash >= next.level.costUnlock;
+    const glm::vec3 signAt = at + glm::vec3(0, kSignRise, 0);
     if (ready && affordable) {
       const bool hudOrPopup = hooks.mainScreenOrPopupOpen && hooks.mainScreenOrPopupOpen();
       const bool tutorialDone = hooks.tutorialHasShown && hooks.tutorialHasShown("PRESTIGE");
@@ -166,11 +200,25 @@ void PrestigeManager::CheckPrestigeAvailability() {
         if (AudioManager::instance != nullptr) AudioManager::instance->SoundGeneratorAvailable();
       }
       if (c == 1 && hudOrPopup && !tutorialDone && hooks.tutorialShow) hooks.tutorialShow("PRESTIGE");
+      if (signs != nullptr) {
+        signs->Hide(Indicator::Type::RenovationInsufficient, true);
+        signs->Show(Indicator::Type::Renovation, signAt, "", nullptr, 1);
+      }
+    } else if (ready && signs != nullptr) {
+      signs->Hide(Indicator::Type::Renovation, true);
+      signs->Show(Indicator::Type::RenovationInsufficient, signAt, "", nullptr, 1);
+      if (signs->indicatorRenovationInsufficient != nullptr) {
+        signs->indicatorRenovationInsufficient->SetProgress(
+            RenovationProgress(hub_.economy.cash, next.level.costUnlock));
+      }
+    } else if (signs != nullptr) {
+      signs->Hide(Indicator::Type::Renovation, true);
+      signs->Hide(Indicator::Type::RenovationInsufficient, true);
     }
-    const float progress = affordable ? 1.0f : RenovationProgress(hub_.economy.cash, next.level.costUnlock);
-    if (hooks.showSite) hooks.showSite(c, ready, std::clamp(progress, 0.1f, 1.0f));
-  } else if (hooks.showSite) {
-    hooks.showSite(c - 1, false, 0);
+    SetActive(next.trees, !ready);
+  } else if (LevelCount() > 0) {
+    if (construction != nullptr) construction->GetObject().SetActive(false);
+    SetActive(prestigeSetups[c - 1].indicatorOutline, false);
   }
   std::vector<int> bonuses = LevelBonuses(tables_.levels, RemoteConfig::prestigeMultipliers);
   for (int i = 0; i < LevelCount() && i < static_cast<int>(bonuses.size()); ++i) {
@@ -244,6 +292,14 @@ void PrestigeManager::SetAsTarget(const PrestigeSetup& setup) {
   Set(setup);
 }
 
+// A level further off than the next one: what it opens is shown, its income factor is not.
+void PrestigeManager::SetAsLocked(const PrestigeSetup& setup) {
+  SetActive(boxPrestige.boxDone, false);
+  SetActive(boxPrestige.buttonRenovate, false);
+  SetText(boxPrestige.textIncomeBonus, IncomeText("????"));
+  Set(setup);
+}
+
 void PrestigeManager::Set(const PrestigeSetup& setup) {
   SetText(boxPrestige.textName, "<size=75%>LEVEL </size>" + std::to_string(setup.level.number));
   FillUnlockTiles(boxPrestige.unlocks, setup.level.number);
@@ -252,20 +308,26 @@ void PrestigeManager::Set(const PrestigeSetup& setup) {
 void PrestigeManager::FillUnlockTiles(std::vector<BoxPrestige::Tile>& tiles, int levelNumber) const {
   for (BoxPrestige::Tile& tile : tiles) SetActive(tile.object, false);
   size_t next = 0;
-  auto fill = [&](const std::string& sprite, const std::string& kind, const std::string& name) {
+  // `dog` names the breed's portrait; a room has none and shows its icon.
+  auto fill = [&](const std::string& sprite, const std::string& dog, const std::string& kind, const std::string& name) {
     if (next >= tiles.size()) return;
     BoxPrestige::Tile& tile = tiles[next++];
+    const bool portrait =
+        !dog.empty() && tile.avatar != nullptr && hooks.showPortrait && hooks.showPortrait(*tile.avatar, dog);
+    if (tile.avatar != nullptr) tile.avatar->GetObject().SetActive(portrait);
+    if (tile.picture != nullptr) tile.picture->GetObject().SetActive(!portrait);
     SetText(tile.picture, "<sprite name=\"" + sprite + "\">");
     SetText(tile.text,
             "<alpha=#77><size=80%>" + kind + "</size><alpha=#ff>\n<b>" + engine::ToUpperUnicode(name) + "</b>");
     SetActive(tile.object, true);
   };
   for (const Generator* room : Generator::generators) {
-    if (room->generatorPrestige == levelNumber) fill(room->icon, "NEW AREA", room->name);
+    if (room->generatorPrestige == levelNumber) fill(room->icon, "", "NEW AREA", room->name);
   }
   for (const BreedType& breed : tables_.types) {
     if (breed.unlockMethod == UnlockMethod::Prestige && breed.typePrestige == levelNumber) {
-      fill("dogs", "NEW BREED", breed.name);
+      // The avatar of its first colour variation.
+      fill("dogs", breed.model + "-0", "NEW BREED", breed.name);
     }
   }
 }

@@ -25,6 +25,7 @@ class Image;
 class Object;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace paw {
@@ -33,6 +34,7 @@ class ButtonAnimate;
 class GameManager;
 class Generator;
 class UIManager;
+class WallManager;
 struct GameTables;
 
 class PrestigeManager : public engine::Component {
@@ -40,11 +42,14 @@ class PrestigeManager : public engine::Component {
   static constexpr int kCashAfterRenovation = 500;
   static inline PrestigeManager* instance = nullptr;
 
-  // One level's authored record with the flags the game sets.
+  // One level's authored record with the flags the game sets, and its objects in the world (either may be
+  // null): the trees that stand on its building site until the site is ready, and the site's lit outline.
   struct PrestigeSetup {
     HotelLevel level;
     bool unlocked = false;
     bool indicatorShown = false;  // the camera has been sent to its site once since the last load
+    engine::Object* trees = nullptr;
+    engine::Object* indicatorOutline = nullptr;
   };
 
   // The level box of the renovate tab, as its layout made it; any part may be null.
@@ -58,10 +63,12 @@ class PrestigeManager : public engine::Component {
     engine::Text* textHint = nullptr;                   // why the button is locked
     std::function<void(bool locked)> showButtonLocked;  // the button's grey look
     std::vector<engine::Graphic*> prestigeHighlights;   // one per level
-    // The unlock tiles: each tile's object, its picture and its text.
+    // The unlock tiles: each tile's object, its picture (a room's icon), its portrait (a breed's avatar;
+    // may be null) and its text.
     struct Tile {
       engine::Object* object = nullptr;
       engine::Text* picture = nullptr;
+      engine::Image* avatar = nullptr;
       engine::Text* text = nullptr;
     };
     std::vector<Tile> unlocks;
@@ -91,9 +98,6 @@ class PrestigeManager : public engine::Component {
     std::function<void(const std::string& text)> showMessage;
     // Sends the camera to the next level's site, once it is ready and affordable.
     std::function<void(int levelIndex)> focusOnSite;
-    // The site marker at a level's position: shown exactly while the site is ready, with the meter's share
-    // toward the price (1 when affordable).
-    std::function<void(int levelIndex, bool ready, float progress)> showSite;
     std::function<void()> reloadBranding;  // the sign shows the new number of stars
     std::function<bool(const std::string& step)> tutorialHasShown;
     std::function<void(const std::string& step)> tutorialShow;
@@ -106,6 +110,11 @@ class PrestigeManager : public engine::Component {
     std::function<void()> hideRewardButtons;  // the instant rewards and the dividend coin, timers restarted
     std::function<void(float volume, float seconds)> fadeMusic;  // to a share of the music volume
     std::function<void()> focusOnSign;                           // the branding step's camera move
+    // A dog's portrait by its "<breed model>-<coat index>"; unset or false leaves the tile's icon.
+    std::function<bool(engine::Image& into, const std::string& dog)> showPortrait;
+    // Opens the branding popup over a closed main screen, as a tap on the hotel's sign does: where a
+    // renovation ends while the branding step has not been shown and that step opened no screen itself.
+    std::function<void()> openBranding;
   };
 
   // `tables` must outlive the manager (its breeds fill the unlock tiles).
@@ -113,16 +122,22 @@ class PrestigeManager : public engine::Component {
   ~PrestigeManager() override;
 
   std::vector<PrestigeSetup> prestigeSetups;
+  // The building site of the next level (moved to its position, shown while it is ready) and the price on
+  // the renovation sign that shows while the cash is short; either may be null (the price is then written
+  // on that sign's own label).
+  engine::Transform* construction = nullptr;
+  engine::Text* textCostUnlockIndicatorInsufficient = nullptr;
   BoxPrestige boxPrestige;
   Overlay overlay;
   Hooks hooks;
   UIManager* uiManager = nullptr;
-  engine::RoutineHandle routine;  // the running sequence
+  WallManager* wallManager = nullptr;  // takes each level's wall and floor theme; may be null
+  engine::RoutineHandle routine;       // the running sequence
 
   // 1 + the highest reached level's index (1 when none is reached).
   int GetCurrentPrestige() const;
   // Shows level `prestige`: the rooms of higher levels stand aside, the hub's level follows (and the hotel's
-  // scenery and walkable area with it).
+  // scenery and walkable area with it), and the walls and floors take the level's theme.
   void SetPrestige(int prestige);
   // Renovates to `prestige` at once; a level outside 1..6 does nothing.
   void BeginPrestige(int prestige);
@@ -136,6 +151,12 @@ class PrestigeManager : public engine::Component {
   void Refresh() { SetPrestigeMenuBox(); }
   void SetScrollerBoxes() { SetPrestigeMenuBox(); }
   void SetPrestigeMenuBox();
+  // The level box's states: the top level reached, the next level as the target, a level further off (its
+  // income factor hidden); each then fills the common part (Set: the title and the unlock tiles).
+  void SetDone(const PrestigeSetup& setup);
+  void SetAsTarget(const PrestigeSetup& setup);
+  void SetAsLocked(const PrestigeSetup& setup);
+  void Set(const PrestigeSetup& setup);
   // True when the current level's last listed room is built.
   bool SiteReady() const;
 
@@ -152,15 +173,13 @@ class PrestigeManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void SetDone(const PrestigeSetup& setup);
-  void SetAsTarget(const PrestigeSetup& setup);
-  void Set(const PrestigeSetup& setup);
   void UnlockCallback();
 
   GameManager& hub_;
   const GameTables& tables_;
   std::vector<engine::Tween> highlightTweens_;
   int lastRenovationFrame_ = -1;
+  bool started_ = false;
 };
 
 }  // namespace paw

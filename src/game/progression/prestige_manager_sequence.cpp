@@ -29,6 +29,17 @@ constexpr float kShackleY = -50, kShackleOpenY = -40;
 constexpr float kMusicShare = 0.5f;
 constexpr float kHudShownAlpha = 0.95f;
 
+// Whether the player has a screen: a panel shown and taking touches (one on its way out does not count),
+// or the tutorial's overlay.
+bool AnyScreenShown(const UIManager& ui) {
+  if (ui.tutorial.object != nullptr && ui.tutorial.object->ActiveInHierarchy()) return true;
+  for (const Panel* panel : ui.allPanels) {
+    const auto* touches = panel->GetObject().GetComponent<engine::GraphicRaycaster>();
+    if (UIManager::IsOpen(panel) && touches != nullptr && touches->Enabled()) return true;
+  }
+  return false;
+}
+
 bool MainScreenStillComing(const UIManager& ui) {
   return !UIManager::IsActive(ui.panelInGame) && ui.panelInGame != nullptr &&
          ui.panelInGame->Group().Alpha() > kHudShownAlpha;
@@ -133,6 +144,15 @@ engine::Routine PrestigeManager::BeginPrestigeRoutine(PrestigeManager* self) {
     if (ui != nullptr) ui->HideAllPanels();
     if (hooks.tutorialShow) hooks.tutorialShow("BRANDING");
     if (hooks.focusOnSign) hooks.focusOnSign();
+    // The branding step may open a screen of its own; when it has not (or there is no such step), the
+    // branding popup opens as a tap on the sign would, so the renovation never ends on an empty screen.
+    if (ui != nullptr && !AnyScreenShown(*ui)) {
+      if (hooks.openBranding) {
+        hooks.openBranding();
+      } else {
+        ui->Show(ui->panelInGame);
+      }
+    }
   } else if (!dontAsk) {
     while (ui != nullptr && (UIManager::IsActive(ui->panelBranding) || MainScreenStillComing(*ui))) {
       co_await engine::Seconds(2);

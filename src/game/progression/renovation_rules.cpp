@@ -71,13 +71,4 @@ float SequenceOldStarX(int index, int level) { return 110.0f * index - (55.0f * 
 float SequenceNewStarX(int level) { return 55.0f * level - 55.0f; }
 float SignStarOffset(int index, int count) { return 0.4f * index - 0.2f * (count - 1); }
 
-SwipeChoice ConstructionSwipe(int fingerCount, float ageSeconds, float deltaX) {
-  constexpr float kShortest = 0.1f, kLongest = 0.5f, kSpeed = 1350;
-  if (fingerCount != 1 || ageSeconds <= kShortest || ageSeconds >= kLongest) return SwipeChoice::None;
-  const float speed = deltaX / ageSeconds;
-  if (speed > kSpeed) return SwipeChoice::Build;
-  if (speed < -kSpeed) return SwipeChoice::Renovate;
-  return SwipeChoice::None;
-}
-
 }  // namespace paw

@@ -50,10 +50,4 @@ float SequenceOldStarX(int index, int level);
 float SequenceNewStarX(int level);
 float SignStarOffset(int index, int count);
 
-// A quick horizontal swipe over the construction panel: one finger held more than 0.1 s and less than
-// 0.5 s; faster than 1350 screen pixels a second to the right chooses the build tab, to the left the
-// renovate tab.
-enum class SwipeChoice { None, Build, Renovate };
-SwipeChoice ConstructionSwipe(int fingerCount, float ageSeconds, float deltaX);
-
 }  // namespace paw

@@ -1,43 +1,38 @@
 #include "game/ui/panel_construction.h"
 
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/progression/renovation_rules.h"
+#include "game/ui/tab_pages.h"
 
 namespace paw {
 namespace {
 
 constexpr float kStarPulseSeconds = 0.75f, kStarPulseScale = 1.2f, kStarPulseFrom = 0.5f;
 
-void Activate(engine::RectTransform* rect, bool active) {
-  if (rect != nullptr) rect->GetObject().SetActive(active);
-}
-
 }  // namespace
 
+void PanelConstruction::Wire() {
+  if (tabs == nullptr) return;
+  tabs->onSelect = [this](int page, float) { ShowPage(page); };
+  tabs->onSwipe = [this] {
+    if (hooks.swipeFeedback) hooks.swipeFeedback();
+  };
+}
+
 void PanelConstruction::SelectTab(Tab tab, float animationTime, bool forceRefresh) {
-  engine::RectTransform* page = tab == Tab::Build ? menuBuild : menuRenovate;
-  if (!forceRefresh && page != nullptr && page->GetObject().ActiveSelf() && selected_ == tab) return;
-  selected_ = tab;
-  if (hooks.showTabLook) hooks.showTabLook(static_cast<int>(tab));
-  if (menuBuild == nullptr || menuRenovate == nullptr || groupBuild == nullptr || groupRenovate == nullptr) return;
-  engine::KillTweens(*menuBuild, *menuRenovate);
-  engine::KillTweens(*groupBuild, *groupRenovate);
-  const float w = pageWidth;
-  menuRenovate->SetAnchoredPosition({menuBuild->AnchoredPosition().x + w, renovatePageY});
-  const float buildY = menuBuild->AnchoredPosition().y;
-  auto ease = engine::Ease::OutCubic;
-  if (tab == Tab::Build) {
-    Activate(menuBuild, true);
-    engine::AnchorMove(*menuBuild, {0, buildY}, animationTime).Ease(ease).Unscaled();
-    engine::AnchorMove(*menuRenovate, {w, renovatePageY}, animationTime).Ease(ease).Unscaled();
-    engine::Fade(*groupBuild, 1, animationTime).Ease(ease).Unscaled();
-    engine::RectTransform* other = menuRenovate;
-    engine::Fade(*groupRenovate, 0, animationTime).Ease(ease).Unscaled().Then([other] { Activate(other, false); });
+  if (tabs != nullptr)
+    tabs->Select(static_cast<int>(tab), animationTime, forceRefresh);
+  else
+    ShowPage(static_cast<int>(tab));
+}
+
+void PanelConstruction::ShowPage(int page) {
+  selected_ = page == static_cast<int>(Tab::Renovate) ? Tab::Renovate : Tab::Build;
+  if (selected_ == Tab::Build) {
     if (hooks.refreshRooms) hooks.refreshRooms();
     if (scrollerBuild != nullptr && scrollerBuildContent != nullptr) {
       const int target = buildTargetIndex ? buildTargetIndex() : 0;
@@ -47,12 +42,6 @@ void PanelConstruction::SelectTab(Tab tab, float animationTime, bool forceRefres
     if (hooks.tutorialHasShown && hooks.tutorialShow && !hooks.tutorialHasShown("BUILD")) hooks.tutorialShow("BUILD");
   } else {
     SetStars();
-    Activate(menuRenovate, true);
-    engine::AnchorMove(*menuBuild, {-w, buildY}, animationTime).Ease(ease).Unscaled();
-    engine::AnchorMove(*menuRenovate, {0, renovatePageY}, animationTime).Ease(ease).Unscaled();
-    engine::RectTransform* other = menuBuild;
-    engine::Fade(*groupBuild, 0, animationTime).Ease(ease).Unscaled().Then([other] { Activate(other, false); });
-    engine::Fade(*groupRenovate, 1, animationTime).Ease(ease).Unscaled();
     if (hooks.setScrollerBoxes) hooks.setScrollerBoxes();
   }
 }
@@ -96,33 +85,7 @@ void PanelConstruction::SetStars() {
   }
 }
 
-void PanelConstruction::HandleGesture(engine::Touch::FingerList fingers) {
-  if (fingers.size() != 1) return;
-  const engine::Finger& finger = *fingers[0];
-  if (!finger.set) return;
-  const SwipeChoice choice =
-      ConstructionSwipe(static_cast<int>(fingers.size()), static_cast<float>(finger.age), finger.SwipeScreenDelta().x);
-  const bool buildShown = menuBuild != nullptr && menuBuild->GetObject().ActiveSelf() && selected_ == Tab::Build;
-  const bool renovateShown =
-      menuRenovate != nullptr && menuRenovate->GetObject().ActiveSelf() && selected_ == Tab::Renovate;
-  if (choice == SwipeChoice::Build && !buildShown) {
-    SelectTab(Tab::Build);
-  } else if (choice == SwipeChoice::Renovate && !renovateShown) {
-    SelectTab(Tab::Renovate);
-  } else {
-    return;
-  }
-  if (hooks.swipeFeedback) hooks.swipeFeedback();
-}
-
-void PanelConstruction::OnEnable() {
-  if (touch != nullptr) {
-    gesture_ = touch->gesture.Subscribe([this](engine::Touch::FingerList fingers) { HandleGesture(fingers); });
-  }
-}
-
 void PanelConstruction::OnDisable() {
-  gesture_ = {};
   for (engine::RectTransform* star : stars) {
     engine::KillTweens(*star);
     if (auto* image = star->GetObject().GetComponent<engine::Graphic>()) engine::KillTweens(*image);

@@ -138,7 +138,9 @@ void UIManager::ShowCurrencyIndicator() {
 void UIManager::HideCurrencyIndicator() {
   if (currencyIndicator == nullptr) return;
   engine::KillTweens(*currencyIndicator);
-  engine::AnchorMoveY(*currencyIndicator, kCurrencyHiddenY, kCurrencySlideSeconds).Ease(engine::Ease::OutCubic);
+  // Below a notch the bar starts lower, so it goes up further to leave the screen.
+  const float drop = safeAreaRT != nullptr ? -safeAreaRT->OffsetMax().y : 0;
+  engine::AnchorMoveY(*currencyIndicator, kCurrencyHiddenY + drop, kCurrencySlideSeconds).Ease(engine::Ease::OutCubic);
 }
 
 void UIManager::SetCurrencyIndicatorButtons(bool status) {
@@ -194,6 +196,8 @@ engine::Rect UIManager::GetScreenRect(const engine::RectTransform& uiElement) co
 
 void UIManager::HandleCutouts() {
   if (!screenCutouts || safeAreaRT == nullptr || !screenSafeArea || !screenHeight) return;
+  // Measured as laid out: the scene wakes before its canvas has placed anything.
+  if (auto* canvas = GetObject().GetComponent<engine::Canvas>()) canvas->Refresh();
   cutouts = screenCutouts();
   bool overlaps = false;
   for (const engine::Rect& cutout : cutouts) {

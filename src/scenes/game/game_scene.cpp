@@ -32,11 +32,13 @@
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
 #include "platform/services.h"
+#include "scenes/game/safe_area.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
+#include "scenes/panels/quiz_panel.h"
 #include "scenes/panels/show_panel.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
@@ -186,6 +188,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
   bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
+  if (screen.currencyBar != nullptr) FitSafeArea(root, ui, *screen.currencyBar);
   ui.designEvent = [](const std::string& name) { AnalyticsManager::Event(name); };
   BindTutorial(ui, hub);
   hub.uiManager = &ui;
@@ -195,6 +198,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate, context.tables});
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
+  panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
   UIManager* manager = &ui;
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;

@@ -68,6 +68,22 @@ engine::ShapeStyle Plain(glm::vec4 top, glm::vec4 bottom, float radius) {
 
 void UsePortraits(scenes::PortraitLibrary* portraits) { gPortraits = portraits; }
 
+engine::Image* Portrait(engine::Object& parent, std::string name, const Place& place, const std::string& dog) {
+  if (gPortraits == nullptr || !gPortraits->Has(dog)) return nullptr;
+  engine::RectTransform& rect = Node(parent, std::move(name), place);
+  auto& image = rect.GetObject().AddComponent<engine::Image>();
+  image.SetRaycastTarget(false);
+  image.SetSprite(gPortraits->Get(dog));
+  return &image;
+}
+
+bool ShowPortrait(engine::Image& image, std::string_view dog) {
+  if (gPortraits == nullptr || !gPortraits->Has(dog, scenes::PortraitSize::Small)) return false;
+  image.SetSprite(gPortraits->Get(dog, scenes::PortraitSize::Small));
+  image.SetColor(glm::vec4(1));
+  return true;
+}
+
 std::string CaptionOf(CardLook look) { return ColoursOf(look).word; }
 
 CardParts Card(engine::Object& parent, std::string name, const Place& place, const CardData& data) {

@@ -58,6 +58,8 @@ constexpr float kPopLine = 8;
 
 const scenes::SpriteLibrary* gSprites = nullptr;
 constexpr float kTileAlpha = 0.065f;
+constexpr uint32_t kStackEmptyTop = 0xFFF6E6, kStackEmptyBottom = 0xF4E4C8, kStackEmptyLip = 0xE6CFA6,
+                   kStackEmptyLine = 0xDCC195;  // an empty stack segment: cream
 
 // Padding that brings a rectangle of `size` to the finger's minimum each way.
 glm::vec4 TouchPad(glm::vec2 size) {
@@ -621,18 +623,29 @@ ProgressStack& StackRow(engine::Object& parent, std::string name, const Place& p
   ProgressStack& stack = row.GetObject().AddComponent<ProgressStack>();
   const float gap = 10;
   const float cell = (place.size.x - gap * static_cast<float>(segments - 1)) / static_cast<float>(segments);
+  // Each segment is a cream cell under a blue one: filled, the blue shows as it is drawn; empty, it is
+  // clear and the cream shows.
   stack.hasCustomColor = true;
   stack.customFillColor = glm::vec4(1);
-  stack.customNoFillColor = Hex(colour::kTrack);
+  stack.customNoFillColor = glm::vec4(1, 1, 1, 0);
   for (int i = 0; i < segments; ++i) {
+    const Place at = At({0, 0.5f}, {(cell + gap) * static_cast<float>(i), 0}, {cell, place.size.y});
+    engine::ShapeStyle empty = BoxStyle(kStackEmptyTop, kStackEmptyBottom, 12);
+    empty.lipHeight = 5;
+    empty.lipColour = Hex(kStackEmptyLip);
+    empty.outlineColour = Hex(kStackEmptyLine);
+    empty.outlineWidth = 3;
+    empty.shadowColour = glm::vec4(0);
+    ShapeNode(row.GetObject(), "Empty" + std::to_string(i), at, empty);
     engine::ShapeStyle s = ButtonStyle(Tone::Blue, cell);
     s.lipHeight = 5;
     s.outlineWidth = 3;
     s.radius = 12;
     s.shadowColour = glm::vec4(0);
-    engine::Shape& seg = ShapeNode(row.GetObject(), "Segment" + std::to_string(i),
-                                   At({0, 0.5f}, {(cell + gap) * static_cast<float>(i), 0}, {cell, place.size.y}), s);
-    Icon(seg.GetObject(), "Paw", "paw", Centre({cell / 2, place.size.y / 2 + 2}, glm::vec2(place.size.y * 0.55f)));
+    engine::Shape& seg = ShapeNode(row.GetObject(), "Segment" + std::to_string(i), at, s);
+    const float pawSize = place.size.y * 0.55f;
+    Icon(row.GetObject(), "Paw" + std::to_string(i), "paw",
+         At({0, 0.5f}, {(cell + gap) * static_cast<float>(i) + (cell - pawSize) / 2, 2}, glm::vec2(pawSize)));
     stack.stacks.push_back(&seg);
   }
   return stack;
@@ -668,11 +681,16 @@ ProgressMilestone& MilestoneBar(engine::Object& parent, std::string name, const 
     s.lipColour = Hex(0xB8A8D0);
     engine::Shape& dot =
         ShapeNode(o, "Marker" + std::to_string(requirement), At({0, 0.5f}, {x - marker / 2, 0}, glm::vec2(marker)), s);
-    Label(dot.GetObject(), "Label", std::to_string(requirement), Fill(), OnColour(marker * 0.5f));
+    // A reached marker shows a tick; the number, on a cover of the pending colour, shows until then.
+    Icon(dot.GetObject(), "Tick", "tick-white", Centre(glm::vec2(marker / 2), glm::vec2(marker * 0.72f)));
+    engine::Shape& cover = ShapeNode(dot.GetObject(), "Pending", Fill(), s);
+    cover.SetColor(milestone.colorBG);
+    Label(cover.GetObject(), "Label", std::to_string(requirement), Fill(), OnColour(marker * 0.5f));
     ProgressMilestone::Milestone m;
     m.requirement = requirement;
     m.rewardAmount = gems;
     m.image = &dot;
+    m.text = &cover;
     if (gems > 0) {
       engine::Shape& bubble =
           ShapeNode(o, "Bubble" + std::to_string(requirement), At({0, 0.5f}, {x - 60, marker + 20}, {120, 66}),
@@ -974,8 +992,10 @@ engine::Dropdown& DropdownBox(engine::Object& parent, std::string name, const Pl
   arrow.shadowColour = glm::vec4(0);
   engine::Shape& arrowFace = ShapeNode(rect.GetObject(), "Arrow", At({1, 0.5f}, {-10, 0}, glm::vec2(h - 20)), arrow);
   AddPressMotion(rect.GetObject(), &arrowFace, &dropdown, true);  // the arrow sinks as the list opens
-  Icon(arrowFace.GetObject(), "Icon", "arrow-down",
-       Centre(glm::vec2((h - 20) / 2, (h - 20) / 2 + 3), glm::vec2(h * 0.5f)));
+  // The white chevron, pointing down: the right-pointing one turned a quarter.
+  engine::Text& chevron = Icon(arrowFace.GetObject(), "Icon", "arrow-right",
+                               Centre(glm::vec2((h - 20) / 2, (h - 20) / 2 + 3), glm::vec2(h * 0.5f)));
+  chevron.Rect().SetLocalEulerAngles({0, 0, -90});
 
   // The option list hangs below the caption, in a canvas of its own so it draws over what follows.
   constexpr float kItemGap = 8;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -328,6 +329,11 @@ std::string CaptionOf(CardLook look);
 
 // The library the cards take their portraits from; set once with the sprites (null: no portraits).
 void UsePortraits(scenes::PortraitLibrary* portraits);
+// A dog's portrait ("<breed>-<coat>") as an image in a new rectangle; null without that portrait.
+engine::Image* Portrait(engine::Object& parent, std::string name, const Place& place, const std::string& dog);
+// Puts the small portrait of a dog ("<breed>-<coat>", for a tile about 120 units wide) from that library
+// into `image`; false, leaving the image as it was, when there is no library or no such portrait.
+bool ShowPortrait(engine::Image& image, std::string_view dog);
 
 // The sealed foil packs, as the store and the pack screen show them: crimped ends, the dog emblem, the name
 // ribbon and 1 to 3 stars. A pack is 300 x 420 inside its 372 x 480 picture (the rest is its shadow).

@@ -27,7 +27,7 @@ constexpr glm::vec2 kBoxSize{920, 1000};
 constexpr float kBoxLift = 60;
 constexpr float kInset = 56;
 constexpr int kLogoColumns = 4;
-constexpr float kLogoStep = 190, kLogoSize = 150;
+constexpr float kLogoStep = 190, kLogoSize = 176;
 
 engine::CanvasGroup& Page(engine::Object& box, const std::string& name) {
   engine::RectTransform& page = kit::Node(box, name, kit::Fill({0, 0, 0, 60}));
@@ -46,7 +46,7 @@ void BuildOverview(engine::Object& page, PopupBranding& b) {
   auto pictures = std::make_shared<std::vector<engine::Object*>>();
   for (size_t i = 0; i < b.hotelLogoSprites.size(); ++i) {
     engine::Image* picture = kit::SpriteNode(disc.GetObject(), "Picture" + std::to_string(i),
-                                             kit::Centre({150, 156}, {200, 200}), b.hotelLogoSprites[i]);
+                                             kit::Centre({150, 153}, {254, 254}), b.hotelLogoSprites[i]);
     if (picture != nullptr) pictures->push_back(&picture->GetObject());
   }
   b.hooks.showLogo = [pictures](int index) {
@@ -116,7 +116,7 @@ void BuildLogoPage(engine::Object& page, PopupBranding& b, int logos) {
   }
   for (int i = 0; i < logos; ++i) {
     const glm::vec2 at{kLogoStep * (i % kLogoColumns + 0.5f), -kLogoStep * (i / kLogoColumns + 0.5f)};
-    // A disc with the logo, and a clear button over the whole cell for the finger.
+    // The logo's own coloured disc filling the cell, and a clear button over it for the finger.
     engine::RectTransform& cell = kit::Node(grid.GetObject(), "LogoCell" + std::to_string(i), kit::Fill());
     cell.SetAnchors({.anchorMin = {0, 1},
                      .anchorMax = {0, 1},
@@ -124,12 +124,7 @@ void BuildLogoPage(engine::Object& page, PopupBranding& b, int logos) {
                      .anchoredPosition = at,
                      .sizeDelta = glm::vec2(kLogoSize)});
     cell.GetObject().AddComponent<engine::CanvasGroup>();
-    engine::ShapeStyle disc = kit::ButtonStyle(Tone::Cream, kLogoSize);
-    disc.radius = engine::ShapeStyle::kPill;
-    kit::ShapeNode(cell.GetObject(), "Disc", kit::Fill(), disc);
-    kit::SpriteNode(cell.GetObject(), "Picture",
-                    kit::Centre({kLogoSize / 2, kLogoSize / 2 + 4}, glm::vec2(kLogoSize * 0.68f)),
-                    b.hotelLogoSprites[i]);
+    kit::SpriteNode(cell.GetObject(), "Picture", kit::Fill(), b.hotelLogoSprites[i]);
     kit::IconButton(cell.GetObject(), "Logo" + std::to_string(i), kit::Fill(), "", {}, [pb, i] { pb->SelectLogo(i); });
     engine::RectTransform* rect = &cell;
     b.hotelLogos.push_back(rect);

@@ -28,6 +28,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/tab_pages_view.h"
 #include "scenes/panels/hotel_level_panels.h"
 #include "scenes/world/rooms.h"
 
@@ -257,6 +258,10 @@ void BuildRenovatePage(engine::Object& page, PanelConstruction& c, PrestigeManag
     PrestigeManager::BoxPrestige::Tile t;
     t.object = &tile.GetObject();
     t.picture = &kit::Icon(tile.GetObject(), "Picture", "dogs", kit::At({0, 0.5f}, {14, 0}, {118, 118}));
+    engine::RectTransform& avatar = kit::Node(tile.GetObject(), "Avatar", kit::At({0, 0.5f}, {14, 0}, {118, 118}));
+    t.avatar = &avatar.GetObject().AddComponent<engine::Image>();
+    t.avatar->SetRaycastTarget(false);
+    avatar.GetObject().SetActive(false);
     engine::TextFormat f = kit::OnCream(kit::type::kSecondary);
     f.align = engine::TextAlign::kLeft;
     f.wrap = true;
@@ -299,10 +304,8 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
   panel.animationsHide = Panel::FadeOutAnimations();
   engine::Object& o = panel.GetObject();
   PanelConstruction& c = o.AddComponent<PanelConstruction>();
-  c.touch = touch;
   c.roomCount = static_cast<int>(tables.rooms.size());
   c.levelCount = static_cast<int>(tables.levels.size());
-  c.pageWidth = W;
   UIManager* manager = &ui;
   Panel* self = &panel;
   kit::Sheet(o, kSheetTop, kSheetBottom, "CONSTRUCTION", [manager, self] {
@@ -310,21 +313,17 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
     manager->Show(manager->panelInGame);
   });
 
-  PanelConstruction* pc = &c;
-  std::vector<kit::ButtonParts> tabs =
-      kit::Tabs(o, "Tabs", kit::At({0.5f, 1}, {0, -kTabsTop}, {kTabsWidth, kTabsHeight}),
-                {kit::IconMarkup("hammer") + " BUILD", kit::IconMarkup("star") + " RENOVATE"}, 0,
-                [pc](int tab) { pc->SelectTab(static_cast<PanelConstruction::Tab>(tab)); });
-  auto tabParts = std::make_shared<std::vector<kit::ButtonParts>>(tabs);
-  c.hooks.showTabLook = [tabParts](int tab) { kit::ShowTabChosen(*tabParts, tab, kTabsHeight); };
-  o.AddComponent<kit::Bindings>().keepAlive = tabParts;
+  kit::TabPagesParts tabs =
+      kit::TabPagesView(o, o, kit::Centre({W / 2, H - kTabsTop - kTabsHeight / 2}, {kTabsWidth, kTabsHeight}),
+                        {kit::IconMarkup("hammer") + " BUILD", kit::IconMarkup("star") + " RENOVATE"}, o,
+                        kit::Fill({0, H - kPageBottom, 0, kPageTop}), touch);
+  c.tabs = tabs.pages;
+  c.Wire();
 
   // The build page: a scrolling list under the tabs.
-  engine::RectTransform& build = kit::Node(o, "MenuBuild", kit::Fill({0, H - kPageBottom, 0, kPageTop}));
-  c.menuBuild = &build;
-  c.groupBuild = &build.GetObject().AddComponent<engine::CanvasGroup>();
-  engine::Shape& frame =
-      kit::Well(build.GetObject(), "Frame", kit::Fill({kit::kSideMargin, 0, kit::kSideMargin, 0}), 0.3f);
+  engine::Object& build = *tabs.pageObjects[0];
+  build.SetName("MenuBuild");
+  engine::Shape& frame = kit::Well(build, "Frame", kit::Fill({kit::kSideMargin, 0, kit::kSideMargin, 0}), 0.3f);
   const float contentHeight = kRowGap + c.roomCount * (kRowHeight + kRowGap);
   const kit::ScrollList scrolling =
       kit::VerticalList(frame.GetObject(), "View", kit::Fill({0, 8, 0, 8}), {W - 2 * kit::kSideMargin, contentHeight});
@@ -356,12 +355,9 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
   };
 
   // The renovate page beside it.
-  engine::RectTransform& renovate = kit::Node(o, "MenuRenovate", kit::Fill({0, H - kPageBottom, 0, kPageTop}));
-  c.menuRenovate = &renovate;
-  c.groupRenovate = &renovate.GetObject().AddComponent<engine::CanvasGroup>();
-  c.renovatePageY = renovate.AnchoredPosition().y;
-  BuildRenovatePage(renovate.GetObject(), c, prestige, c.levelCount);
-  renovate.GetObject().SetActive(false);
+  engine::Object& renovate = *tabs.pageObjects[1];
+  renovate.SetName("MenuRenovate");
+  BuildRenovatePage(renovate, c, prestige, c.levelCount);
 
   c.hooks.currentLevel = [prestige] { return prestige != nullptr ? prestige->GetCurrentPrestige() : 1; };
   c.hooks.setScrollerBoxes = [prestige] {
@@ -371,13 +367,15 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
     if (GameManager::instance != nullptr) GameManager::instance->Refresh();
   };
   c.hooks.swipeFeedback = [] {
-    if (AudioManager::instance != nullptr) AudioManager::instance->SoundWhoosh(1);
+    if (AudioManager::instance == nullptr) return;
+    AudioManager::instance->SoundWhoosh(1);
+    AudioManager::instance->VibrateLight();
   };
   c.hooks.tutorialHasShown = [manager](const std::string& step) {
     return !manager->tutorial.hasShown || manager->tutorial.hasShown(step);
   };
-  ui.menuBuild = &build.GetObject();
-  ui.menuRenovation = &renovate.GetObject();
+  ui.menuBuild = &build;
+  ui.menuRenovation = &renovate;
 
   std::vector<Panel*> panels = ui.allPanels;
   panels.push_back(&panel);

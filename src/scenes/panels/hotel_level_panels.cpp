@@ -1,10 +1,12 @@
 #include "scenes/panels/hotel_level_panels.h"
 
 #include <algorithm>
-
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
@@ -21,6 +23,7 @@
 #include "game/presentation/audio_manager_source.h"
 #include "game/progression/prestige_manager.h"
 #include "game/progression/renovation_rules.h"
+#include "game/services/live_ops_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_construction.h"
@@ -29,6 +32,7 @@
 #include "game/world/camera_controller.h"
 #include "game/world/camera_rules.h"
 #include "game/world/generator.h"
+#include "game/world/wall_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/world/rooms.h"
 
@@ -50,6 +54,16 @@ struct Site {
   engine::Object* outline = nullptr;
 };
 
+// The grove on a plot still to be built on: props and their places on the plot (x, z and heading).
+struct Planted {
+  const char* prop;
+  float x, z, heading;
+};
+constexpr Planted kGrove[] = {
+    {"tree", -4.5f, -5.5f, 0}, {"blossom-tree", 4, -3, 40}, {"bush", -1, 1.5f, 0},
+    {"tree", 3.5f, 5, 110},    {"bush", 5.5f, 1, 70},       {"tree", -5, 4.5f, 200},
+};
+
 // The hotel's sign beside the entrance takes the taps that open the branding popup.
 constexpr glm::vec3 kSignPosition{-36.3f, 0, 8.6f};
 constexpr float kSignHeading = -45;
@@ -59,8 +73,8 @@ constexpr float kSignScale = 0.88f;
 // The blank sign's board: raised 1.2 and leaning back 12 degrees; on it (in its own units) the name's box,
 // the logo's emblem and the row of stars.
 constexpr float kBoardRise = 1.2f, kBoardLean = -12;
-constexpr glm::vec3 kNameAt{0, 1.62f, 0.4f}, kLogoAt{0, 3.05f, 0.45f}, kStarsAt{0, 0.72f, 0.42f};
-constexpr float kNameWidth = 6.6f, kNameHeight = 0.9f, kLogoWidth = 1.3f, kStarStep = 0.4f, kStarWidth = 0.34f;
+constexpr glm::vec3 kNameAt{0, 1.62f, 0.4f}, kLogoAt{0, 3.17f, 0.45f}, kStarsAt{0, 0.72f, 0.42f};
+constexpr float kNameWidth = 6.6f, kNameHeight = 0.9f, kLogoWidth = 1.75f, kStarStep = 0.4f, kStarWidth = 0.34f;
 // The labels are laid out at this many canvas units per unit of the board, then scaled to the camera.
 constexpr float kUnitsPerBoardUnit = 100;
 
@@ -177,6 +191,24 @@ Site BuildSite(engine::Scene& scene) {
   return site;
 }
 
+// The level themes of the hotel's walls and floors, from the levels' authored colours. A wall's front face
+// takes the colour as it is, its side a shade darker, its top a near white.
+constexpr glm::vec4 kShadeFace{0, 0, 0, 0}, kShadeTop{0.04f, 0.04f, 0.04f, 0}, kShadeSide{0.14f, 0.14f, 0.12f, 0};
+
+WallManager& BuildWallManager(engine::Object& hub, const GameTables& tables) {
+  WallManager& walls = hub.AddComponent<WallManager>();
+  const int rooms = static_cast<int>(tables.rooms.size());
+  walls.shadeLevelOffset0 = kShadeFace;
+  walls.shadeLevelOffset1 = kShadeTop;
+  walls.shadeLevelOffset2 = kShadeSide;
+  walls.shellFrontSRs.resize(1);
+  walls.generatorWalls.resize(rooms);
+  walls.generatorGroundSRs.resize(rooms);
+  for (const HotelLevel& level : tables.levels)
+    walls.prestigeThemes.push_back(WallManager::ThemeOf(level.theme, rooms));
+  return walls;
+}
+
 // Binds the world's taps and the camera once the hotel world stands (it is built after the interface).
 class ProgressionStart : public engine::Component {
  public:
@@ -194,7 +226,24 @@ void OpenConstruction(UIManager& ui, PanelConstruction& c, PanelConstruction::Ta
   c.Prepare(tab);
 }
 
-void WirePrestige(PrestigeManager& p, UIManager& ui, Site site) {
+// A small grove on a level's plot, standing there until the level's site is ready; each level's trees
+// are placed a little differently, so no two plots look alike.
+engine::Object& PlantTrees(engine::Scene& scene, int levelIndex, const std::array<float, 3>& at) {
+  engine::Object& grove = scene.CreateObject("Trees Level " + std::to_string(levelIndex + 1));
+  grove.GetTransform().SetPosition({at[0], at[1], at[2]});
+  grove.SetActive(false);  // the availability check shows the next level's
+  for (size_t k = 0; k < std::size(kGrove); ++k) {
+    const Planted& tree = kGrove[(k + static_cast<size_t>(levelIndex)) % std::size(kGrove)];
+    engine::Object& object = scene.CreateObject(tree.prop, &grove);
+    object.AddComponent<rooms::PropModel>(std::string("props/") + tree.prop + ".prop");
+    const float flip = levelIndex % 2 == 0 ? 1.0f : -1.0f;
+    object.GetTransform().SetLocalPosition({kGrove[k].x * flip, 0, kGrove[k].z});
+    object.GetTransform().SetLocalEulerAngles({0, kGrove[k].heading, 0});
+  }
+  return grove;
+}
+
+void WirePrestige(PrestigeManager& p, UIManager& ui, Site site, engine::Scene& scene) {
   UIManager* manager = &ui;
   p.uiManager = manager;
   p.hooks.renovatePageShown = [manager] {
@@ -210,15 +259,12 @@ void WirePrestige(PrestigeManager& p, UIManager& ui, Site site) {
   };
   p.hooks.dontAskRating = [] { return Cache::LoadBool("DontAskRating", false); };
   PrestigeManager* self = &p;
-  p.hooks.showSite = [self, site](int levelIndex, bool ready, float) {
-    if (levelIndex < 0 || levelIndex >= self->LevelCount()) return;
-    const auto& at = self->prestigeSetups[levelIndex].level.position;
-    site.root->GetTransform().SetPosition({at[0], at[1], at[2]});
-    // Only the next level's site stands (its index is the current level's number).
-    const bool next = levelIndex == self->GetCurrentPrestige();
-    site.root->SetActive(next && ready);
-    site.outline->SetActive(next && ready);
-  };
+  p.construction = &site.root->GetTransform();
+  for (int i = 1; i < self->LevelCount(); ++i) {
+    PrestigeManager::PrestigeSetup& level = self->prestigeSetups[i];
+    level.indicatorOutline = site.outline;
+    level.trees = &PlantTrees(scene, i, level.level.position);
+  }
   p.hooks.focusOnSite = [site](int) {
     if (CameraController::instance == nullptr) return;
     CameraController::instance->FocusOnObject(site.root->GetTransform(), glm::vec3(0), true, true, kSiteFocusSeconds, 0,
@@ -259,6 +305,7 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   HotelLevelPanels made;
   PrestigeManager& prestige = hub.GetObject().AddComponent<PrestigeManager>(hub, tables);
   made.prestige = &prestige;
+  prestige.wallManager = &BuildWallManager(hub.GetObject(), tables);
   PanelConstruction& construction = BuildConstructionPanel(canvasRoot, ui, tables, touch, &prestige);
   made.construction = &construction;
   BuildRenovationScreens(canvasRoot, ui, prestige, static_cast<int>(tables.levels.size()));
@@ -270,15 +317,22 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   std::vector<std::string> logoSprites;
   for (const HotelLogo& logo : tables.hotelLogos) logoSprites.push_back("logo-" + logo.id);
   SignLabels& signLabels = BuildSignLabels(canvasRoot, sign, logoSprites, static_cast<int>(tables.levels.size()));
-  WirePrestige(prestige, ui, site);
+  WirePrestige(prestige, ui, site, canvasRoot.GetScene());
   PrestigeManager* p = &prestige;
   hub.hooks.checkPrestigeAvailability = [p] { p->CheckPrestigeAvailability(); };
 
   UIManager* manager = &ui;
   PopupBranding* b = &branding;
   prestige.hooks.reloadBranding = [b] { b->LoadHotelBranding(); };
+  prestige.hooks.showPortrait = [](engine::Image& into, const std::string& dog) {
+    return kit::ShowPortrait(into, dog);
+  };
   prestige.hooks.focusOnSign = [b] { b->FocusOnSign(false); };
   branding.hooks.currentLevel = [p] { return p->GetCurrentPrestige(); };
+  // The hotel's name is the player's display name on the backend, once there is one to reach.
+  branding.hooks.setDisplayName = [](const std::string& name) {
+    if (LiveOpsManager::instance != nullptr) LiveOpsManager::instance->SetDisplayName(name);
+  };
   SignLabels* onSign = &signLabels;
   branding.hooks.showOnSign = [onSign](const std::string& name, int logo, int stars) {
     onSign->Show(name, logo, stars);
@@ -290,9 +344,19 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
     if (CameraController::instance != nullptr) CameraController::instance->TweenOrthographicSize(size, seconds, delay);
   };
 
+  // The branding popup over a closed main screen, the camera on the sign: a tap on the sign, and the end
+  // of a renovation that the branding step leaves without a screen.
+  auto open = [manager, b] {
+    const bool tutorial = b->hooks.tutorialHasShown && !b->hooks.tutorialHasShown("BRANDING");
+    b->FocusOnSign(tutorial);
+    manager->HideAllPanels();
+    manager->Show(manager->panelBranding);
+    b->Prepare();
+  };
+  prestige.hooks.openBranding = open;
   PanelConstruction* c = &construction;
   auto& start = canvasRoot.AddComponent<ProgressionStart>();
-  start.onStart = [manager, c, b] {
+  start.onStart = [manager, c, b, open, signAt = &sign] {
     b->LoadHotelBranding();  // the sign shows the saved name, logo and stars from the first frame
     // A room built from the list closes the panel: the main screen and the new room are the player's. (The
     // rooms' bindings are set after the interface is built, so this waits for the first frame.)
@@ -306,17 +370,10 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
     camera->routes.construction = [manager, c](engine::Object&) {
       OpenConstruction(*manager, *c, PanelConstruction::Tab::Renovate);
     };
-    camera->routes.hotelSign = [manager, b, camera](engine::Object& hit) {
-      b->hooks.focusOnSign = [camera, &hit](bool tutorial) {
-        camera->FocusOnObject(hit.GetTransform(), kSignOffset, !tutorial, false, kSignFocusSeconds, kSignAnchorOffset,
-                              true);
-      };
-      const bool tutorial = b->hooks.tutorialHasShown && !b->hooks.tutorialHasShown("BRANDING");
-      b->FocusOnSign(tutorial);
-      manager->HideAllPanels();
-      manager->Show(manager->panelBranding);
-      b->Prepare();
+    b->hooks.focusOnSign = [camera, signAt](bool tutorial) {
+      camera->FocusOnObject(*signAt, kSignOffset, !tutorial, false, kSignFocusSeconds, kSignAnchorOffset, true);
     };
+    camera->routes.hotelSign = [open](engine::Object&) { open(); };
   };
   return made;
 }

@@ -1,8 +1,9 @@
 // The hotel's progression panels, composed from the widget kit: the construction panel (its Build list of
 // every room and its Renovate tab with the next level's box), the renovation overlay that the renovation
 // sequence plays, and the hotel-branding popup; and the renovation manager on the hub's object that they
-// show. Built once with the game scene under its root canvas, wired into the UI manager as
-// `panelConstruction`, `panelRenovation` and `panelBranding`; everything lives as long as the scene.
+// show, with the levels' wall themes, the next level's building site and the groves on the plots to come. Built once
+// with the game scene under its root canvas, wired into the UI manager as `panelConstruction`, `panelRenovation` and
+// `panelBranding`; everything lives as long as the scene.
 #pragma once
 
 namespace engine {

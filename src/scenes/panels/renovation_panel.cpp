@@ -93,6 +93,10 @@ void BuildBanner(engine::Object& canvasRoot, UIManager& ui, PrestigeManager& pre
     PrestigeManager::BoxPrestige::Tile t;
     t.object = &tile.GetObject();
     t.picture = &kit::Icon(tile.GetObject(), "Picture", "dogs", kit::At({0, 0.5f}, {18, 0}, {112, 112}));
+    engine::RectTransform& avatar = kit::Node(tile.GetObject(), "Avatar", kit::At({0, 0.5f}, {18, 0}, {112, 112}));
+    t.avatar = &avatar.GetObject().AddComponent<engine::Image>();
+    t.avatar->SetRaycastTarget(false);
+    avatar.GetObject().SetActive(false);
     engine::TextFormat f = kit::OnCream(kit::type::kBody);
     f.align = engine::TextAlign::kLeft;
     t.text =

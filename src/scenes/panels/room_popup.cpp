@@ -249,7 +249,6 @@ RoomPopup BuildRoomPopup(engine::Object& canvasRoot, UIManager& ui) {
       part.SetEnabled(false);
     }
   }
-  stack->customNoFillColor = glm::vec4(1, 1, 1, 0.3f);  // the closed slots: pale paws
   popup.indicatorStack = stack;
   kit::Label(capacity.chip->GetObject(), "Label", Markup("paw") + " +1 GUEST", kit::Fill({10, 0, 10, 0}),
              kit::OnCream(kit::type::kCaption + 4), kit::Hex(kit::colour::kTextOnCream));

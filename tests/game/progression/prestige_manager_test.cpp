@@ -5,8 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "game/core/cache.h"
+#include "game/core/constants.h"
 #include "game/core/remote_config.h"
+#include "game/ui/indicator_manager.h"
+#include "game/ui/panel.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/room_fixture.h"
 
 namespace paw {
@@ -134,6 +144,202 @@ TEST_F(PrestigeManagerTest, TheLoadMarksEveryLevelUpToTheSavedOne) {
   EXPECT_EQ(Hub().economy.prestigeBoost, 2'500);
   // Room 3 (level 2) stands; nothing is hidden at level 3.
   for (const Generator* room : Generator::generators) EXPECT_TRUE(room->GetObject().ActiveSelf());
+}
+
+// The level box: a level further off hides its factor and its button; a breed's tile shows its portrait.
+TEST_F(PrestigeManagerTest, ALockedLevelHidesItsFactorAndABreedTileShowsItsPortrait) {
+  BreedType beagle;
+  beagle.name = "Beagle";
+  beagle.model = "beagle";
+  beagle.unlockMethod = UnlockMethod::Prestige;
+  beagle.typePrestige = 2;
+  tables.types = {beagle};
+  PrestigeManager& p = Start(1, Ombrix(50'000));
+  auto object = [this](const std::string& name) { return &ActiveScene().CreateObject(name); };
+  auto text = [this](const std::string& name) {
+    return &ActiveScene().CreateObject(name).AddComponent<engine::Text>();
+  };
+  PrestigeManager::BoxPrestige& box = p.boxPrestige;
+  box.boxDone = object("Done");
+  box.buttonRenovate = object("Button");
+  box.textIncomeBonus = text("Income");
+  box.textName = text("Name");
+  for (int k = 0; k < 2; ++k) {
+    engine::Object* tile = object("Tile");
+    box.unlocks.push_back(
+        {tile, text("Picture"), &ActiveScene().CreateObject("Avatar").AddComponent<engine::Image>(), text("Text")});
+  }
+  std::vector<std::string> portraits;
+  p.hooks.showPortrait = [&portraits](engine::Image&, const std::string& dog) {
+    portraits.push_back(dog);
+    return true;
+  };
+  p.SetAsLocked(p.prestigeSetups[1]);
+  EXPECT_FALSE(box.boxDone->ActiveSelf());
+  EXPECT_FALSE(box.buttonRenovate->ActiveSelf());
+  EXPECT_EQ(box.textIncomeBonus->String(),
+            "<alpha=#77><size=50%>INCOME RATE</size><alpha=#ff>\n<b>???"
+            "?</b>");
+  EXPECT_EQ(box.textName->String(), "<size=75%>LEVEL </size>2");
+  // Room 3 opens at level 2 and takes the first tile with its icon; the beagle takes the second.
+  EXPECT_EQ(portraits, std::vector<std::string>{"beagle-0"});
+  EXPECT_TRUE(box.unlocks[0].picture->GetObject().ActiveSelf());
+  EXPECT_FALSE(box.unlocks[0].avatar->GetObject().ActiveSelf());
+  EXPECT_TRUE(box.unlocks[1].avatar->GetObject().ActiveSelf());
+  EXPECT_FALSE(box.unlocks[1].picture->GetObject().ActiveSelf());
+  EXPECT_EQ(box.unlocks[1].text->String(), "<alpha=#77><size=80%>NEW BREED</size><alpha=#ff>\n<b>BEAGLE</b>");
+}
+
+// While the branding step has not been shown, a renovation ends on it; whatever that step does, the player
+// is left with a screen: the step's own, or the branding popup.
+class PrestigeEndTest : public PrestigeManagerTest {
+ protected:
+  void Renovate(bool stepOpensAPanel) {
+    PrestigeManager& p = Start(1, Ombrix(50'000));
+    BuildAll();
+    engine::Object& root = ActiveScene().CreateObject("Canvas");
+    root.ReplaceTransform<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    ui = &root.AddComponent<UIManager>();
+    ui->panelInGame = &MakePanel(root, "PanelInGame");
+    ui->panelRenovation = &MakePanel(root, "PanelRenovation");
+    ui->panelBranding = &MakePanel(root, "PanelBranding");
+    stepPanel = &MakePanel(root, "StepPanel");
+    ui->AdoptPanels({ui->panelInGame, ui->panelRenovation, ui->panelBranding, stepPanel});
+    p.uiManager = ui;
+    p.hooks.tutorialHasShown = [](const std::string& step) { return step != "BRANDING"; };
+    p.hooks.tutorialShow = [this, stepOpensAPanel](const std::string& step) {
+      steps.push_back(step);
+      if (stepOpensAPanel) ui->Show(stepPanel);
+    };
+    p.hooks.openBranding = [this] {
+      ++popups;
+      ui->Show(ui->panelBranding);
+    };
+    p.AttemptPrestigeUpgradeNoReference();
+    RunFor(16);
+  }
+
+  UIManager* ui = nullptr;
+  Panel* stepPanel = nullptr;
+  std::vector<std::string> steps;
+  int popups = 0;
+};
+
+TEST_F(PrestigeEndTest, WithoutAScreenFromTheBrandingStepTheBrandingPopupOpens) {
+  Renovate(false);
+  EXPECT_EQ(steps, std::vector<std::string>{"BRANDING"});
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(UIManager::IsOpen(ui->panelBranding));
+}
+
+TEST_F(PrestigeEndTest, ABrandingStepThatOpensItsOwnScreenKeepsIt) {
+  Renovate(true);
+  EXPECT_EQ(steps, std::vector<std::string>{"BRANDING"});
+  EXPECT_EQ(popups, 0);
+  EXPECT_TRUE(UIManager::IsOpen(stepPanel));
+  EXPECT_FALSE(UIManager::IsOpen(ui->panelBranding));
+}
+
+// The next level's site in the world: its trees, its marker and outline, and the two renovation signs.
+class PrestigeSiteTest : public PrestigeManagerTest {
+ protected:
+  void Seed() {
+    engine::Object& layer = ActiveScene().CreateObject("Signs");
+    signs = &layer.AddComponent<IndicatorManager>();
+    auto sign = [&](Indicator::Type type) -> Indicator& {
+      engine::Object& o = ActiveScene().CreateObject("Sign", &layer);
+      Indicator& made = o.AddComponent<Indicator>();
+      made.type = type;
+      made.text = &ActiveScene().CreateObject("Price", &o).AddComponent<engine::Text>();
+      made.progressRT = &ActiveScene().CreateObject("Fill", &o).ReplaceTransform<engine::RectTransform>();
+      o.SetActive(false);
+      signs->indicatorPool.push_back(&made);
+      return made;
+    };
+    signs->indicatorRenovation = &sign(Indicator::Type::Renovation);
+    signs->indicatorRenovationInsufficient = &sign(Indicator::Type::RenovationInsufficient);
+    trees = &ActiveScene().CreateObject("Trees");
+    outline = &ActiveScene().CreateObject("Outline");
+    site = &ActiveScene().CreateObject("Site");
+  }
+  void Place(PrestigeManager& p) {
+    p.prestigeSetups[1].trees = trees;
+    p.prestigeSetups[1].indicatorOutline = outline;
+    p.prestigeSetups[1].level.position = {16, 0, -15};
+    p.construction = &site->GetTransform();
+  }
+  bool Shown(const Indicator* sign) const { return sign->GetObject().ActiveSelf(); }
+
+  IndicatorManager* signs = nullptr;
+  engine::Object* trees = nullptr;
+  engine::Object* outline = nullptr;
+  engine::Object* site = nullptr;
+};
+
+TEST_F(PrestigeSiteTest, TreesStandUntilTheSiteIsReadyThenASignSaysHowFarTheCashGoes) {
+  Seed();
+  PrestigeManager& p = Start(1, Ombrix(2'500));
+  Place(p);
+  p.SetPrestige(1);
+  const Indicator& go = *signs->indicatorRenovation;
+  const Indicator& saving = *signs->indicatorRenovationInsufficient;
+  EXPECT_EQ(saving.text->String(), std::string(Constants::cashSprite) + GameManager::FormatCashString(Ombrix(10'000)));
+  Hub().Refresh();
+  EXPECT_TRUE(trees->ActiveSelf());
+  EXPECT_FALSE(site->ActiveSelf());
+  EXPECT_FALSE(outline->ActiveSelf());
+  EXPECT_FALSE(Shown(&go) || Shown(&saving));
+
+  BuildAll();
+  Hub().Refresh();  // a quarter of the price
+  EXPECT_FALSE(trees->ActiveSelf());
+  EXPECT_TRUE(site->ActiveSelf() && outline->ActiveSelf());
+  EXPECT_EQ(site->GetTransform().Position(), glm::vec3(16, 0, -15));
+  EXPECT_TRUE(Shown(&saving));
+  EXPECT_FALSE(Shown(&go));
+  EXPECT_EQ(saving.worldPosition, glm::vec3(16, 3, -15));
+  EXPECT_FLOAT_EQ(saving.progressRT->SizeDelta().x, ProgressBarPlacement(0.25f).width * saving.canvasPerBarUnit);
+
+  Hub().SetCash(Ombrix(10'000));
+  EXPECT_TRUE(Shown(&go));
+  EXPECT_FALSE(Shown(&saving));
+  // The renovation puts both signs away; the next level's site waits for its own last room.
+  p.AttemptPrestigeUpgradeNoReference();
+  EXPECT_FALSE(Shown(&go) || Shown(&saving));
+  EXPECT_FALSE(site->ActiveSelf());
+}
+
+TEST_F(PrestigeSiteTest, ARenovationDownwardLeavesNoGroveOnTheLevelsOutOfReach) {
+  Seed();
+  PrestigeManager& p = Start(1, Ombrix(50'000));
+  engine::Object* farGrove = &ActiveScene().CreateObject("Trees 6");
+  p.prestigeSetups[5].trees = farGrove;
+  p.prestigeSetups[2].trees = trees;
+  p.BeginPrestige(5);
+  farGrove->SetActive(true);  // as at level 5 with its last room still to build
+  p.BeginPrestige(2);
+  EXPECT_FALSE(farGrove->ActiveSelf());
+  EXPECT_TRUE(trees->ActiveSelf());  // level 3's, the next one now
+}
+
+// The hub refreshes while the save loads, before the manager has read the saved level back.
+TEST_F(PrestigeSiteTest, ALoadedHotelIsNotOfferedTheSecondLevelBeforeItsOwnLevelIsRead) {
+  Cache::SaveInt("Prestige", 3);
+  for (int number = 1; number <= 3; ++number) AddRoom(number).generatorPrestige = number < 3 ? 1 : 2;
+  GameManager& hub = WakeRooms();
+  hub.economy.currentPrestige = 3;
+  BuildAll();
+  prestige = &hubObject->AddComponent<PrestigeManager>(hub, tables);
+  int messages = 0;
+  prestige->hooks.mainScreenOrPopupOpen = [] { return true; };
+  prestige->hooks.tutorialHasShown = [](const std::string&) { return true; };
+  prestige->hooks.showMessage = [&messages](const std::string&) { ++messages; };
+  hub.hooks.checkPrestigeAvailability = [this] { prestige->CheckPrestigeAvailability(); };
+  hub.SetCash(Ombrix(1'000'000'000));
+  EXPECT_EQ(messages, 0);
+  Frames(1);
+  EXPECT_EQ(prestige->GetCurrentPrestige(), 3);
 }
 
 }  // namespace

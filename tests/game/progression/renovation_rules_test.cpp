@@ -82,25 +82,5 @@ TEST(RenovationRulesTest, StarRowsAreCentred) {
   EXPECT_FLOAT_EQ(SignStarOffset(2, 3), 0.4f);
 }
 
-TEST(RenovationRulesTest, OnlyAQuickOneFingerSwipeSwitchesTabs) {
-  struct Case {
-    int fingers;
-    float age, deltaX;
-    SwipeChoice expected;
-  };
-  const Case cases[] = {
-      {1, 0.3f, 600, SwipeChoice::Build},      // 2000 a second to the right
-      {1, 0.3f, -600, SwipeChoice::Renovate},  // to the left
-      {1, 0.3f, 300, SwipeChoice::None},       // 1000 a second: too slow
-      {2, 0.3f, 600, SwipeChoice::None},       // two fingers
-      {1, 0.5f, 1000, SwipeChoice::None},      // held 0.5 s
-      {1, 0.1f, 400, SwipeChoice::None},       // 0.1 s or less
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ConstructionSwipe(c.fingers, c.age, c.deltaX), c.expected)
-        << c.fingers << " " << c.age << " " << c.deltaX;
-  }
-}
-
 }  // namespace
 }  // namespace paw

@@ -6,6 +6,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/input/touch.h"
 #include "engine/tween/tween.h"
+#include "game/ui/tab_pages.h"
 #include "game/ui/ui_fixture.h"
 
 namespace paw {
@@ -17,10 +18,12 @@ class PanelConstructionTest : public testing::UiTest {
   PanelConstructionTest() {
     Panel& panel = AddPanel("PanelConstruction");
     c = &panel.GetObject().AddComponent<PanelConstruction>();
-    c->menuBuild = &Page("MenuBuild", c->groupBuild);
-    c->menuRenovate = &Page("MenuRenovate", c->groupRenovate);
+    tabs = &panel.GetObject().AddComponent<TabPages>();
+    tabs->pages = {{nullptr, &Page("MenuBuild")}, {nullptr, &Page("MenuRenovate")}};
+    c->tabs = tabs;
+    c->Wire();
     for (int i = 0; i < 6; ++i) {
-      engine::Object& star = ActiveScene().CreateObject("Star" + std::to_string(i), &c->menuRenovate->GetObject());
+      engine::Object& star = ActiveScene().CreateObject("Star" + std::to_string(i), &Renovate().GetObject());
       c->stars.push_back(&star.ReplaceTransform<engine::RectTransform>());
       star.AddComponent<engine::Image>();
     }
@@ -30,30 +33,26 @@ class PanelConstructionTest : public testing::UiTest {
     c->hooks.swipeFeedback = [this] { ++whooshes; };
     ui->Show(&panel);
   }
-  engine::RectTransform& Page(const std::string& name, engine::CanvasGroup*& group) {
+  engine::RectTransform& Page(const std::string& name) {
     engine::Object& page = ActiveScene().CreateObject(name, &c->GetObject());
-    group = &page.AddComponent<engine::CanvasGroup>();
+    page.AddComponent<engine::CanvasGroup>();
     return page.ReplaceTransform<engine::RectTransform>();
   }
+  engine::RectTransform& Build() const { return *tabs->pages[0].page; }
+  engine::RectTransform& Renovate() const { return *tabs->pages[1].page; }
   int ActiveStars() const {
     int active = 0;
     for (const engine::RectTransform* star : c->stars) active += star->GetObject().ActiveSelf() ? 1 : 0;
     return active;
   }
-  // Fingers held `age` seconds that moved `dx` screen pixels.
+  // A finger put down, then its gesture: held `age` seconds after moving `dx` screen pixels.
   void Swipe(double age, float dx, int fingers = 1) {
-    std::vector<engine::Finger> held(fingers);
-    std::vector<engine::Finger*> list;
-    for (engine::Finger& finger : held) {
-      finger.set = true;
-      finger.age = age;
-      finger.screenPosition = {dx, 0};
-      list.push_back(&finger);
-    }
-    c->HandleGesture(list);
+    tabs->FingerDown();
+    tabs->Swipe(fingers, age, dx);
   }
 
   PanelConstruction* c = nullptr;
+  TabPages* tabs = nullptr;
   int level = 1, boxFills = 0, roomRefreshes = 0, whooshes = 0;
 };
 
@@ -61,16 +60,16 @@ TEST_F(PanelConstructionTest, PrepareAlwaysSwitchesAtOnceAndTheSameTabIsLeftAlon
   c->Prepare(PanelConstruction::Tab::Renovate);
   EXPECT_EQ(boxFills, 1);
   Frames(1);
-  EXPECT_FALSE(c->menuBuild->GetObject().ActiveSelf());  // faded out at once
+  EXPECT_FALSE(Build().GetObject().ActiveSelf());  // faded out at once
   c->SelectTab(PanelConstruction::Tab::Renovate);
   EXPECT_EQ(boxFills, 1);  // already shown: nothing
   c->Prepare(PanelConstruction::Tab::Renovate);
   EXPECT_EQ(boxFills, 2);  // forced
   c->SelectTab(PanelConstruction::Tab::Build);
   EXPECT_EQ(roomRefreshes, 1);
-  EXPECT_TRUE(c->menuBuild->GetObject().ActiveSelf());
+  EXPECT_TRUE(Build().GetObject().ActiveSelf());
   RunFor(0.5);
-  EXPECT_FALSE(c->menuRenovate->GetObject().ActiveSelf());
+  EXPECT_FALSE(Renovate().GetObject().ActiveSelf());
 }
 
 TEST_F(PanelConstructionTest, TheRenovateTabShowsTheReachedLevelsAndTheNextOnePulsing) {
@@ -96,7 +95,8 @@ TEST_F(PanelConstructionTest, AQuickSwipeSwitchesTabsAndASlowOrTwoFingerOneDoesN
   EXPECT_EQ(whooshes, 0);
   Swipe(0.3, -600);
   EXPECT_EQ(c->Selected(), PanelConstruction::Tab::Renovate);
-  Swipe(0.3, -600);  // already there
+  EXPECT_EQ(boxFills, 1);  // the swipe fills the page as a tap would
+  Swipe(0.3, -600);        // already there
   EXPECT_EQ(whooshes, 1);
   Swipe(0.3, 600);
   EXPECT_EQ(c->Selected(), PanelConstruction::Tab::Build);

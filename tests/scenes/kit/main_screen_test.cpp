@@ -198,7 +198,8 @@ class KitSheetTest : public ScreenTest {
     rings.push_back(kit::Ring(b, "Ring", {66, 215}, 118, kit::Tone::Green, "38"));
     rings.push_back(kit::Ring(b, "Timer", {190, 215}, 118, kit::Tone::Gold, "6.4<size=60%>s"));
     rings.push_back(kit::Ring(b, "Max", {314, 215}, 118, kit::Tone::Purple, "MAX"));
-    kit::StackRow(b, "Stack", kit::At({0.5f, 0}, {0, 40}, {340, 56}), 8).SetProgress(5);
+    stack = &kit::StackRow(b, "Stack", kit::At({0.5f, 0}, {0, 40}, {340, 56}), 8);
+    stack->SetProgress(5);
 
     const struct {
       float width, y;
@@ -280,6 +281,7 @@ class KitSheetTest : public ScreenTest {
   std::vector<kit::ButtonParts> pressed, tabs;
   std::vector<kit::RingParts> rings;
   ProgressMilestone* milestones = nullptr;
+  ProgressStack* stack = nullptr;
   std::vector<std::pair<Message*, std::string>> toasts;
   std::vector<engine::Toggle*> switches;
   std::vector<engine::Slider*> sliders;
@@ -295,6 +297,27 @@ TEST_F(KitSheetTest, TheKitSheetDrawsEveryPieceInAtMostThirtyCalls) {
   RunFor(1.1);  // the toasts' flashes are over
   EXPECT_LE(Draw("kit-sheet"), 30);
   for (kit::ButtonParts& b : pressed) EXPECT_GT(b.face->Pressed(), 0.99f) << "the pressed row is pressed";
+}
+
+TEST_F(KitSheetTest, AReachedMilestoneShowsATickAndAnEmptySegmentIsCream) {
+  BuildPieces();
+  ShowAll();
+  RunFor(0.2);
+  // Four right answers: the marker at 3 is reached, the one at 6 still shows its number.
+  ASSERT_GE(milestones->milestones.size(), 2u);
+  EXPECT_FALSE(milestones->milestones[0].text->GetObject().ActiveSelf());
+  EXPECT_TRUE(milestones->milestones[1].text->GetObject().ActiveSelf());
+  engine::Object* reached = &milestones->milestones[0].image->GetObject();
+  ASSERT_NE(reached->Find("Tick"), nullptr);
+  EXPECT_TRUE(reached->Find("Tick")->ActiveInHierarchy());
+  // Five of eight segments filled: an empty one shows its cream cell through a clear blue one.
+  engine::Object* row = &stack->GetObject();
+  EXPECT_EQ(stack->stacks[4]->Color().a, 1);
+  EXPECT_EQ(stack->stacks[5]->Color().a, 0);
+  auto* cream = row->Find("Empty5") != nullptr ? row->Find("Empty5")->GetComponent<engine::Shape>() : nullptr;
+  ASSERT_NE(cream, nullptr);
+  EXPECT_GT(cream->Style().faceTop.r, 0.9f);
+  EXPECT_GT(cream->Style().faceTop.b, 0.8f);
 }
 
 TEST_F(KitSheetTest, TheControlsSheetDrawsInAtMostThirtyCalls) {

@@ -1,0 +1,23 @@
+#include "scenes/game/safe_area.h"
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
+#include "game/ui/ui_manager.h"
+#include "platform/screen_shape.h"
+#include "scenes/kit/kit.h"
+
+namespace paw::scenes {
+
+void FitSafeArea(engine::Object& root, UIManager& ui, engine::RectTransform& topElement) {
+  engine::RectTransform& area = kit::Node(root, "SafeArea", kit::Fill());
+  area.GetObject().SetSiblingIndex(topElement.GetObject().SiblingIndex());
+  topElement.GetObject().SetParent(&area.GetObject(), false);
+  ui.safeAreaRT = &area;
+  ui.noGoInterfaceElements.push_back(&topElement);
+  ui.screenCutouts = [] { return platform::DesktopScreenShape(engine::Camera::ScreenSize()).cutouts; };
+  ui.screenSafeArea = [] { return platform::DesktopScreenShape(engine::Camera::ScreenSize()).safeArea; };
+  ui.screenHeight = [] { return engine::Camera::ScreenSize().y; };
+}
+
+}  // namespace paw::scenes
