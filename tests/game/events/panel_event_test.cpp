@@ -12,6 +12,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/input/touch.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world_fixture.h"
 #include "engine/tween/tween.h"
@@ -57,6 +58,11 @@ class PanelEventTest : public engine::testing::WorldTest {
       note.GetObject().AddComponent<engine::Image>();
       show->sing.noteRTs.push_back(&note);
     }
+    show->hold.parts = Game();
+    show->hold.holdMeterRT = &Node(*show->hold.parts.group, {130, 500});
+    show->hold.holdTargetRT = &Node(*show->hold.parts.group, {75, 75});
+    show->hold.holdIndicatorZone = &Node(*show->hold.parts.group, {150, 70});
+    show->hold.holdIndicatorZone->SetAnchoredPosition({0, 300});
     show->dance.parts = Game();
     show->intro.categories[0].group = show->tap.parts.group;
     show->intro.categories[2].group = show->sing.parts.group;
@@ -213,6 +219,29 @@ TEST_F(PanelEventTest, ASecondTapOnStartWhileTheOverlayFadesStartsNoSecondRun) {
   show->Prepare();  // back to the intro: START works again
   show->PressIntroductionNext();
   EXPECT_EQ(spent, 2);
+}
+
+TEST_F(PanelEventTest, TheGamesMoveByTimeSoTheyPlayTheSameAtThirtySixtyAndAHundredTwentyFrames) {
+  for (int fps : {30, 60, 120}) {
+    const double frame = 1.0 / fps;
+    // A held bar past the learning pace, and a tap target on its way to the mark, half a second in.
+    show->run.currentSpeed = 1.4f;
+    show->run.score.score = 5;
+    show->StartJump(true);
+    engine::Finger finger;
+    show->HandleFingerDown(finger);
+    Frames(fps / 2, frame);
+    for (int i = 0; i < fps / 2; ++i) {
+      Frames(1, frame);
+      show->HandleFingerUpdate(finger);
+    }
+    EXPECT_NEAR(show->hold.holdTargetRT->SizeDelta().y, 75 + 0.5f * 200 * 1.4f, 0.5f) << fps;
+    show->StopGames();
+    show->StartRun(true);
+    Frames(fps / 2, frame);
+    EXPECT_NEAR(show->tap.tapTargetRT->AnchoredPosition().x, -400 + 550 * 0.5f / (5 / 1.4f), 1) << fps;
+    show->StopGames();
+  }
 }
 
 TEST_F(PanelEventTest, ANewShowDayTopsTheTicketsUpAndClearsEveryBestOfTheDay) {
