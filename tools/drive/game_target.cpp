@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/quiz_state.h"
+#include "drive/show_state.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/reachable.h"
 #include "engine/scene/camera.h"
@@ -12,9 +13,11 @@
 #include "engine/scene/transform.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
 #include "game/services/loading_screen.h"
 #include "game/ui/indicator_manager.h"
+#include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/car_manager.h"
@@ -92,6 +95,10 @@ json GameTarget::State() {
     state["incomeRate"] = Amount(hub->economy.totalIncomeRate);
     state["gems"] = hub->economy.gem;
     state["tickets"] = paw::Cache::LoadInt(kTicketsKey, 0);
+    if (const paw::UIManager* ui = hub->uiManager; ui != nullptr && ui->panelEvent != nullptr) {
+      if (const auto* show = ui->panelEvent->GetObject().GetComponent<paw::PanelEvent>())
+        state["show"] = ShowState(*show);
+    }
     state["prestige"] = hub->economy.currentPrestige;
     state["missionsClaimed"] = paw::Cache::LoadIntList("MissionsClaimed");
     state["hotelName"] = paw::Cache::LoadString("HotelName", "PAWTALLOW");

@@ -40,6 +40,7 @@
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
 #include "scenes/panels/quiz_panel.h"
+#include "scenes/panels/show_panel.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/world/dividend_coin.h"
@@ -205,6 +206,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                           context.portraits, context.assets});
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;
+  panels::BuildShowPanel(scene, root, ui, screen, hub, adapters.GetComponent<AdsManager>(), context);
   if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);
   kit::Bind(*screen.build.object, screen.build.button->onClick,
             [manager, construction] { panels::OpenConstructionBuild(*manager, *construction); });

@@ -32,7 +32,8 @@ TEST(SpriteSheet, HoldsEveryIconDrawnAndInTheManifestsOrder) {
     EXPECT_EQ(sprite->rect.Height(), 128) << sprite->name;
   }
   EXPECT_EQ(icons, 47);
-  EXPECT_EQ(sheet.Count(), icons + 1);  // and the white cash
+  EXPECT_EQ(sheet.Count(), icons + 2);  // and the white cash and the clock again as "time"
+  EXPECT_TRUE(sheet.ByName("time"));
   EXPECT_EQ(sheet.ByIndex(0)->name, "cash");
   EXPECT_EQ(sheet.ByIndex(1)->name, "cash-white");
   EXPECT_EQ(sheet.ByIndex(2), sheet.ByName("gem"));
