@@ -205,10 +205,9 @@ void Card::Settle(const CardManager::Card& drawn, const Shown& shown, int milest
         .Ease(engine::Ease::OutCubic)
         .Delay(kFlashDelay);
     engine::Object* flash = &imageOverlayEffect->GetObject();
-    engine::Fade(*imageOverlayEffect, 0, kFlashSeconds)
-        .Ease(engine::Ease::OutCubic)
-        .Delay(kFlashDelay)
-        .Then([flash] { flash->SetActive(false); });
+    engine::Fade(*imageOverlayEffect, 0, kFlashSeconds).Ease(engine::Ease::OutCubic).Delay(kFlashDelay).Then([flash] {
+      flash->SetActive(false);
+    });
   }
   if (panel != nullptr) {
     panel->ShowMessageBanner(std::string(p.newLevel == 1 ? kUnlockedHeader : kCapacityHeader) + drawn.text);
@@ -234,9 +233,9 @@ void Card::Settle(const CardManager::Card& drawn, const Shown& shown, int milest
   if (hooks.show) hooks.show(face);
   progressBar->SetProgress(0);
   if (textProgress != nullptr) {
-    textProgress->SetText(p.newLevel < milestones ? std::to_string(p.newSegment.value) + "/" +
-                                                        std::to_string(p.newSegment.step)
-                                                  : std::string(kCompletedText));
+    textProgress->SetText(p.newLevel < milestones
+                              ? std::to_string(p.newSegment.value) + "/" + std::to_string(p.newSegment.step)
+                              : std::string(kCompletedText));
   }
   if (progressFill != nullptr) progressFill->SetColor(kMilestoneGreen);
   progressBar->SetProgress(Fraction(p.newSegment), true);

@@ -33,14 +33,14 @@ class ProgressBar;
 // What a card shows once prepared, for whoever draws the card's picture.
 struct CardFace {
   CardType type = CardType::BreedCommon;
-  std::string avatar;     // the portrait's name; empty on reward cards
-  std::string name;       // the first line of the card's text
-  std::string caption;    // the rest, or empty for the kind's own word
-  int level = 0;          // the milestone level on the badge
-  bool locked = false;    // no milestone reached yet: the padlock shows
-  int count = 1;          // copies this card stands for
-  int progress = 0;       // toward `step`
-  int step = 0;           // 0: no bar
+  std::string avatar;   // the portrait's name; empty on reward cards
+  std::string name;     // the first line of the card's text
+  std::string caption;  // the rest, or empty for the kind's own word
+  int level = 0;        // the milestone level on the badge
+  bool locked = false;  // no milestone reached yet: the padlock shows
+  int count = 1;        // copies this card stands for
+  int progress = 0;     // toward `step`
+  int step = 0;         // 0: no bar
   bool completed = false;
 };
 
@@ -65,21 +65,21 @@ class Card : public engine::Component {
 
   // Calls into the rest of the game; each may be empty.
   struct Hooks {
-    std::function<void(const CardFace&)> show;  // draws the face
+    std::function<void(const CardFace&)> show;     // draws the face
     std::function<void(int typeIndex)> showBreed;  // the gallery's info button: the breed's page
   };
 
   Origin origin = Origin::PanelCardPack;
-  CardManager* cardManager = nullptr;    // the card manager's instance when unset
-  PanelCardPack* panel = nullptr;        // the pack screen a revealed card belongs to
-  PanelIcon* icons = nullptr;            // the hall, for an icon card's requirement
+  CardManager* cardManager = nullptr;  // the card manager's instance when unset
+  PanelCardPack* panel = nullptr;      // the pack screen a revealed card belongs to
+  PanelIcon* icons = nullptr;          // the hall, for an icon card's requirement
   CardType type = CardType::BreedCommon;
   CardID ID = CardID::None;
   GlowAnimation* glowAnimation = nullptr;
   engine::Graphic* imageGlow = nullptr;
-  engine::Graphic* imageOverlayEffect = nullptr;  // the white flash
+  engine::Graphic* imageOverlayEffect = nullptr;    // the white flash
   engine::Object* milestoneObjectLocked = nullptr;  // the padlock
-  engine::Graphic* imageLock = nullptr;           // the padlock's picture, which turns green as it opens
+  engine::Graphic* imageLock = nullptr;             // the padlock's picture, which turns green as it opens
   engine::Object* milestoneObjectLevel = nullptr;
   engine::Text* textMilestone = nullptr;
   ProgressBar* progressBar = nullptr;

@@ -176,7 +176,8 @@ std::vector<CardManager::Card> CardManager::PickDrops(PackType type) {
   const PackTypeClass* pack = PackOf(type);
   if (pack == nullptr) return cards;
   engine::RandomGenerator& random = engine::World::Current().GetRandom();
-  for (const DrawnCard& drawn : paw::PickDrops(pack->drops, tables.types, cardTypes, tables.icons, cardCollection, random))
+  for (const DrawnCard& drawn :
+       paw::PickDrops(pack->drops, tables.types, cardTypes, tables.icons, cardCollection, random))
     cards.push_back(Describe(drawn));
   return cards;
 }

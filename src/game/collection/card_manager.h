@@ -29,9 +29,9 @@ class CardManager : public engine::Component {
   struct Card {
     CardType type = CardType::BreedCommon;
     CardID ID = CardID::None;
-    std::string avatar;  // the portrait's name ("husky-0", "icon-balto"); empty on reward cards
-    std::string text;    // the card's name as rich text
-    int amount = 1;      // gems or tickets paid; 1 for other kinds
+    std::string avatar;                // the portrait's name ("husky-0", "icon-balto"); empty on reward cards
+    std::string text;                  // the card's name as rich text
+    int amount = 1;                    // gems or tickets paid; 1 for other kinds
     std::optional<Ombrix> amountCash;  // set on cash cards only
     int breedIndex = -1;               // breed cards: the breed drawn
     int iconIndex = -1;                // icon cards: the icon in hall order
@@ -39,8 +39,8 @@ class CardManager : public engine::Component {
 
   // What the manager reads from the rest of the scene; each may be empty.
   struct Hooks {
-    std::function<int()> currentPrestige;       // the hotel level (1 without one)
-    std::function<void()> calculateCapacity;   // the guests' capacity after every change
+    std::function<int()> currentPrestige;     // the hotel level (1 without one)
+    std::function<void()> calculateCapacity;  // the guests' capacity after every change
     std::function<void(const std::string&)> unlockAchievement;
     std::function<Ombrix()> instantCashAmount;  // what an instant-cash reward pays now
     std::function<void()> loaded;               // the collection is read: the icon hall's boost follows it

@@ -103,7 +103,9 @@ void DogBox::SelectCharacter(int typeIndex) {
 
 // --- The screen ---
 
-bool PanelCardPack::AllCardsPopped() const { return pack == nullptr || cardsPaid_ >= static_cast<int>(pack->cards.size()); }
+bool PanelCardPack::AllCardsPopped() const {
+  return pack == nullptr || cardsPaid_ >= static_cast<int>(pack->cards.size());
+}
 
 void PanelCardPack::Awake() { instance = this; }
 
@@ -246,7 +248,8 @@ void PanelCardPack::StartOpening() {
           }
           engine::Fade(*imageTearEffect, 0, kTearSeconds).Ease(engine::Ease::OutCubic);
         }
-        if (pack->imageTearTop != nullptr) engine::Fade(*pack->imageTearTop, 0, kTearSeconds).Ease(engine::Ease::Linear);
+        if (pack->imageTearTop != nullptr)
+          engine::Fade(*pack->imageTearTop, 0, kTearSeconds).Ease(engine::Ease::Linear);
         auto ready = [this] {
           canPopCard = true;
           ShowTap(kHintFirstDelay);
@@ -468,8 +471,7 @@ void PanelCardPack::PressCollect() {
     const CardTypeClass* kind = cards->TypeOf(type.cardType);
     if (textMessageBannerMilestone != nullptr) {
       textMessageBannerMilestone->SetText(std::string(level == 1 ? Card::kUnlockedHeader : Card::kCapacityHeader) +
-                                          type.name + "\n<size=50%><alpha=#aa>" + (kind ? kind->name : "") +
-                                          "</size>");
+                                          type.name + "\n<size=50%><alpha=#aa>" + (kind ? kind->name : "") + "</size>");
     }
     if (kind != nullptr) {
       ChangeGradient({glm::vec4(1), glm::vec4(1)}, 0);
@@ -517,10 +519,11 @@ void PanelCardPack::ChangeGradient(const Backdrop& gradient, float seconds) {
     target->SetColors(gradient.bottom, gradient.top);
     return;
   }
-  tweenBG1 = engine::To(
-                 *target, [target] { return target->Evaluate(0); },
-                 [target](glm::vec4 bottom) { target->SetColors(bottom, target->Evaluate(1)); }, gradient.bottom, seconds)
-                 .Ease(engine::Ease::OutCubic);
+  tweenBG1 =
+      engine::To(
+          *target, [target] { return target->Evaluate(0); },
+          [target](glm::vec4 bottom) { target->SetColors(bottom, target->Evaluate(1)); }, gradient.bottom, seconds)
+          .Ease(engine::Ease::OutCubic);
   tweenBG2 = engine::To(
                  *target, [target] { return target->Evaluate(1); },
                  [target](glm::vec4 top) { target->SetColors(target->Evaluate(0), top); }, gradient.top, seconds)

@@ -43,7 +43,7 @@ class CardPack : public engine::Component {
  public:
   CardManager* cardManager = nullptr;  // the card manager's instance when unset
   PackType type = PackType::Standard;
-  bool drawOnEnable = true;  // off where an owner draws it at the right moment
+  bool drawOnEnable = true;              // off where an owner draws it at the right moment
   std::vector<CardManager::Card> cards;  // in drop order
   Backdrop gradientBackdrop;
   engine::Graphic* imageGlow = nullptr;
@@ -79,8 +79,8 @@ class PanelCardPack : public engine::Component {
   static constexpr std::string_view kGemSourceID = "MissionPack";
   static constexpr std::string_view kTicketsKey = "DogShowTickets";
   static constexpr std::string_view kExchangeBanner = "EXTRA CARD!\n<size=50%><alpha=#99>Turned into 1 GEM</size>";
-  static constexpr float kRestY = -550;          // the pack's and the card's anchored y at rest below
-  static constexpr float kCardUpY = 200;         // where a popped card rises to
+  static constexpr float kRestY = -550;   // the pack's and the card's anchored y at rest below
+  static constexpr float kCardUpY = 200;  // where a popped card rises to
   static constexpr float kPackRestScale = 1.25f;
   static constexpr float kDimBrightness = 0.2f;  // the backdrop before the pack arrives
   // The tear runs along the crimp at the pack's top, from its right end to its left (units from the
@@ -96,7 +96,7 @@ class PanelCardPack : public engine::Component {
   struct Hooks {
     std::function<void(const std::string& step)> tutorialShow;
     std::function<bool(const std::string& step)> tutorialHasShown;
-    std::function<bool()> tutorialOpen;  // the tutorial's overlay is up: taps wait
+    std::function<bool()> tutorialOpen;                  // the tutorial's overlay is up: taps wait
     std::function<void(glm::vec4 colour)> tintTutorial;  // the next step's backdrop takes this colour
     std::function<void(int amount)> earnGem;
     std::function<void()> gemEffect;

@@ -110,7 +110,8 @@ void PanelIcon::RefreshRows() {
     if (icon.imageTile != nullptr) icon.imageTile->SetEnabled(revealed);
     if (revealed) {
       if (icon.progressBar != nullptr) icon.progressBar->SetProgress(static_cast<float>(count) / required);
-      if (icon.progressText != nullptr) icon.progressText->SetText(std::to_string(count) + "/" + std::to_string(required));
+      if (icon.progressText != nullptr)
+        icon.progressText->SetText(std::to_string(count) + "/" + std::to_string(required));
     }
   }
 }

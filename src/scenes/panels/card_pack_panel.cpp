@@ -113,8 +113,8 @@ engine::CanvasGroup& Stage(engine::Object& parent, std::string name) {
 
 // Slow turning rays behind a stage.
 void TurningRays(engine::Object& parent, std::string name, glm::vec2 centre, float size, float alpha) {
-  engine::Image* rays = Sprite(parent, std::move(name), kit::Centre(centre, {size, size}), "rays",
-                               glm::vec4(1, 1, 1, alpha));
+  engine::Image* rays =
+      Sprite(parent, std::move(name), kit::Centre(centre, {size, size}), "rays", glm::vec4(1, 1, 1, alpha));
   if (rays == nullptr) return;
   engine::LocalRotate(rays->GetTransform(), {0, 0, -360}, kRaysTurnSeconds, engine::RotateMode::LocalAxisAdd)
       .Ease(engine::Ease::Linear)
@@ -237,16 +237,17 @@ void BuildReview(engine::Object& o, PanelCardPack& screen) {
   kit::Plaque(s, "Title", FromTop(W / 2, 222), "YOUR CARDS");
   for (int i = 0; i < kReviewSlots; ++i) {
     const int row = i / kReviewColumns, column = i % kReviewColumns;
-    const glm::vec2 centre =
-        FromTop(W / 2 + (static_cast<float>(column) - 1.5f) * kReviewColumnGap,
-                kReviewFirstRowFromTop + static_cast<float>(row) * kReviewRowGap);
-    Card& slot = BuildCardView(s, "Slot" + std::to_string(i + 1), kit::Centre(centre, kit::kCardSize * kReviewCardScale),
-                               Card::Origin::Review, kReviewCardScale);
+    const glm::vec2 centre = FromTop(W / 2 + (static_cast<float>(column) - 1.5f) * kReviewColumnGap,
+                                     kReviewFirstRowFromTop + static_cast<float>(row) * kReviewRowGap);
+    Card& slot =
+        BuildCardView(s, "Slot" + std::to_string(i + 1), kit::Centre(centre, kit::kCardSize * kReviewCardScale),
+                      Card::Origin::Review, kReviewCardScale);
     screen.cardsReview.push_back(&slot);
   }
   PanelCardPack* p = &screen;
-  kit::ToneButton(s, "ButtonCollect", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Green, "COLLECT",
-                  [p] { p->PressCollect(); }, kit::type::kButton + 16);
+  kit::ToneButton(
+      s, "ButtonCollect", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Green, "COLLECT",
+      [p] { p->PressCollect(); }, kit::type::kButton + 16);
   s.SetActive(false);
 }
 
@@ -258,8 +259,7 @@ void BuildReveal(engine::Object& o, PanelCardPack& screen, scenes::PortraitLibra
   TurningRays(s, "Rays", {W / 2, H / 2 + 40}, 1500, 0.35f);
   engine::TextFormat title = kit::OnColour(kit::type::kDisplay);
   title.autoSize = true;
-  screen.textMessageBannerMilestone =
-      &kit::Label(s, "Title", {}, kit::Centre(FromTop(W / 2, 300), {1000, 300}), title);
+  screen.textMessageBannerMilestone = &kit::Label(s, "Title", {}, kit::Centre(FromTop(W / 2, 300), {1000, 300}), title);
   engine::RectTransform& box = kit::Node(s, "DogBox", kit::Centre({W / 2, H / 2 - 20}, {640, 640}));
   DogBox& dogBox = box.GetObject().AddComponent<DogBox>();
   screen.dogBox = &dogBox;
@@ -285,8 +285,9 @@ void BuildReveal(engine::Object& o, PanelCardPack& screen, scenes::PortraitLibra
     if (portraits->Has(name)) photo.SetSprite(portraits->Get(name));
   };
   PanelCardPack* p = &screen;
-  kit::ToneButton(s, "ButtonContinue", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Blue,
-                  "CONTINUE", [p] { p->PressCollect(); }, kit::type::kButton + 16);
+  kit::ToneButton(
+      s, "ButtonContinue", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Blue, "CONTINUE",
+      [p] { p->PressCollect(); }, kit::type::kButton + 16);
   s.SetActive(false);
 }
 

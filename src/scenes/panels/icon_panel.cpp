@@ -69,10 +69,10 @@ PanelIcon::Icon BuildRow(engine::Object& list, PanelIcon& hall, int i, const Ico
   PanelIcon::Icon row;
   row.record = &icon;
   PanelIcon* owner = &hall;
-  kit::ButtonParts box = kit::ToneButton(
-      list, "Icon " + std::to_string(i + 1),
-      kit::Centre(FromTop(W / 2, kFirstRowFromTop + static_cast<float>(i) * kRowGap), kRowSize), Tone::Cream, {},
-      [owner, i] { owner->SetIcon(i); });
+  kit::ButtonParts box =
+      kit::ToneButton(list, "Icon " + std::to_string(i + 1),
+                      kit::Centre(FromTop(W / 2, kFirstRowFromTop + static_cast<float>(i) * kRowGap), kRowSize),
+                      Tone::Cream, {}, [owner, i] { owner->SetIcon(i); });
   row.button = box.button;
   row.buttonAnimate = box.animate;
   row.imageBackground = box.face;
@@ -89,24 +89,24 @@ PanelIcon::Icon BuildRow(engine::Object& list, PanelIcon& hall, int i, const Ico
   name.autoSize = true;
   name.align = engine::TextAlign::kLeft;
   kit::Label(revealed.GetObject(), "Name",
-             "<b>" + Capitals(icon.name) + "</b>  <size=60%><alpha=#99>" + icon.dateOfBirth + " - " +
-                 icon.dateOfDeath,
+             "<b>" + Capitals(icon.name) + "</b>  <size=60%><alpha=#99>" + icon.dateOfBirth + " - " + icon.dateOfDeath,
              kit::At({0, 1}, {textAt.x, -40}, {640, 64}), name, kit::Hex(kit::colour::kTextOnCream));
   engine::TextFormat breed = kit::OnCream(kit::type::kSecondary);
   breed.align = engine::TextAlign::kLeft;
   kit::Label(revealed.GetObject(), "Breed", icon.breed, kit::At({0, 1}, {textAt.x, -110}, {640, 44}), breed,
              kit::Hex(kit::colour::kSecondary));
-  kit::BarParts bar = kit::Bar(revealed.GetObject(), "Progress", kit::At({0, 0}, {textAt.x, 40}, {560, 56}), Tone::Gold);
+  kit::BarParts bar =
+      kit::Bar(revealed.GetObject(), "Progress", kit::At({0, 0}, {textAt.x, 40}, {560, 56}), Tone::Gold);
   row.progressBar = bar.bar;
   row.progressText = bar.label;
-  engine::Shape& done = kit::Tag(revealed.GetObject(), "Completed", kit::At({0, 0}, {textAt.x, 34}, {300, 64}),
-                                 "COMPLETE", "star");
+  engine::Shape& done =
+      kit::Tag(revealed.GetObject(), "Completed", kit::At({0, 0}, {textAt.x, 34}, {300, 64}), "COMPLETE", "star");
   row.groupCompleted = &done.GetObject();
   row.groupRevealed = &revealed.GetObject();
   // Hidden: a question mark in the frame, and a hint of what it takes.
   engine::RectTransform& hidden = kit::Node(o, "Hidden", kit::Fill());
-  kit::Label(hidden.GetObject(), "Mark", "?",
-             kit::At({0, 0.5f}, {36 + 12, 6}, kAvatarSize), kit::OnColour(kit::type::kScore, kFrameDark));
+  kit::Label(hidden.GetObject(), "Mark", "?", kit::At({0, 0.5f}, {36 + 12, 6}, kAvatarSize),
+             kit::OnColour(kit::type::kScore, kFrameDark));
   engine::TextFormat hint = kit::OnCream(kit::type::kBody);
   hint.align = engine::TextAlign::kLeft;
   hint.wrap = true;
@@ -134,8 +134,8 @@ void BuildPage(engine::Object& o, PanelIcon& hall, scenes::PortraitLibrary* port
   engine::Object& b = box.GetObject();
   engine::TextFormat primary = kit::OnCream(kit::type::kTitle);
   primary.autoSize = true;
-  hall.textPrimary = &kit::Label(b, "Name", {}, kit::At({0.5f, 1}, {0, -30}, {920, 80}), primary,
-                                 kit::Hex(kit::colour::kTextOnCream));
+  hall.textPrimary =
+      &kit::Label(b, "Name", {}, kit::At({0.5f, 1}, {0, -30}, {920, 80}), primary, kit::Hex(kit::colour::kTextOnCream));
   hall.textSecondary = &kit::Label(b, "Breed", {}, kit::At({0.5f, 1}, {0, -110}, {920, 50}),
                                    kit::OnCream(kit::type::kSecondary), kit::Hex(kit::colour::kSecondary));
   kit::ScrollList story = kit::VerticalList(b, "Bio", kit::At({0.5f, 0}, {0, 30}, {920, 520}), {920, 520});
@@ -176,8 +176,8 @@ PanelIcon& BuildIconPanel(engine::Object& canvasRoot, UIManager& ui, const Colle
     const int count = static_cast<int>(w.tables->icons.size());
     std::vector<std::pair<int, int>> marks;
     for (int i = 1; i <= count; ++i) marks.emplace_back(i, 0);  // the hall's bar pays no gems
-    hall.progressBarBonuses =
-        &kit::MilestoneBar(list.GetObject(), "Bonuses", kit::Centre(FromTop(W / 2, kBarFromTop), {900, 64}), count, marks);
+    hall.progressBarBonuses = &kit::MilestoneBar(list.GetObject(), "Bonuses",
+                                                 kit::Centre(FromTop(W / 2, kBarFromTop), {900, 64}), count, marks);
     for (int i = 0; i < count; ++i)
       hall.icons.push_back(BuildRow(list.GetObject(), hall, i, w.tables->icons[static_cast<size_t>(i)], w.portraits));
   }
