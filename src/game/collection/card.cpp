@@ -15,6 +15,7 @@
 #include "game/presentation/glow_animation.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/progress.h"
+#include "game/world/client_manager.h"
 
 namespace paw {
 
@@ -38,6 +39,11 @@ float Fraction(MilestoneSegment segment) {
 }
 
 AudioManager* Audio() { return AudioManager::instance; }
+
+// Whether the breed's guests may stay (without guests every breed counts as open to the gallery).
+bool ClientManagerUnlocked(int breed) {
+  return ClientManager::instance == nullptr || ClientManager::instance->IsUnlocked(breed);
+}
 
 }  // namespace
 
@@ -95,6 +101,24 @@ Card::Shown Card::Describe(const CardManager::Card& card, const CardTypeClass& k
   return shown;
 }
 
+Card::GalleryState Card::Gallery(UnlockMethod currentMethod, int oldLevel, int milestones, int dayRequirement) {
+  GalleryState state;
+  state.unlocked = currentMethod == UnlockMethod::Base || oldLevel >= milestones - 1;
+  state.customLocked = !state.unlocked && currentMethod != UnlockMethod::Card;
+  if (state.customLocked) {
+    switch (currentMethod) {
+      case UnlockMethod::DogShow: state.customText = "DOG SHOW\n<size=80%><alpha=#aa>REWARD</size>"; break;
+      case UnlockMethod::DailyStreak:
+        state.customText = "DAY " + std::to_string(dayRequirement) + "\n<size=80%><alpha=#aa>LOGIN REWARD</size>";
+        break;
+      case UnlockMethod::Prestige: state.customText = "RENOVATION\n<size=80%><alpha=#aa>REWARD</size>"; break;
+      default: break;
+    }
+  }
+  state.showBar = !state.unlocked && !state.customLocked;
+  return state;
+}
+
 bool Card::Prepare(const CardManager::Card& drawn) {
   CardManager* cards = cardManager != nullptr ? cardManager : CardManager::instance;
   if (cards == nullptr) return false;
@@ -138,6 +162,17 @@ bool Card::Prepare(const CardManager::Card& drawn) {
   const int milestones = static_cast<int>(kind->milestones.size());
   if (drawn.type > CardType::Icon) return false;
   const bool reached = p.newLevel > p.oldLevel;
+  if (origin == Origin::Breeds) {
+    const int breed = BreedIndexOfCard(cards->tables.types, drawn.ID);
+    const UnlockMethod method = breed > 0 ? cards->GetCurrentUnlockMethodForTypeIndex(breed) : UnlockMethod::Card;
+    const int day = breed > 0 ? cards->tables.types[static_cast<size_t>(breed)].typeDailyStreakRequirement : 0;
+    const GalleryState state = Gallery(method, p.oldLevel, milestones, day);
+    if (groupUnlocked != nullptr) groupUnlocked->SetActive(state.unlocked);
+    if (groupCustomLocked != nullptr) groupCustomLocked->SetActive(state.customLocked);
+    if (textCustomLocked != nullptr) textCustomLocked->SetText(state.customText);
+    if (infoButton != nullptr) infoButton->SetActive(breed > 0 && ClientManagerUnlocked(breed));
+    progressBar->GetObject().SetActive(state.showBar);
+  }
   if (!packScreen) {
     if (reached && progressFill != nullptr) progressFill->SetColor(kMilestoneGreen);
     progressBar->SetProgress(Fraction({std::min(p.newSegment.value, p.newSegment.step), p.newSegment.step}));

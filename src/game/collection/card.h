@@ -85,6 +85,11 @@ class Card : public engine::Component {
   ProgressBar* progressBar = nullptr;
   engine::Graphic* progressFill = nullptr;
   engine::Text* textProgress = nullptr;
+  // The gallery's states: unlocked, or locked behind something other than cards (with what it takes).
+  engine::Object* groupUnlocked = nullptr;
+  engine::Object* groupCustomLocked = nullptr;
+  engine::Text* textCustomLocked = nullptr;
+  engine::Object* infoButton = nullptr;
   Backdrop gradientBackdrop;  // the screen's colours while this card shows
   int count = 1;
   bool animating = false;
@@ -104,6 +109,16 @@ class Card : public engine::Component {
   };
   static Shown Describe(const CardManager::Card& card, const CardTypeClass& kind, int collected, int count,
                         bool packScreen);
+
+  // The gallery's state of a breed card: unlocked (a base breed, or one whose card stood at least at the
+  // level below its last), locked behind another way (shown with what it takes), or counting cards.
+  struct GalleryState {
+    bool unlocked = false;
+    bool customLocked = false;
+    std::string customText;
+    bool showBar = true;
+  };
+  static GalleryState Gallery(UnlockMethod currentMethod, int oldLevel, int milestones, int dayRequirement);
 
  private:
   void PlayMilestone(const CardManager::Card& card, const Shown& shown, int milestones);

@@ -110,7 +110,7 @@ PanelIcon::Icon BuildRow(engine::Object& list, PanelIcon& hall, int i, const Ico
   engine::TextFormat hint = kit::OnCream(kit::type::kBody);
   hint.align = engine::TextAlign::kLeft;
   hint.wrap = true;
-  kit::Label(hidden.GetObject(), "Hint", "Complete the icon before to meet this one",
+  kit::Label(hidden.GetObject(), "Hint", "Complete the icon above to meet this one",
              kit::At({0, 0.5f}, {textAt.x, 0}, {640, 120}), hint, kit::Hex(kit::colour::kSecondary));
   row.groupHidden = &hidden.GetObject();
   return row;

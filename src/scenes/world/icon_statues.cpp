@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kTapLayer = 8;               // one of the layers the camera's taps reach
 constexpr glm::vec3 kGroundBox{12, 1, 5};  // covers four statues and their plinths
-constexpr float kFacing = -45;             // degrees about y: the statues face the camera's corner
+constexpr float kFacing = 0;               // degrees about y: the statues face the camera's side of the street
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

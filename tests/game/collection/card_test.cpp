@@ -76,5 +76,29 @@ TEST(CardViewTest, RewardCardsShowTheirAmountWithoutLevels) {
   EXPECT_FALSE(one.face.locked);
 }
 
+TEST(CardViewTest, TheGalleryTellsHowALockedBreedIsWon) {
+  struct Case {
+    UnlockMethod method;
+    int oldLevel;
+    bool unlocked, customLocked, bar;
+    std::string text;
+  };
+  const Case cases[] = {
+      {UnlockMethod::Base, 0, true, false, false, ""},
+      {UnlockMethod::Prestige, 0, false, true, false, "RENOVATION\n<size=80%><alpha=#aa>REWARD</size>"},
+      {UnlockMethod::DailyStreak, 0, false, true, false, "DAY 5\n<size=80%><alpha=#aa>LOGIN REWARD</size>"},
+      {UnlockMethod::DogShow, 0, false, true, false, "DOG SHOW\n<size=80%><alpha=#aa>REWARD</size>"},
+      {UnlockMethod::Card, 2, true, false, false, ""},  // milestones [3, 6, 10] with 7 cards: 6 stood at 2
+      {UnlockMethod::Card, 1, false, false, true, ""},  // with 6 cards: still counting
+  };
+  for (const Case& c : cases) {
+    const Card::GalleryState state = Card::Gallery(c.method, c.oldLevel, 3, 5);
+    EXPECT_EQ(state.unlocked, c.unlocked) << NameOf(c.method);
+    EXPECT_EQ(state.customLocked, c.customLocked) << NameOf(c.method);
+    EXPECT_EQ(state.showBar, c.bar) << NameOf(c.method);
+    EXPECT_EQ(state.customText, c.text) << NameOf(c.method);
+  }
+}
+
 }  // namespace
 }  // namespace paw

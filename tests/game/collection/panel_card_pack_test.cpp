@@ -119,7 +119,7 @@ TEST_F(PanelCardPackTest, AMilestoneWaitsForTheRevealAndIsCalledOut) {
   EXPECT_TRUE(screen->textMessageBanner->String().find("UNLOCKED!") != std::string::npos);
   EXPECT_FALSE(card->animating);
   Pop();
-  Pop();  // the review
+  Pop();                   // the review
   screen->PressCollect();  // the breed's reveal
   EXPECT_EQ(screen->milestonesShownCount, 1);
   EXPECT_EQ(closed, 0);
