@@ -25,6 +25,7 @@
 #include "game/services/game_services_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
+#include "game/ui/panel_store.h"
 #include "game/ui/progress.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
@@ -332,6 +333,10 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
     manager->Hide(self);
     if (iconIndex < 0 || tables == nullptr || static_cast<size_t>(iconIndex) >= tables->icons.size()) {
       manager->Show(back != nullptr ? back : manager->panelInGame);
+      // The store comes back on its packs, rocking again, with the gems just spent and earned.
+      if (back != nullptr && back == manager->panelStore) {
+        if (auto* store = back->GetObject().GetComponent<PanelStore>()) store->Prepare(PanelStore::Tab::Pack);
+      }
       return;
     }
     // An icon dog reached a new milestone: its banner, then the camera takes in its statue.
