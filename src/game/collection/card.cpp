@@ -246,6 +246,7 @@ void Card::Settle(const CardManager::Card& drawn, const Shown& shown, int milest
   }
   if (panel != nullptr) {
     panel->ShowMessageBanner(std::string(p.newLevel == 1 ? kUnlockedHeader : kCapacityHeader) + drawn.text);
+    panel->Celebrate();
   }
   engine::Transform& self = GetTransform();
   engine::KillTweens(self);

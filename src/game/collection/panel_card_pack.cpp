@@ -479,6 +479,7 @@ void PanelCardPack::PressCollect() {
     }
   }
   if (AudioManager* audio = Audio()) audio->SoundHighScore(1, 1);
+  Celebrate();
   if (dogBox != nullptr) dogBox->SelectCharacter(breed);
   ++milestonesShownCount;
 }
@@ -500,6 +501,10 @@ void PanelCardPack::ShowMessageBanner(const std::string& text) {
   sequence.AppendInterval(kBannerHold);
   sequence.Append(engine::Fade(*messageBanner, 0, kBannerFadeOut));
   sequence.AppendCallback([banner] { banner->SetActive(false); });
+}
+
+void PanelCardPack::Celebrate() {
+  if (hooks.confetti) hooks.confetti();
 }
 
 void PanelCardPack::ShowCardTutorial(const std::string& instructionTag, glm::vec4 colour) {

@@ -108,7 +108,8 @@ class PanelCardPack : public engine::Component {
     // Continue: the panel closes and the screen it came from (or the main screen) opens, celebrating an
     // icon dog that reached a new milestone (its index, or -1).
     std::function<void(int iconUnlockedIndex)> close;
-    std::function<void()> left;  // the screen closed, however: the return slot empties
+    std::function<void()> left;      // the screen closed, however: the return slot empties
+    std::function<void()> confetti;  // a burst over the screen for a milestone
   };
 
   int cardsShown = 0;
@@ -151,6 +152,8 @@ class PanelCardPack : public engine::Component {
   void PressCollect();
   void PressContinue();
   void ShowMessageBanner(const std::string& text);
+  // A milestone's burst of confetti.
+  void Celebrate();
   void ShowCardTutorial(const std::string& instructionTag, glm::vec4 colour);
   void ChangeGradient(const Backdrop& gradient, float seconds);
 
