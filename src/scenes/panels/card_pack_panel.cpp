@@ -12,6 +12,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
@@ -399,14 +400,16 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
       banner->Show(banner->bonusIconUnlock, "<size=150%>" + name + "\n<size=90%><color=#FFFFFFFF>ICON", 1);
     }
     if (CameraController* camera = CameraController::instance) {
-      constexpr glm::vec3 kStatueView{-5, 0, 5};
+      // The camera's bounds stop short of the statues across the street, so it looks at them from their
+      // right, where they stand in the lower left of the view.
+      constexpr glm::vec3 kStatueView{14, 0, 5};
       constexpr float kCloseSize = 13, kZoomBackSeconds = 4, kZoomBackDelay = 2;
       if (manager->panelIcon != nullptr) {
         if (auto* hall = manager->panelIcon->GetObject().GetComponent<PanelIcon>();
             hall != nullptr && hall->statuesGround != nullptr)
           camera->SnapOnObject(hall->statuesGround->GetTransform(), kStatueView);
       }
-      camera->TweenOrthographicSize(kCloseSize, 0);
+      if (camera->myCamera != nullptr) camera->myCamera->orthographicSize = kCloseSize;
       camera->TweenOrthographicSize(camera->orthoSizeUser, kZoomBackSeconds, kZoomBackDelay);
     }
     manager->Show(manager->panelInGame);
