@@ -130,7 +130,7 @@ void BuildPage(engine::Object& o, PanelIcon& hall, scenes::PortraitLibrary* port
     image.SetSprite(portraits->Get(key));
     return true;
   };
-  engine::Shape& box = kit::Box(p, "Story", kit::Centre(FromTop(W / 2, 1290), {1000, 720}), 48);
+  engine::Shape& box = kit::Box(p, "Story", kit::Centre(FromTop(W / 2, 1270), {1000, 680}), 48);
   engine::Object& b = box.GetObject();
   engine::TextFormat primary = kit::OnCream(kit::type::kTitle);
   primary.autoSize = true;
@@ -138,7 +138,7 @@ void BuildPage(engine::Object& o, PanelIcon& hall, scenes::PortraitLibrary* port
       &kit::Label(b, "Name", {}, kit::At({0.5f, 1}, {0, -30}, {920, 80}), primary, kit::Hex(kit::colour::kTextOnCream));
   hall.textSecondary = &kit::Label(b, "Breed", {}, kit::At({0.5f, 1}, {0, -110}, {920, 50}),
                                    kit::OnCream(kit::type::kSecondary), kit::Hex(kit::colour::kSecondary));
-  kit::ScrollList story = kit::VerticalList(b, "Bio", kit::At({0.5f, 0}, {0, 30}, {920, 520}), {920, 520});
+  kit::ScrollList story = kit::VerticalList(b, "Bio", kit::At({0.5f, 0}, {0, 30}, {920, 480}), {920, 480});
   hall.textScroller = story.scroll;
   engine::TextFormat bio = kit::OnCream(kit::type::kBody);
   bio.wrap = true;
@@ -146,7 +146,7 @@ void BuildPage(engine::Object& o, PanelIcon& hall, scenes::PortraitLibrary* port
   hall.textBio = &kit::Label(story.content->GetObject(), "Text", {}, kit::Fill({10, 0, 10, 0}), bio,
                              kit::Hex(kit::colour::kTextOnCream));
   PanelIcon* owner = &hall;
-  kit::ToneButton(p, "ButtonBack", kit::Centre(FromTop(W / 2, 1720), {360, 120}), Tone::Blue, "BACK",
+  kit::ToneButton(p, "ButtonBack", kit::Centre(FromTop(W / 2, 1680), {360, 110}), Tone::Blue, "BACK",
                   [owner] { owner->SelectGroup(owner->groupPawsOfFame); });
   p.SetActive(false);
 }
