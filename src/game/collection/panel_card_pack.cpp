@@ -443,6 +443,7 @@ void PanelCardPack::HidePack() {
   if (packRT == nullptr) return;
   engine::AnchorMoveY(*packRT, kHideY, kHideSeconds).Ease(engine::Ease::InBack).Then([this] {
     ShowStage(groupUnlockCG, false);
+    if (hooks.layoutReview) hooks.layoutReview(cardsReviewSet);
     for (int i = 0; i < cardsReviewSet; ++i) {
       engine::Transform& slot = cardsReview[static_cast<size_t>(i)]->GetTransform();
       engine::KillTweens(slot);

@@ -108,8 +108,9 @@ class PanelCardPack : public engine::Component {
     // Continue: the panel closes and the screen it came from (or the main screen) opens, celebrating an
     // icon dog that reached a new milestone (its index, or -1).
     std::function<void(int iconUnlockedIndex)> close;
-    std::function<void()> left;      // the screen closed, however: the return slot empties
-    std::function<void()> confetti;  // a burst over the screen for a milestone
+    std::function<void()> left;                   // the screen closed, however: the return slot empties
+    std::function<void()> confetti;               // a burst over the screen for a milestone
+    std::function<void(int slots)> layoutReview;  // centres the review's rows on the slots in use
   };
 
   int cardsShown = 0;

@@ -3,6 +3,7 @@
 // glow; the pack below it, which tears open along its crimp; and the tapping hand by it. After the last card
 // the review shows what the pack held (eight slots in two rows) over COLLECT, and each breed that reached a
 // milestone is revealed in turn with its portrait over CONTINUE.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -298,6 +299,19 @@ void BuildReview(engine::Object& o, PanelCardPack& screen) {
                       Card::Origin::Review, kReviewCardScale);
     screen.cardsReview.push_back(&slot);
   }
+  // The rows of the cards a pack held, each centred, and centred together on the stage.
+  std::vector<Card*> slots = screen.cardsReview;
+  screen.hooks.layoutReview = [slots](int used) {
+    const int rows = (used + kReviewColumns - 1) / kReviewColumns;
+    const float firstRow = kReviewFirstRowFromTop + (rows == 1 ? kReviewRowGap / 2 : 0);
+    for (int i = 0; i < used && i < static_cast<int>(slots.size()); ++i) {
+      const int row = i / kReviewColumns, column = i % kReviewColumns;
+      const int inRow = std::min(kReviewColumns, used - row * kReviewColumns);
+      const float x = W / 2 + (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * kReviewColumnGap;
+      engine::RectOf(slots[static_cast<size_t>(i)]->GetObject())
+          ->SetAnchoredPosition(FromTop(x, firstRow + static_cast<float>(row) * kReviewRowGap));
+    }
+  };
   PanelCardPack* p = &screen;
   kit::ToneButton(
       s, "ButtonCollect", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Green, "COLLECT",
@@ -361,9 +375,12 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
     screen.hooks.earnCashNow = [hub](const Ombrix& cash) { hub->EarnCash(cash); };
     screen.hooks.ticketsChanged = [hub](int) { hub->Refresh(); };
   }
-  screen.hooks.gemEffect = [gems] {
-    if (gems != nullptr) gems->Animate();
-  };
+  // The hub's earning flies the gems itself; without a hub the screen flies them.
+  if (hub == nullptr) {
+    screen.hooks.gemEffect = [gems] {
+      if (gems != nullptr) gems->Animate();
+    };
+  }
   screen.hooks.refreshIcons = [manager] {
     if (manager->panelIcon == nullptr) return;
     if (auto* hall = manager->panelIcon->GetObject().GetComponent<PanelIcon>()) hall->RefreshIcons();
