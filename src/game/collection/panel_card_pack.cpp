@@ -46,6 +46,18 @@ constexpr float kReviewGradientSeconds = 1, kHideSeconds = 1, kHideScale = 2, kH
 constexpr float kSlotFromScale = 0.5f, kSlotSeconds = 0.65f, kSlotStagger = 0.1f, kStageFadeSeconds = 0.7f;
 constexpr float kRevealGradientSeconds = 1;
 
+// What a kind of card does as it is revealed: the rarer kinds have a fanfare of their own.
+void PlayDropEvent(CardType type) {
+  AudioManager* audio = Audio();
+  if (audio == nullptr) return;
+  switch (type) {
+    case CardType::BreedRare: audio->SoundCardRare(1); break;
+    case CardType::BreedEpic: audio->SoundCardEpic(1); break;
+    case CardType::Icon: audio->SoundCardIcon(1); break;
+    default: break;
+  }
+}
+
 Backdrop Dimmed(const Backdrop& backdrop) {
   return {Extensions::SetBrightness(backdrop.bottom, PanelCardPack::kDimBrightness),
           Extensions::SetBrightness(backdrop.top, PanelCardPack::kDimBrightness)};
@@ -142,6 +154,7 @@ void PanelCardPack::Reset() {
   milestonesToShow.clear();
   cardsPaid_ = 0;
   exchangePending_ = false;
+  opening_ = false;
   ShowStage(groupUnlockCG, true);
   ShowStage(groupReviewCG, false);
   ShowStage(groupRevealCG, false);
@@ -251,7 +264,9 @@ void PanelCardPack::StartOpening() {
         if (pack->imageTearTop != nullptr)
           engine::Fade(*pack->imageTearTop, 0, kTearSeconds).Ease(engine::Ease::Linear);
         auto ready = [this] {
-          canPopCard = true;
+          opening_ = true;
+          // A pack whose every slot was skipped has nothing to pop: the next tap shows the empty review.
+          canPopCard = !pack->cards.empty();
           ShowTap(kHintFirstDelay);
         };
         if (pack->tearTop == nullptr) {
@@ -272,7 +287,8 @@ void PanelCardPack::OnTap() {
     ShowTap(kHintAgainDelay);
     return;
   }
-  if (pack != nullptr && !pack->cards.empty() && cardsShown >= static_cast<int>(pack->cards.size())) {
+  if (opening_ && pack != nullptr && cardsShown >= static_cast<int>(pack->cards.size())) {
+    opening_ = false;
     cardsShown = 0;
     ChangeGradient(gradientBackdropDefault, kReviewGradientSeconds);
     HideTap();
@@ -330,7 +346,9 @@ void PanelCardPack::SettleRemaining() {
 
 void PanelCardPack::PopCard() {
   if (pack == nullptr || card == nullptr || cardRT == nullptr) return;
+  if (cardsShown >= static_cast<int>(pack->cards.size())) return;
   const CardManager::Card k = pack->cards[static_cast<size_t>(cardsShown)];
+  PlayDropEvent(k.type);
   // The collection, the payout and the card's progress all see this copy before it shows.
   const bool countedComplete = CountAndPay(k, true);
   const bool wasComplete = card->Prepare(k) || countedComplete;

@@ -188,7 +188,8 @@ class PanelCardPack : public engine::Component {
 
   int cardsPaid_ = 0;
   bool exchangePending_ = false;
-  bool opened_ = false;  // an opening is under way (its cards may still be owed)
+  bool opened_ = false;   // an opening is under way (its cards may still be owed)
+  bool opening_ = false;  // the pack is open and its cards pop, until the review starts
 };
 
 }  // namespace paw

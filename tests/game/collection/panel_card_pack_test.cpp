@@ -94,6 +94,17 @@ TEST_F(PanelCardPackTest, EachTapPopsOneCardAndTheNextStartsTheReview) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(PanelCardPackTest, APackWhoseSlotsWereAllSkippedOpensOntoAnEmptyReview) {
+  cards->PackOf(PackType::Standard)->drops = {{CardType::BreedEpic}};  // no epic breed to draw
+  Open();
+  EXPECT_TRUE(screen->pack->cards.empty());
+  EXPECT_FALSE(screen->canPopCard);
+  Pop();  // the review, with nothing in it
+  screen->PressCollect();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(gems, 0);
+}
+
 TEST_F(PanelCardPackTest, ACopyOfACompleteCardTurnsIntoOneGemAndTapsWaitMeanwhile) {
   cards->cardCollection[CardID::GermanShepherd] = 10;
   cards->cardCollection[CardID::Poodle] = 10;
