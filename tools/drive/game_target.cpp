@@ -11,6 +11,9 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/collection/card.h"
+#include "game/collection/card_manager.h"
+#include "game/collection/panel_card_pack.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/events/panel_event.h"
@@ -121,6 +124,27 @@ json GameTarget::State() {
       rooms.push_back(
           {{"unlocked", room->unlocked}, {"level", room->level}, {"stack", room->stack}, {"time", room->time}});
     state["rooms"] = rooms;
+  }
+  if (const paw::CardManager* cards = paw::CardManager::instance) {
+    // The collection by card name; the pack screen's opening: the cards drawn in order, how many have
+    // popped and been paid, and the breed milestones to reveal.
+    json collection = json::object();
+    for (const auto& [id, count] : cards->cardCollection) collection[std::string(paw::NameOf(id))] = count;
+    state["cards"] = collection;
+    if (const paw::PanelCardPack* screen = paw::PanelCardPack::instance; screen != nullptr && screen->pack != nullptr) {
+      json drawn = json::array();
+      for (const auto& card : screen->pack->cards) drawn.push_back(std::string(paw::NameOf(card.ID)));
+      json milestones = json::array();
+      for (const auto& [breed, level] : screen->milestonesToShow) milestones.push_back({breed, level});
+      state["cardPack"] = {{"pack", std::string(paw::NameOf(screen->pack->type))},
+                           {"cards", drawn},
+                           {"shown", screen->cardsShown},
+                           {"paid", screen->CardsPaid()},
+                           {"canPop", screen->canPopCard},
+                           {"animating", screen->card != nullptr && screen->card->animating},
+                           {"milestones", milestones},
+                           {"milestonesShown", screen->milestonesShownCount}};
+    }
   }
   if (const paw::CameraController* camera = paw::CameraController::instance) {
     // A drag reaches the world when nothing covers it and the camera takes drags.

@@ -19,6 +19,7 @@ struct CardTypeClass {
   bool hasProgressBar = false;
   int textFontSize = 32;
   std::string colorMain, colorSecondary, colorGlowAnimation;
+  std::string gradientBottom, gradientTop;  // the pack screen's backdrop while such a card shows
 };
 
 // One slot of a pack.
@@ -36,6 +37,7 @@ struct PackTypeClass {
   bool hasAvatar = true;
   bool hasText = true;
   std::string colorText;
+  std::string gradientBottom, gradientTop;  // the pack screen's backdrop while the pack shows
 };
 
 // A famous dog of the hall, in hall order.

@@ -11,6 +11,18 @@ using engine::TableNode;
 
 namespace {
 
+// The two colours of a backdrop, bottom then top; white without one.
+void ReadBackdrop(const TableNode& node, std::string& bottom, std::string& top) {
+  std::vector<std::string> colours = node.Strings("gradientBackdrop", true);
+  if (colours.empty()) {
+    bottom = top = "#ffffff";
+    return;
+  }
+  RequireCount(node, "gradientBackdrop", colours.size(), 2);
+  bottom = colours[0];
+  top = colours[1];
+}
+
 // The identity a currency card carries.
 CardID CurrencyCard(CardType type) {
   switch (type) {
@@ -78,6 +90,7 @@ CardTable LoadCards(const engine::Table& table) {
     type.colorMain = node.String("colorMain");
     type.colorSecondary = node.String("colorSecondary");
     type.colorGlowAnimation = node.String("colorGlowAnimation");
+    ReadBackdrop(node, type.gradientBottom, type.gradientTop);
     node.Require(type.type == static_cast<CardType>(i), "card types must come in enumeration order: expected " +
                                                             std::string(NameOf(static_cast<CardType>(i))));
     for (size_t m = 0; m < type.milestones.size(); ++m) {
@@ -152,6 +165,7 @@ std::vector<PackTypeClass> LoadPacks(const engine::Table& table, const std::vect
     pack.hasAvatar = node.Bool("hasAvatar", true);
     pack.hasText = node.Bool("hasText", true);
     pack.colorText = node.String("colorText");
+    ReadBackdrop(node, pack.gradientBottom, pack.gradientTop);
     packs.push_back(std::move(pack));
   }
   return packs;

@@ -12,6 +12,10 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
+#include "game/collection/card.h"
+#include "game/collection/card_manager.h"
+#include "game/collection/panel_card_pack.h"
+#include "game/collection/panel_icon.h"
 #include "game/core/color_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/ombrix_configurator.h"
@@ -36,6 +40,7 @@
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/dog_panels.h"
+#include "scenes/panels/collection_panels.h"
 #include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
@@ -46,6 +51,7 @@
 #include "scenes/world/dividend_coin.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
+#include "scenes/world/icon_statues.h"
 #include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
@@ -163,12 +169,39 @@ void BindRenovationToHotel(PrestigeManager& prestige, GameManager& hub) {
     if (ClientManager::instance != nullptr) ClientManager::instance->HideAllClients();
     if (CarManager::instance != nullptr) CarManager::instance->Reset();
   };
-  prestige.hooks.refreshCards = [h] { h->CheckIfClientCanBeAdded(); };
+  prestige.hooks.refreshCards = [h] {
+    if (CardManager::instance != nullptr) CardManager::instance->RefreshCards();
+    h->CheckIfClientCanBeAdded();
+  };
   prestige.hooks.hideRewardButtons = [h] {
     h->HideInstantCashButton(false);
     h->HideInstantGuestButton(false);
     h->HideInstantCompleteButton(false);
     h->SetDividendBonusIndicator(false);
+  };
+}
+
+// The dog collection's screens: the pack screen and the hall of icon dogs, whose card views read the hall.
+void BuildCollection(engine::Object& root, UIManager& ui, const hud::MainScreen& screen, GameManager& hub,
+                     const SceneContext& context) {
+  const panels::CollectionWiring wiring{&hub, context.tables, context.portraits};
+  PanelCardPack& pack = panels::BuildCardPackPanel(root, ui, screen, wiring);
+  PanelIcon& hall = panels::BuildIconPanel(root, ui, wiring);
+  pack.card->icons = &hall;
+  for (Card* slot : pack.cardsReview) slot->icons = &hall;
+  if (engine::Object* owner = root.GetScene().Find("CardManager")) {
+    if (auto* cards = owner->GetComponent<CardManager>()) cards->hooks.loaded = [&hall] { hall.RefreshIcons(); };
+  }
+}
+
+// The guests' capacity and unlocks read the card collection.
+void BindCardsToGuests(engine::Scene& scene) {
+  engine::Object* guests = scene.Find("Guests");
+  auto* manager = guests != nullptr ? guests->GetComponent<ClientManager>() : nullptr;
+  if (manager == nullptr) return;
+  manager->hooks.cards = []() -> const CardCollection& {
+    static const CardCollection kNone;
+    return CardManager::instance != nullptr ? CardManager::instance->cardCollection : kNone;
   };
 }
 
@@ -207,6 +240,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;
   panels::BuildShowPanel(scene, root, ui, screen, hub, adapters.GetComponent<AdsManager>(), context);
+  BuildCollection(root, ui, screen, hub, context);
   if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);
   kit::Bind(*screen.build.object, screen.build.button->onClick,
             [manager, construction] { panels::OpenConstructionBuild(*manager, *construction); });
@@ -313,6 +347,8 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   engine::Object& hubObject = scene.CreateObject("GameManager");
   GameManager& hub = hubObject.AddComponent<GameManager>(*context.tables, kVersionCode);
   BindHubToApp(hub, context);
+  // Right after the hub, so that the saved collection is read once the hub has loaded the save.
+  panels::BuildCardManager(scene, *context.tables);
 
   AudioManager* audio = AddAudio(scene, context, hub);
   AddBackdrop(scene, *context.sprites);
@@ -322,11 +358,16 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   BindIndicatorFade(hub, built.generators);
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
+  BindCardsToGuests(scene);
   BuildTraffic(scene, context);
   if (auto* camera = hubObject.GetComponent<CameraController>()) {
     BindRoomTaps(*camera, hub, &ui);
     panels::BindGuestTaps(*camera, ui, context.touch);
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
+  }
+  if (ui.panelIcon != nullptr) {
+    if (auto* hall = ui.panelIcon->GetObject().GetComponent<PanelIcon>())
+      BuildIconStatues(scene, *hall, hubObject.GetComponent<CameraController>(), ui);
   }
   BindInstantGuests(hub);
   BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires

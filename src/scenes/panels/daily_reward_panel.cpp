@@ -10,6 +10,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
+#include "game/collection/card_manager.h"
 #include "game/collection/card_rules.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
@@ -20,6 +21,7 @@
 #include "game/ui/panel_daily_reward.h"
 #include "game/ui/ui_manager.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/collection_panels.h"
 #include "scenes/panels/reward_panels.h"
 
 namespace paw::panels {
@@ -212,7 +214,12 @@ PanelDailyReward& BuildDailyRewardPanel(engine::Object& canvasRoot, UIManager& u
     }
     return nullptr;
   };
+  // The day's breed starts its copies again from none, so that the day's pack unlocks it.
   calendar.hooks.resetCardCount = [](CardID id) {
+    if (CardManager* cards = CardManager::instance) {
+      cards->SetCardCount(id, 0);
+      return;
+    }
     auto collection = Cache::LoadCardCollection();
     collection[static_cast<int>(id)] = 0;
     Cache::SaveCardCollection(collection);
@@ -234,14 +241,18 @@ PanelDailyReward& BuildDailyRewardPanel(engine::Object& canvasRoot, UIManager& u
     calendar.hooks.hideDailyRewardButton = [manager] {
       if (manager->buttonDailyReward != nullptr) manager->buttonDailyReward->SetActive(false);
     };
-    // Until the pack screen opens the day's pack, its cards are granted here and the calendar shows the
-    // claimed day at once.
+    // The day's pack opens on the pack screen, which returns to the calendar; without one, its cards are
+    // granted here and the calendar shows the claimed day at once.
     const PackTypeClass* starter = nullptr;
     for (const PackTypeClass& pack : tables.packTypes) {
       if (pack.type == PackType::DailyReward) starter = &pack;
     }
     calendar.hooks.openPack = [hub, p, starter, manager](int day, std::vector<Drop> drops) {
       if (day == 1 && starter != nullptr) drops = starter->drops;
+      if (manager->panelCardPack != nullptr) {
+        OpenCardPack(*manager, manager->panelDailyReward, PackType::DailyReward, &drops);
+        return;
+      }
       GrantDrops(*hub, drops, day);
       manager->ShowMessage("Daily reward collected!");
       p->Show();

@@ -23,6 +23,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
 #include "scenes/hud/main_screen.h"
+#include "scenes/panels/collection_panels.h"
 #include "scenes/panels/progression_panels.h"
 #include "scenes/world/rooms.h"
 
@@ -204,12 +205,12 @@ void WireMissions(PanelMission& panel, UIManager& ui, Panel& self, const hud::Ma
   };
   if (audio != nullptr) panel.hooks.soundBoost = [audio] { audio->SoundBoost(); };
   panel.hooks.random = [](int from, int to) { return engine::World::Current().GetRandom().Range(from, to); };
-  // The pack screen comes later: the claim records the pack and the panel shows the next missions.
+  // The claimed pack opens on the pack screen, which returns here; the boxes rise again with the next four
+  // once the claim's sound has played.
   Panel* me = &self;
-  // The boxes rise again with the next four once the claim's sound has played.
-  panel.hooks.openMissionPack = [manager, me, owner = &panel](std::vector<Drop>) {
+  panel.hooks.openMissionPack = [manager, me, owner = &panel](std::vector<Drop> drops) {
     constexpr float kRefillSeconds = 0.5f;
-    manager->panelBefore = me;
+    OpenCardPack(*manager, me, PackType::Mission, &drops);
     engine::MakeSequence().AppendInterval(kRefillSeconds).AppendCallback([owner] {
       if (owner->GetObject().ActiveInHierarchy()) owner->Prepare(true);
     });

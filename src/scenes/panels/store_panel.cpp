@@ -21,6 +21,7 @@
 #include "game/world/generator.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/tab_pages_view.h"
+#include "scenes/panels/collection_panels.h"
 #include "scenes/panels/progression_panels.h"
 
 namespace paw::panels {
@@ -197,8 +198,13 @@ void Wire(PanelStore& store, UIManager& ui, Panel& panel, const hud::MainScreen&
     if (manager->designEvent) manager->designEvent(name);
   };
   if (audio != nullptr) store.hooks.whoosh = [audio] { audio->SoundWhoosh(1); };
-  // The pack screen comes later: until then a bought pack is paid and recorded, and the store stays.
-  store.hooks.openPack = [manager, self](PackType) { manager->panelBefore = self; };
+  // A bought pack opens on the pack screen, which returns to the store.
+  // The price prompt goes with the store, so that it does not wait over the store's return.
+  PopupPrompt* prompt = store.popupPrompt;
+  store.hooks.openPack = [manager, self, prompt](PackType type) {
+    if (prompt != nullptr) prompt->GetObject().SetActive(false);
+    OpenCardPack(*manager, self, type);
+  };
   store.tabs->onSwipe = [audio] {
     if (audio == nullptr) return;
     audio->SoundWhoosh(1);
