@@ -3,6 +3,7 @@
 // GameTables::Load.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct BoostTable {
   bool marketingBoostIsAdditive = true;
   std::vector<BoostTier> multiplierTiers;
 };
+
+// The words a tutorial step's action lists are made of; "Show" takes a step's tag after a space.
+inline constexpr std::array<const char*, 10> kTutorialActions = {
+    "Hide",           "Show",         "PressTarget", "TapTarget",     "FocusOnFirstClient", "FocusOnSecondClient",
+    "FadeHotelShell", "ShowDividend", "PayDividend", "OpenMainScreen"};
 
 struct TutorialHost {
   std::string avatarName;

@@ -14,7 +14,8 @@ PortraitLibrary::PortraitLibrary(std::filesystem::path assets, engine::FontLibra
     : folder(std::move(assets) / "models" / "portraits"), fonts(fonts) {}
 
 engine::SpriteRef PortraitLibrary::Get(std::string_view dog, PortraitSize size) {
-  std::string key = std::string(dog) + (size == PortraitSize::Avatar ? "-avatar" : "-small");
+  const char* suffix = size == PortraitSize::Avatar ? "-avatar" : size == PortraitSize::Small ? "-small" : "";
+  std::string key = std::string(dog) + suffix;
   if (auto found = loaded.find(key); found != loaded.end()) return found->second;
   if (!Load(key, folder / (key + ".png"))) loaded[key] = {};
   return loaded[key];

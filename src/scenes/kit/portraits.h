@@ -20,7 +20,8 @@ class FontLibrary;
 
 namespace paw::scenes {
 
-enum class PortraitSize { Avatar, Small };
+// Avatar 256 square, Small 128, Photo the 512 square picture that a large bust (the tutorial's host) needs.
+enum class PortraitSize { Avatar, Small, Photo };
 
 class PortraitLibrary {
  public:
