@@ -29,10 +29,10 @@ namespace paw {
 
 namespace {
 
-constexpr float kStartWait = 2;              // before the car sets off
-constexpr float kCarFollowRate = 3;          // the camera's catch-up per second of lag
+constexpr float kStartWait = 2;      // before the car sets off
+constexpr float kCarFollowRate = 3;  // the camera's catch-up per second of lag
 constexpr float kFirstWalkFollowRate = 3, kSecondWalkFollowRate = 4;
-constexpr float kCarLeaveDelay = 1;          // after the guest is out
+constexpr float kCarLeaveDelay = 1;  // after the guest is out
 constexpr double kLongestWalk = 30;  // seconds
 constexpr float kCloseZoom = 13, kUseZoom = 17, kEarnZoom = 23, kZoomSeconds = 1, kZoomDelay = 0.5f;
 constexpr float kEarnWait = 1.5f;
@@ -69,8 +69,7 @@ void ShowStep(Tutorial* tutorial, std::string_view tag) {
 void FadeBubbleOut(BubbleProfile* bubble, float delay) {
   engine::Object* object = &bubble->GetObject();
   engine::To(
-      *bubble, [bubble] { return bubble->alpha; }, [bubble](float a) { bubble->SetAlpha(a); }, 0.0f,
-      kBubbleFadeSeconds)
+      *bubble, [bubble] { return bubble->alpha; }, [bubble](float a) { bubble->SetAlpha(a); }, 0.0f, kBubbleFadeSeconds)
       .Delay(delay);
   engine::Scale(*bubble->myTransform, glm::vec3(kBubbleGoneScale), kBubbleFadeSeconds).Delay(delay).Then([object] {
     object->SetActive(false);
@@ -106,14 +105,14 @@ void GameManager::ShowProfileBubble(Client& client) {
   if (bubble->textName != nullptr) bubble->textName->SetText(profile.name);
   if (bubble->textSex != nullptr) bubble->textSex->SetText(std::string(profile.sex != 0 ? kFemale : kMale));
   if (bubble->textAge != nullptr) bubble->textAge->SetText(std::to_string(static_cast<int>(profile.age)));
-  if (bubble->textTrait != nullptr) bubble->textTrait->SetText(client.dog.traitNeutral ? client.dog.traitNeutral->name : "");
+  if (bubble->textTrait != nullptr)
+    bubble->textTrait->SetText(client.dog.traitNeutral ? client.dog.traitNeutral->name : "");
   engine::KillTweens(*bubble);
   engine::KillTweens(*bubble->myTransform);
   bubble->TweenOffset();
   bubble->myTransform->SetLocalScale(glm::vec3(kBubbleFromScale));
   engine::To(
-      *bubble, [bubble] { return bubble->alpha; }, [bubble](float a) { bubble->SetAlpha(a); }, 1.0f,
-      kBubbleFadeSeconds)
+      *bubble, [bubble] { return bubble->alpha; }, [bubble](float a) { bubble->SetAlpha(a); }, 1.0f, kBubbleFadeSeconds)
       .Delay(kBubbleDelay);
   engine::Scale(*bubble->myTransform, glm::vec3(1), kBubbleGrowSeconds)
       .Ease(engine::Ease::OutBack)
@@ -151,7 +150,8 @@ engine::Routine GameManager::FirstClientRoutine() {
   }
   // The first guest gets out and the taxi leaves.
   Client* client = nullptr;
-  if (ClientManager* guests = ClientManager::instance) client = guests->CreateClient(std::nullopt, &tables_.tutorial.client1);
+  if (ClientManager* guests = ClientManager::instance)
+    client = guests->CreateClient(std::nullopt, &tables_.tutorial.client1);
   arrivals.client = client;
   if (client != nullptr) ShowProfileBubble(*client);
   Tutorial* steps = tutorial;
@@ -184,7 +184,8 @@ engine::Routine GameManager::FirstClientRoutine() {
 
 engine::Routine GameManager::SecondClientRoutine() {
   Client* client = nullptr;
-  if (ClientManager* guests = ClientManager::instance) client = guests->CreateClient(std::nullopt, &tables_.tutorial.client2);
+  if (ClientManager* guests = ClientManager::instance)
+    client = guests->CreateClient(std::nullopt, &tables_.tutorial.client2);
   arrivals.client = client;
   if (client != nullptr) ShowProfileBubble(*client);
   Zoom(kCloseZoom, kZoomSeconds, kZoomDelay);

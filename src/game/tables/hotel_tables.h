@@ -31,9 +31,17 @@ struct BoostTable {
 };
 
 // The words a tutorial step's action lists are made of; "Show" takes a step's tag after a space.
-inline constexpr std::array<const char*, 10> kTutorialActions = {
-    "Hide",           "Show",         "PressTarget", "TapTarget",     "FocusOnFirstClient", "FocusOnSecondClient",
-    "FadeHotelShell", "ShowDividend", "PayDividend", "OpenMainScreen"};
+inline constexpr std::array<const char*, 11> kTutorialActions = {"Hide",
+                                                                 "Show",
+                                                                 "PressTarget",
+                                                                 "TapTarget",
+                                                                 "FocusOnTarget",
+                                                                 "FocusOnFirstClient",
+                                                                 "FocusOnSecondClient",
+                                                                 "FadeHotelShell",
+                                                                 "ShowDividend",
+                                                                 "PayDividend",
+                                                                 "OpenMainScreen"};
 
 struct TutorialHost {
   std::string avatarName;

@@ -32,7 +32,7 @@ namespace paw {
 
 class HoleEffect : public engine::Component {
  public:
-  static constexpr float kOffScreen = 5000;  // where the hole waits during a focus's delay
+  static constexpr float kOffScreen = 5000;    // where the hole waits during a focus's delay
   static constexpr float kFocusScaleFrom = 5;  // a focus shrinks onto its target from this many times its size
   static constexpr float kOpenScale = 30;      // the hole's scale once it has opened past the screen's edges
   static constexpr float kRevealFadeSeconds = 0.3f, kRevealSeconds = 1;
@@ -40,10 +40,10 @@ class HoleEffect : public engine::Component {
 
   engine::Image* myImage = nullptr;
   engine::RectTransform* myTransform = nullptr;
-  engine::Graphic* cover = nullptr;          // the full-screen cover that the reveal fades away
-  std::vector<engine::Graphic*> images;      // the frame pieces around the hole
-  engine::Graphic* centerButton = nullptr;   // the touch area inside the hole, or none
-  engine::Graphic* rim = nullptr;            // the glow round the hole's edge, or none; fades with the hole
+  engine::Graphic* cover = nullptr;         // the full-screen cover that the reveal fades away
+  std::vector<engine::Graphic*> images;     // the frame pieces around the hole
+  engine::Graphic* centerButton = nullptr;  // the touch area inside the hole, or none
+  engine::Graphic* rim = nullptr;           // the glow round the hole's edge, or none; fades with the hole
   // A rectangle kept at the middle of the hole's top edge but not scaled with it, or none: what points at
   // the target (the tutorial's arrow) hangs from it.
   engine::RectTransform* companion = nullptr;

@@ -73,7 +73,8 @@ void TapAnimation::SetTarget(engine::Object* target) {
   if (target == nullptr) return;
   auto& rect = *engine::RectOf(GetObject());
   if (const engine::RectTransform* element = engine::RectOf(*target)) {
-    if (const engine::RectTransform* root = UiRoot(GetObject())) rect.SetAnchoredPosition(RootPosition(*root, *element));
+    if (const engine::RectTransform* root = UiRoot(GetObject()))
+      rect.SetAnchoredPosition(RootPosition(*root, *element));
     return;
   }
   if (type != Type::World) return;

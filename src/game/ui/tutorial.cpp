@@ -46,7 +46,8 @@ void Tutorial::Show(std::string_view instructionTag) {
   const int index = GetInstructionIndex(instructionTag);
   if (index < 0) return;
   // A later step never cuts into another step or the first-time tutorial: it waits for the overlay to close.
-  if (tutorial::IsLaterStep(instructionTag) && (!ftueDone || (currentInstruction && currentInstruction->tag != instructionTag))) {
+  if (tutorial::IsLaterStep(instructionTag) &&
+      (!ftueDone || (currentInstruction && currentInstruction->tag != instructionTag))) {
     if (std::find(waiting.begin(), waiting.end(), instructionTag) == waiting.end())
       waiting.emplace_back(instructionTag);
     return;
@@ -76,7 +77,8 @@ void Tutorial::Show(const Instruction& instruction) {
   // 1. The step and its tint.
   currentInstruction = instruction;
   const Instruction& step = *currentInstruction;
-  if (backgroundGradient != nullptr && !step.backgroundGradient.empty()) backgroundGradient->SetKeys(step.backgroundGradient);
+  if (backgroundGradient != nullptr && !step.backgroundGradient.empty())
+    backgroundGradient->SetKeys(step.backgroundGradient);
   // 2. Up, whatever it was doing: a fade-out still running is stopped with its HideImmediate.
   if (myCanvasGroup != nullptr) engine::KillTweens(*myCanvasGroup);
   GetObject().SetActive(true);

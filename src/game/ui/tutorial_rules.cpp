@@ -6,9 +6,9 @@
 namespace paw::tutorial {
 
 namespace {
-constexpr std::array<std::string_view, 8> kLaterSteps = {
-    "NEWGENERATOR", "PRESTIGE", "BRANDING", "ADDCLIENT", "FIRST_CARD", "FIRST_ICON_CARD", "FIRST_UNLOCK",
-    "FIRST_UNLOCK_ICON"};
+constexpr std::array<std::string_view, 8> kLaterSteps = {"NEWGENERATOR", "PRESTIGE",         "BRANDING",
+                                                         "ADDCLIENT",    "FIRST_CARD",       "FIRST_ICON_CARD",
+                                                         "FIRST_UNLOCK", "FIRST_UNLOCK_ICON"};
 }  // namespace
 
 bool IsLaterStep(std::string_view tag) {

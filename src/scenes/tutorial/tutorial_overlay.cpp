@@ -82,9 +82,9 @@ constexpr glm::vec2 kFingerSize{170, 170};
 constexpr glm::vec2 kFingerTip{0.22f, 0.86f};  // the hand icon's fingertip, as a pivot
 constexpr float kPopSize = 60, kPopRing = 7;
 constexpr glm::vec2 kArrowSize{150, 150};
-// How far ahead of the dividend coin the camera looks (world units along the ground), and how fast it
+// How far ahead of a step's world target the camera looks (world units along the ground), and how fast it
 // gets there.
-constexpr float kCoinLowering = 8, kCoinFocusSeconds = 0.7f;
+constexpr float kTargetLowering = 8, kTargetFocusSeconds = 0.7f;
 
 glm::vec4 Dim(float alpha) {
   glm::vec4 c = Hex(kDimBottom);
@@ -140,7 +140,8 @@ HoleEffect& BuildSpotlight(engine::Object& parent, std::string name, Tutorial* t
   };
   if (tutorial != nullptr) {
     effect.rim = &SpriteImage(o, "Rim", Fill(), "spotlight-rim");
-    for (engine::Graphic* piece : effect.images) TouchArea(piece->GetObject(), [tutorial] { tutorial->TapOutsideCenter(); });
+    for (engine::Graphic* piece : effect.images)
+      TouchArea(piece->GetObject(), [tutorial] { tutorial->TapOutsideCenter(); });
     TouchArea(o, [tutorial] { tutorial->TapOutsideCenter(); });
     engine::Image& centre = PlainImage(o, "TutorialSpotlight", Centre({0, 0}, glm::vec2(tutorial::kHoleDesignSize)),
                                        glm::vec4(1, 1, 1, kCentreAlpha));
@@ -207,8 +208,8 @@ void BuildDialogue(engine::Object& overlay, Tutorial& t, const SceneContext& con
   }
   engine::TextFormat words = kit::OnCream(kTextSize);
   words.wrap = true;
-  t.dialogueText = &kit::Label(o, "Text", "", Fill({kTextInsets.x, kTextInsets.y, kTextInsets.x, kTextInsets.y}),
-                               words, glm::vec4(1));
+  t.dialogueText = &kit::Label(o, "Text", "", Fill({kTextInsets.x, kTextInsets.y, kTextInsets.x, kTextInsets.y}), words,
+                               glm::vec4(1));
   engine::Shape& tag = kit::ShapeNode(o, "NameTag", At({0, 1}, kNameTagAt, kNameTagSize),
                                       kit::ButtonStyle(kit::Tone::Gold, kNameTagSize.y));
   tag.SetRaycastTarget(false);
@@ -256,18 +257,17 @@ Step BindWord(const std::string& action, engine::Object* target, const ActionCon
   if (word == "FocusOnFirstClient") return [hub] { return hub->FocusOnFirstClient(), true; };
   if (word == "FocusOnSecondClient") return [hub] { return hub->FocusOnSecondClient(), true; };
   if (word == "FadeHotelShell") return [hub] { return hub->FadeHotelShell(), true; };
-  if (word == "ShowDividend") {
-    return [hub, target] {
-      hub->SetDividendBonusIndicator(true);
-      // The camera brings the coin into view, a little below the middle so that the speech band above
+  if (word == "ShowDividend") return [hub] { return hub->SetDividendBonusIndicator(true), true; };
+  if (word == "FocusOnTarget") {
+    return [target] {
+      // The camera brings the target into view a little below the middle, so that the speech band above
       // leaves it clear.
       CameraController* camera = CameraController::instance;
-      if (camera != nullptr && target != nullptr) {
-        glm::vec3 ahead = camera->myTransform->Forward();
-        ahead.y = 0;
-        if (glm::length(ahead) > 0) ahead = glm::normalize(ahead) * kCoinLowering;
-        camera->FocusOnObject(target->GetTransform(), ahead, false, false, kCoinFocusSeconds, 0, true);
-      }
+      if (camera == nullptr || target == nullptr) return true;
+      glm::vec3 ahead = camera->myTransform->Forward();
+      ahead.y = 0;
+      if (glm::length(ahead) > 0) ahead = glm::normalize(ahead) * kTargetLowering;
+      camera->FocusOnObject(target->GetTransform(), ahead, false, false, kTargetFocusSeconds, 0, true);
       return true;
     };
   }
