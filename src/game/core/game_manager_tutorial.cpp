@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
@@ -34,6 +36,9 @@ constexpr float kCarFollowRate = 3;  // the camera's catch-up per second of lag
 constexpr float kFirstWalkFollowRate = 3, kSecondWalkFollowRate = 4;
 constexpr float kCarLeaveDelay = 1;  // after the guest is out
 constexpr double kLongestWalk = 30;  // seconds
+// While it walks the guest is kept this far (world units along the ground) above the middle of the view, so
+// that the host and his speech band at the bottom leave it and its profile bubble in sight.
+constexpr float kWalkLift = 7;
 constexpr float kCloseZoom = 13, kUseZoom = 17, kEarnZoom = 23, kZoomSeconds = 1, kZoomDelay = 0.5f;
 constexpr float kEarnWait = 1.5f;
 constexpr float kEarnRise = 3;  // world units above the dog where the cash icons start
@@ -92,6 +97,16 @@ void GameManager::FollowWithCamera(glm::vec3 point, float k, glm::vec3 offset) {
   engine::Transform& rig = *camera->myTransform;
   const glm::vec3 goal = camera->RigPositionOver(point, offset);
   rig.SetPosition(glm::mix(rig.Position(), goal, std::clamp(k, 0.0f, 1.0f)));
+}
+
+// The offset that keeps a followed guest kWalkLift above the middle of the view.
+static glm::vec3 WalkOffset() {
+  const CameraController* camera = Camera();
+  if (camera == nullptr) return glm::vec3(0);
+  glm::vec3 ahead = camera->myTransform->Forward();
+  ahead.y = 0;
+  const float length = glm::length(ahead);
+  return length > 0 ? ahead * (-kWalkLift / length) : glm::vec3(0);
 }
 
 void GameManager::ShowProfileBubble(Client& client) {
@@ -162,7 +177,7 @@ engine::Routine GameManager::FirstClientRoutine() {
   // The camera follows the guest to the reception.
   const double firstWalkStart = GetWorld().GetClock().Time();
   while (StillWalking(client, GetWorld().GetClock().Time() - firstWalkStart)) {
-    FollowWithCamera(client->Position(), GetWorld().GetClock().DeltaTime() * kFirstWalkFollowRate, glm::vec3(0));
+    FollowWithCamera(client->Position(), GetWorld().GetClock().DeltaTime() * kFirstWalkFollowRate, WalkOffset());
     co_await engine::NextFrame();
   }
   // Its first check-in, and what it earns.
@@ -192,7 +207,7 @@ engine::Routine GameManager::SecondClientRoutine() {
   HoldDrag(true);
   const double secondWalkStart = GetWorld().GetClock().Time();
   while (StillWalking(client, GetWorld().GetClock().Time() - secondWalkStart)) {
-    FollowWithCamera(client->Position(), GetWorld().GetClock().DeltaTime() * kSecondWalkFollowRate, glm::vec3(0));
+    FollowWithCamera(client->Position(), GetWorld().GetClock().DeltaTime() * kSecondWalkFollowRate, WalkOffset());
     co_await engine::NextFrame();
   }
   Zoom(kUseZoom, kZoomSeconds);

@@ -29,7 +29,9 @@ engine::RectTransform& AddRect(engine::Object& parent, const std::string& name, 
 }
 
 engine::RectAnchors Stretched() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
-engine::RectAnchors Centred(glm::vec2 at, glm::vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size}; }
+engine::RectAnchors Centred(glm::vec2 at, glm::vec2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size};
+}
 
 class TutorialTest : public HubTest {
  protected:
