@@ -31,17 +31,11 @@ struct BoostTable {
 };
 
 // The words a tutorial step's action lists are made of; "Show" takes a step's tag after a space.
-inline constexpr std::array<const char*, 11> kTutorialActions = {"Hide",
-                                                                 "Show",
-                                                                 "PressTarget",
-                                                                 "TapTarget",
-                                                                 "FocusOnTarget",
-                                                                 "FocusOnFirstClient",
-                                                                 "FocusOnSecondClient",
-                                                                 "FadeHotelShell",
-                                                                 "ShowDividend",
-                                                                 "PayDividend",
-                                                                 "OpenMainScreen"};
+// clang-format off
+inline constexpr std::array<const char*, 12> kTutorialActions = {
+    "Hide", "Show", "PressTarget", "TapTarget", "FocusOnTarget", "FocusOnFirstClient", "FocusOnSecondClient",
+    "FadeHotelShell", "ShowDividend", "PayDividend", "OpenBranding", "OpenMainScreen"};
+// clang-format on
 
 struct TutorialHost {
   std::string avatarName;

@@ -67,6 +67,7 @@ constexpr glm::vec2 kNameTagSize{350, 88};
 constexpr glm::vec2 kNameTagAt{70, -10};
 constexpr float kNameSize = 44;
 constexpr std::string_view kHostPortrait = "bulldog-0";
+constexpr std::string_view kHotelSign = "Hotel Sign";
 
 // The spotlight's pieces round its 50-unit hole reach far past any screen at the smallest scale.
 constexpr float kFar = 4000;
@@ -227,6 +228,7 @@ struct ActionContext {
   Tutorial* tutorial;
   GameManager* hub;
   UIManager* ui;
+  engine::Object* hotelSign;  // a tap on it opens the branding popup
 };
 
 Step BindWord(const std::string& action, engine::Object* target, const ActionContext& c) {
@@ -275,6 +277,15 @@ Step BindWord(const std::string& action, engine::Object* target, const ActionCon
     return [] {
       if (IndicatorManager::instance != nullptr) IndicatorManager::instance->ShowDividendForTutorial(true);
       return true;
+    };
+  }
+  if (word == "OpenBranding") {
+    engine::Object* sign = c.hotelSign;
+    return [ui, sign] {
+      // Unless the popup is what showed the step, a tap on the sign opens it as the player's own would.
+      CameraController* camera = CameraController::instance;
+      if (UIManager::IsActive(ui->panelBranding) || camera == nullptr || sign == nullptr) return true;
+      return camera->RouteHit(*sign, sign->GetTransform().Position()), true;
     };
   }
   if (word == "OpenMainScreen") {
@@ -432,7 +443,7 @@ Tutorial& BuildTutorial(engine::Scene& scene, const SceneContext& context, GameM
   t.tapAnimationWorld->worldToCanvas = WorldToCanvas;
 
   // The steps, their targets found now that the scene stands.
-  const ActionContext actions{&t, &hub, &ui};
+  const ActionContext actions{&t, &hub, &ui, FindTarget(scene, kHotelSign)};
   for (const TutorialInstruction& record : context.tables->tutorial.instructions)
     t.instructions.push_back(MakeInstruction(record, scene, actions));
 
