@@ -141,8 +141,7 @@ HoleEffect& BuildSpotlight(engine::Object& parent, std::string name, Tutorial* t
   };
   if (tutorial != nullptr) {
     effect.rim = &SpriteImage(o, "Rim", Fill(), "spotlight-rim");
-    for (engine::Graphic* piece : effect.images)
-      TouchArea(piece->GetObject(), [tutorial] { tutorial->TapOutsideCenter(); });
+    // The frame pieces are the hole's children: a finger on any of them reaches the hole's own touch area.
     TouchArea(o, [tutorial] { tutorial->TapOutsideCenter(); });
     engine::Image& centre = PlainImage(o, "TutorialSpotlight", Centre({0, 0}, glm::vec2(tutorial::kHoleDesignSize)),
                                        glm::vec4(1, 1, 1, kCentreAlpha));
