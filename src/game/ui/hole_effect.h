@@ -2,8 +2,8 @@
 // the hole) with frame pieces (`images`) that fill the rest of the screen, so that everything but the hole
 // is dimmed; once it has scaled in it can catch every touch but those on the touch area in its middle
 // (`centerButton`). The tutorial's steps focus it on their targets, the game scene opens on its reveal (an
-// iris widening from a covered screen), and the hub dims the world around a focused object with it. One
-// component on each spotlight's object, alive as long as the game scene.
+// iris widening from a covered screen); Show is the general animation that a dimming round a focused object
+// can use too. One component on each spotlight's object, alive as long as the game scene.
 //
 // Anchored positions are in the coordinates of the canvas the spotlight draws in (origin at its centre):
 // the spotlight's parent fills that canvas. A world target is followed every frame while it is shown, so a

@@ -201,11 +201,8 @@ void BuildDialogue(engine::Object& overlay, Tutorial& t, const SceneContext& con
                                   ? portraits.Get(kHostPortrait, PortraitSize::Photo)
                                   : portraits.Get(kHostPortrait, PortraitSize::Avatar));
   }
-  if (engine::Image* band = kit::SpriteNode(o, "Band", Fill(), "collar-cream", true)) {
-    (void)band;
-  } else {
-    kit::Box(o, "Band", Fill({0, 36, 0, 6}), 0);
-  }
+  // The stitched cream collar, or a plain cream band without the sprites.
+  if (kit::SpriteNode(o, "Band", Fill(), "collar-cream", true) == nullptr) kit::Box(o, "Band", Fill({0, 36, 0, 6}), 0);
   engine::TextFormat words = kit::OnCream(kTextSize);
   words.wrap = true;
   t.dialogueText = &kit::Label(o, "Text", "", Fill({kTextInsets.x, kTextInsets.y, kTextInsets.x, kTextInsets.y}), words,
