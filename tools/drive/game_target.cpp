@@ -21,6 +21,7 @@
 #include "game/services/loading_screen.h"
 #include "game/ui/indicator_manager.h"
 #include "game/ui/panel.h"
+#include "game/ui/tutorial.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/car_manager.h"
@@ -93,6 +94,9 @@ json GameTarget::State() {
   if (const paw::GameManager* hub = paw::GameManager::instance) {
     state["panels"] = OpenPanels(hub->uiManager);
     state["ftueDone"] = hub->loaded.ftueDone;
+    // The host's step on screen, by its tag.
+    const paw::Tutorial* tutorial = hub->tutorial;
+    state["tutorialStep"] = tutorial != nullptr && tutorial->currentInstruction ? json(tutorial->CurrentTag()) : json();
     state["canDrag"] = CanDrag(hub->uiManager, game->ScreenSize());
     state["cash"] = Amount(hub->economy.cash);
     state["incomeRate"] = Amount(hub->economy.totalIncomeRate);

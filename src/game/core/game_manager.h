@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/routine/routine.h"
 #include "engine/save/date_time.h"
 #include "engine/scene/component.h"
@@ -41,6 +43,9 @@ concept WholeNumberRandom = requires(T& random) {
 
 struct GameTables;
 class ButtonAnimate;
+class Client;
+class HoleEffect;
+class Tutorial;
 class ProgressBar;
 class UIManager;
 
@@ -182,6 +187,17 @@ class GameManager : public engine::Component {
     std::function<void()> refreshDailyBadge;      // the main screen's mark of a day waiting to be claimed
   };
 
+  // The first-time tutorial's two arrival scenes (game_manager_tutorial.cpp): what the running scene keeps,
+  // and what it asks of the interface.
+  struct ArrivalScenes {
+    static constexpr glm::vec3 kCarFollowOffset{2, -0.01f, -0.1f};
+    Client* client = nullptr;   // the scripted dog of the scene running
+    double lastCameraStep = 0;  // seconds of game time when the camera last followed the car
+    engine::RoutineHandle routine;
+    // The cash icons flying into the counter from a world point (no cash is credited: the room use pays).
+    std::function<void(glm::vec3 world)> flyCashFrom;
+  };
+
   // The bonuses collected since the app started or the last claim that spent them (a mission's goal);
   // not saved.
   struct Collected {
@@ -213,7 +229,11 @@ class GameManager : public engine::Component {
   InstantRewards rewards;
   Scenery scenery;
   Collected collected;
-  UIManager* uiManager = nullptr;  // the scene's interface, through which every panel opens; set by the scene
+  ArrivalScenes arrivals;
+  UIManager* uiManager = nullptr;
+  Tutorial* tutorial = nullptr;      // the host's overlay; set by the scene
+  HoleEffect* holeEffect = nullptr;  // the spotlight of the opening reveal; set by the scene  // the scene's interface,
+                                     // through which every panel opens; set by the scene
 
   // Currencies. Each stores its value at once; a NaN amount changes nothing. Gems and tickets saturate at the
   // ends of int and never go below 0; negative amounts count as 0.
@@ -288,6 +308,10 @@ class GameManager : public engine::Component {
 
   // Bound in the scene: fades the hotel's shell out (1 s), then puts it away 1.5 s later.
   void FadeHotelShell();
+  // Started by the tutorial's steps: the car brings the first scripted guest, who checks in while the camera
+  // follows, and the second walks in to the reception; each then shows the tutorial's next step.
+  void FocusOnFirstClient();
+  void FocusOnSecondClient();
   // Bound in the scene: ends the game.
   void QuitGame();
   // Bound in the scene: shows room `index`'s world indicator and fades it in over 1 s.
@@ -352,6 +376,10 @@ class GameManager : public engine::Component {
   engine::Routine AdInstantCompleteRoutine(int waitTimeBeforeCheck);
   engine::Routine DividendBonusRoutine();
   engine::Routine BusRoutine();
+  engine::Routine FirstClientRoutine();
+  engine::Routine SecondClientRoutine();
+  void FollowWithCamera(glm::vec3 point, float k, glm::vec3 offset);
+  void ShowProfileBubble(Client& client);
   void ShowInstantButton(InstantRewards::Button& button);
   void HideInstantButton(InstantRewards::Button& button);
   void RestartTimer(InstantReward reward, int wait);

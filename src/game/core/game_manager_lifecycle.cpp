@@ -6,6 +6,9 @@
 #include "game/presentation/audio_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/notification_manager.h"
+#include "game/ui/hole_effect.h"
+#include "game/ui/tutorial.h"
+#include "game/ui/tutorial_rules.h"
 #include "game/ui/ui_manager.h"
 
 namespace paw {
@@ -44,6 +47,11 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  // The overlay takes over the tutorial's progress as the load found it.
+  if (tutorial != nullptr) {
+    tutorial->instructionsShown = loaded.instructionsShown;
+    tutorial->ftueDone = loaded.ftueDone;
+  }
   if (loaded.ftueDone) {
     if (calendar.dailyRewardPending && hooks.showDailyReward) {
       hooks.showDailyReward(true);
@@ -51,6 +59,9 @@ void GameManager::Start() {
       ShowAwayBonus();
     }
   }
+  if (holeEffect != nullptr) holeEffect->Reveal();
+  // The first-time tutorial opens with the host until the step that reveals the hotel has been shown.
+  if (tutorial != nullptr && !tutorial->HasShown(tutorial::kRevealedStep)) tutorial->Show(tutorial::kFirstStep);
   if (AdsManager::instance) AdsManager::instance->GetOfferwallCredits();
 }
 

@@ -59,6 +59,15 @@ struct TutorialInstruction {
   std::string target;  // a world object or an interface control; empty when the step points at nothing
   bool hasFocusOverlay = false;
   std::string tapAnimationType;  // the finger hint: "World" or "UI"
+  bool hasArrow = false;
+  bool blocksRaycasts = true;   // nothing under the overlay takes a finger while the step shows
+  float tint = 0.55f;           // how strongly a step without a spotlight dims the world, 0..1
+  float focusDelay = 0;         // seconds before the spotlight closes in on the target
+  float tapAnimationDelay = 0;  // seconds before the finger shows
+  // What the step does when it shows and when a finger taps the screen, the spotlight's middle or round
+  // it: action words in order ("Hide", "Show TAG", "PressTarget", "FocusOnFirstClient"...; see
+  // kTutorialActions).
+  std::vector<std::string> onStart, onTapAnywhere, onTapCenter, onTapOutsideCenter;
 };
 
 }  // namespace paw

@@ -224,6 +224,24 @@ TutorialTable LoadTutorial(const engine::Table& table, const std::vector<BreedTy
     step.target = node.String("target", "");
     step.hasFocusOverlay = node.Bool("hasFocusOverlay", false);
     step.tapAnimationType = node.String("tapAnimationType", "");
+    step.hasArrow = node.Bool("hasArrow", false);
+    step.blocksRaycasts = node.Bool("blocksRaycasts", true);
+    step.focusDelay = static_cast<float>(node.Number("focusDelay", 0));
+    step.tint = static_cast<float>(node.Number("tint", step.tint));
+    node.Require(step.tint >= 0 && step.tint <= 1, "tint must be from 0 to 1");
+    step.tapAnimationDelay = static_cast<float>(node.Number("tapAnimationDelay", 0));
+    for (auto [key, list] :
+         {std::pair{"onStart", &step.onStart}, std::pair{"onTapAnywhere", &step.onTapAnywhere},
+          std::pair{"onTapCenter", &step.onTapCenter}, std::pair{"onTapOutsideCenter", &step.onTapOutsideCenter}}) {
+      if (node.Has(key)) *list = node.Strings(key);
+      for (const std::string& action : *list) {
+        const std::string word = action.substr(0, action.find(' '));
+        node.Require(std::find(kTutorialActions.begin(), kTutorialActions.end(), word) != kTutorialActions.end(),
+                     std::string(key) + " holds \"" + action + "\", which is no action");
+        node.Require(word != "Show" || action.size() > word.size() + 1, std::string(key) + ": Show needs a step's tag");
+      }
+    }
+    node.Require(step.focusDelay >= 0 && step.tapAnimationDelay >= 0, "delays must not be negative");
     node.Require(!step.tag.empty(), "needs a tag");
     node.Require(!step.hasText || !step.text.empty(), "a step with hasText needs a text");
     node.Require(step.tapAnimationType.empty() || step.tapAnimationType == "UI" || step.tapAnimationType == "World",
@@ -236,6 +254,13 @@ TutorialTable LoadTutorial(const engine::Table& table, const std::vector<BreedTy
   for (const char* tag : kTutorialTags) {
     root.Require(tags.count(tag) == 1, std::string("instructions must hold the step ") + tag);
   }
+  // Every step a list shows must exist.
+  for (const TutorialInstruction& step : tutorial.instructions)
+    for (const auto* list : {&step.onStart, &step.onTapAnywhere, &step.onTapCenter, &step.onTapOutsideCenter})
+      for (const std::string& action : *list)
+        if (action.rfind("Show ", 0) == 0)
+          root.Require(tags.count(action.substr(5)) == 1,
+                       "step " + step.tag + " shows \"" + action.substr(5) + "\", which no step has");
   tutorial.client1 = ReadProfile(root.Object("client1"), breeds, neutralTraits, negativeTraits);
   tutorial.client2 = ReadProfile(root.Object("client2"), breeds, neutralTraits, negativeTraits);
   return tutorial;

@@ -3,6 +3,7 @@
 // GameTables::Load.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct BoostTable {
   bool marketingBoostIsAdditive = true;
   std::vector<BoostTier> multiplierTiers;
 };
+
+// The words a tutorial step's action lists are made of; "Show" takes a step's tag after a space.
+// clang-format off
+inline constexpr std::array<const char*, 12> kTutorialActions = {
+    "Hide", "Show", "PressTarget", "TapTarget", "FocusOnTarget", "FocusOnFirstClient", "FocusOnSecondClient",
+    "FadeHotelShell", "ShowDividend", "PayDividend", "OpenBranding", "OpenMainScreen"};
+// clang-format on
 
 struct TutorialHost {
   std::string avatarName;

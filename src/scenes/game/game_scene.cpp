@@ -48,6 +48,7 @@
 #include "scenes/panels/show_panel.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/tutorial/tutorial_overlay.h"
 #include "scenes/world/dividend_coin.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
@@ -371,6 +372,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   }
   BindInstantGuests(hub);
   BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
+  BuildTutorial(scene, context, hub, ui, *scene.Find("Canvas"));  // last: its steps point at all of the above
 }
 
 }  // namespace paw::scenes

@@ -20,7 +20,8 @@ class FontLibrary;
 
 namespace paw::scenes {
 
-// Photo is the square picture the avatars are cut from (512 square, <breed>-<coat>.png).
+// Avatar 256 square, Small 128, Photo the 512 square picture the avatars are cut from (<breed>-<coat>.png),
+// which a large bust (the tutorial's host, the breed page) needs.
 enum class PortraitSize { Avatar, Small, Photo };
 
 class PortraitLibrary {

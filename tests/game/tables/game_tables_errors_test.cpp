@@ -143,6 +143,16 @@ TEST_F(BrokenTablesTest, EachBrokenRuleIsNamed) {
        "tables/tutorial.json: client2 \"Rufus\": type must be a Base breed"},
       {"tutorial.json", [](json& t) { t["instructions"].erase(t["instructions"].begin() + 15); },
        "tables/tutorial.json: the top level: instructions must hold the step UPGRADE_8"},
+      {"tutorial.json",
+       [](json& t) {
+         t["instructions"][0]["onTapAnywhere"] = {"Hide", "Wag"};
+       },
+       "tables/tutorial.json: instructions[0]: onTapAnywhere holds \"Wag\", which is no action"},
+      {"tutorial.json",
+       [](json& t) {
+         t["instructions"][0]["onTapAnywhere"] = {"Hide", "Show WELCOME_9"};
+       },
+       "tables/tutorial.json: the top level: step WELCOME shows \"WELCOME_9\", which no step has"},
       {"tips.json", [](json& t) { t["facts"][3] = t["facts"][2]; }, "tables/tips.json: the top level: facts holds"},
       {"logos.json", [](json& t) { t["hotelLogos"].erase(0); },
        "tables/logos.json: the top level: hotelLogos must hold 12 entries (it holds 11)"},
