@@ -123,6 +123,10 @@ void PopupInfo::Hide() {
       .AppendCallback([self] { self->SetActive(false); });
 }
 
+void PopupInfo::HideOnFinger() {
+  if (GetObject().ActiveInHierarchy() && RT->LocalScale().x > kGrownScale) Hide();
+}
+
 void PopupInfo::OnDisable() {
   animation.Kill();
   if (background != nullptr) background->SetColor(defaultColor);

@@ -37,6 +37,7 @@ class PopupInfo : public engine::Component {
   static constexpr float kLeaveSeconds = 0.4f;
   static constexpr float kHideScale = 0.85f;
   static constexpr float kHideSeconds = 0.3f;
+  static constexpr float kGrownScale = 0.99f;
 
   glm::vec4 defaultColor{1};
   engine::Graphic* background = nullptr;  // the bubble's own graphic
@@ -64,6 +65,9 @@ class PopupInfo : public engine::Component {
   void SetHeaderColor(glm::vec4 clr);
   void Show(float lifetime);
   void Hide();
+  // A finger landing anywhere closes the bubble once it has grown in (scale above kGrownScale); one that
+  // lands while it still pops in leaves it be.
+  void HideOnFinger();
 
  protected:
   void OnDisable() override;

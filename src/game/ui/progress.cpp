@@ -18,7 +18,8 @@
 namespace paw {
 
 namespace {
-constexpr float kEpsilon = std::numeric_limits<float>::epsilon();
+// The smallest positive float: any change or value above zero counts, however small.
+constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 constexpr float kGlowFadeDelay = 0.2f;
 constexpr float kGlowFadeSeconds = 0.5f;
 constexpr float kGlowGrowSeconds = 0.7f;

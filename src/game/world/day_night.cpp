@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kDefaultDayLength = 180;
 constexpr int kClockHoursPerTurn = 24;  // the minute hand turns once a game hour
-constexpr double kAmbienceSeconds = 1;
 
 template <class T>
 engine::Tween Fade(engine::Object& owner, T* value, T to, float seconds) {
@@ -73,7 +72,6 @@ void PostProcessingManager::LateUpdate() {
 void PostProcessingManager::Start() {
   StartRoutine(WeatherRoutine(this));
   StartRoutine(DayRoutine(this));
-  StartRoutine(AmbienceRoutine());
 }
 
 void PostProcessingManager::EnterPhase(bool atOnce) {
@@ -165,13 +163,6 @@ engine::Routine PostProcessingManager::WeatherRoutine(PostProcessingManager* sel
     }
     self->ApplyWeather(chosen);
     co_await engine::Seconds(kWeatherCheckSeconds);
-  }
-}
-
-engine::Routine PostProcessingManager::AmbienceRoutine() {
-  while (true) {
-    if (AudioManager::instance) AudioManager::instance->HandleBackgroundSounds();
-    co_await engine::Seconds(kAmbienceSeconds);
   }
 }
 

@@ -84,8 +84,6 @@ class PostProcessingManager : public engine::Component {
  private:
   static engine::Routine DayRoutine(PostProcessingManager* self);
   static engine::Routine WeatherRoutine(PostProcessingManager* self);
-  // The ambient loops' loudness follows the camera, once a second.
-  static engine::Routine AmbienceRoutine();
   void EnterPhase(bool atOnce);
   void SetHourHand(float phaseSeconds);
   int DayLength() const;

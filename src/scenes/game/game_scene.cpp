@@ -29,7 +29,9 @@
 #include "game/services/native_manager.h"
 #include "game/services/notification_manager.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/list_helpers.h"
 #include "game/ui/panel.h"
+#include "game/ui/popups.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/car_manager.h"
@@ -100,6 +102,8 @@ engine::Object& AddServiceAdapters(engine::Scene& scene, platform::Services& ser
     adapters.AddComponent<AttributionManager>(*services.attribution, services.settings.GetString("attributionApiKey"));
   if (services.gameServices) adapters.AddComponent<GameServicesManager>(*services.gameServices);
   if (services.system) adapters.AddComponent<NativeManager>(*services.system);
+  // Links in rich text open through the device's system, which outlives every scene.
+  TextHyperlink::system = services.system.get();
   if (services.notifications) adapters.AddComponent<NotificationManager>(*services.notifications);
   return adapters;
 }
@@ -364,6 +368,9 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   if (auto* camera = hubObject.GetComponent<CameraController>()) {
     BindRoomTaps(*camera, hub, &ui);
     panels::BindGuestTaps(*camera, ui, context.touch);
+    camera->hooks.hideTooltip = [tip = ui.popupInfo] {
+      if (tip != nullptr) tip->HideOnFinger();
+    };
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
   }
   if (ui.panelIcon != nullptr) {

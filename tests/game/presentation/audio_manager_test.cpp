@@ -19,6 +19,7 @@
 #include "engine/scene/world_fixture.h"
 #include "game/core/cache.h"
 #include "game/presentation/audio_manager_scene.h"
+#include "game/world/day_night.h"
 #include "platform/haptics.h"
 
 namespace paw {
@@ -391,6 +392,18 @@ TEST_F(AmbientTest, LoopsGrowLouderNearTheFocusAndFallSilentFarFromIt) {
   EXPECT_FLOAT_EQ(onTop.Volume(), 0.0f);
   EXPECT_FLOAT_EQ(water.Volume(), 0.0f);
   EXPECT_FLOAT_EQ(far.Volume(), 0.7f);
+}
+
+// The hub's once-a-second tick is the loops' one driver: a second one would restart each 1 s fade before
+// it ends, so no loop would ever reach its level on time.
+TEST_F(AmbientTest, OnlyTheHubsTickSteersTheLoops) {
+  SoundSource& water = Loop(0, {20, 0, 0}, 0);
+  manager->GetObject().AddComponent<PostProcessingManager>();
+  RunFor(2.5);
+  EXPECT_FLOAT_EQ(water.Volume(), 0.0f) << "the day and the weather leave the loops alone";
+  manager->HandleBackgroundSounds();
+  RunFor(1.05);
+  EXPECT_FLOAT_EQ(water.Volume(), 0.5f);
 }
 
 }  // namespace

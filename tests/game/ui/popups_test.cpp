@@ -45,6 +45,26 @@ TEST_F(PopupsTest, TheTooltipHangsByItsTargetAndLeavesAfterItsLifetime) {
   EXPECT_FALSE(bubble.GetObject().ActiveSelf()) << "gone 9.1 s after it showed";
 }
 
+TEST_F(PopupsTest, AFingerClosesTheTooltipOnlyOnceItHasGrownIn) {
+  engine::RectTransform& bubble = Rect("PopupInfo");
+  PopupInfo& info = bubble.GetObject().AddComponent<PopupInfo>();
+  info.RT = &bubble;
+  info.CG = &bubble.GetObject().AddComponent<engine::CanvasGroup>();
+  bubble.GetObject().SetActive(false);
+
+  info.HideOnFinger();
+  EXPECT_FALSE(bubble.GetObject().ActiveSelf()) << "a closed tooltip stays closed";
+  info.Show(8);
+  Frames(1);
+  info.HideOnFinger();
+  RunFor(0.45);
+  EXPECT_TRUE(bubble.GetObject().ActiveSelf()) << "still popping in";
+  RunFor(0.5);
+  info.HideOnFinger();
+  RunFor(0.35);
+  EXPECT_FALSE(bubble.GetObject().ActiveSelf()) << "closed 0.3 s after the finger, long before its 8 s";
+}
+
 TEST_F(PopupsTest, TheOneFramePlacementHangsTheBubbleByTheTargetInRootSpace) {
   // A target 100 high whose centre is 300 right of and 200 above the root's centre.
   engine::RectTransform& target = Rect("Capacity");

@@ -31,7 +31,10 @@ TEST_F(ProgressTest, ABarShowsAtLeastASliverOfAnyPositiveValue) {
     bool shown;
     float width;
   };
-  for (Case c : {Case{0, false, 20}, Case{0.0001f, true, 20.038f}, Case{0.5f, true, 210}, Case{2, true, 400}}) {
+  // Any value above zero shows, however small: a long timer's first moments are far below the float's
+  // epsilon.
+  for (Case c : {Case{0, false, 20}, Case{1e-9f, true, 20}, Case{0.0001f, true, 20.038f}, Case{0.5f, true, 210},
+                 Case{2, true, 400}}) {
     bar.SetProgress(c.value);
     EXPECT_EQ(fill.GetObject().ActiveSelf(), c.shown) << c.value;
     if (c.shown) {
