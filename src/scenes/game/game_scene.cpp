@@ -36,6 +36,7 @@
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/hotel_level_panels.h"
+#include "scenes/panels/leaderboard_panel.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
 #include "scenes/panels/quiz_panel.h"
@@ -198,6 +199,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                        context.services, context.touch, context.setFrameRate, context.tables});
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
+  panels::BuildLeaderboardPanel(root, ui);
   UIManager* manager = &ui;
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;

@@ -9,6 +9,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
+#include "game/services/live_ops_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/branding_rules.h"
 #include "game/ui/button_animate.h"
@@ -153,6 +154,9 @@ PopupBranding& BuildBrandingPopup(engine::Object& canvasRoot, UIManager& ui, con
   PopupBranding& b = o.AddComponent<PopupBranding>();
   b.randomHotelNames = tables.randomHotelNames;
   for (const HotelLogo& logo : tables.hotelLogos) b.hotelLogoSprites.push_back("logo-" + logo.id);
+  b.hooks.setDisplayName = [](const std::string& name) {
+    if (LiveOpsManager::instance != nullptr) LiveOpsManager::instance->SetDisplayName(name);
+  };
 
   engine::Shape& box = PopupFrame(o, kBoxSize, kBoxLift, "YOUR HOTEL");
   engine::Object& bx = box.GetObject();
