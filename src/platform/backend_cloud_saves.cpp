@@ -11,9 +11,7 @@ BackendCloudSaves::BackendCloudSaves(BackendClient& client, std::function<std::s
 
 bool BackendCloudSaves::IsInitialised() const { return client_.IsLoggedIn() || !playerId_().empty(); }
 
-bool BackendCloudSaves::IsOpen(const CloudSaveHandle& handle) const {
-  return handle.id != 0 && handle.id == openedId_;
-}
+bool BackendCloudSaves::IsOpen(const CloudSaveHandle& handle) const { return handle.id != 0 && handle.id == openedId_; }
 
 void BackendCloudSaves::SignedIn(std::function<void()> then, std::function<void()> failed) {
   if (client_.IsLoggedIn()) return then();

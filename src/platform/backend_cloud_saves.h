@@ -34,7 +34,7 @@ class BackendCloudSaves : public CloudSaves {
 
   BackendClient& client_;
   std::function<std::string()> playerId_;
-  uint64_t openedId_ = 0;  // the handle that may write: the latest opened
+  uint64_t openedId_ = 0;                                            // the handle that may write: the latest opened
   std::shared_ptr<int64_t> version_ = std::make_shared<int64_t>(0);  // of the stored copy, as last seen
 };
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/online_state.h"
 #include "drive/quiz_state.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/reachable.h"
@@ -115,6 +116,7 @@ json GameTarget::State() {
           {{"unlocked", room->unlocked}, {"level", room->level}, {"stack", room->stack}, {"time", room->time}});
     state["rooms"] = rooms;
   }
+  state["online"] = OnlineState();
   if (const paw::CameraController* camera = paw::CameraController::instance) {
     // A drag reaches the world when nothing covers it and the camera takes drags.
     state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();

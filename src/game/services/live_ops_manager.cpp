@@ -158,14 +158,13 @@ void LiveOpsManager::ReportScore(const std::string& board, int64_t score) {
 void LiveOpsManager::CheckDeveloperGrants() {
   if (!IsLoggedIn()) return;
   std::weak_ptr<bool> alive = alive_;
-  backend_->GetUserData(
-      {kGrantKey}, [this, alive](const auto& result) {
-        if (alive.expired() || !*alive.lock() || !result) return;
-        auto found = result->find(kGrantKey);
-        if (found == result->end()) return;
-        StartRoutine(ApplyGrantsOnceSettled(found->second.value, found->second.version),
-                     engine::RoutineLife::kKeepOnDisable);
-      });
+  backend_->GetUserData({kGrantKey}, [this, alive](const auto& result) {
+    if (alive.expired() || !*alive.lock() || !result) return;
+    auto found = result->find(kGrantKey);
+    if (found == result->end()) return;
+    StartRoutine(ApplyGrantsOnceSettled(found->second.value, found->second.version),
+                 engine::RoutineLife::kKeepOnDisable);
+  });
 }
 
 // While the start-up scene may still take a cloud copy in place of the save, a grant applied to the save

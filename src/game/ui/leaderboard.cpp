@@ -92,7 +92,12 @@ void Leaderboard::StopFetch() {
   ++fetch_;  // any answer still on its way belongs to a stopped fetch
 }
 
+Leaderboard::~Leaderboard() {
+  if (lastRefreshed == this) lastRefreshed = nullptr;
+}
+
 void Leaderboard::Refresh() {
+  lastRefreshed = this;
   if (entryLeader != nullptr) entryLeader->GetObject().SetActive(false);
   for (engine::RectTransform* row : entriesOtherRTs)
     if (row != nullptr) row->GetObject().SetActive(false);
@@ -126,7 +131,8 @@ engine::Routine Leaderboard::FetchBackendLeaderboard(std::string statisticName, 
   };
   requests_.push_back(client->GetTopEntries(
       statisticName, scope, 0, 1,
-      [this, answers, report, statisticName, fetch](const platform::BackendResult<std::vector<platform::BackendLeaderboardEntry>>& top) {
+      [this, answers, report, statisticName,
+       fetch](const platform::BackendResult<std::vector<platform::BackendLeaderboardEntry>>& top) {
         if (fetch != fetch_) return;
         if (!top) return report(top.error);
         answers->top = *top;
@@ -134,7 +140,8 @@ engine::Routine Leaderboard::FetchBackendLeaderboard(std::string statisticName, 
         if (again == nullptr) return;
         requests_.push_back(again->GetEntriesAroundPlayer(
             statisticName, scope, leaderboard::kAroundEntries,
-            [this, answers, report, fetch](const platform::BackendResult<std::vector<platform::BackendLeaderboardEntry>>& around) {
+            [this, answers, report,
+             fetch](const platform::BackendResult<std::vector<platform::BackendLeaderboardEntry>>& around) {
               if (fetch != fetch_) return;
               if (!around) return report(around.error);
               answers->around = *around;
@@ -233,8 +240,8 @@ void Leaderboard::SnapTo(int index) {
   engine::KillTweens(*this);
   Leaderboard* self = this;
   engine::To<float>(
-      *this, [content] { return content->AnchoredPosition().y; }, [content](float y) { content->SetAnchoredPositionY(y); },
-      leaderboard::SnapY(index), kSnapSeconds)
+      *this, [content] { return content->AnchoredPosition().y; },
+      [content](float y) { content->SetAnchoredPositionY(y); }, leaderboard::SnapY(index), kSnapSeconds)
       .Ease(engine::Ease::OutCubic)
       .OnUpdate([self] { self->OnScroll(); })
       .Then([self, scroll] {

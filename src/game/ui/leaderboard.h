@@ -93,6 +93,10 @@ class Leaderboard : public engine::Component {
   std::function<platform::BackendClient*()> backend;
   std::function<std::string()> playerId;
 
+  // The list refreshed last, while it exists (the driver reads it).
+  static inline Leaderboard* lastRefreshed = nullptr;
+  ~Leaderboard() override;
+
   // Hides the leader row and every row view, stops a running fetch and starts a new one.
   void Refresh();
   // Places the rows for the content's present scroll.

@@ -52,7 +52,8 @@ engine::TextFormat Right(float size) {
 LeaderboardEntry& Row(engine::Object& content, int view, float width) {
   engine::RectTransform& rect = kit::Node(
       content, "Row" + std::to_string(view),
-      kit::Place{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -leaderboard::kRowHeight / 2}, {width, leaderboard::kRowHeight}});
+      kit::Place{
+          {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -leaderboard::kRowHeight / 2}, {width, leaderboard::kRowHeight}});
   engine::Object& row = rect.GetObject();
   engine::ShapeStyle face = kit::PillStyle(0xFFFFFF, 0xE4E0F0, kit::colour::kInk, 0);
   face.radius = 30;
@@ -65,7 +66,8 @@ LeaderboardEntry& Row(engine::Object& content, int view, float width) {
   entry.colourPlayer = kit::Hex(kRowPlayer);
   kit::ShapeNode(row, "RankDisc", kit::At({0, 0.5f}, {16, 0}, {76, 76}),
                  kit::WellStyle(0.55f, engine::ShapeStyle::kPill));
-  entry.textRank = &kit::Label(row, "Rank", "", kit::At({0, 0.5f}, {16, 0}, {76, 70}), kit::OnColour(kit::type::kCaption));
+  entry.textRank =
+      &kit::Label(row, "Rank", "", kit::At({0, 0.5f}, {16, 0}, {76, 70}), kit::OnColour(kit::type::kCaption));
   entry.textName =
       &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {116, 0}, {width - 400, 70}), Left(kit::type::kBody));
   entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-30, 0}, {240, 70}), Right(kit::type::kBody),
@@ -75,18 +77,17 @@ LeaderboardEntry& Row(engine::Object& content, int view, float width) {
 
 // The leader's row: a gold pill with the trophy, "1" and the leader's name and score.
 LeaderboardEntry& LeaderRow(engine::Object& parent) {
-  engine::Shape& pill = kit::ShapeNode(parent, "Leader",
-                                       kit::At({0.5f, 1}, {0, -kLeaderFromTop}, {kBoxWidth, kLeaderHeight}),
-                                       kit::ButtonStyle(Tone::Gold, kLeaderHeight));
+  engine::Shape& pill =
+      kit::ShapeNode(parent, "Leader", kit::At({0.5f, 1}, {0, -kLeaderFromTop}, {kBoxWidth, kLeaderHeight}),
+                     kit::ButtonStyle(Tone::Gold, kLeaderHeight));
   engine::Object& row = pill.GetObject();
   LeaderboardEntry& entry = row.AddComponent<LeaderboardEntry>();
   kit::Icon(row, "Trophy", "trophy", kit::At({0, 0.5f}, {30, 6}, {110, 110}));
   kit::Label(row, "Caption", "TOP DOG", kit::At({0, 1}, {160, -14}, {300, 40}), Left(kit::type::kChip),
              kit::Hex(kit::colour::kSun));
-  entry.textName = &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {160, -8}, {kBoxWidth - 480, 76}),
-                               Left(kit::type::kHeading));
-  entry.textScore =
-      &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-40, 0}, {260, 90}), Right(kit::type::kTitle));
+  entry.textName =
+      &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {160, -8}, {kBoxWidth - 480, 76}), Left(kit::type::kHeading));
+  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-40, 0}, {260, 90}), Right(kit::type::kTitle));
   return entry;
 }
 
@@ -108,11 +109,11 @@ class LeaderboardPanelView : public engine::Component {
     const int selected = std::clamp(request.selected, 0, std::max(0, static_cast<int>(labels.size()) - 1));
     LeaderboardGroup* g = group;
     auto chosen = std::make_shared<std::vector<engine::Object*>>();
-    std::vector<kit::ButtonParts> made =
-        kit::Tabs(parent, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize), labels, selected,
-                  [g, chosen](int i) {
-                    if (i >= 0 && static_cast<size_t>(i) < chosen->size()) g->SelectLeaderboard((*chosen)[i]);
-                  });
+    std::vector<kit::ButtonParts> made = kit::Tabs(parent, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize),
+                                                   labels, selected, [g, chosen](int i) {
+                                                     if (i >= 0 && static_cast<size_t>(i) < chosen->size())
+                                                       g->SelectLeaderboard((*chosen)[i]);
+                                                   });
     tabs = made.empty() ? &kit::Node(parent, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize)).GetObject()
                         : made.front().object->Parent();
     tabs->AddComponent<kit::Bindings>().keepAlive = chosen;
@@ -167,9 +168,9 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
   }
   engine::TextFormat notice = kit::OnColour(kit::type::kHeading);
   notice.wrap = true;
-  board.groupLoading = &kit::Label(well, "Loading", "LOADING SCORES...", kit::Centre({kBoxWidth / 2, wellHeight / 2},
-                                                                                   {kBoxWidth - 80, 120}),
-                                   notice, kit::Hex(kit::colour::kSun))
+  board.groupLoading = &kit::Label(well, "Loading", "LOADING SCORES...",
+                                   kit::Centre({kBoxWidth / 2, wellHeight / 2}, {kBoxWidth - 80, 120}), notice,
+                                   kit::Hex(kit::colour::kSun))
                             .GetObject();
   engine::Object& empty = kit::Node(well, "NoScores", kit::Fill()).GetObject();
   kit::Icon(empty, "Trophy", "trophy", kit::Centre({kBoxWidth / 2, wellHeight / 2 + 130}, {160, 160}));

@@ -23,10 +23,8 @@ TEST(LiveOpsRules, TheAccountIdHashNumbersTheDefaultName) {
     std::string expected;
   };
   for (const auto& [hotel, id, expected] : {
-           Case{"PAWTALLOW", "abc", "PAWTALLOW #1099313834"},
-           Case{"PAWTALLOW", "", "PAWTALLOW #371857150"},
-           Case{"Bark Inn", "abc", "Bark Inn"},
-           Case{"pawtallow", "abc", "pawtallow"},  // compared exactly
+           Case{"PAWTALLOW", "abc", "PAWTALLOW #1099313834"}, Case{"PAWTALLOW", "", "PAWTALLOW #371857150"},
+           Case{"Bark Inn", "abc", "Bark Inn"}, Case{"pawtallow", "abc", "pawtallow"},  // compared exactly
        })
     EXPECT_EQ(live_ops::RegisteredName(hotel, id), expected) << hotel;
   // Some id hashes below zero: the minus sign follows the "#".
@@ -77,13 +75,18 @@ class LiveOpsTest : public HubTest {
     live->beginPrestige = [this](int level) { renovations.push_back(level); };
     return *live;
   }
-  // Frames with the client pumped, until `done` or a few seconds.
+  // Frames with the client pumped, until `done` or ten seconds; `done` is asked every few frames, since it
+  // may read the database that the game's worker writes.
   bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
-      client->Update();
-      queue.Pump();
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+      for (int i = 0; i < 10; ++i) {
+        client->Update();
+        queue.Pump();
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (done()) return true;
     }
     return done();
   }
@@ -106,9 +109,8 @@ TEST_F(LiveOpsTest, AGrantBeforeTheGameSceneGoesIntoTheSaveOnceAndIsDeleted) {
   online.SyncStatistics({{"Show", 10}});  // not signed in yet: nothing goes
   online.LoginWithCustomID(kCustomId);
   const std::string name = live_ops::RegisteredName("PAWTALLOW", player);
-  ASSERT_TRUE(Until([&] {
-    return GrantGone() && online.Preferences().GetString(LiveOpsManager::kNameRegisteredKey) == name;
-  }));
+  ASSERT_TRUE(
+      Until([&] { return GrantGone() && online.Preferences().GetString(LiveOpsManager::kNameRegisteredKey) == name; }));
   EXPECT_EQ(online.backendPlayerId, player);
   EXPECT_EQ(Cache::LoadInt("Gem", 0), 55);
   EXPECT_EQ(Cache::LoadInt("Prestige", 0), 3);
