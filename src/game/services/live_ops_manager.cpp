@@ -112,6 +112,16 @@ void LiveOpsManager::OnLoginSuccess(const std::string& accountId) {
   const std::string hotel = Cache::LoadString(kHotelNameKey, live_ops::kDefaultHotelName);
   SetDisplayName(live_ops::RegisteredName(hotel, backendPlayerId));
   CheckDeveloperGrants();
+  FetchRemoteValues();
+}
+
+void LiveOpsManager::FetchRemoteValues() {
+  if (!IsLoggedIn() || !remoteValuesReceived) return;
+  std::weak_ptr<bool> alive = alive_;
+  backend_->GetRemoteValues([this, alive](const platform::BackendResult<std::map<std::string, std::string>>& result) {
+    if (alive.expired() || !*alive.lock() || !result || !remoteValuesReceived) return;
+    remoteValuesReceived(*result);
+  });
 }
 
 void LiveOpsManager::OnLoginFail(const platform::BackendError& error) {

@@ -68,6 +68,8 @@ class LiveOpsManager : public engine::Component {
   // A renovation started at once by a "Prestige" grant while a game scene runs; by default the prestige
   // manager's.
   std::function<void(int level)> beginPrestige;
+  // The operator's remote tuning values, read at every sign-in and handed to whoever serves them to the game.
+  std::function<void(std::map<std::string, std::string> values)> remoteValuesReceived;
 
   void SilentlyAuthenticate();
   void LoginWithPlatformServicesUserID(const std::string& userId);
@@ -80,6 +82,7 @@ class LiveOpsManager : public engine::Component {
   // A score on one of the game services' boards (the quiz's), kept all-time and for today.
   void ReportScore(const std::string& board, int64_t score);
   void CheckDeveloperGrants();
+  void FetchRemoteValues();
   // Links this device to the account (on the desktop: this data folder's own random id).
   void LinkAndroidDeviceID();
   void OnTokenReceived(const std::string& token);

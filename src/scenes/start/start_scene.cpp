@@ -415,8 +415,12 @@ void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
   // The backend connection signs in once the game services have, and lasts as long as the app.
   if (context.services && context.services->backend) {
     Object& online = scene.CreateObject("LiveOps");
-    online.AddComponent<LiveOpsManager>(context.services->backend.get(), context.services->gameServices.get(),
-                                        context.dataFolder);
+    auto& live = online.AddComponent<LiveOpsManager>(context.services->backend.get(),
+                                                     context.services->gameServices.get(), context.dataFolder);
+    if (auto* analytics = dynamic_cast<platform::DesktopAnalytics*>(context.services->analytics.get()))
+      live.remoteValuesReceived = [analytics](std::map<std::string, std::string> values) {
+        analytics->Deliver(std::move(values));
+      };
     engine::DontDestroyOnLoad(online);
   }
   // The remote tuning values, read again at every update the analytics service announces, for the whole run.

@@ -105,13 +105,18 @@ TEST_F(LiveOpsTest, AGrantBeforeTheGameSceneGoesIntoTheSaveOnceAndIsDeleted) {
   Cache::SaveString("Nickname", "Rex");
   for (const auto& [key, amount] : {std::pair{"Gem", 50}, {"Prestige", 3}, {"DogShowTickets", 2}, {"Nickname", 4}})
     operatorSide->Grant(player, key, amount);
+  operatorSide->SetRemoteValue("earningSpeed", "1.2");
   LiveOpsManager& online = Make();
+  std::map<std::string, std::string> remote;
+  online.remoteValuesReceived = [&remote](std::map<std::string, std::string> values) { remote = std::move(values); };
   online.SyncStatistics({{"Show", 10}});  // not signed in yet: nothing goes
   online.LoginWithCustomID(kCustomId);
   const std::string name = live_ops::RegisteredName("PAWTALLOW", player);
   ASSERT_TRUE(
       Until([&] { return GrantGone() && online.Preferences().GetString(LiveOpsManager::kNameRegisteredKey) == name; }));
   EXPECT_EQ(online.backendPlayerId, player);
+  EXPECT_TRUE(Until([&] { return !remote.empty(); }));
+  EXPECT_EQ(remote, (std::map<std::string, std::string>{{"earningSpeed", "1.2"}}));
   EXPECT_EQ(Cache::LoadInt("Gem", 0), 55);
   EXPECT_EQ(Cache::LoadInt("Prestige", 0), 3);
   EXPECT_EQ(Cache::LoadInt("DogShowTickets", 0), 2);
