@@ -65,9 +65,13 @@ platform::BackendClient* Leaderboard::Client() const {
   return LiveOpsManager::instance ? LiveOpsManager::instance->Backend() : nullptr;
 }
 
+// The client may have signed in (for the cloud copy) before the connection's own sign-in has come back.
 std::string Leaderboard::PlayerId() const {
   if (playerId) return playerId();
-  return LiveOpsManager::instance ? LiveOpsManager::instance->backendPlayerId : std::string();
+  if (LiveOpsManager::instance != nullptr && !LiveOpsManager::instance->backendPlayerId.empty())
+    return LiveOpsManager::instance->backendPlayerId;
+  const platform::BackendClient* client = Client();
+  return client != nullptr ? client->PlayerId() : std::string();
 }
 
 void Leaderboard::Awake() {

@@ -31,7 +31,7 @@ constexpr float kWellFromTop = 668, kWellBottom = 250;
 constexpr float kBoxWidth = W - 2 * kit::kSideMargin;
 constexpr float kRowInset = 18;  // the rows inside the well
 constexpr float kRowGap = 8;     // between two rows, inside their 100 units
-constexpr int kRowViews = 10;    // the list shows about nine rows at once; one more is on its way in
+constexpr int kRowViews = 11;    // the well shows 9.7 rows, so parts of up to eleven at once
 constexpr uint32_t kRowNormal = 0x5B3A9E, kRowPlayer = 0x22B455;
 
 engine::TextFormat Left(float size) {
