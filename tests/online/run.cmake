@@ -4,6 +4,7 @@
 #   first_player:  the prepared save "after-tutorial" on device A
 #   second_player: the same save on device B, another player
 #   second_device: device C, empty but for a copy of device A's player-id file
+#   server_down:   device A again, once the server has stopped
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND sh -c "'${SERVER}' --listen 127.0.0.1:0 --database 'sqlite3:${WORK}/server.sqlite' \
@@ -24,7 +25,7 @@ foreach(attempt RANGE 200)
 endforeach()
 
 function(stop_and_fail message)
-  execute_process(COMMAND kill ${pid})
+  execute_process(COMMAND kill ${pid} ERROR_QUIET)
   message(FATAL_ERROR "${message}")
 endfunction()
 
@@ -52,3 +53,12 @@ file(MAKE_DIRECTORY ${WORK}/c)
 file(COPY ${WORK}/a/player-id DESTINATION ${WORK}/c)
 play(c second_device)
 execute_process(COMMAND kill ${pid})
+foreach(attempt RANGE 200)
+  execute_process(COMMAND kill -0 ${pid} RESULT_VARIABLE running ERROR_QUIET)
+  if(NOT running EQUAL 0)
+    break()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.05)
+endforeach()
+# The stopped server's port refuses every connection.
+play(a server_down)

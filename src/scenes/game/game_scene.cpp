@@ -200,6 +200,11 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
   panels::BuildLeaderboardPanel(root, ui);
+  // The game services' leaderboards (the settings' button, the quiz's board) show on the game's own panel.
+  if (auto* games = dynamic_cast<platform::DesktopGameServices*>(context.services->gameServices.get()))
+    games->showSheet = [](const std::string& kind, const std::string&) {
+      if (kind == "leaderboard") panels::OpenLeaderboard(panels::QuizLeaderboard());
+    };
   UIManager* manager = &ui;
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;

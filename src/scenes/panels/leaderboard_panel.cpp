@@ -96,6 +96,7 @@ class LeaderboardPanelView : public engine::Component {
  public:
   static inline LeaderboardPanelView* instance = nullptr;
   Panel* panel = nullptr;
+  UIManager* ui = nullptr;
   LeaderboardGroup* group = nullptr;
   engine::Object* tabs = nullptr;
   engine::Text* title = nullptr;
@@ -189,6 +190,7 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
 
   LeaderboardPanelView& view = o.AddComponent<LeaderboardPanelView>();
   view.panel = &panel;
+  view.ui = &ui;
   view.group = &group;
   view.title = sheet.title;
   view.tabs = &kit::Node(o, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize)).GetObject();
@@ -199,11 +201,19 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
 void OpenLeaderboard(UIManager& ui, const LeaderboardRequest& request) {
   LeaderboardPanelView* view = LeaderboardPanelView::instance;
   if (view == nullptr || request.tabs.empty()) return;
-  // Reopened on other boards: shown afresh, so the group's enable starts the new fetch.
+  // Whatever opened it (the quiz, the settings) closes; reopened on other boards, the panel is shown afresh,
+  // so the group's enable starts the new fetch.
+  ui.HideAllPanels();
   if (view->panel->GetObject().ActiveSelf()) ui.Hide(view->panel);
   view->Apply(request);
-  ui.Hide(ui.panelInGame);
   ui.Show(view->panel);
+}
+
+bool OpenLeaderboard(const LeaderboardRequest& request) {
+  LeaderboardPanelView* view = LeaderboardPanelView::instance;
+  if (view == nullptr || view->ui == nullptr) return false;
+  OpenLeaderboard(*view->ui, request);
+  return true;
 }
 
 LeaderboardRequest QuizLeaderboard() {

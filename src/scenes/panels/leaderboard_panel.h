@@ -38,6 +38,8 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui);
 
 // Opens the panel (built with the game scene) on these boards; nothing when it was not built.
 void OpenLeaderboard(UIManager& ui, const LeaderboardRequest& request);
+// The same through the UI manager the panel was built with; false when there is no panel now.
+bool OpenLeaderboard(const LeaderboardRequest& request);
 
 // The quiz's board: today's scores, then the all-time bests.
 LeaderboardRequest QuizLeaderboard();
