@@ -35,13 +35,13 @@ nlohmann::json OnlineState() {
         if (const auto* entry = rect->GetObject().GetComponent<paw::LeaderboardEntry>()) shown.push_back(entry);
     std::sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) { return a->data.rank < b->data.rank; });
     for (const paw::LeaderboardEntry* entry : shown) rows.push_back(Row(*entry));
-    state["board"] = {{"statistic", board->backendLeaderboardStatName},
-                      {"loading", Shown(board->groupLoading)},
-                      {"empty", Shown(board->groupNoScores)},
-                      {"leader", board->entryLeader != nullptr && Shown(&board->entryLeader->GetObject())
-                                     ? Row(*board->entryLeader)
-                                     : nlohmann::json()},
-                      {"rows", rows}};
+    state["board"] = {
+        {"statistic", board->backendLeaderboardStatName},
+        {"loading", Shown(board->groupLoading)},
+        {"empty", Shown(board->groupNoScores)},
+        {"leader", board->entryLeader != nullptr && Shown(&board->entryLeader->GetObject()) ? Row(*board->entryLeader)
+                                                                                            : nlohmann::json()},
+        {"rows", rows}};
   }
   return state;
 }
