@@ -122,8 +122,8 @@ class LeaderboardPanelView : public engine::Component {
     for (size_t i = 0; i < request.tabs.size(); ++i) {
       const LeaderboardTab& tab = request.tabs[i];
       chosen->push_back(i < made.size() ? made[i].object : nullptr);
-      group->leaderboardInfo.push_back({tab.label, tab.statistic, tab.saveKey, tab.scope, chosen->back(),
-                                        i < made.size() ? made[i].label : nullptr});
+      // The kit's tabs colour their own words as the gold moves.
+      group->leaderboardInfo.push_back({tab.label, tab.statistic, tab.saveKey, tab.scope, chosen->back(), nullptr});
     }
     group->selected = selected;
     group->syncStatsOnEnable = request.uploadFirst;
@@ -185,8 +185,6 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
 
   LeaderboardGroup& group = o.AddComponent<LeaderboardGroup>();
   group.leaderboard = &board;
-  group.colorLeaderboardTabSelected = glm::vec4(1);
-  group.colorLeaderboardTabNonSelected = glm::vec4(1, 1, 1, 0.75f);
 
   LeaderboardPanelView& view = o.AddComponent<LeaderboardPanelView>();
   view.panel = &panel;
