@@ -8,8 +8,11 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_rect.h"
+#include "engine/save/temp_folder.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world_fixture.h"
+#include "game/core/cache.h"
+#include "game/services/live_ops_manager.h"
 #include "platform/backend_client.h"
 
 namespace paw {
@@ -241,6 +244,41 @@ TEST_F(LeaderboardTest, AnEmptyBoardShowsItsNoticeAndAnErrorKeepsLoading) {
   EXPECT_TRUE(loading.ActiveSelf());
   EXPECT_FALSE(empty.ActiveSelf());
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LeaderboardTest, AGroupSendsThePlayersValuesFirstAndThenShowsItsFirstTab) {
+  engine::testing::TempFolder folder;
+  auto& online =
+      ActiveScene().CreateObject("Online").AddComponent<LiveOpsManager>(client.get(), nullptr, folder.Path());
+  Cache::SaveInt("BestRun", 5);
+  Cache::DeleteKey("BestSing");
+  engine::Object& groupObject = ActiveScene().CreateObject("Group");
+  groupObject.SetActive(false);
+  auto& group = groupObject.AddComponent<LeaderboardGroup>();
+  group.leaderboard = board;
+  group.syncStatsOnEnable = true;
+  group.leaderboardInfo = {{"RUN", "Running", "BestRun", platform::BackendScope::Today, nullptr, nullptr},
+                           {"SING", "Singing", "BestSing", platform::BackendScope::AllTime, nullptr, nullptr}};
+  groupObject.SetActive(true);
+  Frames(1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(Answer("statistics", nlohmann::json::object())["statistics"],
+            (nlohmann::json{{{"name", "Running"}, {"value", 5}}, {{"name", "Singing"}, {"value", 0}}}));
+  // The upload answered: the first tab's board, for today.
+  EXPECT_EQ(board->backendLeaderboardStatName, "Running");
+  const nlohmann::json top = Answer("top", Entries({{"ace", 9, 0}}));
+  EXPECT_EQ(top["statistic"], "Running");
+  EXPECT_EQ(top["scope"], "today");
+  // Selecting the second tab shows its board instead.
+  engine::Object& tab2 = ActiveScene().CreateObject("Tab2");
+  group.leaderboardInfo[1].toggle = &tab2;
+  group.SelectLeaderboard(&tab2);
+  Frames(1);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().body["statistic"], "Singing");
+  EXPECT_EQ(calls.back().body["scope"], "allTime");
+  engine::Destroy(online.GetObject());
+  Cache::DeleteKey("BestRun");
 }
 
 }  // namespace
