@@ -137,6 +137,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   desktop.shippedSettings = parts->assets / "settings.json";
   desktop.logLinksOnly = display == Display::OffScreen;
   desktop.networkNamed = !options.server.empty();
+  desktop.serverUrl = options.server;
   parts->services = platform::MakeDesktopServices(desktop);
   if (!parts->services->settings.problems.empty()) spdlog::warn("{}", parts->services->settings.problems);
 
@@ -232,6 +233,7 @@ bool GameApp::QuitRequested() const {
 
 void GameApp::Frame(double seconds) {
   if (parts->virtualClock) parts->virtualClock->Advance(seconds);
+  if (parts->services->backend) parts->services->backend->Update();
   parts->services->queue.Pump();
   const double now = parts->world->GetClock().Source().Seconds();
   // The world's cameras see the same screen as the touch input.

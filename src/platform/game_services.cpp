@@ -29,7 +29,13 @@ std::string LoadOrCreatePlayerId(const std::filesystem::path& file) {
   {
     std::ifstream in(file);
     std::string text;
-    if (in >> text && IsPlayerId(text)) return text;
+    if (in >> text && IsPlayerId(text)) {
+      // A copy brought from another device may have come with looser rights: the id is a secret.
+      struct stat info {};
+      if (::stat(file.c_str(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
+      return text;
+    }
   }
   if (sodium_init() < 0) return "";
   unsigned char bytes[kPlayerIdBytes];

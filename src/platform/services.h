@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "platform/backend_client.h"
 #include "platform/callback_queue.h"
 #include "platform/game_services.h"
 #include "platform/haptics.h"
@@ -28,7 +30,8 @@ struct Services {
   std::unique_ptr<GameServices> gameServices;
   std::unique_ptr<Haptics> haptics;
   std::unique_ptr<System> system;
-  std::unique_ptr<StoreUpdates> updates;  // none: no update is ever offered
+  std::unique_ptr<StoreUpdates> updates;   // none: no update is ever offered
+  std::unique_ptr<BackendClient> backend;  // none: the game plays offline; pumped once a frame by the app
 };
 
 struct DesktopOptions {
@@ -36,6 +39,7 @@ struct DesktopOptions {
   std::filesystem::path shippedSettings;  // settings.json among the baked assets
   bool logLinksOnly = false;              // the driver records links and mail instead of opening them
   bool networkNamed = false;              // a server was named on the command line
+  std::string serverUrl;                  // that server; empty: the embedded backend in the data folder
 };
 
 // The services as the desktop has them (see each header). The queue lives inside the result, so the

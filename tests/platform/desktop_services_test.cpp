@@ -79,6 +79,11 @@ TEST_F(DataFolder, PlayerIdIsPrivateAndKept) {
   ASSERT_EQ(::stat((folder / "player-id").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(LoadOrCreatePlayerId(folder / "player-id"), id);
+  // A copy that came with looser rights keeps its id and is made private again.
+  ASSERT_EQ(::chmod((folder / "player-id").c_str(), 0644), 0);
+  EXPECT_EQ(LoadOrCreatePlayerId(folder / "player-id"), id);
+  ASSERT_EQ(::stat((folder / "player-id").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 
   std::ofstream(folder / "player-id", std::ios::trunc) << "short";
   EXPECT_NE(LoadOrCreatePlayerId(folder / "player-id"), id);  // a damaged file gets a new account

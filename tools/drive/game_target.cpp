@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/online_state.h"
 #include "drive/quiz_state.h"
 #include "drive/show_state.h"
 #include "engine/canvas/canvas.h"
@@ -150,6 +151,7 @@ json GameTarget::State() {
                            {"milestonesShown", screen->milestonesShownCount}};
     }
   }
+  state["online"] = OnlineState();
   if (const paw::CameraController* camera = paw::CameraController::instance) {
     // A drag reaches the world when nothing covers it and the camera takes drags.
     state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();

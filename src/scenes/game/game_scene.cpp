@@ -44,6 +44,7 @@
 #include "scenes/panels/dog_panels.h"
 #include "scenes/panels/collection_panels.h"
 #include "scenes/panels/hotel_level_panels.h"
+#include "scenes/panels/leaderboard_panel.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
 #include "scenes/panels/quiz_panel.h"
@@ -238,6 +239,12 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
                        context.services, context.touch, context.setFrameRate, context.tables});
   panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
   panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
+  panels::BuildLeaderboardPanel(root, ui);
+  // The game services' leaderboards (the settings' button, the quiz's board) show on the game's own panel.
+  if (auto* games = dynamic_cast<platform::DesktopGameServices*>(context.services->gameServices.get()))
+    games->showSheet = [](const std::string& kind, const std::string&) {
+      if (kind == "leaderboard") panels::OpenLeaderboard(panels::QuizLeaderboard());
+    };
   UIManager* manager = &ui;
   panels::BuildDogPanels(root, ui, screen,
                          {&hub, context.tables, audio, adapters.GetComponent<NativeManager>(), context.touch,

@@ -20,6 +20,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/game_services_manager.h"
+#include "game/services/live_ops_manager.h"
 #include "game/services/notification_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/button_animate.h"
@@ -31,6 +32,7 @@
 #include "platform/game_services.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/leaderboard_panel.h"
 
 namespace paw::panels {
 
@@ -328,11 +330,11 @@ PanelQuiz* BuildQuizPanel(engine::Object& canvasRoot, UIManager& ui, const hud::
   quiz.hooks.reportScore = [](int score) {
     if (GameServicesManager::instance != nullptr)
       GameServicesManager::instance->ReportScore(std::string(kQuizLeaderboard), score);
+    if (LiveOpsManager::instance != nullptr)
+      LiveOpsManager::instance->ReportScore(std::string(kQuizLeaderboard), score);
   };
-  quiz.hooks.showLeaderboard = [] {
-    if (GameServicesManager::instance != nullptr)
-      GameServicesManager::instance->ShowLeaderboard(std::string(kQuizLeaderboard), platform::LeaderboardScope::Today);
-  };
+  // Today's board of the quiz, on the game's own leaderboard panel.
+  quiz.hooks.showLeaderboard = [manager] { OpenLeaderboard(*manager, QuizLeaderboard()); };
   quiz.hooks.scheduleReminder = [] {
     if (NotificationManager* reminders = NotificationManager::instance) {
       reminders->CancelLocalNotification(NotificationManager::kQuizKey);

@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/services/game_services_manager.h"
+#include "game/services/live_ops_manager.h"
 #include "game/ui/button_animate.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_settings.h"
@@ -250,6 +251,7 @@ void Wire(PanelSettings& s, const SettingsWiring& w) {
     s.hooks.setDoubleTapToZoom = [hub](bool on) { hub->loaded.doubleTapToZoom = on; };
   }
   s.hooks.signedIn = [] { return GameServicesManager::instance && GameServicesManager::instance->IsSignedIn(); };
+  s.hooks.userId = [] { return LiveOpsManager::instance ? LiveOpsManager::instance->backendPlayerId : std::string(); };
   s.hooks.subscribeSignIn = [](std::function<void()> refresh) {
     if (GameServicesManager::instance == nullptr) return engine::Subscription();
     return GameServicesManager::instance->onSignInSucceeded.Subscribe(std::move(refresh));

@@ -1,6 +1,8 @@
 #include "scenes/start/save_keeper.h"
 
 #include "engine/scene/world.h"
+#include "platform/backend_cloud_saves.h"
+#include "platform/services.h"
 
 namespace paw::scenes {
 namespace {
@@ -27,12 +29,19 @@ class NoCloudSaves : public platform::CloudSaves {
 
 }  // namespace
 
-SaveKeeper::SaveKeeper(std::filesystem::path dataFolder, std::vector<Cache::GeneratorState> sceneStates)
-    : dataFolder_(std::move(dataFolder)), sceneStates_(std::move(sceneStates)) {}
+SaveKeeper::SaveKeeper(std::filesystem::path dataFolder, std::vector<Cache::GeneratorState> sceneStates,
+                       platform::Services* services)
+    : dataFolder_(std::move(dataFolder)), sceneStates_(std::move(sceneStates)), services_(services) {}
 
 void SaveKeeper::Awake() {
   // The store opens the file when it wakes; the loading screen's start reads it.
-  service_ = std::make_unique<NoCloudSaves>();
+  if (services_ != nullptr && services_->backend && services_->gameServices) {
+    platform::GameServices* games = services_->gameServices.get();
+    service_ = std::make_unique<platform::BackendCloudSaves>(
+        *services_->backend, [games] { return games->IsSignedIn() ? games->PlayerId() : std::string(); });
+  } else {
+    service_ = std::make_unique<NoCloudSaves>();
+  }
   engine::World& world = GetWorld();
   cache_ = std::make_unique<Cache>(dataFolder_, std::move(sceneStates_), [&world] {
     return std::chrono::floor<std::chrono::microseconds>(world.GetClock().NowUtc());

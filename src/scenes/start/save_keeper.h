@@ -1,7 +1,7 @@
 // SaveKeeper: holds the save store and the cloud copy for the whole run. Made with the start-up scene
 // on an object that is kept across the change of scene, so the game scene finds the save already open.
-// This desktop build has no cloud saved games: its cloud service is never signed in, so the start-up
-// scene's wait for a cloud copy ends at once.
+// The cloud copy is kept by the game's backend once the game services sign in; without a backend the cloud
+// service is never ready, so the start-up scene's wait for a cloud copy ends at once.
 #pragma once
 
 #include <filesystem>
@@ -13,11 +13,16 @@
 #include "game/core/cloud.h"
 #include "platform/cloud_saves.h"
 
+namespace platform {
+struct Services;
+}
+
 namespace paw::scenes {
 
 class SaveKeeper : public engine::Component {
  public:
-  SaveKeeper(std::filesystem::path dataFolder, std::vector<Cache::GeneratorState> sceneStates);
+  SaveKeeper(std::filesystem::path dataFolder, std::vector<Cache::GeneratorState> sceneStates,
+             platform::Services* services = nullptr);
 
   Cache& Store() { return *cache_; }
   Cloud& CloudCopy() { return *cloud_; }
@@ -28,6 +33,7 @@ class SaveKeeper : public engine::Component {
  private:
   std::filesystem::path dataFolder_;
   std::vector<Cache::GeneratorState> sceneStates_;
+  platform::Services* services_ = nullptr;
   std::unique_ptr<platform::CloudSaves> service_;
   std::unique_ptr<Cache> cache_;
   std::unique_ptr<Cloud> cloud_;

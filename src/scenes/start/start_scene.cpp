@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/remote_config.h"
 #include "game/presentation/audio_manager_source.h"
+#include "game/services/live_ops_manager.h"
 #include "game/services/loading_animation.h"
 #include "game/services/loading_screen.h"
 #include "game/tables/game_tables.h"
@@ -409,8 +410,19 @@ void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
   // The save store and the cloud copy outlive this scene: the game scene finds the save already open.
   Object& keeper = scene.CreateObject("Save");
   std::vector<Cache::GeneratorState> rooms(context.tables ? context.tables->rooms.size() : 0);
-  keeper.AddComponent<SaveKeeper>(context.dataFolder, std::move(rooms));
+  keeper.AddComponent<SaveKeeper>(context.dataFolder, std::move(rooms), context.services);
   engine::DontDestroyOnLoad(keeper);
+  // The backend connection signs in once the game services have, and lasts as long as the app.
+  if (context.services && context.services->backend) {
+    Object& online = scene.CreateObject("LiveOps");
+    auto& live = online.AddComponent<LiveOpsManager>(context.services->backend.get(),
+                                                     context.services->gameServices.get(), context.dataFolder);
+    if (auto* analytics = dynamic_cast<platform::DesktopAnalytics*>(context.services->analytics.get()))
+      live.remoteValuesReceived = [analytics](std::map<std::string, std::string> values) {
+        analytics->Deliver(std::move(values));
+      };
+    engine::DontDestroyOnLoad(online);
+  }
   // The remote tuning values, read again at every update the analytics service announces, for the whole run.
   if (context.services && context.services->analytics)
     scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>(*context.services->analytics);

@@ -1,0 +1,226 @@
+// The leaderboard panel's layout, from the top: the plaque, the board tabs, the leader's gold row, then the
+// well with the list of players around the player; the loading and empty notices sit in the well.
+#include "scenes/panels/leaderboard_panel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/canvas/controls.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/object.h"
+#include "game/events/quiz_texts.h"
+#include "game/ui/leaderboard.h"
+#include "game/ui/panel.h"
+#include "game/ui/ui_manager.h"
+#include "scenes/kit/kit.h"
+
+namespace paw::panels {
+namespace {
+
+using kit::Tone;
+constexpr float W = kit::kScreenWidth;
+constexpr float H = kit::kScreenHeight;
+constexpr uint32_t kSheetTop = 0x8B4FD6, kSheetBottom = 0x3A1A7E;  // the show's violet
+constexpr float kTabsFromTop = 392;
+constexpr glm::vec2 kTabsSize{940, 112};
+constexpr float kLeaderFromTop = 480, kLeaderHeight = 150;
+constexpr float kWellFromTop = 668, kWellBottom = 250;
+constexpr float kBoxWidth = W - 2 * kit::kSideMargin;
+constexpr float kRowInset = 18;  // the rows inside the well
+constexpr float kRowGap = 8;     // between two rows, inside their 100 units
+constexpr int kRowViews = 11;    // the well shows 9.7 rows, so parts of up to eleven at once
+constexpr uint32_t kRowNormal = 0x5B3A9E, kRowPlayer = 0x22B455;
+
+engine::TextFormat Left(float size) {
+  engine::TextFormat f = kit::OnColour(size);
+  f.align = engine::TextAlign::kLeft;
+  f.richText = false;  // names are typed by other players: drawn as written
+  return f;
+}
+
+engine::TextFormat Right(float size) {
+  engine::TextFormat f = kit::OnColour(size);
+  f.align = engine::TextAlign::kRight;
+  return f;
+}
+
+// One row of the list: a pill tinted by its entry (the player's green), the rank on a dark disc, the name,
+// the score in amber.
+LeaderboardEntry& Row(engine::Object& content, int view, float width) {
+  engine::RectTransform& rect = kit::Node(
+      content, "Row" + std::to_string(view),
+      kit::Place{
+          {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -leaderboard::kRowHeight / 2}, {width, leaderboard::kRowHeight}});
+  engine::Object& row = rect.GetObject();
+  engine::ShapeStyle face = kit::PillStyle(0xFFFFFF, 0xE4E0F0, kit::colour::kInk, 0);
+  face.radius = 30;
+  face.rimColour = glm::vec4(1, 1, 1, 0.25f);
+  face.rimWidth = 3;
+  engine::Shape& pill = kit::ShapeNode(row, "Background", kit::Fill({0, kRowGap / 2, 0, kRowGap / 2}), face);
+  LeaderboardEntry& entry = row.AddComponent<LeaderboardEntry>();
+  entry.imageBackground = &pill;
+  entry.colourNormal = kit::Hex(kRowNormal);
+  entry.colourPlayer = kit::Hex(kRowPlayer);
+  kit::ShapeNode(row, "RankDisc", kit::At({0, 0.5f}, {16, 0}, {76, 76}),
+                 kit::WellStyle(0.55f, engine::ShapeStyle::kPill));
+  entry.textRank =
+      &kit::Label(row, "Rank", "", kit::At({0, 0.5f}, {16, 0}, {76, 70}), kit::OnColour(kit::type::kCaption));
+  entry.textName =
+      &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {116, 0}, {width - 400, 70}), Left(kit::type::kBody));
+  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-30, 0}, {240, 70}), Right(kit::type::kBody),
+                                kit::Hex(kit::colour::kAmber));
+  return entry;
+}
+
+// The leader's row: a gold pill with the trophy, "1" and the leader's name and score.
+LeaderboardEntry& LeaderRow(engine::Object& parent) {
+  engine::Shape& pill =
+      kit::ShapeNode(parent, "Leader", kit::At({0.5f, 1}, {0, -kLeaderFromTop}, {kBoxWidth, kLeaderHeight}),
+                     kit::ButtonStyle(Tone::Gold, kLeaderHeight));
+  engine::Object& row = pill.GetObject();
+  LeaderboardEntry& entry = row.AddComponent<LeaderboardEntry>();
+  kit::Icon(row, "Trophy", "trophy", kit::At({0, 0.5f}, {30, 6}, {110, 110}));
+  kit::Label(row, "Caption", "TOP DOG", kit::At({0, 1}, {160, -14}, {300, 40}), Left(kit::type::kChip),
+             kit::Hex(kit::colour::kSun));
+  entry.textName =
+      &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {160, -8}, {kBoxWidth - 480, 76}), Left(kit::type::kHeading));
+  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-40, 0}, {260, 90}), Right(kit::type::kTitle));
+  return entry;
+}
+
+// Holds what an opening rebuilds: the tabs for the boards asked for.
+class LeaderboardPanelView : public engine::Component {
+ public:
+  static inline LeaderboardPanelView* instance = nullptr;
+  Panel* panel = nullptr;
+  UIManager* ui = nullptr;
+  LeaderboardGroup* group = nullptr;
+  engine::Object* tabs = nullptr;
+  engine::Text* title = nullptr;
+
+  void Apply(const LeaderboardRequest& request) {
+    if (title != nullptr) title->SetText(request.title);
+    engine::Object& parent = *tabs->Parent();
+    engine::Destroy(*tabs);
+    std::vector<std::string> labels;
+    for (const LeaderboardTab& tab : request.tabs) labels.push_back(tab.label);
+    const int selected = std::clamp(request.selected, 0, std::max(0, static_cast<int>(labels.size()) - 1));
+    LeaderboardGroup* g = group;
+    auto chosen = std::make_shared<std::vector<engine::Object*>>();
+    std::vector<kit::ButtonParts> made = kit::Tabs(parent, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize),
+                                                   labels, selected, [g, chosen](int i) {
+                                                     if (i >= 0 && static_cast<size_t>(i) < chosen->size())
+                                                       g->SelectLeaderboard((*chosen)[i]);
+                                                   });
+    tabs = made.empty() ? &kit::Node(parent, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize)).GetObject()
+                        : made.front().object->Parent();
+    tabs->AddComponent<kit::Bindings>().keepAlive = chosen;
+    group->leaderboardInfo.clear();
+    for (size_t i = 0; i < request.tabs.size(); ++i) {
+      const LeaderboardTab& tab = request.tabs[i];
+      chosen->push_back(i < made.size() ? made[i].object : nullptr);
+      // The kit's tabs colour their own words as the gold moves.
+      group->leaderboardInfo.push_back({tab.label, tab.statistic, tab.saveKey, tab.scope, chosen->back(), nullptr});
+    }
+    group->selected = selected;
+    group->syncStatsOnEnable = request.uploadFirst;
+  }
+
+  // Set from the start: the panel's object sleeps (and so does not wake) until it is first shown.
+  LeaderboardPanelView() { instance = this; }
+  ~LeaderboardPanelView() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
+}  // namespace
+
+Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
+  Panel& panel = MakePanel(canvasRoot, "PanelLeaderboard");
+  panel.animationsShow = Panel::FadeInAnimations();
+  panel.animationsHide = Panel::FadeOutAnimations();
+  engine::Object& o = panel.GetObject();
+  UIManager* manager = &ui;
+  Panel* self = &panel;
+  kit::SheetParts sheet = kit::Sheet(o, kSheetTop, kSheetBottom, "LEADERBOARD", [manager, self] {
+    manager->Hide(self);
+    manager->Show(manager->panelInGame);
+  });
+
+  LeaderboardEntry& leader = LeaderRow(o);
+  leader.GetObject().SetActive(false);
+
+  const float wellHeight = H - kWellFromTop - kWellBottom;
+  engine::Object& well =
+      kit::Well(o, "Board", kit::At({0.5f, 1}, {0, -kWellFromTop}, {kBoxWidth, wellHeight}), 0.5f).GetObject();
+  const float rowWidth = kBoxWidth - 2 * kRowInset;
+  kit::ScrollList list = kit::VerticalList(well, "List", kit::Fill({kRowInset, kRowInset, kRowInset, kRowInset}),
+                                           {rowWidth, leaderboard::kRowHeight});
+  Leaderboard& board = well.AddComponent<Leaderboard>();
+  board.scrollRectOtherEntries = list.scroll;
+  board.entryLeader = &leader;
+  for (int view = 0; view < kRowViews; ++view) {
+    LeaderboardEntry& row = Row(list.content->GetObject(), view, rowWidth);
+    row.GetObject().SetActive(false);
+    board.entriesOtherRTs.push_back(engine::RectOf(row.GetObject()));
+  }
+  engine::TextFormat notice = kit::OnColour(kit::type::kHeading);
+  notice.wrap = true;
+  board.groupLoading = &kit::Label(well, "Loading", "LOADING SCORES...",
+                                   kit::Centre({kBoxWidth / 2, wellHeight / 2}, {kBoxWidth - 80, 120}), notice,
+                                   kit::Hex(kit::colour::kSun))
+                            .GetObject();
+  engine::Object& empty = kit::Node(well, "NoScores", kit::Fill()).GetObject();
+  kit::Icon(empty, "Trophy", "trophy", kit::Centre({kBoxWidth / 2, wellHeight / 2 + 130}, {160, 160}));
+  kit::Label(empty, "Text", "NO SCORES YET", kit::Centre({kBoxWidth / 2, wellHeight / 2 - 20}, {kBoxWidth - 80, 80}),
+             notice);
+  kit::Label(empty, "Sub", "Play to be the first on the board!",
+             kit::Centre({kBoxWidth / 2, wellHeight / 2 - 100}, {kBoxWidth - 80, 60}), kit::OnColour(kit::type::kBody),
+             kit::Hex(kit::colour::kSun));
+  empty.SetActive(false);
+  board.groupNoScores = &empty;
+
+  LeaderboardGroup& group = o.AddComponent<LeaderboardGroup>();
+  group.leaderboard = &board;
+
+  LeaderboardPanelView& view = o.AddComponent<LeaderboardPanelView>();
+  view.panel = &panel;
+  view.ui = &ui;
+  view.group = &group;
+  view.title = sheet.title;
+  view.tabs = &kit::Node(o, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize)).GetObject();
+  view.Apply(QuizLeaderboard());
+  return &panel;
+}
+
+void OpenLeaderboard(UIManager& ui, const LeaderboardRequest& request) {
+  LeaderboardPanelView* view = LeaderboardPanelView::instance;
+  if (view == nullptr || request.tabs.empty()) return;
+  // Whatever opened it (the quiz, the settings) closes; reopened on other boards, the panel is shown afresh,
+  // so the group's enable starts the new fetch.
+  ui.HideAllPanels();
+  if (view->panel->GetObject().ActiveSelf()) ui.Hide(view->panel);
+  view->Apply(request);
+  ui.Show(view->panel);
+}
+
+bool OpenLeaderboard(const LeaderboardRequest& request) {
+  LeaderboardPanelView* view = LeaderboardPanelView::instance;
+  if (view == nullptr || view->ui == nullptr) return false;
+  OpenLeaderboard(*view->ui, request);
+  return true;
+}
+
+LeaderboardRequest QuizLeaderboard() {
+  const std::string board(kQuizLeaderboard);
+  LeaderboardRequest request;
+  request.title = "QUIZ SCORES";
+  request.tabs = {{"TODAY", board, platform::BackendScope::Today, ""},
+                  {"ALL TIME", board, platform::BackendScope::AllTime, ""}};
+  return request;
+}
+
+}  // namespace paw::panels
