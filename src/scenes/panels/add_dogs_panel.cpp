@@ -75,6 +75,10 @@ constexpr glm::vec2 kPreviewPhoto{400, 400};
 // The preview's light at the three ages, and the puppy's and old dog's proportions.
 constexpr glm::vec4 kLightPuppy{1.0f, 0.93f, 0.8f, 1}, kLightPeak{1, 1, 1, 1}, kLightOld{0.86f, 0.86f, 0.95f, 1};
 constexpr glm::vec2 kScalePuppy{0.62f, 0.7f}, kScaleOld{1.0f, 0.94f};
+// The summary photo's camera from the dog's eyes (model units, the dog facing it) and its field of view
+// (degrees), for a grown dog and for a puppy.
+constexpr glm::vec3 kPhotoFromEyes{0, -0.1f, 4.4f}, kPhotoFromEyesPuppy{0, -0.05f, 3.6f};
+constexpr float kPhotoView = 24, kPhotoViewPuppy = 20;
 
 struct Tile {
   kit::ButtonParts button;
@@ -586,6 +590,7 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
     const glm::vec2 scale = glm::mix(glm::mix(glm::vec2(1), kScalePuppy, age.scaleToPuppy), kScaleOld, age.scaleToOld);
     v->previewPhoto->Rect().SetSizeDelta(kPreviewPhoto * scale);
     v->preview->scale = glm::vec3(scale.x, scale.y, scale.x);
+    v->preview->adultMultiplier = age.adultMultiplier;
     v->preview->animationSpeed = age.animationSpeed;
     const glm::vec4 shade =
         glm::mix(glm::mix(kLightPuppy, kLightPeak, age.lightPuppyToPeak), kLightOld, age.lightPeakToOld);
@@ -596,11 +601,13 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
     const bool live = controller != nullptr;
     v->photo->Show(t->types[breed].model, variation, controller);
     v->photo->scale = v->preview->scale;
-    // A puppy is taken from closer in, with a narrower view, as the photographer kneels to it.
+    v->photo->adultMultiplier = v->preview->adultMultiplier;
+    // The photographer faces the dog's eyes, whatever its size; a puppy is taken from closer in, with a
+    // narrower view, as the photographer kneels to it.
     constexpr int kMonthsPerYear = 12;
     const bool puppy = months < kMonthsPerYear;
-    v->photo->cameraAt = puppy ? glm::vec3(0, 1.0f, 4.8f) : glm::vec3(0, 1.45f, 6.2f);
-    v->photo->fieldOfView = puppy ? 20 : 24;
+    v->photo->AimAtEyes(puppy ? kPhotoFromEyesPuppy : kPhotoFromEyes);
+    v->photo->fieldOfView = puppy ? kPhotoViewPuppy : kPhotoView;
     v->summaryView->GetObject().SetActive(live);
     v->summaryPhoto->GetObject().SetActive(!live);
     if (portraits != nullptr && !live)
