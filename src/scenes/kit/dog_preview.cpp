@@ -17,6 +17,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/view_textures.h"
 #include "engine/scene/object.h"
+#include "engine/tween/ease.h"
 
 namespace paw::kit {
 namespace {
@@ -95,6 +96,7 @@ const DogPreview::Breed* DogPreview::BreedOf(const std::string& model) {
 
 void DogPreview::Show(const std::string& model, int coat, const engine::AnimatorController* controller) {
   const bool changed = model != model_;
+  if (changed && popIn) popAge_ = 0;
   model_ = model;
   coat_ = coat;
   if (changed || animator_.Controller() != controller) {
@@ -110,6 +112,7 @@ void DogPreview::AimAtEyes(glm::vec3 offset) {
 
 void DogPreview::Update(float dt) {
   time_ += dt;
+  popAge_ += dt;
   animator_.speed = animationSpeed;
 }
 
@@ -137,8 +140,10 @@ void DogPreview::DrawWorld(const engine::WorldPass&) {
   const float swing = turntable ? std::sin(time_ * std::numbers::pi_v<float> / kTurnSeconds) * kTurnDegrees : 0;
   pose_ = animator_.Pose();
   const float lower = PuppyProportions(breed->model.bones, adultMultiplier, pose_);
+  const float pop =
+      glm::mix(kPopFrom, 1.0f, engine::EaseValue(engine::Ease::OutBack, std::min(1.0f, popAge_ / kPopSeconds)));
   const glm::mat4 place = glm::rotate(glm::mat4(1), glm::radians(facing + swing), glm::vec3(0, 1, 0)) *
-                          glm::scale(glm::mat4(1), scale * breed->model.scale) *
+                          glm::scale(glm::mat4(1), scale * (pop * breed->model.scale)) *
                           glm::translate(glm::mat4(1), glm::vec3(0, -lower, 0));
   skin_.resize(breed->model.bones.size());
   engine::ComputeSkin(breed->model.bones, pose_, place, skin_);

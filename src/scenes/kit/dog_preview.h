@@ -47,6 +47,8 @@ class DogPreview : public engine::WorldLayer {
   static constexpr float kTurnDegrees = 28;    // the turntable swings this far either way
   static constexpr float kTurnSeconds = 3.5f;  // for one swing
   static constexpr float kFacing = -30;        // degrees about y: the dog's three-quarter face toward the camera
+  // Another breed springs in from a quarter of its size.
+  static constexpr float kPopFrom = 0.25f, kPopSeconds = 0.5f;
 
   // `dogs` is the folder of the baked breed models; `animator` poses the dog (on this object or another).
   DogPreview(std::filesystem::path dogs, engine::RawImage& image, engine::Animator& animator);
@@ -67,6 +69,7 @@ class DogPreview : public engine::WorldLayer {
   float fieldOfView = 26;
   float facing = kFacing;
   bool turntable = true;
+  bool popIn = true;  // whether another breed springs in (a photo stands still)
   // Places the camera at the dog's eyes plus `offset` at the next drawing, and keeps it there while the
   // head moves: a photo of the dog's face whatever its size.
   void AimAtEyes(glm::vec3 offset);
@@ -91,6 +94,7 @@ class DogPreview : public engine::WorldLayer {
   std::string model_;
   int coat_ = 0;
   float time_ = 0;
+  float popAge_ = kPopSeconds;  // seconds since the breed changed
   bool aimPending_ = false;
   glm::vec3 aimOffset_{0};
   engine::SkeletonPose pose_;

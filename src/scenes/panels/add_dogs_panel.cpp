@@ -4,6 +4,7 @@
 // colours, the age slider, the sex switch, trait and quirk chips, the name field) and the next button; then
 // the summary book, whose cover turns to show the dog's photo and details, with the add and edit buttons.
 // Where the hotel has no place for another own dog, the page says why instead.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -243,6 +244,7 @@ void BuildBreedStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
     tile.label->GetObject().SetActive(false);
     engine::TextFormat entry = Small(kit::type::kCaption);
     entry.align = engine::TextAlign::kLeft;
+    entry.wrap = false;  // one word a line (EntryLines), shrunk until the longest fits
     tile.label = &kit::Label(*tile.button.object, "Entry", "",
                              kit::At({0, 0.5f}, {104, kit::kLip / 2}, {kTileW - 114, kTileH - 30}), entry,
                              kit::Hex(kit::colour::kTextOnCream));
@@ -293,13 +295,22 @@ void BuildTraitStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
   grid(tables.traits.traitsNegative, view.negative, 270, "QUIRK", false);
 }
 
+// A breed's entry with each word of its name on a line of its own, so that a long name shrinks to fit its
+// tile instead of breaking inside a word.
+std::string EntryLines(const BreedType& breed, bool unlocked) {
+  std::string text = BreedEntryText(breed, unlocked);
+  const size_t nameEnd = std::min(breed.name.size(), text.size());
+  std::replace(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nameEnd), ' ', '\n');
+  return text;
+}
+
 // Restyles the tiles from the creator's choices.
 void RefreshChoices(PanelAddDogs& creator, CreatorView& view, const GameTables& tables) {
   const ClientManager* clients = ClientManager::instance;
   for (Tile& tile : view.breeds) {
     const bool unlocked = clients == nullptr || clients->IsUnlocked(tile.value);
     const bool chosen = tile.value == creator.characterIndex;
-    tile.label->SetText(BreedEntryText(tables.types[tile.value], unlocked));
+    tile.label->SetText(EntryLines(tables.types[tile.value], unlocked));
     tile.button.button->SetInteractable(unlocked);
     SetTone(tile.button, chosen ? Tone::Gold : unlocked ? Tone::Cream : Tone::Grey, 118);
   }
@@ -341,6 +352,7 @@ void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& vi
   auto& animator = live.GetObject().AddComponent<engine::Animator>();
   view.photo = &live.GetObject().AddComponent<kit::DogPreview>(dogs, *view.summaryView, animator);
   view.photo->turntable = false;
+  view.photo->popIn = false;
   view.photo->facing = -20;
   view.photo->cameraTurn = {4.5f, 180, 0};
   engine::TextFormat nameFormat = kit::OnCream(kit::type::kTitle);
