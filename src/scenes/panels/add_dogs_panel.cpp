@@ -700,8 +700,11 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   panels.push_back(&panel);
   ui.AdoptPanels(std::move(panels));
   ui.panelAddDogs = &panel;
-  // The pages start on the creator, as the scene was made.
+  // The pages start on the creator, as the scene was made; nobody has looked at it yet, so no view of it is
+  // counted.
+  auto onSelect = std::move(tabs.pages->onSelect);
   tabs.pages->SelectImmediate(PanelAddDogs::TabAddYourDog, true);
+  tabs.pages->onSelect = std::move(onSelect);
   return creator;
 }
 
