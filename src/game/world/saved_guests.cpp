@@ -6,6 +6,7 @@
 
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
+#include "game/core/plain_text.h"
 #include "game/tables/game_tables.h"
 #include "game/world/client_manager.h"
 #include "game/world/client_rooms.h"
@@ -63,8 +64,11 @@ std::optional<ClientProfile> LoadTypeClientProfile(const engine::SaveRecord& rec
       !InRange(*negative, tables.traits.traitsNegative.size()))
     return std::nullopt;
   if (!std::isfinite(years) || years < 0) return std::nullopt;
+  // The name is held to the creator's own rules, for a save written by hand or by an older game.
+  std::string cleanName = CleanDogName(std::get<std::string>(*name));
+  if (cleanName.empty()) return std::nullopt;
   ClientProfile profile;
-  profile.name = std::get<std::string>(*name);
+  profile.name = std::move(cleanName);
   profile.sex = *sex == 1 ? 1 : 0;
   profile.age = static_cast<float>(years);
   profile.type = static_cast<int>(*type);

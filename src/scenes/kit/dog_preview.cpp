@@ -2,9 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
+#include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
@@ -14,6 +17,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/view_textures.h"
 #include "engine/scene/object.h"
+#include "engine/tween/ease.h"
 
 namespace paw::kit {
 namespace {
@@ -22,7 +26,48 @@ constexpr float kNear = 0.5f, kFar = 40;
 constexpr size_t kLod = 0;  // the finest mesh: the dog fills the view
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.45f, 0.8f, 0.7f));
 
+bool Named(const engine::ModelBone& bone, std::string_view part) { return bone.name.rfind(part, 0) == 0; }
+
 }  // namespace
+
+float PuppyProportions(std::span<const engine::ModelBone> bones, float adult, engine::SkeletonPose& pose) {
+  const float grown = std::clamp(adult, 0.0f, 1.0f);
+  if (grown >= 1) return 0;
+  if (pose.bones.size() < bones.size()) pose.bones.resize(bones.size());
+  float shorter = 0;
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const engine::ModelBone& bone = bones[i];
+    glm::vec3 part{1};
+    if (Named(bone, "ear"))
+      part = kPuppyEars;
+    else if (Named(bone, "eye"))
+      part = kPuppyEyes;
+    else if (Named(bone, "leg"))
+      part = kPuppyLegs;
+    else
+      continue;
+    const glm::vec3 factor = glm::mix(part, glm::vec3(1), grown);
+    pose.bones[i].scale *= factor;
+    // A leg hangs from its hip: shortened, its foot comes up by the part of the hip's height it lost.
+    if (Named(bone, "leg")) shorter = std::max(shorter, bone.pivot.y * (1 - factor.y));
+  }
+  return shorter;
+}
+
+glm::vec3 EyesAt(std::span<const engine::ModelBone> bones, std::span<const glm::mat4> skin) {
+  glm::vec3 sum{0}, head{0};
+  int eyes = 0;
+  for (size_t i = 0; i < bones.size() && i < skin.size(); ++i) {
+    const glm::vec3 at = glm::vec3(skin[i] * glm::vec4(bones[i].pivot, 1));
+    if (Named(bones[i], "eye")) {
+      sum += at;
+      ++eyes;
+    } else if (bones[i].name == "head") {
+      head = at;
+    }
+  }
+  return eyes > 0 ? sum / static_cast<float>(eyes) : head;
+}
 
 DogPreview::DogPreview(std::filesystem::path dogs, engine::RawImage& image, engine::Animator& animator)
     : dogs_(std::move(dogs)), image_(image), animator_(animator) {
@@ -51,6 +96,7 @@ const DogPreview::Breed* DogPreview::BreedOf(const std::string& model) {
 
 void DogPreview::Show(const std::string& model, int coat, const engine::AnimatorController* controller) {
   const bool changed = model != model_;
+  if (changed && popIn) popAge_ = 0;
   model_ = model;
   coat_ = coat;
   if (changed || animator_.Controller() != controller) {
@@ -59,8 +105,14 @@ void DogPreview::Show(const std::string& model, int coat, const engine::Animator
   }
 }
 
+void DogPreview::AimAtEyes(glm::vec3 offset) {
+  aimOffset_ = offset;
+  aimPending_ = true;
+}
+
 void DogPreview::Update(float dt) {
   time_ += dt;
+  popAge_ += dt;
   animator_.speed = animationSpeed;
 }
 
@@ -86,10 +138,19 @@ void DogPreview::DrawWorld(const engine::WorldPass&) {
   target_->Clear(glm::vec4(0));
   glEnable(GL_DEPTH_TEST);
   const float swing = turntable ? std::sin(time_ * std::numbers::pi_v<float> / kTurnSeconds) * kTurnDegrees : 0;
+  pose_ = animator_.Pose();
+  const float lower = PuppyProportions(breed->model.bones, adultMultiplier, pose_);
+  const float pop =
+      glm::mix(kPopFrom, 1.0f, engine::EaseValue(engine::Ease::OutBack, std::min(1.0f, popAge_ / kPopSeconds)));
   const glm::mat4 place = glm::rotate(glm::mat4(1), glm::radians(facing + swing), glm::vec3(0, 1, 0)) *
-                          glm::scale(glm::mat4(1), scale * breed->model.scale);
+                          glm::scale(glm::mat4(1), scale * (pop * breed->model.scale)) *
+                          glm::translate(glm::mat4(1), glm::vec3(0, -lower, 0));
   skin_.resize(breed->model.bones.size());
-  engine::ComputeSkin(breed->model.bones, animator_.Pose(), place, skin_);
+  engine::ComputeSkin(breed->model.bones, pose_, place, skin_);
+  if (aimPending_) {
+    cameraAt = EyesAt(breed->model.bones, skin_) + aimOffset_;
+    aimPending_ = false;
+  }
   const engine::ViewCamera camera = engine::ViewCamera::Perspective(cameraAt, cameraTurn, fieldOfView, 1, kNear, kFar);
   const engine::DogDraw draw{&breed->drawn->Lod(kLod), &breed->drawn->Coat(static_cast<size_t>(coat_)), skin_};
   renderer_->Draw({&draw, 1}, camera, kToKey);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/model/model_file.h"
+#include "engine/model/skeleton_pose.h"
 #include "engine/render/dog_model.h"
 #include "engine/render/dog_renderer.h"
 #include "engine/render/render_target.h"
@@ -29,12 +31,24 @@ class RawImage;
 
 namespace paw::kit {
 
+// A puppy's parts against a grown dog's, on top of the whole dog made smaller: bigger ears and eyes, shorter
+// and stouter legs (width, length, depth).
+inline constexpr glm::vec3 kPuppyEars{1.3f}, kPuppyEyes{1.35f}, kPuppyLegs{1.1f, 0.8f, 1.1f};
+// Gives the pose a puppy's ears, eyes and legs at `adult` (0 a puppy at its youngest .. 1 grown, which keeps
+// the pose as animated). Returns how much shorter the legs got, in model units, so that the dog can be
+// lowered onto its feet.
+float PuppyProportions(std::span<const engine::ModelBone> bones, float adult, engine::SkeletonPose& pose);
+// Where the dog's eyes are, between the two, as the skin places them (the head's joint for a dog without eyes).
+glm::vec3 EyesAt(std::span<const engine::ModelBone> bones, std::span<const glm::mat4> skin);
+
 class DogPreview : public engine::WorldLayer {
  public:
   static constexpr int kPixels = 512;          // the render target's side
   static constexpr float kTurnDegrees = 28;    // the turntable swings this far either way
   static constexpr float kTurnSeconds = 3.5f;  // for one swing
   static constexpr float kFacing = -30;        // degrees about y: the dog's three-quarter face toward the camera
+  // Another breed springs in from a quarter of its size.
+  static constexpr float kPopFrom = 0.25f, kPopSeconds = 0.5f;
 
   // `dogs` is the folder of the baked breed models; `animator` poses the dog (on this object or another).
   DogPreview(std::filesystem::path dogs, engine::RawImage& image, engine::Animator& animator);
@@ -45,6 +59,8 @@ class DogPreview : public engine::WorldLayer {
   // The dog's size against an adult's (1), per axis as width, height, length.
   glm::vec3 scale{1};
   float animationSpeed = 1;
+  // 0 .. 1 while a puppy: how grown its ears, eyes and legs are.
+  float adultMultiplier = 1;
   // The animation's state to play.
   std::string state = "Idle";
   // The camera, looking back at the dog from in front of it (degrees: a little down, back toward the dog).
@@ -53,6 +69,10 @@ class DogPreview : public engine::WorldLayer {
   float fieldOfView = 26;
   float facing = kFacing;
   bool turntable = true;
+  bool popIn = true;  // whether another breed springs in (a photo stands still)
+  // Places the camera at the dog's eyes plus `offset` at the next drawing, and keeps it there while the
+  // head moves: a photo of the dog's face whatever its size.
+  void AimAtEyes(glm::vec3 offset);
 
   void DrawWorld(const engine::WorldPass& pass) override;
 
@@ -74,6 +94,10 @@ class DogPreview : public engine::WorldLayer {
   std::string model_;
   int coat_ = 0;
   float time_ = 0;
+  float popAge_ = kPopSeconds;  // seconds since the breed changed
+  bool aimPending_ = false;
+  glm::vec3 aimOffset_{0};
+  engine::SkeletonPose pose_;
   std::unique_ptr<engine::RenderTarget> target_;
   std::unique_ptr<engine::DogRenderer> renderer_;
   std::vector<glm::mat4> skin_;

@@ -4,6 +4,7 @@
 // colours, the age slider, the sex switch, trait and quirk chips, the name field) and the next button; then
 // the summary book, whose cover turns to show the dog's photo and details, with the add and edit buttons.
 // Where the hotel has no place for another own dog, the page says why instead.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,6 +76,10 @@ constexpr glm::vec2 kPreviewPhoto{400, 400};
 // The preview's light at the three ages, and the puppy's and old dog's proportions.
 constexpr glm::vec4 kLightPuppy{1.0f, 0.93f, 0.8f, 1}, kLightPeak{1, 1, 1, 1}, kLightOld{0.86f, 0.86f, 0.95f, 1};
 constexpr glm::vec2 kScalePuppy{0.62f, 0.7f}, kScaleOld{1.0f, 0.94f};
+// The summary photo's camera from the dog's eyes (model units, the dog facing it) and its field of view
+// (degrees), for a grown dog and for a puppy.
+constexpr glm::vec3 kPhotoFromEyes{0, -0.1f, 4.4f}, kPhotoFromEyesPuppy{0, -0.05f, 3.6f};
+constexpr float kPhotoView = 24, kPhotoViewPuppy = 20;
 
 struct Tile {
   kit::ButtonParts button;
@@ -239,6 +244,7 @@ void BuildBreedStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
     tile.label->GetObject().SetActive(false);
     engine::TextFormat entry = Small(kit::type::kCaption);
     entry.align = engine::TextAlign::kLeft;
+    entry.wrap = false;  // one word a line (EntryLines), shrunk until the longest fits
     tile.label = &kit::Label(*tile.button.object, "Entry", "",
                              kit::At({0, 0.5f}, {104, kit::kLip / 2}, {kTileW - 114, kTileH - 30}), entry,
                              kit::Hex(kit::colour::kTextOnCream));
@@ -289,13 +295,22 @@ void BuildTraitStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
   grid(tables.traits.traitsNegative, view.negative, 270, "QUIRK", false);
 }
 
+// A breed's entry with each word of its name on a line of its own, so that a long name shrinks to fit its
+// tile instead of breaking inside a word.
+std::string EntryLines(const BreedType& breed, bool unlocked) {
+  std::string text = BreedEntryText(breed, unlocked);
+  const size_t nameEnd = std::min(breed.name.size(), text.size());
+  std::replace(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nameEnd), ' ', '\n');
+  return text;
+}
+
 // Restyles the tiles from the creator's choices.
 void RefreshChoices(PanelAddDogs& creator, CreatorView& view, const GameTables& tables) {
   const ClientManager* clients = ClientManager::instance;
   for (Tile& tile : view.breeds) {
     const bool unlocked = clients == nullptr || clients->IsUnlocked(tile.value);
     const bool chosen = tile.value == creator.characterIndex;
-    tile.label->SetText(BreedEntryText(tables.types[tile.value], unlocked));
+    tile.label->SetText(EntryLines(tables.types[tile.value], unlocked));
     tile.button.button->SetInteractable(unlocked);
     SetTone(tile.button, chosen ? Tone::Gold : unlocked ? Tone::Cream : Tone::Grey, 118);
   }
@@ -337,6 +352,7 @@ void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& vi
   auto& animator = live.GetObject().AddComponent<engine::Animator>();
   view.photo = &live.GetObject().AddComponent<kit::DogPreview>(dogs, *view.summaryView, animator);
   view.photo->turntable = false;
+  view.photo->popIn = false;
   view.photo->facing = -20;
   view.photo->cameraTurn = {4.5f, 180, 0};
   engine::TextFormat nameFormat = kit::OnCream(kit::type::kTitle);
@@ -586,6 +602,7 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
     const glm::vec2 scale = glm::mix(glm::mix(glm::vec2(1), kScalePuppy, age.scaleToPuppy), kScaleOld, age.scaleToOld);
     v->previewPhoto->Rect().SetSizeDelta(kPreviewPhoto * scale);
     v->preview->scale = glm::vec3(scale.x, scale.y, scale.x);
+    v->preview->adultMultiplier = age.adultMultiplier;
     v->preview->animationSpeed = age.animationSpeed;
     const glm::vec4 shade =
         glm::mix(glm::mix(kLightPuppy, kLightPeak, age.lightPuppyToPeak), kLightOld, age.lightPeakToOld);
@@ -596,11 +613,13 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
     const bool live = controller != nullptr;
     v->photo->Show(t->types[breed].model, variation, controller);
     v->photo->scale = v->preview->scale;
-    // A puppy is taken from closer in, with a narrower view, as the photographer kneels to it.
+    v->photo->adultMultiplier = v->preview->adultMultiplier;
+    // The photographer faces the dog's eyes, whatever its size; a puppy is taken from closer in, with a
+    // narrower view, as the photographer kneels to it.
     constexpr int kMonthsPerYear = 12;
     const bool puppy = months < kMonthsPerYear;
-    v->photo->cameraAt = puppy ? glm::vec3(0, 1.0f, 4.8f) : glm::vec3(0, 1.45f, 6.2f);
-    v->photo->fieldOfView = puppy ? 20 : 24;
+    v->photo->AimAtEyes(puppy ? kPhotoFromEyesPuppy : kPhotoFromEyes);
+    v->photo->fieldOfView = puppy ? kPhotoViewPuppy : kPhotoView;
     v->summaryView->GetObject().SetActive(live);
     v->summaryPhoto->GetObject().SetActive(!live);
     if (portraits != nullptr && !live)
@@ -681,8 +700,11 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   panels.push_back(&panel);
   ui.AdoptPanels(std::move(panels));
   ui.panelAddDogs = &panel;
-  // The pages start on the creator, as the scene was made.
+  // The pages start on the creator, as the scene was made; nobody has looked at it yet, so no view of it is
+  // counted.
+  auto onSelect = std::move(tabs.pages->onSelect);
   tabs.pages->SelectImmediate(PanelAddDogs::TabAddYourDog, true);
+  tabs.pages->onSelect = std::move(onSelect);
   return creator;
 }
 

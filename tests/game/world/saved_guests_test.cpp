@@ -35,7 +35,8 @@ TEST(SavedGuests, AProfileComesBackAsSavedAndABrokenOneIsLeftOut) {
       with("variation", int64_t{99}),                                    // a colour the breed has not
       with("neutralTrait", int64_t{-1}),
       with("negativeTrait", int64_t{static_cast<int64_t>(tables.traits.traitsNegative.size())}),
-      with("name", int64_t{3}),  // not a name
+      with("name", int64_t{3}),           // not a name
+      with("name", std::string(" \t ")),  // nothing left of it once trimmed
       with("age", -1.0),
       engine::SaveRecord{},
   };
@@ -46,6 +47,11 @@ TEST(SavedGuests, AProfileComesBackAsSavedAndABrokenOneIsLeftOut) {
   const std::vector<ClientProfile> loaded = LoadClientProfiles(list, tables);
   ASSERT_EQ(loaded.size(), 1u);
   EXPECT_EQ(loaded[0].name, "Biscuit");
+
+  // A name past the creator's limits comes back trimmed and cut, in characters.
+  const auto cut = LoadTypeClientProfile(with("name", std::string("  Éclair Éclair Éclair  ")), tables);
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(cut->name, "Éclair Éclair Éc");
 }
 
 TEST(SavedGuests, ALoadedHotelStartsWithAGuestForEachTwoAndAHalfOfStackLessTheOwnDogs) {
