@@ -20,6 +20,7 @@ World* World::current_ = nullptr;
 World::World(std::unique_ptr<ClockSource> source, uint64_t seed)
     : source_(OrRealClock(std::move(source))),
       clock_(*source_),
+      seed_(seed),
       random_(seed),
       routines_(clock_),
       tweens_(clock_),

@@ -43,6 +43,8 @@ class World {
 
   Clock& GetClock() { return clock_; }
   RandomGenerator& GetRandom() { return random_; }
+  // The seed the world's generator started from, for streams of their own that must repeat with a run.
+  uint64_t Seed() const { return seed_; }
   RoutineScheduler& Routines() { return routines_; }
   TweenManager& Tweens() { return tweens_; }
   SceneManager& Scenes() { return scenes_; }
@@ -90,6 +92,7 @@ class World {
 
   std::unique_ptr<ClockSource> source_;
   Clock clock_;
+  uint64_t seed_;
   RandomGenerator random_;
   RoutineScheduler routines_;
   TweenManager tweens_;

@@ -59,6 +59,8 @@ engine::Routine EventRefreshRoutine(PanelEvent* panel) {
   }
 }
 
+constexpr uint64_t kShowStreamSalt = 0x5d0957a9e1b3c4f1ULL;
+
 }  // namespace
 
 const char* PanelEvent::StateName(State state) {
@@ -73,8 +75,10 @@ float PanelEvent::Random(float a, float b) { return random_.Range(a, b); }
 int PanelEvent::RandomInt(int a, int b) { return random_.Range(a, b); }
 
 void PanelEvent::Awake() {
-  const auto now = GetWorld().GetClock().NowUtc().time_since_epoch();
-  random_.Seed(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+  // A stream apart from the hotel's draws, so the show's songs and moves leave the guests and cards alone;
+  // taken from the run's seed (random unless fixed), so that a fixed seed repeats the show exactly, however
+  // long the scene took to load.
+  random_.Seed(GetWorld().Seed() ^ kShowStreamSalt);
 }
 std::chrono::sys_seconds PanelEvent::UtcNow() const {
   return std::chrono::floor<std::chrono::seconds>(GetWorld().GetClock().NowUtc());
