@@ -39,6 +39,7 @@
 #include "scenes/panels/progression_panels.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
+#include "scenes/world/ambience.h"
 #include "scenes/world/dividend_coin.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
@@ -313,6 +314,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   BuildHotelWorld(scene, context, hubObject);
   BuildGuests(scene, context);
   BuildTraffic(scene, context);
+  BuildAmbience(scene, context, hubObject);
   if (auto* camera = hubObject.GetComponent<CameraController>()) {
     BindRoomTaps(*camera, hub, &ui);
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
