@@ -17,9 +17,7 @@ constexpr const char* kTapState = "Tap";
 
 }  // namespace
 
-float Bird::HeadingOf(glm::vec3 from, glm::vec3 to) {
-  return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
-}
+float Bird::HeadingOf(glm::vec3 from, glm::vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 
 engine::Curve Bird::DefaultCurveDown() {
   // Share of the height change over share of the way: below 0 the bird is above where it set off.
@@ -52,7 +50,8 @@ engine::Routine Bird::FlyRoutine(Bird* self) {
       co_await engine::Seconds(kExtraStayMin);
       continue;
     }
-    const float flight = FlightSeconds(glm::distance(self->GetTransform().Position(), self->currentDestination->position));
+    const float flight =
+        FlightSeconds(glm::distance(self->GetTransform().Position(), self->currentDestination->position));
     co_await engine::Seconds(flight);
     const float stay = self->currentDestination->stayTime + random.Range(kExtraStayMin, kExtraStayMax);
     co_await engine::Seconds(stay);

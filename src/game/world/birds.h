@@ -16,7 +16,7 @@
 namespace engine {
 class Animator;
 class RandomGenerator;
-}
+}  // namespace engine
 
 namespace paw {
 
@@ -33,8 +33,8 @@ class Bird : public engine::Component {
  public:
   static constexpr float kFlightSpeed = 5;  // units a second
   static constexpr float kTurnSeconds = 0.5f;
-  static constexpr float kFirstWaitMin = 4, kFirstWaitMax = 6;     // seconds before the first flight
-  static constexpr float kExtraStayMin = 3, kExtraStayMax = 15;    // seconds on top of a perch's own stay
+  static constexpr float kFirstWaitMin = 4, kFirstWaitMax = 6;   // seconds before the first flight
+  static constexpr float kExtraStayMin = 3, kExtraStayMax = 15;  // seconds on top of a perch's own stay
   static constexpr const char* kFlyState = "Fly";
   static constexpr const char* kTapTrigger = "Tap";
 

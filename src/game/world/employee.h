@@ -10,19 +10,19 @@
 namespace engine {
 class RandomGenerator;
 class Transform;
-}
+}  // namespace engine
 
 namespace paw {
 
 class Employee : public engine::Component {
  public:
-  static constexpr float kBobHeight = 0.05f;  // units
-  static constexpr float kBobSeconds = 1;     // each way
+  static constexpr float kBobHeight = 0.05f;         // units
+  static constexpr float kBobSeconds = 1;            // each way
   static constexpr int kLookMin = -5, kLookMax = 5;  // whole degrees on each axis, the upper bound left out
   static constexpr float kLookSecondsMin = 1, kLookSecondsMax = 2;
 
   engine::Transform* head = nullptr;
-  glm::vec3 headOriginalRot{0};  // Euler degrees, taken at start
+  glm::vec3 headOriginalRot{0};               // Euler degrees, taken at start
   engine::RandomGenerator* random = nullptr;  // the world's generator when none is given
 
  protected:

@@ -44,9 +44,9 @@ constexpr int kDrawOrder = 48;  // over the scenery and the cars, under the gues
 // Pigeons: how many, and the part of the world they keep to, round the hotel where the camera goes.
 constexpr int kPigeons = 9;
 constexpr float kPigeonAreaMinX = -60, kPigeonAreaMaxX = 45, kPigeonAreaMinZ = -100, kPigeonAreaMaxZ = 20;
-constexpr float kFlockReach = 32;   // units from a pigeon's home perch to the others it uses
-constexpr float kHomeReach = 30;    // units from where the camera rests to a pigeon's home: they are seen
-constexpr int kFewestPerches = 6;   // a pigeon with fewer in reach takes the nearest this many
+constexpr float kFlockReach = 32;  // units from a pigeon's home perch to the others it uses
+constexpr float kHomeReach = 30;   // units from where the camera rests to a pigeon's home: they are seen
+constexpr int kFewestPerches = 6;  // a pigeon with fewer in reach takes the nearest this many
 const glm::vec3 kPigeonTapCentre{0, 0.3f, 0}, kPigeonTapSize{0.9f, 0.8f, 1.1f};
 
 // The receptionist stands at the office desk's far end from its screen, turned half to the room: behind the
@@ -54,7 +54,7 @@ const glm::vec3 kPigeonTapCentre{0, 0.3f, 0}, kPigeonTapSize{0.9f, 0.8f, 1.1f};
 constexpr glm::vec3 kReceptionistPlace{-1.6f, 0, -28.6f};
 constexpr float kReceptionistHeading = -60;
 constexpr float kPorterHeading = -30, kHousekeeperHeading = -80;  // both turned to the camera
-constexpr float kWorkMin = 5, kWorkMax = 11;  // seconds a figure keeps to one task
+constexpr float kWorkMin = 5, kWorkMax = 11;                      // seconds a figure keeps to one task
 
 // The pool's two lanes of water, each along z, and the waves that run down each.
 // The waves ride a little above the water's surface, which lies over the floor's layers.
@@ -99,8 +99,7 @@ std::unique_ptr<engine::AnimatorController> ControllerOf(const engine::Animation
   for (const engine::Clip& clip : clips.clips) states.push_back({StateOf(clip.name), clip.name, 1, {}});
   std::vector<engine::AnimatorTransition> transitions;
   if (withTap && clips.Find("tap") != nullptr) transitions.push_back({"", Bird::kTapTrigger, "Tap", 0.1f});
-  return std::make_unique<engine::AnimatorController>(clips, std::move(states), std::move(transitions),
-                                                      StateOf(first));
+  return std::make_unique<engine::AnimatorController>(clips, std::move(states), std::move(transitions), StateOf(first));
 }
 
 // Moves a figure from one task to another now and then.
@@ -137,7 +136,10 @@ class AmbienceLayer : public engine::WorldLayer {
  public:
   AmbienceLayer(fs::path models, std::vector<Bird*> birds, std::vector<Figure> figures, Pool* pool,
                 const Generator* poolRoom)
-      : models_(std::move(models)), birds_(std::move(birds)), figures_(std::move(figures)), pool_(pool),
+      : models_(std::move(models)),
+        birds_(std::move(birds)),
+        figures_(std::move(figures)),
+        pool_(pool),
         poolRoom_(poolRoom) {
     drawOrder = kDrawOrder;
   }
@@ -476,8 +478,8 @@ void BuildAmbience(engine::Scene& scene, const SceneContext& context, engine::Ob
   for (float side : {-1.0f, 1.0f}) {
     for (int i = 0; i < kWavesPerLane; ++i) {
       engine::Object& wave = scene.CreateObject("Wave", &water);
-      const float y = Pool::kStart + (Pool::kEnd - Pool::kStart) * (static_cast<float>(i) + (side > 0 ? 0.5f : 0)) /
-                                         kWavesPerLane;
+      const float y =
+          Pool::kStart + (Pool::kEnd - Pool::kStart) * (static_cast<float>(i) + (side > 0 ? 0.5f : 0)) / kWavesPerLane;
       wave.GetTransform().SetLocalPosition({side * kLaneX, y, 0});
       wave.AddComponent<PoolWave>();
       pool.poolWaves.push_back(&wave.GetTransform());
