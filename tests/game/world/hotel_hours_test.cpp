@@ -31,11 +31,11 @@ namespace paw {
 namespace {
 
 constexpr int kCopiesPerCoat = 3;
-constexpr double kStep = 0.1;             // seconds a frame: coarse, yet the crowd still steers round walls
-constexpr double kCheckEvery = 5;         // seconds between checks
-constexpr double kStuckAfter = 150;       // seconds a guest may stand in one spot without using a room
+constexpr double kStep = 0.1;        // seconds a frame: coarse, yet the crowd still steers round walls
+constexpr double kCheckEvery = 5;    // seconds between checks
+constexpr double kStuckAfter = 150;  // seconds a guest may stand in one spot without using a room
 constexpr double kHourSeconds = 3600;
-constexpr float kMoved = 0.3f;            // units that count as having moved
+constexpr float kMoved = 0.3f;  // units that count as having moved
 constexpr int kTrailRoomNo = 10;
 
 const GameTables& Tables() {
@@ -75,7 +75,8 @@ class HotelHoursTest : public engine::testing::WorldTest {
       if (record.generatorNo == kTrailRoomNo) {
         PathConstructor& path = scene.CreateObject("Trail", &object).AddComponent<PathConstructor>();
         const float x = record.size[0] / 2 - 4.5f, z = record.size[1] / 2 - 1.5f;
-        for (glm::vec2 corner : {glm::vec2(-x, z), glm::vec2(x, z), glm::vec2(x, -z), glm::vec2(-x, -z), glm::vec2(-x, z)})
+        for (glm::vec2 corner :
+             {glm::vec2(-x, z), glm::vec2(x, z), glm::vec2(x, -z), glm::vec2(-x, -z), glm::vec2(-x, z)})
           path.waypoints.push_back(glm::vec3(record.centre[0] + corner.x, 0, record.centre[1] + corner.y));
         room.customPath = &path;
       }
@@ -156,7 +157,8 @@ class HotelHoursTest : public engine::testing::WorldTest {
       for (const GeneratorItem* slot : room->items) {
         const int held = holders.count(slot) ? holders[slot] : 0;
         ASSERT_LE(held, 1) << "two guests hold a slot of the " << room->name;
-        ASSERT_EQ(slot->inUse, held == 1) << "a slot of the " << room->name << (slot->inUse ? " held by nobody" : " held but free");
+        ASSERT_EQ(slot->inUse, held == 1)
+            << "a slot of the " << room->name << (slot->inUse ? " held by nobody" : " held but free");
       }
     }
     std::set<const Client*> queued;
