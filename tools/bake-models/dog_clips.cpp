@@ -556,13 +556,43 @@ struct ClipMaker {
       if (LowestPoint(m, pose) < 0) Ground(m, pose, 0);  // blending two planted stances can dip a paw
       return pose;
     });
-    Copy("run", "gymLoop");  // on a treadmill: the speed is the belt's, and the dog stays where it is
+    // On a treadmill the dog stays where it is, running as hard as the belt: head low and pushed forward,
+    // bobbing twice a stride, panting with its tongue out, tail streaming and ears flapping.
+    const float runT = GaitPeriod(kRun);
+    engine::Clip& gym = Sample(
+        "gymLoop", runT * 2, true, GaitSpeed(kRun),
+        [&](float t) {
+          Pose p = Stand();
+          p.turn[kHead].x = 10 + 6 * Cycle(t, runT / 2), p.headShift = {0, -.02f, .04f};
+          p.mouthOpen = .75f + .25f * Cycle(t, runT / 2, .25f);
+          p.turn[kTail].x = -30, p.turn[kTail].z = 14 * Cycle(t, runT);
+          FollowThrough(p, t, runT, 30);
+          return GaitPose(kRun, t, p);
+        },
+        kGaitFrameRate);
+    Check(gym, kRun);
     Sample("gardenUse", .5f, false, 0, [&](float t) {
       Pose look = Stand();
       look.turn[kHead] = {-8, 20 * Bump(t, 0, .5f), 0};
       return Grounded(look);
     });
-    Copy("walk", "gardenLoop");
+    // A stroll with its nose to the path: the head low, sweeping from one verge to the other over two strides
+    // and dipping to sniff at each, the tail wagging wide.
+    const float walkT = GaitPeriod(kWalk);
+    engine::Clip& garden = Sample(
+        "gardenLoop", walkT * 4, true, GaitSpeed(kWalk),
+        [&](float t) {
+          Pose p = Stand();
+          const float sniff = Bump(std::fmod(t, walkT * 2), walkT * .6f, walkT * 1.4f);
+          p.turn[kHead].x = 14 + 12 * sniff, p.turn[kHead].y = 26 * Cycle(t, walkT * 4);
+          p.turn[kHead].z = 6 * Cycle(t, walkT * 4, .1f), p.headShift = {0, -.03f * sniff, .03f * sniff};
+          p.turn[kTail].z = 28 * Cycle(t, walkT / 2), p.turn[kTail].x = -12;
+          p.turn[kEarL].x -= 8 * sniff, p.turn[kEarR].x -= 8 * sniff;
+          FollowThrough(p, t, walkT, 10);
+          return GaitPose(kWalk, t, p);
+        },
+        kGaitFrameRate);
+    Check(garden, kWalk);
   }
 
   // The show: a crouch before a trick, a big leap, and a dance on the hind legs.
