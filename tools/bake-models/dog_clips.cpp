@@ -492,8 +492,17 @@ struct ClipMaker {
       return Grounded(p);
     });
     toy.events = {{.15f, "squeak"}, {.75f, "squeak"}};
-    Sample("bathsUse", 1, false, 0, [&](float t) { return Leap(t, .35f, 0); }).events = {{.25f, "takeoff"},
-                                                                                         {.7f, "splash"}};
+    // A hop into the tub, and on landing a shake from nose to tail that dies away.
+    constexpr float kHopSeconds = 1, kShakeSeconds = .6f, kShakePeriod = .13f;
+    Sample("bathsUse", kHopSeconds + kShakeSeconds, false, 0, [&](float t) {
+      if (t < kHopSeconds) return Leap(t / kHopSeconds, .35f, 0);
+      const float u = t - kHopSeconds, fade = 1 - Ease(u / kShakeSeconds);
+      Pose p = Stand();
+      p.turn[kBody].z = 12 * fade * Cycle(u, kShakePeriod), p.turn[kHead].z = 22 * fade * Cycle(u, kShakePeriod, .15f);
+      p.turn[kTail].z = 30 * fade * Cycle(u, kShakePeriod, .3f), p.eyesShut = fade > .3f;
+      FollowThrough(p, u, kShakePeriod, 30 * fade);
+      return Grounded(p);
+    }).events = {{.25f, "takeoff"}, {.7f, "splash"}};
     engine::Clip& bath = Sample("bathsLoop", 1.2f, true, 0, [&](float t) {
       Pose p = Sitting(t / 1.2f * 3);
       p.turn[kBody].z = 6 * Cycle(t, .6f), p.turn[kHead].z = 14 * Cycle(t, .3f), p.eyesShut = t > .5f && t < .9f;
@@ -501,7 +510,23 @@ struct ClipMaker {
       return Grounded(p);
     });
     bath.events = {{.3f, "splash"}};
-    Sample("bedroomsUse", 1, false, 0, [&](float t) { return Between(Stand(), Curled(0), t); });
+    // Settling in for a nap: a long stretch with a yawn, front low and rear up, then down into the curl with a
+    // sway as it drops, the eyes closing last.
+    Pose stretch = Named("bow");
+    stretch.turn[kHead].x -= 16, stretch.mouthOpen = 1, stretch.eyesShut = .6f;
+    stretch.turn[kTail].x = -26;
+    constexpr float kStretchEnd = .55f, kSettleSeconds = .95f;
+    Sample("bedroomsUse", kStretchEnd + kSettleSeconds, false, 0, [&, stretch](float t) {
+      if (t < kStretchEnd) {
+        Pose to = stretch;
+        to.turn[kTail].z = 20 * Cycle(t, kStretchEnd / 2);
+        return Between(Stand(), to, t / kStretchEnd);
+      }
+      const float w = (t - kStretchEnd) / kSettleSeconds;
+      Pose to = Curled(0);
+      to.turn[kBody].z += 6 * Bump(w, 0, .8f);
+      return Between(stretch, to, w);
+    });
     engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) {
       // Deep breaths that lift the flank, the head sinking a little on each, an ear's twitch and the tail's tip
       // stirring in a dream.
