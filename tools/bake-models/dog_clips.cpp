@@ -374,19 +374,24 @@ struct ClipMaker {
       engine::Clip& spin = Sample(name, 1, false, 0, [&, turn](float t) { return Leap(t, .3f, turn); });
       spin.events = {{.25f, "takeoff"}, {.7f, "land"}};
     }
-    engine::Clip& speak = Sample("speak", .8f, true, 0, [&](float t) {
+    // Talking: a double woof, each with a dip to gather and the forequarters rising into it, then a tilt of
+    // the head as it listens for the answer, the tail going all the while.
+    constexpr float kSpeakSeconds = 1.3f;
+    engine::Clip& speak = Sample("speak", kSpeakSeconds, true, 0, [&](float t) {
       Pose p = Stand();
-      const float bark = Bump(t, .06f, .36f), gather = Bump(t, 0, .1f);  // a little dip, then the woof
-      p.mouthOpen = .15f + .95f * bark;
+      const float bark = Bump(t, .06f, .36f) + .8f * Bump(t, .44f, .7f);
+      const float gather = Bump(t, 0, .1f) + Bump(t, .38f, .46f), listen = Bump(t, .78f, 1.25f);
+      p.mouthOpen = .12f + .95f * bark;
       p.turn[kHead].x = 7 * gather - 17 * bark, p.turn[kJaw].x = 5 * bark;
-      p.turn[kBody].x = 2 * gather - 5 * bark;
+      p.turn[kHead].z = 16 * listen, p.turn[kHead].y = 8 * listen;
+      p.turn[kBody].x = 3 * gather - 7 * bark;
       p.headShift = {0, .02f * bark, .05f * bark};
-      p.turn[kEarL].x -= 10 * bark, p.turn[kEarR].x -= 10 * bark;
-      p.turn[kTail].z = 16 * Cycle(t, .4f);
+      p.turn[kEarL].x -= 10 * bark - 12 * listen, p.turn[kEarR].x -= 10 * bark - 6 * listen;
+      p.turn[kTail].z = 20 * Cycle(t, kSpeakSeconds / 4);
       p.scale[kBody] *= vec3(1, 1 + .03f * bark, 1);
       return Grounded(p);
     });
-    speak.events = {{.12f, "bark"}};
+    speak.events = {{.12f, "bark"}, {.5f, "bark"}};
   }
 
   Pose Stroked(float t, float sway) const {
