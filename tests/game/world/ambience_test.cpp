@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <set>
 
+#include "engine/anim/animator.h"
+#include "engine/model/animation_file.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
@@ -76,6 +78,34 @@ TEST_F(AmbienceTest, PigeonsNeverShareAPerchAndKeepFlying) {
     ASSERT_EQ(occupied, static_cast<int>(held.size())) << "a perch held by nobody, at " << step * 0.5;
   }
   EXPECT_GE(visits.size(), 6u) << "each pigeon keeps moving on, over five minutes";
+}
+
+TEST_F(AmbienceTest, ATapStartlesAPerchingPigeonOnlyAndItSettlesBackIntoItsPerchState) {
+  // Clips of one still frame each; "tap" lasts half a second and does not loop.
+  engine::AnimationSet clips;
+  clips.boneNames = {"body"};
+  for (const char* name : {"idle", "peck", "fly", "tap"}) {
+    engine::Clip& clip = clips.clips.emplace_back();
+    clip.name = name;
+    clip.looping = std::string(name) != "tap";
+    clip.frameRate = 2;
+    clip.frameCount = clip.looping ? 1 : 2;
+    clip.frames.resize(clip.frameCount);
+  }
+  engine::AnimatorController controller(clips, {{"Idle", "idle"}, {"Peck", "peck"}, {"Fly", "fly"}, {"Tap", "tap"}},
+                                        {{"", Bird::kTapTrigger, "Tap", 0.1f}}, "Idle");
+  Waypoint& pavement = Perch({40, 0, 0}, "Peck", 60);  // an 8 s flight
+  Bird& bird = NewBird({0, 0, 0}, {&pavement});
+  bird.animator = &bird.GetObject().AddComponent<engine::Animator>(&controller);
+  RunFor(Bird::kFirstWaitMax + 0.1);
+  EXPECT_FALSE(bird.Tap()) << "a flying pigeon ignores a tap";
+  RunFor(Bird::FlightSeconds(40));
+  ASSERT_TRUE(bird.animator->IsInState("Peck"));
+  EXPECT_TRUE(bird.Tap());
+  RunFor(0.2);
+  EXPECT_TRUE(bird.animator->IsInState("Tap"));
+  RunFor(1);
+  EXPECT_TRUE(bird.animator->IsInState("Peck")) << "back to pecking once startled";
 }
 
 TEST_F(AmbienceTest, AFlightHeadsWhereItGoes) {
