@@ -57,8 +57,8 @@ constexpr float kPorterHeading = -30, kHousekeeperHeading = -80;  // both turned
 constexpr float kWorkMin = 5, kWorkMax = 11;                      // seconds a figure keeps to one task
 
 // The pool's two lanes of water, each along z, and the waves that run down each.
-// The waves ride a little above the water's surface, which lies over the floor's layers.
-constexpr glm::vec3 kPoolCentre{-5, 0.3f, -50};
+// The waves ride a little above the water: at the surface itself the floor's layered depth hides them.
+constexpr glm::vec3 kPoolCentre{-5, 0.6f, -50};
 constexpr float kLaneX = 5.35f;
 constexpr int kWavesPerLane = 3;
 constexpr int kPoolRoomNo = 7;
