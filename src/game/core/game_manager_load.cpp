@@ -20,10 +20,10 @@ constexpr int kDefaultFrameRate = 60;
 constexpr int kHighFrameRate = 100, kMiddleFrameRate = 45;  // frames per second
 constexpr int kDefaultYearBorn = 2000;
 constexpr int kPermanentStaffFactor = 2;  // both staff features are always hired
-// Where the two staff figures stand, in world units (the scene keeps them at its root): the porter on the path
-// in from the street, the housekeeper in the corridor between the reception and the restaurant.
+// Where the two staff figures stand, in world units (the scene keeps them at its root): on the lawn between the
+// street and the reception, either side of the guests' way in, off the paths the guests walk.
 constexpr glm::vec3 kPermanentX2BoostEmployeePlace{-37.5f, 0, -11};
-constexpr glm::vec3 kAwayProfitsBoostEmployeePlace{-15.5f, 0, -14};
+constexpr glm::vec3 kAwayProfitsBoostEmployeePlace{-37.5f, 0, -1.5f};
 
 void PlaceStaff(engine::Object* figure, glm::vec3 place) {
   if (figure == nullptr) return;

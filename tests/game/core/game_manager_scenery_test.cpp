@@ -25,7 +25,7 @@ TEST_F(HubTest, TheWakeTurnsMultiTouchOffAndPlacesTheStaff) {
   EXPECT_TRUE(away.ActiveSelf());
   // Both stand on the floor, apart.
   EXPECT_EQ(x2.GetTransform().LocalPosition(), glm::vec3(-37.5f, 0, -11));
-  EXPECT_EQ(away.GetTransform().LocalPosition(), glm::vec3(-15.5f, 0, -14));
+  EXPECT_EQ(away.GetTransform().LocalPosition(), glm::vec3(-37.5f, 0, -1.5f));
 }
 
 TEST_F(HubTest, WithoutAStoredMaximumTheDisplaysRateDecidesTheSlider) {
