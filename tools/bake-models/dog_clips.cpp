@@ -374,19 +374,24 @@ struct ClipMaker {
       engine::Clip& spin = Sample(name, 1, false, 0, [&, turn](float t) { return Leap(t, .3f, turn); });
       spin.events = {{.25f, "takeoff"}, {.7f, "land"}};
     }
-    engine::Clip& speak = Sample("speak", .8f, true, 0, [&](float t) {
+    // Talking: a double woof, each with a dip to gather and the forequarters rising into it, then a tilt of
+    // the head as it listens for the answer, the tail going all the while.
+    constexpr float kSpeakSeconds = 1.3f;
+    engine::Clip& speak = Sample("speak", kSpeakSeconds, true, 0, [&](float t) {
       Pose p = Stand();
-      const float bark = Bump(t, .06f, .36f), gather = Bump(t, 0, .1f);  // a little dip, then the woof
-      p.mouthOpen = .15f + .95f * bark;
+      const float bark = Bump(t, .06f, .36f) + .8f * Bump(t, .44f, .7f);
+      const float gather = Bump(t, 0, .1f) + Bump(t, .38f, .46f), listen = Bump(t, .78f, 1.25f);
+      p.mouthOpen = .12f + .95f * bark;
       p.turn[kHead].x = 7 * gather - 17 * bark, p.turn[kJaw].x = 5 * bark;
-      p.turn[kBody].x = 2 * gather - 5 * bark;
+      p.turn[kHead].z = 16 * listen, p.turn[kHead].y = 8 * listen;
+      p.turn[kBody].x = 3 * gather - 7 * bark;
       p.headShift = {0, .02f * bark, .05f * bark};
-      p.turn[kEarL].x -= 10 * bark, p.turn[kEarR].x -= 10 * bark;
-      p.turn[kTail].z = 16 * Cycle(t, .4f);
+      p.turn[kEarL].x -= 10 * bark - 12 * listen, p.turn[kEarR].x -= 10 * bark - 6 * listen;
+      p.turn[kTail].z = 20 * Cycle(t, kSpeakSeconds / 4);
       p.scale[kBody] *= vec3(1, 1 + .03f * bark, 1);
       return Grounded(p);
     });
-    speak.events = {{.12f, "bark"}};
+    speak.events = {{.12f, "bark"}, {.5f, "bark"}};
   }
 
   Pose Stroked(float t, float sway) const {
@@ -492,8 +497,17 @@ struct ClipMaker {
       return Grounded(p);
     });
     toy.events = {{.15f, "squeak"}, {.75f, "squeak"}};
-    Sample("bathsUse", 1, false, 0, [&](float t) { return Leap(t, .35f, 0); }).events = {{.25f, "takeoff"},
-                                                                                         {.7f, "splash"}};
+    // A hop into the tub, and on landing a shake from nose to tail that dies away.
+    constexpr float kHopSeconds = 1, kShakeSeconds = .6f, kShakePeriod = .13f;
+    Sample("bathsUse", kHopSeconds + kShakeSeconds, false, 0, [&](float t) {
+      if (t < kHopSeconds) return Leap(t / kHopSeconds, .35f, 0);
+      const float u = t - kHopSeconds, fade = 1 - Ease(u / kShakeSeconds);
+      Pose p = Stand();
+      p.turn[kBody].z = 12 * fade * Cycle(u, kShakePeriod), p.turn[kHead].z = 22 * fade * Cycle(u, kShakePeriod, .15f);
+      p.turn[kTail].z = 30 * fade * Cycle(u, kShakePeriod, .3f), p.eyesShut = fade > .3f;
+      FollowThrough(p, u, kShakePeriod, 30 * fade);
+      return Grounded(p);
+    }).events = {{.25f, "takeoff"}, {.7f, "splash"}};
     engine::Clip& bath = Sample("bathsLoop", 1.2f, true, 0, [&](float t) {
       Pose p = Sitting(t / 1.2f * 3);
       p.turn[kBody].z = 6 * Cycle(t, .6f), p.turn[kHead].z = 14 * Cycle(t, .3f), p.eyesShut = t > .5f && t < .9f;
@@ -501,7 +515,23 @@ struct ClipMaker {
       return Grounded(p);
     });
     bath.events = {{.3f, "splash"}};
-    Sample("bedroomsUse", 1, false, 0, [&](float t) { return Between(Stand(), Curled(0), t); });
+    // Settling in for a nap: a long stretch with a yawn, front low and rear up, then down into the curl with a
+    // sway as it drops, the eyes closing last.
+    Pose stretch = Named("bow");
+    stretch.turn[kHead].x -= 16, stretch.mouthOpen = 1, stretch.eyesShut = .6f;
+    stretch.turn[kTail].x = -26;
+    constexpr float kStretchEnd = .55f, kSettleSeconds = .95f;
+    Sample("bedroomsUse", kStretchEnd + kSettleSeconds, false, 0, [&, stretch](float t) {
+      if (t < kStretchEnd) {
+        Pose to = stretch;
+        to.turn[kTail].z = 20 * Cycle(t, kStretchEnd / 2);
+        return Between(Stand(), to, t / kStretchEnd);
+      }
+      const float w = (t - kStretchEnd) / kSettleSeconds;
+      Pose to = Curled(0);
+      to.turn[kBody].z += 6 * Bump(w, 0, .8f);
+      return Between(stretch, to, w);
+    });
     engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) {
       // Deep breaths that lift the flank, the head sinking a little on each, an ear's twitch and the tail's tip
       // stirring in a dream.
@@ -556,13 +586,43 @@ struct ClipMaker {
       if (LowestPoint(m, pose) < 0) Ground(m, pose, 0);  // blending two planted stances can dip a paw
       return pose;
     });
-    Copy("run", "gymLoop");  // on a treadmill: the speed is the belt's, and the dog stays where it is
+    // On a treadmill the dog stays where it is, running as hard as the belt: head low and pushed forward,
+    // bobbing twice a stride, panting with its tongue out, tail streaming and ears flapping.
+    const float runT = GaitPeriod(kRun);
+    engine::Clip& gym = Sample(
+        "gymLoop", runT * 2, true, GaitSpeed(kRun),
+        [&](float t) {
+          Pose p = Stand();
+          p.turn[kHead].x = 10 + 6 * Cycle(t, runT / 2), p.headShift = {0, -.02f, .04f};
+          p.mouthOpen = .75f + .25f * Cycle(t, runT / 2, .25f);
+          p.turn[kTail].x = -30, p.turn[kTail].z = 14 * Cycle(t, runT);
+          FollowThrough(p, t, runT, 30);
+          return GaitPose(kRun, t, p);
+        },
+        kGaitFrameRate);
+    Check(gym, kRun);
     Sample("gardenUse", .5f, false, 0, [&](float t) {
       Pose look = Stand();
       look.turn[kHead] = {-8, 20 * Bump(t, 0, .5f), 0};
       return Grounded(look);
     });
-    Copy("walk", "gardenLoop");
+    // A stroll with its nose to the path: the head low, sweeping from one verge to the other over two strides
+    // and dipping to sniff at each, the tail wagging wide.
+    const float walkT = GaitPeriod(kWalk);
+    engine::Clip& garden = Sample(
+        "gardenLoop", walkT * 4, true, GaitSpeed(kWalk),
+        [&](float t) {
+          Pose p = Stand();
+          const float sniff = Bump(std::fmod(t, walkT * 2), walkT * .6f, walkT * 1.4f);
+          p.turn[kHead].x = 14 + 12 * sniff, p.turn[kHead].y = 26 * Cycle(t, walkT * 4);
+          p.turn[kHead].z = 6 * Cycle(t, walkT * 4, .1f), p.headShift = {0, -.03f * sniff, .03f * sniff};
+          p.turn[kTail].z = 28 * Cycle(t, walkT / 2), p.turn[kTail].x = -12;
+          p.turn[kEarL].x -= 8 * sniff, p.turn[kEarR].x -= 8 * sniff;
+          FollowThrough(p, t, walkT, 10);
+          return GaitPose(kWalk, t, p);
+        },
+        kGaitFrameRate);
+    Check(garden, kWalk);
   }
 
   // The show: a crouch before a trick, a big leap, and a dance on the hind legs.

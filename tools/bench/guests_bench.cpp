@@ -2,10 +2,16 @@
 // ten rooms, talking and using them, each with its animator on the baked clips: one world frame of 1/60 s
 // (the crowd's steering, the guests' routines, their places and their poses). GuestsFrameWithSigns adds the
 // world's signs and effects: the cash each use pays, the guests' emoji, their hearts, placed every frame.
+// GuestsCostGrowth runs the same hotel with 10 guests and then with 80, one after the other in one run, and
+// gives the ratio of their frame costs: it should stay below 8, the ratio of the guests.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -91,7 +97,7 @@ void AddSigns(Hotel& hotel, engine::Scene& scene) {
   };
 }
 
-std::unique_ptr<Hotel> OpenHotel(std::string& error, bool withSigns) {
+std::unique_ptr<Hotel> OpenHotel(std::string& error, bool withSigns, int guestCount = kGuests) {
   auto hotel = std::make_unique<Hotel>();
   const std::string assets = PAWTALLOW_ASSET_DIR;
   try {
@@ -144,7 +150,7 @@ std::unique_ptr<Hotel> OpenHotel(std::string& error, bool withSigns) {
   hotel->manager->hooks.positionVisible = [](glm::vec3) { return true; };
   hotel->manager->hooks.openSlotCount = [] { return static_cast<int>(paw::Generator::generatorItemsAvailable.size()); };
   if (withSigns) AddSigns(*hotel, scene);
-  for (int i = 0; i < kGuests; ++i) {
+  for (int i = 0; i < guestCount; ++i) {
     const int type = 1 + i % (static_cast<int>(hotel->tables->types.size()) - 1);
     engine::Object& dog = scene.CreateObject("Dog " + hotel->tables->types[type].name);
     dog.SetActive(false);
@@ -197,5 +203,51 @@ void GuestsFrameWithSigns(benchmark::State& state) {
   state.counters["poolGrew"] = static_cast<double>(hotel->signs->indicatorPool.size() - poolBefore);
 }
 BENCHMARK(GuestsFrameWithSigns)->Unit(benchmark::kMillisecond);
+
+// Milliseconds a frame of a hotel of `guests` costs, the median of a few stretches of frames. The hotel is
+// opened alone: the rooms' lists are the game's globals, so those of the other benchmarks' hotels are set
+// aside meanwhile.
+double FrameMilliseconds(int guests, std::string& error, int& active) {
+  constexpr int kStretches = 7, kFramesPerStretch = 240;
+  const std::vector<paw::Generator*> rooms = std::exchange(paw::Generator::generators, {});
+  const std::vector<paw::GeneratorItem*> slots = std::exchange(paw::Generator::generatorItemsAvailable, {});
+  double median = -1;
+  if (std::unique_ptr<Hotel> hotel = OpenHotel(error, false, guests)) {
+    std::vector<double> stretches;
+    for (int s = 0; s < kStretches; ++s) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < kFramesPerStretch; ++i) hotel->Frame();
+      stretches.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                          kFramesPerStretch);
+    }
+    std::nth_element(stretches.begin(), stretches.begin() + kStretches / 2, stretches.end());
+    median = stretches[kStretches / 2];
+    active = hotel->manager->clientCountCurrent;
+  }
+  paw::Generator::generators = rooms;
+  paw::Generator::generatorItemsAvailable = slots;
+  return median;
+}
+
+void GuestsCostGrowth(benchmark::State& state) {
+  constexpr int kFew = 10, kMany = 80;
+  std::string error;
+  double few = 0, many = 0;
+  int fewActive = 0, manyActive = 0;
+  for (auto _ : state) {
+    few = FrameMilliseconds(kFew, error, fewActive);
+    many = FrameMilliseconds(kMany, error, manyActive);
+  }
+  if (few <= 0 || many <= 0) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  state.counters["ms10"] = few;
+  state.counters["ms80"] = many;
+  state.counters["guests10"] = fewActive;
+  state.counters["guests80"] = manyActive;
+  state.counters["ratio"] = many / few;  // 8 would be a cost exactly in step with the guests
+}
+BENCHMARK(GuestsCostGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -20,9 +20,10 @@ constexpr int kDefaultFrameRate = 60;
 constexpr int kHighFrameRate = 100, kMiddleFrameRate = 45;  // frames per second
 constexpr int kDefaultYearBorn = 2000;
 constexpr int kPermanentStaffFactor = 2;  // both staff features are always hired
-// Where the two staff figures stand, in their parents' space.
-constexpr glm::vec3 kPermanentX2BoostEmployeePlace{0.622f, 0.223f, -0.909f};
-constexpr glm::vec3 kAwayProfitsBoostEmployeePlace{0.621f, 0.935f, -0.292f};
+// Where the two staff figures stand, in world units (the scene keeps them at its root): on the lawn between the
+// street and the reception, either side of the guests' way in, off the paths the guests walk.
+constexpr glm::vec3 kPermanentX2BoostEmployeePlace{-37.5f, 0, -11};
+constexpr glm::vec3 kAwayProfitsBoostEmployeePlace{-37.5f, 0, -1.5f};
 
 void PlaceStaff(engine::Object* figure, glm::vec3 place) {
   if (figure == nullptr) return;

@@ -17,6 +17,7 @@
 #include "game/world/client_manager.h"
 #include "game/world/client_rooms.h"
 #include "game/world/client_rules.h"
+#include "game/world/guest_rules.h"
 
 namespace paw {
 
@@ -50,7 +51,8 @@ engine::Routine Client::NavRoutine(Client* self) {
                          self->dog.profile.isCustom,
                          manager.ActiveCount(),
                          manager.pickup.clientsToPickup.empty(),
-                         manager.clientRatio};
+                         manager.clientRatio,
+                         AtGuestCapacity(manager.clientCountCurrent, manager.clientCapacityCurrent)};
     if (ShouldGoHome(stay)) {
       self->life.leaveRoutine = self->StartRoutine(LeaveRoutine(self));
       co_return;

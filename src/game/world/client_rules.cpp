@@ -11,7 +11,7 @@ constexpr float kPlaceSpacing = 1.75f;  // units a place once the queue is arran
 
 bool ShouldGoHome(const StayState& stay) {
   return stay.timeSpent > stay.timeToSpend && !stay.isCustom && stay.activeGuests >= kFewestGuestsToLeave &&
-         stay.pickupQueueEmpty && stay.clientRatio > kLeavingRatio;
+         stay.pickupQueueEmpty && (stay.clientRatio > kLeavingRatio || stay.atCapacity);
 }
 
 float QueueJoinX(int queueLengthWithSelf) {

@@ -65,9 +65,13 @@ struct StayState {
   bool isCustom = false;  // the player's own dogs never leave
   int activeGuests = 0;
   bool pickupQueueEmpty = true;
-  float clientRatio = 0;  // active guests ÷ open slots
+  float clientRatio = 0;    // active guests ÷ open slots
+  bool atCapacity = false;  // the breeds' capacity lets the spawner add nobody (AtGuestCapacity)
 };
-// The hotel keeps at least this many guests, and sends one home only while the ratio stays above this.
+// The hotel keeps at least this many guests, and sends one home only while the ratio stays above this or
+// while it is as full as its capacity allows. The second way matters for a big hotel with few breeds: the
+// spawner stops 4 short of the capacity, and were that below the ratio, nobody would leave and nobody could
+// come, for ever. A guest that leaves then makes the place its successor takes.
 inline constexpr int kFewestGuestsToLeave = 3;
 inline constexpr float kLeavingRatio = 0.45f;
 bool ShouldGoHome(const StayState& stay);

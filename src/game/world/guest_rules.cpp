@@ -18,8 +18,10 @@ bool WantsGuest(int guests, int openSlots) {
 }
 
 bool MayAddGuest(int guests, int openSlots, int capacity, bool tutorialDone) {
-  return openSlots >= 1 && tutorialDone && capacity - guests > kSpareGuests;
+  return openSlots >= 1 && tutorialDone && !AtGuestCapacity(guests, capacity);
 }
+
+bool AtGuestCapacity(int guests, int capacity) { return capacity - guests <= kSpareGuests; }
 
 int GetTypeIndexFromCardID(const std::vector<BreedType>& types, CardID id) { return BreedIndexOfCard(types, id); }
 

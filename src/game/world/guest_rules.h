@@ -21,6 +21,9 @@ bool WantsGuest(int guests, int openSlots);
 // A random guest may join when a slot is open, the first-time tutorial is done and the capacity leaves more
 // than 4 places.
 bool MayAddGuest(int guests, int openSlots, int capacity, bool tutorialDone);
+// Whether the capacity leaves the spawner no place for another random guest: the hotel is as full as its
+// breeds allow, however few of its slots are taken.
+bool AtGuestCapacity(int guests, int capacity);
 
 // The first breed index from 1 whose card is `id`; 0 when none.
 int GetTypeIndexFromCardID(const std::vector<BreedType>& types, CardID id);

@@ -52,6 +52,7 @@
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/tutorial/tutorial_overlay.h"
+#include "scenes/world/ambience.h"
 #include "scenes/world/dividend_coin.h"
 #include "scenes/world/guests.h"
 #include "scenes/world/hotel_world.h"
@@ -372,6 +373,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
   BuildGuests(scene, context);
   BindCardsToGuests(scene);
   BuildTraffic(scene, context);
+  BuildAmbience(scene, context, hubObject);
   if (auto* camera = hubObject.GetComponent<CameraController>()) {
     BindRoomTaps(*camera, hub, &ui);
     panels::BindGuestTaps(*camera, ui, context.touch);

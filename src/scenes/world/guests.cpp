@@ -50,7 +50,15 @@ constexpr float kStrokeVibration = 0.1f, kStrokeVibrationSeconds = 0.35f;
 constexpr glm::vec3 kPoolWater{-5, 0, -50};
 constexpr float kPoolWaterWidth = 10, kPoolWaterDepth = 12;
 
-// The dogs' animator states and the baked clips they play.
+// The dogs' animator states and the baked clips they play. Three names meet here:
+// - the room table's `clientAnimationTag` and `clientLoopAnimationTag` ("UseReception", "UseReceptionLoop")
+//   name animator states; a use plays the first, and the guest's routine checks both (by their hashes) to leave
+//   a use already under way alone;
+// - the bake names each clip in camel case after the room's model id and what the clip does ("receptionUse",
+//   "receptionLoop"; the Puzzle Room's are "puzzleUse" and "puzzleLoop", the Garden Trail's "gardenUse");
+// - this table joins them: a room's use state plays its use clip once and then moves on to its loop state,
+//   which repeats until the guest's routine plays something else. A state whose clip the breed lacks is left
+//   out, and one leading to a missing state holds its last frame.
 struct StateClip {
   const char* state;
   const char* clip;

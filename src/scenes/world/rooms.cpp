@@ -264,7 +264,7 @@ Rooms BuildRooms(engine::Scene& scene, const scenes::SceneContext& context) {
     if (ui == nullptr) ui = object.GetComponent<UIManager>();
   });
   if (ui != nullptr) {
-    BuildRoomLabels(ui->GetObject(), built.generators);
+    BuildRoomLabels(ui->GetObject(), built.generators, ui);
     panels::RoomPopup popup = panels::BuildRoomPopup(ui->GetObject(), *ui);
     std::vector<Panel*> all = ui->allPanels;
     all.push_back(popup.panel);

@@ -1,10 +1,15 @@
 #include "scenes/world/rooms_labels.h"
 
+#include <glm/common.hpp>
+
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/transform.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
 #include "scenes/kit/kit.h"
 
@@ -12,8 +17,22 @@ namespace paw::rooms {
 
 namespace {
 
-constexpr float kNameSize = 44, kPriceSize = 40;
+constexpr float kNameSize = 34, kPriceSize = 40;
 constexpr float kLabelWidth = 420, kLabelHeight = 130;
+// A built room's name stands over its far corner, above the walls, where it covers no dog on the floor;
+// an unbuilt room's name and price float over its middle, where nobody walks yet.
+constexpr float kCornerLift = 4.5f;  // world units above the floor: over the walls, clear of the corridor
+
+// The corner of a room's floor farthest from the camera, in world units.
+glm::vec3 FarCorner(const Generator& room, glm::vec3 forward) {
+  glm::vec3 centre = room.floor != nullptr ? room.floor->GetTransform().Position() : room.GetTransform().Position();
+  glm::vec2 half{0};
+  if (room.floor != nullptr) {
+    if (const auto* box = room.floor->GetComponent<engine::BoxCollider>())
+      half = glm::vec2(box->size.x, box->size.z) / 2.0f;
+  }
+  return centre + glm::vec3(forward.x > 0 ? half.x : -half.x, kCornerLift, forward.z > 0 ? half.y : -half.y);
+}
 
 // Keeps each label over its room's indicator point while the room's object is active.
 class RoomLabelPlacer : public engine::Component {
@@ -24,14 +43,20 @@ class RoomLabelPlacer : public engine::Component {
     engine::Object* build;  // the build price, shown while the room waits for cash
   };
   std::vector<Entry> entries;
+  const UIManager* ui = nullptr;  // its renovation banner hides the names, which would show through its shade
 
  protected:
   void LateUpdate() override {
     const engine::Camera* camera = engine::Camera::Main();
+    const engine::CanvasGroup* banner = ui != nullptr ? ui->prestigeBonusOverlay : nullptr;
+    const bool covered = banner != nullptr && banner->GetObject().ActiveInHierarchy() && banner->Alpha() > 0;
     for (const Entry& e : entries) {
-      bool shown = camera != nullptr && e.room->GetObject().ActiveInHierarchy() && e.room->indicator != nullptr;
+      bool shown =
+          !covered && camera != nullptr && e.room->GetObject().ActiveInHierarchy() && e.room->indicator != nullptr;
       if (shown) {
-        glm::vec3 at = camera->WorldToViewportPoint(e.room->indicator->GetTransform().Position());
+        const glm::vec3 point = e.room->unlocked ? FarCorner(*e.room, camera->GetTransform().Forward())
+                                                 : e.room->indicator->GetTransform().Position();
+        glm::vec3 at = camera->WorldToViewportPoint(point);
         shown = at.z > 0;
         e.rect->SetAnchoredPosition({at.x * kit::kScreenWidth, at.y * kit::kScreenHeight});
       }
@@ -44,10 +69,11 @@ class RoomLabelPlacer : public engine::Component {
 
 }  // namespace
 
-void BuildRoomLabels(engine::Object& canvasRoot, const std::vector<Generator*>& rooms) {
+void BuildRoomLabels(engine::Object& canvasRoot, const std::vector<Generator*>& rooms, const UIManager* ui) {
   engine::RectTransform& layer = kit::Node(canvasRoot, "RoomLabels", kit::Fill());
   layer.GetObject().SetAsFirstSibling();
   RoomLabelPlacer& placer = layer.GetObject().AddComponent<RoomLabelPlacer>();
+  placer.ui = ui;
   for (Generator* room : rooms) {
     engine::RectTransform& rect =
         kit::Node(layer.GetObject(), "Label " + room->name, kit::At({0, 0}, {0, 0}, {kLabelWidth, kLabelHeight}));

@@ -1,6 +1,7 @@
 // The rooms' names over the world: a screen-space layer under the panels with, for every room, its name in
-// capitals and, while it waits to be built, its build price, each kept over the room's floor by the main
-// camera every frame. Built with the rooms; lives as long as the scene.
+// capitals over its far corner once it is built, and its name and build price over its middle while it waits
+// to be built, each kept in place by the main camera every frame. Built with the rooms; lives as long as the
+// scene.
 #pragma once
 
 #include <vector>
@@ -11,11 +12,13 @@ class Object;
 
 namespace paw {
 class Generator;
-}
+class UIManager;
+}  // namespace paw
 
 namespace paw::rooms {
 
-// Under `canvasRoot` (the root canvas's object), first among its children so the panels cover it.
-void BuildRoomLabels(engine::Object& canvasRoot, const std::vector<Generator*>& rooms);
+// Under `canvasRoot` (the root canvas's object), first among its children so the panels cover it. While the
+// renovation banner of `ui` shows, the names are hidden.
+void BuildRoomLabels(engine::Object& canvasRoot, const std::vector<Generator*>& rooms, const UIManager* ui = nullptr);
 
 }  // namespace paw::rooms

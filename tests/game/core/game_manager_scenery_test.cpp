@@ -23,8 +23,9 @@ TEST_F(HubTest, TheWakeTurnsMultiTouchOffAndPlacesTheStaff) {
   EXPECT_EQ(multiTouch, std::vector<bool>{false});
   EXPECT_TRUE(x2.ActiveSelf());
   EXPECT_TRUE(away.ActiveSelf());
-  EXPECT_EQ(x2.GetTransform().LocalPosition(), glm::vec3(0.622f, 0.223f, -0.909f));
-  EXPECT_EQ(away.GetTransform().LocalPosition(), glm::vec3(0.621f, 0.935f, -0.292f));
+  // Both stand on the floor, apart.
+  EXPECT_EQ(x2.GetTransform().LocalPosition(), glm::vec3(-37.5f, 0, -11));
+  EXPECT_EQ(away.GetTransform().LocalPosition(), glm::vec3(-37.5f, 0, -1.5f));
 }
 
 TEST_F(HubTest, WithoutAStoredMaximumTheDisplaysRateDecidesTheSlider) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/time/random.h"
+#include "game/world/guest_rules.h"
 
 namespace paw {
 namespace {
@@ -65,8 +66,24 @@ TEST(ClientRulesTest, GuestsGoHomeOnlyWhenTheHotelCanSpareThem) {
       {"only two guests", {200, 150, false, 2, true, 0.6f}},
       {"somebody already queues", {200, 150, false, 5, false, 0.6f}},
       {"the hotel is quiet", {200, 150, false, 5, true, 0.45f}},
+      {"at capacity, but only two guests", {200, 150, false, 2, true, 0.1f, true}},
+      {"at capacity, but somebody already queues", {200, 150, false, 5, false, 0.1f, true}},
   };
   for (const Case& c : staying) EXPECT_FALSE(ShouldGoHome(c.stay)) << c.why;
+}
+
+TEST(ClientRulesTest, AHotelAsFullAsItsBreedsAllowKeepsSendingGuestsHome) {
+  // The full hotel's 80 slots with 39 places: the spawner stops at 35 guests, a ratio of 0.44, below the
+  // going-home ratio. Were that the only test, those 35 would stay for ever.
+  constexpr int kSlots = 80, kCapacity = 39;
+  int guests = 0;
+  while (WantsGuest(guests, kSlots) && MayAddGuest(guests, kSlots, kCapacity, true)) ++guests;
+  EXPECT_EQ(guests, 35);
+  const float ratio = static_cast<float>(guests) / kSlots;
+  EXPECT_TRUE(ShouldGoHome({200, 150, false, guests, true, ratio, AtGuestCapacity(guests, kCapacity)}));
+  // Once one has gone the spawner has room again, and the others wait for the newcomer.
+  EXPECT_TRUE(MayAddGuest(guests - 1, kSlots, kCapacity, true));
+  EXPECT_FALSE(ShouldGoHome({200, 150, false, guests - 1, true, ratio, AtGuestCapacity(guests - 1, kCapacity)}));
 }
 
 TEST(ClientRulesTest, TheQueueRunsFromTheKerbAlongTheRoad) {
