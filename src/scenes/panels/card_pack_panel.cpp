@@ -397,7 +397,8 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
   screen.hooks.left = [manager] { manager->panelBefore = nullptr; };
   BonusOverlay* banner = hudScreen.bonusOverlay;
   const GameTables* tables = w.tables;
-  screen.hooks.close = [manager, self, banner, tables](int iconIndex) {
+  scenes::PortraitLibrary* portraits = w.portraits;
+  screen.hooks.close = [manager, self, banner, tables, portraits](int iconIndex) {
     Panel* back = manager->panelBefore;
     manager->panelBefore = nullptr;  // the back key must not reopen the screen the pack came from
     manager->Hide(self);
@@ -414,6 +415,9 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
     if (banner != nullptr) {
       std::string name = icon.name;
       for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const std::string portrait = IconPortrait(icon);
+      banner->bonusIconUnlock.picture =
+          portraits != nullptr && portraits->Has(portrait) ? portraits->Get(portrait) : engine::SpriteRef{};
       banner->Show(banner->bonusIconUnlock, "<size=150%>" + name + "\n<size=90%><color=#FFFFFFFF>ICON", 1);
     }
     if (CameraController* camera = CameraController::instance) {
@@ -433,6 +437,8 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
     if (manager->panelInGame != nullptr) {
       engine::CanvasGroup& group = manager->panelInGame->Group();
       constexpr float kFadeSeconds = 2, kFadeDelay = 2.5f;
+      // The screen's own quick fade-in would bring it back over the statues at once.
+      engine::KillTweens(group);
       group.SetAlpha(0);
       engine::Fade(group, 1, kFadeSeconds).Delay(kFadeDelay);
     }
