@@ -41,8 +41,8 @@
 #include "scenes/game/safe_area.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
-#include "scenes/panels/dog_panels.h"
 #include "scenes/panels/collection_panels.h"
+#include "scenes/panels/dog_panels.h"
 #include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
@@ -195,7 +195,12 @@ void BuildCollection(engine::Object& root, UIManager& ui, const hud::MainScreen&
   pack.card->icons = &hall;
   for (Card* slot : pack.cardsReview) slot->icons = &hall;
   if (engine::Object* owner = root.GetScene().Find("CardManager")) {
-    if (auto* cards = owner->GetComponent<CardManager>()) cards->hooks.loaded = [&hall] { hall.RefreshIcons(); };
+    if (auto* cards = owner->GetComponent<CardManager>())
+      cards->hooks.loaded = [&hall, &pack] {
+        // A pack the last game left half open pays first, so the hall counts its icon cards.
+        pack.SettleSaved();
+        hall.RefreshIcons();
+      };
   }
 }
 
