@@ -295,6 +295,7 @@ void PanelCardPack::Reset() {
   }
   ChangeGradient(Dimmed(pack != nullptr ? pack->gradientBackdrop : gradientBackdropDefault), 0);
   opened_ = pack != nullptr && !pack->cards.empty();
+  if (hooks.cardsLeft) hooks.cardsLeft(0);  // sealed
 }
 
 void PanelCardPack::ShowPack() {
@@ -339,6 +340,7 @@ void PanelCardPack::StartOpening() {
         }
         if (pack->imageTearTop != nullptr)
           engine::Fade(*pack->imageTearTop, 0, kTearSeconds).Ease(engine::Ease::Linear);
+        if (hooks.cardsLeft) hooks.cardsLeft(static_cast<int>(pack->cards.size()));
         auto ready = [this] {
           opening_ = true;
           // A pack whose every slot was skipped has nothing to pop: the next tap shows the empty review.
@@ -500,6 +502,7 @@ void PanelCardPack::PopCard() {
   }
   ++cardsShown;
   if (cardsShown >= static_cast<int>(pack->cards.size())) canPopCard = false;
+  if (hooks.cardsLeft) hooks.cardsLeft(static_cast<int>(pack->cards.size()) - cardsShown);
   Haptic();
   PackGlow(kPopGlowSeconds, kPopGlowScale);
   CardGlow();

@@ -114,6 +114,7 @@ class PanelCardPack : public engine::Component {
     std::function<void()> left;                   // the screen closed, however: the return slot empties
     std::function<void()> confetti;               // a burst over the screen for a milestone
     std::function<void(int slots)> layoutReview;  // centres the review's rows on the slots in use
+    std::function<void(int cards)> cardsLeft;     // how many cards the pack still holds
   };
 
   int cardsShown = 0;

@@ -126,6 +126,14 @@ void TurningRays(engine::Object& parent, std::string name, glm::vec2 centre, flo
 }
 
 // The pack: the torn bag with its crimped top over it, its glow and the flash that runs along the tear.
+// The backs of the cards waiting in the torn pack: where they stand (from the pack's lower left) and lean.
+struct CardBack {
+  glm::vec2 centre;
+  float angle;
+};
+constexpr glm::vec2 kCardBackSize{150, 200};
+constexpr CardBack kCardBacks[] = {{{138, 396}, 5}, {{236, 390}, -4}};
+
 void BuildPack(engine::Object& stage, PanelCardPack& screen) {
   engine::RectTransform& holder = kit::Node(stage, "Pack", kit::At({0.5f, 0.5f}, {0, 0}, kit::kPackSize));
   screen.packRT = &holder;
@@ -135,6 +143,22 @@ void BuildPack(engine::Object& stage, PanelCardPack& screen) {
   screen.pack = &pack;
   engine::Object& o = holder.GetObject();
   pack.imageGlow = Sprite(o, "Glow", kit::Centre(kit::kPackSize / 2.0f, {520, 520}), "glow");
+  // The cards inside stick out of the top once it is torn, behind the bag, one back fewer as the last pop.
+  std::vector<engine::Object*> backs;
+  for (const CardBack& back : kCardBacks) {
+    engine::ShapeStyle face = kit::BoxStyle(0x8E63F2, 0x5A2EC2, 22);
+    face.outlineColour = kit::Hex(kit::colour::kInk);
+    face.outlineWidth = 5;
+    engine::Shape& card = kit::ShapeNode(o, "CardBack", kit::Centre(back.centre, kCardBackSize), face);
+    card.Rect().SetLocalEulerAngles({0, 0, back.angle});
+    engine::Text& paw =
+        kit::Icon(card.GetObject(), "Paw", "paw", kit::Centre(kCardBackSize / 2.0f + glm::vec2(0, 50), {56, 56}));
+    paw.SetAlpha(0.35f);
+    backs.push_back(&card.GetObject());
+  }
+  screen.hooks.cardsLeft = [backs](int left) {
+    for (size_t i = 0; i < backs.size(); ++i) backs[i]->SetActive(static_cast<int>(i) < left);
+  };
   engine::Image* bag = Sprite(o, "Bag", kit::Fill(), "pack-standard-torn");
   kit::Place top;
   top.pivot = {0, 0};
