@@ -1,6 +1,10 @@
 #include "game/collection/panel_card_pack.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_tweens.h"
@@ -140,9 +144,81 @@ void PanelCardPack::OnDisable() {
   if (hooks.left) hooks.left();
 }
 
+void PanelCardPack::OnApplicationPause(bool paused) {
+  if (!paused) {
+    // Back: the pack carries on and pays as it pops.
+    Cache::DeleteKey(kUnpaidKey);
+    return;
+  }
+  SaveUnpaid();
+  if (Cache::instance != nullptr) Cache::instance->SyncLocal();
+}
+
 void PanelCardPack::OnApplicationQuit() {
   SettleRemaining();
   if (Cache::instance != nullptr) Cache::instance->SyncLocal();
+}
+
+namespace {
+
+std::string UnpaidEntry(const CardManager::Card& card) {
+  const Ombrix cash = card.amountCash.value_or(Ombrix());
+  return std::to_string(static_cast<int>(card.type)) + " " + std::to_string(static_cast<int>(card.ID)) + " " +
+         std::to_string(card.amount) + " " + std::to_string(cash.baseVal) + " " + std::to_string(cash.kPow);
+}
+
+std::optional<CardManager::Card> ParseUnpaid(const std::string& entry) {
+  std::istringstream in(entry);
+  int type = 0, id = 0, amount = 0;
+  Ombrix cash;
+  if (!(in >> type >> id >> amount >> cash.baseVal >> cash.kPow)) return std::nullopt;
+  if (type < 0 || type > static_cast<int>(CardType::Ticket) || id < 0 || id >= static_cast<int>(kCardIDCount))
+    return std::nullopt;
+  if (!cash.IsNormal()) return std::nullopt;
+  CardManager::Card card;
+  card.type = static_cast<CardType>(type);
+  card.ID = static_cast<CardID>(id);
+  card.amount = amount;
+  if (card.type == CardType::Cash) card.amountCash = cash;
+  return card;
+}
+
+}  // namespace
+
+void PanelCardPack::SaveUnpaid() const {
+  std::vector<std::string> owed;
+  if (opened_ && pack != nullptr) {
+    if (exchangePending_) {
+      // The duplicate's gem, as a gem card that counts nothing.
+      CardManager::Card gem;
+      gem.type = CardType::Gem;
+      gem.ID = CardID::None;
+      gem.amount = 1;
+      owed.push_back(UnpaidEntry(gem));
+    }
+    for (size_t i = static_cast<size_t>(cardsPaid_); i < pack->cards.size(); ++i)
+      owed.push_back(UnpaidEntry(pack->cards[i]));
+  }
+  if (owed.empty()) {
+    Cache::DeleteKey(kUnpaidKey);
+    return;
+  }
+  Cache::SaveStringList(kUnpaidKey, owed);
+}
+
+void PanelCardPack::SettleSaved() {
+  const std::vector<std::string> owed = Cache::LoadStringList(kUnpaidKey);
+  if (owed.empty()) return;
+  // Gone before anything else can pay it twice.
+  Cache::DeleteKey(kUnpaidKey);
+  if (cardManager == nullptr) cardManager = CardManager::instance;
+  const int paid = cardsPaid_;
+  for (const std::string& entry : owed) {
+    std::optional<CardManager::Card> card = ParseUnpaid(entry);
+    if (!card) continue;
+    if (CountAndPay(*card, false) && hooks.earnGem) hooks.earnGem(1);
+  }
+  cardsPaid_ = paid;
 }
 
 void PanelCardPack::Reset() {
@@ -219,6 +295,7 @@ void PanelCardPack::Reset() {
   }
   ChangeGradient(Dimmed(pack != nullptr ? pack->gradientBackdrop : gradientBackdropDefault), 0);
   opened_ = pack != nullptr && !pack->cards.empty();
+  if (hooks.cardsLeft) hooks.cardsLeft(0);  // sealed
 }
 
 void PanelCardPack::ShowPack() {
@@ -263,6 +340,7 @@ void PanelCardPack::StartOpening() {
         }
         if (pack->imageTearTop != nullptr)
           engine::Fade(*pack->imageTearTop, 0, kTearSeconds).Ease(engine::Ease::Linear);
+        if (hooks.cardsLeft) hooks.cardsLeft(static_cast<int>(pack->cards.size()));
         auto ready = [this] {
           opening_ = true;
           // A pack whose every slot was skipped has nothing to pop: the next tap shows the empty review.
@@ -333,6 +411,7 @@ bool PanelCardPack::CountAndPay(const CardManager::Card& drawn, bool animated) {
 
 void PanelCardPack::SettleRemaining() {
   if (!opened_ || pack == nullptr) return;
+  Cache::DeleteKey(kUnpaidKey);
   if (exchangePending_) {
     exchangePending_ = false;
     if (hooks.earnGem) hooks.earnGem(1);
@@ -423,6 +502,7 @@ void PanelCardPack::PopCard() {
   }
   ++cardsShown;
   if (cardsShown >= static_cast<int>(pack->cards.size())) canPopCard = false;
+  if (hooks.cardsLeft) hooks.cardsLeft(static_cast<int>(pack->cards.size()) - cardsShown);
   Haptic();
   PackGlow(kPopGlowSeconds, kPopGlowScale);
   CardGlow();

@@ -2,9 +2,10 @@
 // drops in and tears open; each tap pops the next card out of it, counts it and pays it; a review row then
 // shows what the pack held; and every breed milestone reached is revealed one by one. The screen cannot be
 // dismissed, but should it close (or the game quit) before every card popped, the cards left are still
-// counted and paid, once. A scene component on the pack panel's object, living as long as the game scene;
-// each opening starts afresh with a newly drawn pack. The pieces it moves are scene data set by the
-// panel's builder; each may be missing.
+// counted and paid, once. A game sent to the background mid-pack may never come back (the system may end
+// it without a word), so what is owed waits in the save until it resumes, and the next start pays it. A scene component
+// on the pack panel's object, living as long as the game scene; each opening starts afresh with a newly drawn pack. The
+// pieces it moves are scene data set by the panel's builder; each may be missing.
 #pragma once
 
 #include <functional>
@@ -78,6 +79,8 @@ class PanelCardPack : public engine::Component {
   static constexpr std::string_view kGemSource = "Pack";
   static constexpr std::string_view kGemSourceID = "MissionPack";
   static constexpr std::string_view kTicketsKey = "DogShowTickets";
+  // The cards still owed while the game is in the background: one "type id amount cashBase cashPower" each.
+  static constexpr std::string_view kUnpaidKey = "CardPackUnpaid";
   static constexpr std::string_view kExchangeBanner = "EXTRA CARD!\n<size=50%><alpha=#99>Turned into 1 GEM</size>";
   static constexpr float kRestY = -550;   // the pack's and the card's anchored y at rest below
   static constexpr float kCardUpY = 200;  // where a popped card rises to
@@ -111,6 +114,7 @@ class PanelCardPack : public engine::Component {
     std::function<void()> left;                   // the screen closed, however: the return slot empties
     std::function<void()> confetti;               // a burst over the screen for a milestone
     std::function<void(int slots)> layoutReview;  // centres the review's rows on the slots in use
+    std::function<void(int cards)> cardsLeft;     // how many cards the pack still holds
   };
 
   int cardsShown = 0;
@@ -158,6 +162,9 @@ class PanelCardPack : public engine::Component {
   void ShowCardTutorial(const std::string& instructionTag, glm::vec4 colour);
   void ChangeGradient(const Backdrop& gradient, float seconds);
 
+  // Counts and pays the cards a pack left owed in the save, at the start after a game that never resumed.
+  void SettleSaved();
+
   // How many of the drawn cards have been counted and paid so far.
   int CardsPaid() const { return cardsPaid_; }
   bool AllCardsPopped() const;
@@ -167,6 +174,7 @@ class PanelCardPack : public engine::Component {
   void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
@@ -184,6 +192,8 @@ class PanelCardPack : public engine::Component {
   bool CountAndPay(const CardManager::Card& drawn, bool animated);
   // Every card not yet popped, and a pending exchange, counted and paid at once.
   void SettleRemaining();
+  // What SettleRemaining would pay, written to the save (or cleared there when nothing is owed).
+  void SaveUnpaid() const;
   static engine::Routine ShowTapLater(PanelCardPack* self, float delay);
 
   int cardsPaid_ = 0;

@@ -19,7 +19,15 @@ void BonusOverlay::Show(BonusType& bonusType, const std::string& customText, flo
 
 void BonusOverlay::Apply(const BonusType& t) {
   if (backgroundGlow != nullptr) backgroundGlow->SetColor(t.backgroundColor);
-  if (iconBonus != nullptr) iconBonus->SetText(t.icon);
+  const bool picture = t.picture.texture != 0 && iconPicture != nullptr;
+  if (iconBonus != nullptr) {
+    iconBonus->SetText(t.icon);
+    iconBonus->GetObject().SetActive(!picture);
+  }
+  if (iconPicture != nullptr) {
+    if (picture) iconPicture->SetSprite(t.picture);
+    iconPicture->GetObject().SetActive(picture);
+  }
   if (iconBonusBG != nullptr) iconBonusBG->SetColor(t.iconBackgroundColor);
   if (textHeader != nullptr) textHeader->SetText(t.headerText);
   if (textBonus != nullptr) {

@@ -8,11 +8,13 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/canvas/graphic.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 class CanvasGroup;
 class Graphic;
+class Image;
 class RectTransform;
 class Text;
 class UiGradient;
@@ -31,7 +33,8 @@ class BonusOverlay : public engine::Component {
   // One preset; presets are shared and mutable (a custom text written into one stays there).
   struct BonusType {
     glm::vec4 backgroundColor{1};
-    std::string icon;  // the icon's inline sprite markup
+    std::string icon;           // the icon's inline sprite markup
+    engine::SpriteRef picture;  // a picture in the icon's place (a dog's portrait); texture 0 for none
     glm::vec4 iconBackgroundColor{1};
     std::string headerText = "ACTIVATED";
     std::string bonusText;
@@ -46,6 +49,7 @@ class BonusOverlay : public engine::Component {
   engine::RectTransform* rect = nullptr;  // the banner's rectangle
   engine::Graphic* backgroundGlow = nullptr;
   engine::Text* iconBonus = nullptr;
+  engine::Image* iconPicture = nullptr;  // shown in the icon's place when the preset has a picture
   engine::Graphic* iconBonusBG = nullptr;
   engine::Text* textHeader = nullptr;
   engine::Text* textBonus = nullptr;

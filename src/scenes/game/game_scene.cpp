@@ -197,7 +197,12 @@ void BuildCollection(engine::Object& root, UIManager& ui, const hud::MainScreen&
   pack.card->icons = &hall;
   for (Card* slot : pack.cardsReview) slot->icons = &hall;
   if (engine::Object* owner = root.GetScene().Find("CardManager")) {
-    if (auto* cards = owner->GetComponent<CardManager>()) cards->hooks.loaded = [&hall] { hall.RefreshIcons(); };
+    if (auto* cards = owner->GetComponent<CardManager>())
+      cards->hooks.loaded = [&hall, &pack] {
+        // A pack the last game left half open pays first, so the hall counts its icon cards.
+        pack.SettleSaved();
+        hall.RefreshIcons();
+      };
   }
 }
 

@@ -245,6 +245,11 @@ void BuildBonusBanner(engine::Object& root, MainScreen& s) {
   engine::Shape& iconBG = kit::ShapeNode(o, "IconBackground", kit::Centre({450, 330}, {230, 230}), disc);
   banner.iconBonusBG = &iconBG;
   banner.iconBonus = &kit::Icon(o, "Icon", "megaphone", kit::Centre({450, 336}, {150, 150}));
+  // A dog's portrait fills the disc where a preset brings one.
+  engine::RectTransform& picture = kit::Node(o, "Picture", kit::Centre({450, 330}, {210, 210}));
+  banner.iconPicture = &picture.GetObject().AddComponent<engine::Image>();
+  banner.iconPicture->SetRaycastTarget(false);
+  picture.GetObject().SetActive(false);
   engine::Shape& ribbon =
       kit::ShapeNode(o, "Ribbon", kit::Centre({450, 130}, {860, 190}),
                      kit::PillStyle(kit::colour::kToastTop, kit::colour::kToastBottom, kit::colour::kSun, 5));

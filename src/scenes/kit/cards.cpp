@@ -106,7 +106,10 @@ CardParts Card(engine::Object& parent, std::string name, const Place& place, con
   card.caption = &Label(c, "Caption", {}, Centre({155, 90}, {258, 30}), OnCream(26));
   card.progressBar = Bar(c, "Progress", Centre({155, 46}, {244, 42}), Tone::Green);
 
-  card.lockBadge = &Icon(c, "Padlock", "padlock", Centre({31, 399}, {76, 76})).GetObject();
+  // Tinted, so that the padlock takes the colour it is given (green as it opens); white leaves it as drawn.
+  engine::Text& padlock = Icon(c, "Padlock", "padlock", Centre({31, 399}, {76, 76}));
+  padlock.SetText("<sprite name=\"padlock\" tint=1>");
+  card.lockBadge = &padlock.GetObject();
   engine::Text& star = Icon(c, "Level", "star", Centre({29, 403}, {86, 86}));
   card.levelBadge = &star.GetObject();
   card.levelText = &Label(*card.levelBadge, "Number", {}, Fill({0, 8, 0, 0}), OnCream(33), Hex(kLevelInk));

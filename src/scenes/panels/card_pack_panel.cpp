@@ -126,6 +126,14 @@ void TurningRays(engine::Object& parent, std::string name, glm::vec2 centre, flo
 }
 
 // The pack: the torn bag with its crimped top over it, its glow and the flash that runs along the tear.
+// The backs of the cards waiting in the torn pack: where they stand (from the pack's lower left) and lean.
+struct CardBack {
+  glm::vec2 centre;
+  float angle;
+};
+constexpr glm::vec2 kCardBackSize{150, 200};
+constexpr CardBack kCardBacks[] = {{{138, 396}, 5}, {{236, 390}, -4}};
+
 void BuildPack(engine::Object& stage, PanelCardPack& screen) {
   engine::RectTransform& holder = kit::Node(stage, "Pack", kit::At({0.5f, 0.5f}, {0, 0}, kit::kPackSize));
   screen.packRT = &holder;
@@ -135,6 +143,22 @@ void BuildPack(engine::Object& stage, PanelCardPack& screen) {
   screen.pack = &pack;
   engine::Object& o = holder.GetObject();
   pack.imageGlow = Sprite(o, "Glow", kit::Centre(kit::kPackSize / 2.0f, {520, 520}), "glow");
+  // The cards inside stick out of the top once it is torn, behind the bag, one back fewer as the last pop.
+  std::vector<engine::Object*> backs;
+  for (const CardBack& back : kCardBacks) {
+    engine::ShapeStyle face = kit::BoxStyle(0x8E63F2, 0x5A2EC2, 22);
+    face.outlineColour = kit::Hex(kit::colour::kInk);
+    face.outlineWidth = 5;
+    engine::Shape& card = kit::ShapeNode(o, "CardBack", kit::Centre(back.centre, kCardBackSize), face);
+    card.Rect().SetLocalEulerAngles({0, 0, back.angle});
+    engine::Text& paw =
+        kit::Icon(card.GetObject(), "Paw", "paw", kit::Centre(kCardBackSize / 2.0f + glm::vec2(0, 50), {56, 56}));
+    paw.SetAlpha(0.35f);
+    backs.push_back(&card.GetObject());
+  }
+  screen.hooks.cardsLeft = [backs](int left) {
+    for (size_t i = 0; i < backs.size(); ++i) backs[i]->SetActive(static_cast<int>(i) < left);
+  };
   engine::Image* bag = Sprite(o, "Bag", kit::Fill(), "pack-standard-torn");
   kit::Place top;
   top.pivot = {0, 0};
@@ -397,7 +421,8 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
   screen.hooks.left = [manager] { manager->panelBefore = nullptr; };
   BonusOverlay* banner = hudScreen.bonusOverlay;
   const GameTables* tables = w.tables;
-  screen.hooks.close = [manager, self, banner, tables](int iconIndex) {
+  scenes::PortraitLibrary* portraits = w.portraits;
+  screen.hooks.close = [manager, self, banner, tables, portraits](int iconIndex) {
     Panel* back = manager->panelBefore;
     manager->panelBefore = nullptr;  // the back key must not reopen the screen the pack came from
     manager->Hide(self);
@@ -414,6 +439,9 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
     if (banner != nullptr) {
       std::string name = icon.name;
       for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const std::string portrait = IconPortrait(icon);
+      banner->bonusIconUnlock.picture =
+          portraits != nullptr && portraits->Has(portrait) ? portraits->Get(portrait) : engine::SpriteRef{};
       banner->Show(banner->bonusIconUnlock, "<size=150%>" + name + "\n<size=90%><color=#FFFFFFFF>ICON", 1);
     }
     if (CameraController* camera = CameraController::instance) {
@@ -433,6 +461,8 @@ void Wire(PanelCardPack& screen, UIManager& ui, Panel& panel, const hud::MainScr
     if (manager->panelInGame != nullptr) {
       engine::CanvasGroup& group = manager->panelInGame->Group();
       constexpr float kFadeSeconds = 2, kFadeDelay = 2.5f;
+      // The screen's own quick fade-in would bring it back over the statues at once.
+      engine::KillTweens(group);
       group.SetAlpha(0);
       engine::Fade(group, 1, kFadeSeconds).Delay(kFadeDelay);
     }

@@ -4,6 +4,7 @@
 // or CONTINUE stands under them.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
@@ -130,10 +131,12 @@ engine::RectTransform& Frame(engine::Object& grid, std::string name, uint32_t to
 }
 
 // The claimed reward, where no pack screen opens it: gems and cash go to their counters, breed cards into
-// the collection.
+// the collection. The card manager, when there is one, holds the collection and writes it; the save is
+// written straight only without one, which would otherwise overwrite the card with its next count.
 void GrantDrops(GameManager& hub, const std::vector<Drop>& drops, int day) {
   auto collection = Cache::LoadCardCollection();
   bool cards = false;
+  CardManager* manager = CardManager::instance;
   for (const Drop& drop : drops) {
     const int amount = static_cast<int>(drop.amountMin);
     if (drop.type == CardType::Gem) {
@@ -141,6 +144,8 @@ void GrantDrops(GameManager& hub, const std::vector<Drop>& drops, int day) {
     } else if (drop.type == CardType::Cash) {
       if (hub.hooks.animateEarnCash) hub.hooks.animateEarnCash();
       hub.EarnCashAfterFlight(hub.CalculateAdBonusAmount() * static_cast<double>(amount));
+    } else if (IsBreedCardType(drop.type) && manager != nullptr) {
+      if (std::optional<CardManager::Card> card = manager->PickCard(drop)) manager->AddToCollection(card->ID);
     } else if (IsBreedCardType(drop.type) && drop.ID != CardID::None) {
       collection[static_cast<int>(drop.ID)] += 1;
       cards = true;

@@ -1,6 +1,6 @@
 // The pack screen in its scene: taps pop the cards one by one once the pack has torn open, a copy of a
 // complete card turns into exactly one gem, milestones wait for the reveal, and a screen closed (or a game
-// quit) before every card popped still counts and pays the rest, once.
+// quit, or sent away and never back) before every card popped still counts and pays the rest, once.
 #include "game/collection/panel_card_pack.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +164,38 @@ TEST_F(PanelCardPackTest, QuittingBeforeEveryCardPoppedPaysTheRest) {
   EXPECT_EQ(saved.at(static_cast<int>(CardID::Gems)), 1);
   panelObject->SetActive(false);
   EXPECT_EQ(gems, 3);
+}
+
+TEST_F(PanelCardPackTest, AGameSentAwayMidPackKeepsWhatIsOwedUntilItResumes) {
+  Open();
+  Pop();
+  world->ApplicationPause(true);
+  EXPECT_EQ(gems, 0) << "nothing is paid ahead of the taps";
+  EXPECT_EQ(Cache::LoadStringList(PanelCardPack::kUnpaidKey).size(), 1u);
+  world->ApplicationPause(false);
+  EXPECT_TRUE(Cache::LoadStringList(PanelCardPack::kUnpaidKey).empty());
+  Pop();
+  EXPECT_EQ(gems, 3);
+  panelObject->SetActive(false);
+  screen->SettleSaved();
+  EXPECT_EQ(gems, 3) << "a pack played to the end leaves nothing owed";
+}
+
+TEST_F(PanelCardPackTest, AGameThatNeverResumedIsPaidOnceAtTheNextStart) {
+  cards->cardCollection[CardID::GermanShepherd] = 10;
+  cards->cardCollection[CardID::Poodle] = 10;
+  Open();
+  screen->OnTap();
+  RunFor(0.6);  // the first card is turning into its gem
+  world->ApplicationPause(true);
+  const int cardsBefore = cards->GetCardCount(CardID::Gems);
+  // The next start: the exchange's gem and the gem card left in the pack, counted as it would have been.
+  screen->SettleSaved();
+  EXPECT_EQ(gems, 1 + 3);
+  EXPECT_EQ(cards->GetCardCount(CardID::Gems), cardsBefore + 1);
+  EXPECT_TRUE(Cache::LoadStringList(PanelCardPack::kUnpaidKey).empty());
+  screen->SettleSaved();
+  EXPECT_EQ(gems, 4);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world_fixture.h"
 #include "game/presentation/bonus_overlay.h"
@@ -117,6 +118,26 @@ TEST_F(RewardEffectsTest, TheBannerEntersBigHoldsAndLeaves) {
   EXPECT_EQ(banner.bonusNewDog.bonusText, "REX IS IN THE HOTEL!") << "the custom text stays in the preset";
   RunFor(1.6);
   EXPECT_FALSE(rect.GetObject().ActiveSelf());
+}
+
+TEST_F(RewardEffectsTest, ABannerPresetWithAPictureShowsItInTheIconsPlace) {
+  engine::RectTransform& rect = Rect("BonusOverlay");
+  BonusOverlay& banner = rect.GetObject().AddComponent<BonusOverlay>();
+  banner.rect = &rect;
+  banner.canvasGroup = &rect.GetObject().AddComponent<engine::CanvasGroup>();
+  banner.iconBonus = &Rect("Icon", &rect.GetObject()).GetObject().AddComponent<engine::Text>();
+  banner.iconPicture = &Rect("Picture", &rect.GetObject()).GetObject().AddComponent<engine::Image>();
+  engine::SpriteRef portrait;
+  portrait.texture = 7;
+  banner.bonusIconUnlock.picture = portrait;
+  banner.Show(banner.bonusIconUnlock, "BOJI", 1);
+  EXPECT_TRUE(banner.iconPicture->GetObject().ActiveSelf());
+  EXPECT_EQ(banner.iconPicture->Sprite(), portrait);
+  EXPECT_FALSE(banner.iconBonus->GetObject().ActiveSelf());
+  // The next banner without a picture brings its icon back.
+  banner.Show(banner.bonusNewDog, "REX IS IN THE HOTEL!", 1);
+  EXPECT_FALSE(banner.iconPicture->GetObject().ActiveSelf());
+  EXPECT_TRUE(banner.iconBonus->GetObject().ActiveSelf());
 }
 
 TEST_F(RewardEffectsTest, ASheenDisabledInItsDelayStartsOneSweep) {
