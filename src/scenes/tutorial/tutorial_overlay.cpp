@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/collection/panel_card_pack.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/earn_effect.h"
@@ -24,6 +25,7 @@
 #include "game/ui/hole_effect.h"
 #include "game/ui/indicator_manager.h"
 #include "game/ui/panel.h"
+#include "game/ui/panel_add_dogs.h"
 #include "game/ui/panel_choice.h"
 #include "game/ui/panel_construction.h"
 #include "game/ui/popup_branding.h"
@@ -371,6 +373,14 @@ void BindShowers(const engine::Scene& scene, Tutorial& tutorial, UIManager& ui) 
   if (auto* prestige = FindComponent<PrestigeManager>(scene)) prestige->hooks.tutorialShow = show;
   if (auto* branding = FindComponent<PopupBranding>(scene)) branding->hooks.tutorialShow = show;
   if (auto* choice = FindComponent<PopupChoice>(scene)) choice->bindings.tutorialShow = show;
+  if (auto* creator = FindComponent<PanelAddDogs>(scene)) creator->hooks.tutorialShow = show;
+  // The pack screen's card steps take the colour of the card that called them; the tint comes just before
+  // the step it belongs to.
+  if (auto* pack = FindComponent<PanelCardPack>(scene)) {
+    auto tint = std::make_shared<glm::vec4>(1);
+    pack->hooks.tintTutorial = [tint](glm::vec4 colour) { *tint = colour; };
+    pack->hooks.tutorialShow = [t, tint](const std::string& tag) { t->ShowTinted(tag, *tint); };
+  }
 }
 
 }  // namespace
