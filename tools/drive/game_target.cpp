@@ -154,7 +154,11 @@ json GameTarget::State() {
     // A drag reaches the world when nothing covers it and the camera takes drags.
     state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();
     const glm::vec3 rig = camera->myTransform->Position();
-    state["camera"] = {{"x", rig.x}, {"z", rig.z}, {"size", camera->myCamera->orthographicSize}};
+    // Whether the hotel is drawn: a panel that covers the screen brings the far plane up to the camera.
+    state["camera"] = {{"x", rig.x},
+                       {"z", rig.z},
+                       {"size", camera->myCamera->orthographicSize},
+                       {"worldShown", camera->myCamera->farClip > 1}};
   }
   if (const paw::AudioManager* audio = paw::AudioManager::instance) {
     // The settings as they are applied: volume levels 0..10 and the vibration switch.

@@ -41,8 +41,8 @@
 #include "scenes/game/safe_area.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
-#include "scenes/panels/dog_panels.h"
 #include "scenes/panels/collection_panels.h"
+#include "scenes/panels/dog_panels.h"
 #include "scenes/panels/hotel_level_panels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/progression_panels.h"
@@ -372,6 +372,9 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
       if (tip != nullptr) tip->HideOnFinger();
     };
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
+    // A panel that covers the screen stops the hotel from being drawn behind it. The hotel's view still
+    // runs, so that the dog previews drawn in its pass (the creator's, the pack screen's) go on.
+    ui.worldVisibility = [camera](bool visible) { camera->SetWorldVisibility(visible); };
   }
   if (ui.panelIcon != nullptr) {
     if (auto* hall = ui.panelIcon->GetObject().GetComponent<PanelIcon>())
