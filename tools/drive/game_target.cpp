@@ -19,6 +19,7 @@
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/ui/hole_effect.h"
 #include "game/ui/indicator_manager.h"
 #include "game/ui/panel.h"
 #include "game/ui/tutorial.h"
@@ -158,7 +159,8 @@ json GameTarget::State() {
     state["camera"] = {{"x", rig.x},
                        {"z", rig.z},
                        {"size", camera->myCamera->orthographicSize},
-                       {"worldShown", camera->myCamera->farClip > 1}};
+                       {"worldShown", camera->myCamera->farClip > 1},
+                       {"dimmed", camera->focusEffect != nullptr && camera->focusEffect->GetObject().ActiveSelf()}};
   }
   if (const paw::AudioManager* audio = paw::AudioManager::instance) {
     // The settings as they are applied: volume levels 0..10 and the vibration switch.
