@@ -167,6 +167,8 @@ json GameTarget::State() {
     state["settings"] = {{"volumeSound", std::lround(audio->volumeSound * paw::AudioManager::kVolumeLevels)},
                          {"volumeMusic", std::lround(audio->volumeMusic * paw::AudioManager::kVolumeLevels)},
                          {"vibration", audio->vibrationEnabled}};
+    // The hotel's dogs bark no more while the show is open.
+    state["dogsQuiet"] = audio->dogShowOpen && audio->dogShowOpen();
   }
   if (const paw::ClientManager* guests = paw::ClientManager::instance) {
     json list = json::array();
