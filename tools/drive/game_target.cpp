@@ -20,6 +20,7 @@
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
 #include "game/services/loading_screen.h"
+#include "game/ui/hole_effect.h"
 #include "game/ui/indicator_manager.h"
 #include "game/ui/panel.h"
 #include "game/ui/tutorial.h"
@@ -156,13 +157,20 @@ json GameTarget::State() {
     // A drag reaches the world when nothing covers it and the camera takes drags.
     state["canDrag"] = state.value("canDrag", true) && camera->CanDrag();
     const glm::vec3 rig = camera->myTransform->Position();
-    state["camera"] = {{"x", rig.x}, {"z", rig.z}, {"size", camera->myCamera->orthographicSize}};
+    // Whether the hotel is drawn: a panel that covers the screen brings the far plane up to the camera.
+    state["camera"] = {{"x", rig.x},
+                       {"z", rig.z},
+                       {"size", camera->myCamera->orthographicSize},
+                       {"worldShown", camera->myCamera->farClip > 1},
+                       {"dimmed", camera->focusEffect != nullptr && camera->focusEffect->GetObject().ActiveSelf()}};
   }
   if (const paw::AudioManager* audio = paw::AudioManager::instance) {
     // The settings as they are applied: volume levels 0..10 and the vibration switch.
     state["settings"] = {{"volumeSound", std::lround(audio->volumeSound * paw::AudioManager::kVolumeLevels)},
                          {"volumeMusic", std::lround(audio->volumeMusic * paw::AudioManager::kVolumeLevels)},
                          {"vibration", audio->vibrationEnabled}};
+    // The hotel's dogs bark no more while the show is open.
+    state["dogsQuiet"] = audio->dogShowOpen && audio->dogShowOpen();
   }
   if (const paw::ClientManager* guests = paw::ClientManager::instance) {
     json list = json::array();

@@ -35,6 +35,7 @@ class Transform;
 
 namespace paw {
 
+class HoleEffect;
 class PostProcessingManager;
 
 class CameraController : public engine::Component {
@@ -118,6 +119,7 @@ class CameraController : public engine::Component {
   float limitX = 0, limitY = 0;
   float timeInSession = 0;  // seconds played since the game scene started
   PostProcessingManager* postProcessingManager = nullptr;
+  HoleEffect* focusEffect = nullptr;  // the spotlight the hooks show and hide; set by the scene, may stay null
 
   engine::Transform* clientBeingTouched = nullptr;
 

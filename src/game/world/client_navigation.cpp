@@ -288,7 +288,7 @@ void Client::Bark() {
   if (!manager.hooks.cameraFocus || !manager.hooks.bark) return;
   const float d = glm::length(manager.hooks.cameraFocus() - Position());
   if (d < kHearingDistance)
-    manager.hooks.bark(kBarkLoudness / d, std::clamp(1 / std::max(dog.profile.age, 0.01f), 1.0f, 1.5f));
+    manager.hooks.bark(HeardVolume(kBarkLoudness, d), std::clamp(1 / std::max(dog.profile.age, 0.01f), 1.0f, 1.5f));
 }
 
 }  // namespace paw

@@ -15,6 +15,7 @@
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/client_rooms.h"
+#include "game/world/client_rules.h"
 #include "game/world/generator.h"
 #include "game/world/generator_item.h"
 
@@ -204,7 +205,7 @@ void Client::AfterUse(GeneratorItem& item) {
   if (item.generator->generatorNo == kReception) {
     if (manager.hooks.cameraFocus && manager.hooks.incomeSound) {
       const float d = glm::length(manager.hooks.cameraFocus() - Position());
-      if (d < kHearingDistance) manager.hooks.incomeSound(kBarkLoudness / d);
+      if (d < kHearingDistance) manager.hooks.incomeSound(HeardVolume(kBarkLoudness, d));
     }
     return;
   }

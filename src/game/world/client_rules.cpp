@@ -34,4 +34,9 @@ Speech NextSpeech(const ConversationState& state) {
   return Speech::kNone;
 }
 
+float HeardVolume(float loudness, float distance) {
+  if (!(distance > loudness)) return 1;  // also a distance of 0, or one that is not a number
+  return loudness / distance;
+}
+
 }  // namespace paw

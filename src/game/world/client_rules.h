@@ -105,4 +105,9 @@ struct ConversationState {
 // member answers unless it spoke last.
 Speech NextSpeech(const ConversationState& state);
 
+// How loud a guest's voice, `loudness` at one unit away, reaches the camera's focus `distance` units away:
+// loudness / distance, held within a sound's volume range 0..1, so that a guest at the focus itself (or nearer
+// than its loudness) is heard at full volume rather than infinitely loud.
+float HeardVolume(float loudness, float distance);
+
 }  // namespace paw

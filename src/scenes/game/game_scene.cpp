@@ -386,6 +386,9 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
       if (tip != nullptr) tip->HideOnFinger();
     };
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
+    // A panel that covers the screen stops the hotel from being drawn behind it. The hotel's view still
+    // runs, so that the dog previews drawn in its pass (the creator's, the pack screen's) go on.
+    ui.worldVisibility = [camera](bool visible) { camera->SetWorldVisibility(visible); };
   }
   if (ui.panelIcon != nullptr) {
     if (auto* hall = ui.panelIcon->GetObject().GetComponent<PanelIcon>())

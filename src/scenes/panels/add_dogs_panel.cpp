@@ -22,6 +22,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/collection/card.h"
 #include "game/collection/card_progress_rules.h"
 #include "game/collection/card_rules.h"
 #include "game/core/cache.h"
@@ -100,7 +101,7 @@ struct CreatorView {
   engine::RawImage* summaryView = nullptr;
   kit::DogPreview* photo = nullptr;
   std::vector<kit::CardParts> cards;
-  std::vector<int> cardBreeds;  // the breed each gallery card shows
+  std::vector<Card*> cardViews;  // what each gallery card stands for: its breed's card, for the info button
   engine::Shape* sheet = nullptr;
 };
 
@@ -163,7 +164,6 @@ void BuildGalleryPage(engine::Object& page, UIManager& ui, Panel& self, PanelAdd
   UIManager* manager = &ui;
   Panel* panel = &self;
   CreatorView* v = view.get();
-  view->cardBreeds.assign(count, 0);
   for (int k = 0; k < count; ++k) {
     const float x = (W - 32) / 2 + kCardStepX * static_cast<float>(k % 3 - 1);
     const float y = -20 - kCardStepY * static_cast<float>(k / 3) - kCardStepY / 2;
@@ -179,13 +179,12 @@ void BuildGalleryPage(engine::Object& page, UIManager& ui, Panel& self, PanelAdd
     origin.minFontSize = 16;
     card.caption->SetStyle(origin);
     // The info button opens the breed's page, which comes back here.
-    kit::RoundButton(*card.object, "ButtonInfo", {282, 402}, 72, Tone::Blue, "info", {}, [manager, panel, v, k] {
-      if (manager->panelBreed == nullptr) return;
-      if (auto* page = manager->panelBreed->GetObject().GetComponent<PanelBreed>()) page->SetBreed(v->cardBreeds[k]);
-      manager->Hide(panel);
-      manager->Show(manager->panelBreed);
-      manager->panelBefore = panel;
-    });
+    Card& info = card.object->AddComponent<Card>();
+    info.origin = Card::Origin::Breeds;
+    info.hooks.showBreed = [manager, panel](int breed) { OpenBreedPage(*manager, breed, panel); };
+    kit::RoundButton(*card.object, "ButtonInfo", {282, 402}, 72, Tone::Blue, "info", {},
+                     [c = &info] { c->ShowBreed(); });
+    view->cardViews.push_back(&info);
     view->cards.push_back(card);
   }
   const GameTables* t = &tables;
@@ -198,7 +197,7 @@ void BuildGalleryPage(engine::Object& page, UIManager& ui, Panel& self, PanelAdd
       v->cards[k].object->Parent()->SetActive(shown);
       if (!shown) continue;
       const int breed = order[k];
-      v->cardBreeds[k] = breed;
+      v->cardViews[k]->ID = t->types[static_cast<size_t>(breed)].cardID;
       const bool unlocked = clients != nullptr && clients->IsUnlocked(breed);
       kit::ShowCard(v->cards[k], GalleryCard(*t, breed, cards, unlocked));
     }

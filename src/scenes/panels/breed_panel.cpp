@@ -282,4 +282,12 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   return page;
 }
 
+void OpenBreedPage(UIManager& ui, int breed, Panel* from) {
+  if (ui.panelBreed == nullptr) return;
+  if (auto* page = ui.panelBreed->GetObject().GetComponent<PanelBreed>()) page->SetBreed(breed);
+  ui.panelBefore = from;
+  if (from != nullptr && UIManager::IsOpen(from)) ui.Hide(from);
+  ui.Show(ui.panelBreed);
+}
+
 }  // namespace paw::panels

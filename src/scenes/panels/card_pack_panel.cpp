@@ -37,6 +37,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/portraits.h"
 #include "scenes/panels/collection_panels.h"
+#include "scenes/panels/dog_panels.h"
 
 namespace paw::panels {
 
@@ -487,6 +488,11 @@ Card& BuildCardView(engine::Object& parent, std::string name, const kit::Place& 
   view.progressFill = parts.progressBar.fill;
   view.textProgress = parts.progressBar.label;
   view.hooks.show = [parts](const CardFace& face) mutable { kit::ShowCard(parts, DataOf(face)); };
+  // A card's breed page comes back to the DOGS panel, whose gallery is where the cards are browsed.
+  view.hooks.showBreed = [](int breed) {
+    if (GameManager* hub = GameManager::instance; hub != nullptr && hub->uiManager != nullptr)
+      OpenBreedPage(*hub->uiManager, breed, hub->uiManager->panelAddDogs);
+  };
   return view;
 }
 

@@ -18,6 +18,7 @@ class AudioManager;
 class CameraController;
 class GameManager;
 class NativeManager;
+class Panel;
 class PanelAddDogs;
 class PanelBreed;
 class PanelClient;
@@ -52,6 +53,9 @@ struct DogPanels {
 };
 
 PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const DogPanelsWiring& wiring);
+// Fills the breed page with a breed (by its index) and opens it in place of `from`, which it returns to
+// (may be null). Does nothing before the page is built.
+void OpenBreedPage(UIManager& ui, int breed, Panel* from);
 PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const DogPanelsWiring& wiring);
 PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const hud::MainScreen& screen,
                                 const DogPanelsWiring& wiring);

@@ -338,13 +338,7 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
       camera->StartClientFocus(client.GetTransform(), offset);
     }
   };
-  profile.hooks.showBreed = [manager, self](int breed) {
-    if (manager->panelBreed == nullptr) return;
-    if (auto* page = manager->panelBreed->GetObject().GetComponent<PanelBreed>()) page->SetBreed(breed);
-    manager->panelBefore = self;
-    manager->Hide(self);
-    manager->Show(manager->panelBreed);
-  };
+  profile.hooks.showBreed = [manager, self](int breed) { OpenBreedPage(*manager, breed, self); };
   profile.hooks.randomBit = [] { return engine::World::Current().GetRandom().Range(0, 2); };
   profile.hooks.strokeDone = [] { return Cache::LoadBool(PanelClient::kStrokeDoneKey, false); };
   profile.hooks.saveStrokeDone = [] { Cache::SaveBool(PanelClient::kStrokeDoneKey, true); };

@@ -17,7 +17,9 @@
 #include "game/services/loading_animation.h"
 #include "game/services/loading_screen.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/button_animate.h"
 #include "platform/services.h"
+#include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/sprite_library.h"
 #include "scenes/start/save_keeper.h"
@@ -205,6 +207,18 @@ constexpr float kYearFontSize = 58;
 constexpr float kLockedAlpha = 0.55f;
 constexpr float kGlowAlpha = 0.4f;
 
+// What every button of the interface does under a finger: it grows while pressed (its face sinking, when it
+// has one), and its touch area reaches a finger's size each way however small its picture.
+void Pressable(engine::Button& button, engine::Graphic& target, engine::Shape* face) {
+  const glm::vec2 size = button.Rect().Size();
+  const glm::vec2 pad = glm::max(glm::vec2(0), (glm::vec2(kit::kMinTouch) - size) * 0.5f);
+  target.SetTouchPadding({pad.x, pad.y, pad.x, pad.y});
+  auto& animate = button.GetObject().AddComponent<ButtonAnimate>();
+  animate.button = &button;
+  animate.face = face;
+  animate.tweenScale = true;
+}
+
 engine::Button& AddButton(engine::Scene& scene, const std::string& name, Object& parent, const RectAnchors& anchors,
                           const engine::ShapeStyle& style) {
   RectTransform& rect = AddRect(scene, name, parent, anchors);
@@ -212,6 +226,7 @@ engine::Button& AddButton(engine::Scene& scene, const std::string& name, Object&
   shape.SetStyle(style);
   auto& button = rect.GetObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&shape);
+  Pressable(button, shape, &shape);
   return button;
 }
 
@@ -301,8 +316,14 @@ void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen
   engine::Button& skip =
       AddTextButton(scene, "Skip", updateGroup.GetObject(), Placed({0.5f, 0}, {190, 110}, {340, 130}),
                     Slab(kVioletTop, kVioletBottom, kVioletLip, 40), "LATER", 52);
-  screen.controlSubscriptions.push_back(accept.onClick.Subscribe([&screen] { screen.StartUpdate(); }));
-  screen.controlSubscriptions.push_back(skip.onClick.Subscribe([&screen] { screen.SkipUpdate(); }));
+  screen.controlSubscriptions.push_back(accept.onClick.Subscribe([&screen] {
+    screen.SoundTap();
+    screen.StartUpdate();
+  }));
+  screen.controlSubscriptions.push_back(skip.onClick.Subscribe([&screen] {
+    screen.SoundTap();
+    screen.SkipUpdate();
+  }));
   updateGroup.GetObject().SetActive(false);
 }
 
@@ -377,6 +398,7 @@ void AddConsentPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen
   line.SetRaycastTarget(false);
   auto& linkButton = privacy.GetObject().AddComponent<engine::Button>();
   linkButton.SetTargetGraphic(&link);
+  Pressable(linkButton, link, nullptr);
   screen.controlSubscriptions.push_back(linkButton.onClick.Subscribe([&screen] { screen.PrivacyPolicy(); }));
 
   panel.SetAlpha(0);

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/collection/panel_card_pack.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/earn_effect.h"
@@ -24,6 +25,7 @@
 #include "game/ui/hole_effect.h"
 #include "game/ui/indicator_manager.h"
 #include "game/ui/panel.h"
+#include "game/ui/panel_add_dogs.h"
 #include "game/ui/panel_choice.h"
 #include "game/ui/panel_construction.h"
 #include "game/ui/popup_branding.h"
@@ -54,6 +56,8 @@ constexpr int kRevealOrder = 60;  // the opening reveal covers even the overlay'
 constexpr uint32_t kDimTop = 0x2A1290, kDimBottom = 0x1C0A5E;
 constexpr float kDimAlpha = 0.78f;
 constexpr float kTextStepAlpha = 0.55f;  // the overlay's tint before any step has set its own
+// The camera's focus: its hole closes from past the screen's edges to this scale while the world darkens.
+constexpr float kFocusScale = 12, kFocusDimAlpha = 0.7f, kFocusSeconds = 0.7f;
 
 // The speech band: the cream collar sprite is 372 tall, its band from 6 to 336.
 constexpr float kBandHeight = 372;
@@ -371,6 +375,32 @@ void BindShowers(const engine::Scene& scene, Tutorial& tutorial, UIManager& ui) 
   if (auto* prestige = FindComponent<PrestigeManager>(scene)) prestige->hooks.tutorialShow = show;
   if (auto* branding = FindComponent<PopupBranding>(scene)) branding->hooks.tutorialShow = show;
   if (auto* choice = FindComponent<PopupChoice>(scene)) choice->bindings.tutorialShow = show;
+  if (auto* creator = FindComponent<PanelAddDogs>(scene)) creator->hooks.tutorialShow = show;
+  // The pack screen's card steps take the colour of the card that called them; the tint comes just before
+  // the step it belongs to.
+  if (auto* pack = FindComponent<PanelCardPack>(scene)) {
+    auto tint = std::make_shared<glm::vec4>(1);
+    pack->hooks.tintTutorial = [tint](glm::vec4 colour) { *tint = colour; };
+    pack->hooks.tutorialShow = [t, tint](const std::string& tag) { t->ShowTinted(tag, *tint); };
+  }
+}
+
+// The camera's focus dims the hotel round the middle of the screen, where it brings what it looks at: a
+// spotlight of its own over the world and its signs but under the interface, which never takes a finger.
+void BuildFocusDimming(const engine::Scene& scene, engine::Object& canvasRoot, const UIManager& ui) {
+  CameraController* camera = FindComponent<CameraController>(scene);
+  if (camera == nullptr) return;
+  HoleEffect& focus = BuildSpotlight(canvasRoot, "FocusSpotlight", nullptr);
+  if (ui.panelInGame != nullptr) focus.GetObject().SetSiblingIndex(ui.panelInGame->GetObject().SiblingIndex());
+  focus.GetObject().SetActive(false);
+  HoleEffect* f = &focus;
+  camera->focusEffect = f;
+  camera->hooks.showSpotlight = [f](float anchorY) {
+    f->myTransform->SetAnchoredPosition({0, anchorY});
+    f->Show(glm::vec3(HoleEffect::kOpenScale), glm::vec3(kFocusScale), glm::vec4(0), glm::vec4(0, 0, 0, kFocusDimAlpha),
+            kFocusSeconds, engine::Ease::OutCubic, false);
+  };
+  camera->hooks.hideSpotlight = [f](float delay) { f->Hide(delay); };
 }
 
 }  // namespace
@@ -479,6 +509,7 @@ Tutorial& BuildTutorial(engine::Scene& scene, const SceneContext& context, GameM
   reveal.cover = &cover;
   hub.tutorial = &t;
   hub.holeEffect = &reveal;
+  BuildFocusDimming(scene, canvasRoot, ui);
 
   engine::Object* cashBurst = FindTarget(scene, "EarnEffectCash");
   EarnEffect* earn = cashBurst != nullptr ? cashBurst->GetComponent<EarnEffect>() : nullptr;

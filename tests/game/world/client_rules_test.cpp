@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/time/random.h"
@@ -117,6 +118,15 @@ TEST(ClientRulesTest, SpeechesTakeTurnsAndTopicsChangeOnceAllHaveAnswered) {
       {"never the opener of the current one", {true, 2, true, true, 1, 2}, Speech::kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(NextSpeech(c.state), c.expected) << c.why;
+}
+
+TEST(ClientRulesTest, AVoiceIsHeardWithinTheVolumeRangeEvenAtTheFocusItself) {
+  constexpr float kLoudness = 5;
+  const struct {
+    float distance, volume;
+  } cases[] = {{0, 1}, {-0.0f, 1}, {1e-30f, 1}, {2.5f, 1}, {5, 1}, {10, 0.5f}, {25, 0.2f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(HeardVolume(kLoudness, c.distance), c.volume) << c.distance;
+  EXPECT_EQ(HeardVolume(kLoudness, std::numeric_limits<float>::quiet_NaN()), 1);
 }
 
 }  // namespace
