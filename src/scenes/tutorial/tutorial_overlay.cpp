@@ -443,9 +443,13 @@ Tutorial& BuildTutorial(engine::Scene& scene, const SceneContext& context, GameM
   for (const TutorialInstruction& record : context.tables->tutorial.instructions)
     t.instructions.push_back(MakeInstruction(record, scene, actions));
 
-  t.hooks.recorded = [h = &hub](const std::vector<std::string>& shown, bool done) {
+  t.hooks.recorded = [h = &hub, u = &ui](const std::vector<std::string>& shown, bool done) {
+    const bool finished = done && !h->loaded.ftueDone;
     h->loaded.instructionsShown = shown;
     h->loaded.ftueDone = done;
+    // The last step's own start actions run before it is recorded, while the currency bar's buttons still
+    // refuse to come on: they are handed over here, the moment the tutorial is done.
+    if (finished) u->SetCurrencyIndicatorButtons(true);
   };
   t.hooks.playVoice = [](int voice) {
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayBulldogSound(voice);
