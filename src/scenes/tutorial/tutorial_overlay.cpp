@@ -490,8 +490,11 @@ Tutorial& BuildTutorial(engine::Scene& scene, const SceneContext& context, GameM
     if (earn != nullptr) earn->Animate(WorldToCanvas(world));
   };
   // The tutorial's dividend pays through the same coins, which credit it as they land.
-  if (auto* signs = FindComponent<IndicatorManager>(scene); signs != nullptr && earn != nullptr) {
-    signs->earnAndAnimate = [earn](int amount, glm::vec2 from) { earn->EarnAndAnimate(Ombrix(amount), from); };
+  if (auto* signs = FindComponent<IndicatorManager>(scene); signs != nullptr) {
+    if (earn != nullptr)
+      signs->earnAndAnimate = [earn](int amount, glm::vec2 from) { earn->EarnAndAnimate(Ombrix(amount), from); };
+    // Paid, the coin goes through the hub, which also starts the wait for the next one.
+    signs->setDividendBonusIndicator = [h = &hub](bool shown) { h->SetDividendBonusIndicator(shown); };
   }
   BindShowers(scene, t, ui);
   return t;
