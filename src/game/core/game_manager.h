@@ -43,6 +43,7 @@ concept WholeNumberRandom = requires(T& random) {
 
 struct GameTables;
 class ButtonAnimate;
+class CarManager;
 class Client;
 class HoleEffect;
 class Tutorial;
@@ -378,6 +379,7 @@ class GameManager : public engine::Component {
   engine::Routine BusRoutine();
   engine::Routine FirstClientRoutine();
   engine::Routine SecondClientRoutine();
+  static engine::Routine CarLeaveRoutine(CarManager* cars);
   void FollowWithCamera(glm::vec3 point, float k, glm::vec3 offset);
   void ShowProfileBubble(Client& client);
   void ShowInstantButton(InstantRewards::Button& button);

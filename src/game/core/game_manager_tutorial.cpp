@@ -172,9 +172,8 @@ engine::Routine GameManager::FirstClientRoutine() {
   Tutorial* steps = tutorial;
   ShowStep(steps, "BUILD_3");
   Zoom(kCloseZoom, kZoomSeconds, kZoomDelay);
-  co_await engine::Seconds(kCarLeaveDelay);
-  if (cars != nullptr) cars->BusLeave();
-  // The camera follows the guest to the reception.
+  // The taxi pulls away on its own a little later; the camera goes with the guest from the moment it is out.
+  if (cars != nullptr) StartRoutine(CarLeaveRoutine(cars), engine::RoutineLife::kKeepOnDisable);
   const double firstWalkStart = GetWorld().GetClock().Time();
   while (StillWalking(client, GetWorld().GetClock().Time() - firstWalkStart)) {
     FollowWithCamera(client->Position(), GetWorld().GetClock().DeltaTime() * kFirstWalkFollowRate, WalkOffset());
@@ -195,6 +194,11 @@ engine::Routine GameManager::FirstClientRoutine() {
   HoldDrag(false);
   if (cars != nullptr) cars->MoveVertical();
   arrivals.client = nullptr;
+}
+
+engine::Routine GameManager::CarLeaveRoutine(CarManager* cars) {
+  co_await engine::Seconds(kCarLeaveDelay);
+  cars->BusLeave();
 }
 
 engine::Routine GameManager::SecondClientRoutine() {

@@ -473,9 +473,13 @@ Tutorial& BuildTutorial(engine::Scene& scene, const SceneContext& context, GameM
   for (const TutorialInstruction& record : context.tables->tutorial.instructions)
     t.instructions.push_back(MakeInstruction(record, scene, actions));
 
-  t.hooks.recorded = [h = &hub](const std::vector<std::string>& shown, bool done) {
+  t.hooks.recorded = [h = &hub, u = &ui](const std::vector<std::string>& shown, bool done) {
+    const bool finished = done && !h->loaded.ftueDone;
     h->loaded.instructionsShown = shown;
     h->loaded.ftueDone = done;
+    // The last step's own start actions run before it is recorded, while the currency bar's buttons still
+    // refuse to come on: they are handed over here, the moment the tutorial is done.
+    if (finished) u->SetCurrencyIndicatorButtons(true);
   };
   t.hooks.playVoice = [](int voice) {
     if (AudioManager::instance != nullptr) AudioManager::instance->PlayBulldogSound(voice);
@@ -517,8 +521,11 @@ Tutorial& BuildTutorial(engine::Scene& scene, const SceneContext& context, GameM
     if (earn != nullptr) earn->Animate(WorldToCanvas(world));
   };
   // The tutorial's dividend pays through the same coins, which credit it as they land.
-  if (auto* signs = FindComponent<IndicatorManager>(scene); signs != nullptr && earn != nullptr) {
-    signs->earnAndAnimate = [earn](int amount, glm::vec2 from) { earn->EarnAndAnimate(Ombrix(amount), from); };
+  if (auto* signs = FindComponent<IndicatorManager>(scene); signs != nullptr) {
+    if (earn != nullptr)
+      signs->earnAndAnimate = [earn](int amount, glm::vec2 from) { earn->EarnAndAnimate(Ombrix(amount), from); };
+    // Paid, the coin goes through the hub, which also starts the wait for the next one.
+    signs->setDividendBonusIndicator = [h = &hub](bool shown) { h->SetDividendBonusIndicator(shown); };
   }
   BindShowers(scene, t, ui);
   return t;

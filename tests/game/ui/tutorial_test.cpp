@@ -227,6 +227,15 @@ TEST_F(TutorialTest, APendingSpotlightOrFingerIsCancelledByTheNextStepOrTheHide)
   EXPECT_FALSE(spotlight->GetObject().ActiveSelf());
   EXPECT_FALSE(hint->GetObject().ActiveSelf());
   EXPECT_EQ(tutorial->CurrentTag(), "UPGRADE_2");
+  // A delay that would end during the fade-out of a hide does not land on the closing overlay either.
+  tutorial->instructions = {Point("UPGRADE_3", &button->GetObject(), 0.3f)};
+  tutorial->Show("UPGRADE_3");
+  RunFor(0.1);
+  tutorial->Hide();
+  RunFor(0.3);
+  ASSERT_TRUE(Up());
+  EXPECT_FALSE(hint->GetObject().ActiveSelf());
+  EXPECT_EQ(spotlight->myTransform->AnchoredPosition(), glm::vec2(HoleEffect::kOffScreen));
 }
 
 TEST_F(TutorialTest, ALaterStepWaitsUntilTheOverlayHasClosedAfterTheFirstTimeTutorial) {
