@@ -62,7 +62,9 @@ void Hide(engine::RectTransform* rect) {
 
 // The result view's timeline: the run's score counts up, the bests box comes in, the banners of new bests
 // show, and the buttons arrive. Killed with the panel's routines when the view leaves.
-engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefore) {
+// `name` is the challenge the bests were stored under and `bests` the banners they earned, both settled
+// before the timeline starts (a run that outlasted its day earns no banner of the day).
+engine::Routine ResultTimeline(PanelEvent* panel, std::string name, ShowBests bests) {
   PanelEvent::Run& run = panel->run;
   co_await engine::Seconds(1);
   // T1: the run's score box rises and the bests box comes in under it.
@@ -78,9 +80,6 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
   }
   co_await engine::Seconds(2);
   // T2: the banners of new bests, the day's first, each with its sound as its flash begins.
-  const ShowBests bests = CompareBests(panel->CurrentScore(), todayBefore, bestBefore);
-  const PanelEvent::Category* live = panel->LiveCategory();
-  const std::string name = live != nullptr ? live->rules.name : std::string();
   auto* audio = AudioManager::instance;
   auto banner = [](engine::RectTransform* rect, glm::vec2 from, float toX, float delay) {
     if (rect == nullptr) return;
@@ -386,7 +385,7 @@ void PanelEvent::ShowResult() {
           run.popSoundTime = Now();
         }
       });
-  run.resultRoutine = StartRoutine(ResultTimeline(this, todayBefore, bestBefore));
+  run.resultRoutine = StartRoutine(ResultTimeline(this, name, bests));
 }
 
 void PanelEvent::PressResultNext() {

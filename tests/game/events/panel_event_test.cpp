@@ -196,12 +196,22 @@ TEST_F(PanelEventTest, ARunThatOutlastsItsDayCountsOnlyTowardItsOwnBestEver) {
   SetDay(2026y / 12 / 30, hours(0) + minutes(1));  // jumping is live now
   RunFor(2.1);
   ASSERT_EQ(show->intro.currentEventDay, 1);
+  engine::RectTransform& today = Node(*show->run.groupResult);
+  engine::RectTransform& ever = Node(*show->run.groupResult);
+  show->run.bannerBestTodayResult = &today;
+  show->run.bannerBestOverallResult = &ever;
+  show->run.bestScoreTextResult = &Text(*show->run.groupResult);
   show->run.canOfferSecondChance = false;
   show->FinishGame();
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "running"), 2);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "running"), 0);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "jumping"), 0);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "jumping"), 0);
+  // The results celebrate what was stored: a new best ever of running, and no best of the day.
+  RunFor(5);
+  EXPECT_FALSE(today.GetObject().ActiveSelf());
+  EXPECT_TRUE(ever.GetObject().ActiveSelf());
+  EXPECT_EQ(show->run.bestScoreTextResult->String(), "<alpha=#66><size=75%>YOUR BEST</size> <alpha=#ff>2");
 }
 
 TEST_F(PanelEventTest, ASecondTapOnStartWhileTheOverlayFadesStartsNoSecondRun) {
