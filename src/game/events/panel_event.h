@@ -117,6 +117,7 @@ class PanelEvent : public engine::Component {
     std::function<void()> switchAdWatchButtons;
     std::function<float()> panelWidth;
     std::function<void(const std::string& leaderboardID)> showLeaderboard;  // the platform's own boards
+    std::function<void(bool play)> confetti;  // the burst over the results for a new best of the day, or stop it
   };
 
   // Calendar and intro view.
@@ -172,7 +173,10 @@ class PanelEvent : public engine::Component {
     engine::RectTransform* groupLeaderboardResult = nullptr;
     engine::RectTransform* bannerBestTodayResult = nullptr;
     engine::RectTransform* bannerBestOverallResult = nullptr;
-    StarAnimation* starAnimationScoreResult = nullptr;  // sparkle of a new best
+    StarAnimation* starAnimationScoreResult = nullptr;           // sparkle of a new best
+    engine::RectTransform* popScoreBestTodayResult = nullptr;    // flashes that widen behind a new best
+    engine::RectTransform* popScoreBestOverallResult = nullptr;  // (each with a canvas group)
+    engine::Graphic* imageGlowEffectResult = nullptr;            // the glow behind the bests
     engine::RectTransform* popupSecondChanceRT = nullptr;
     engine::Text* timerTextSecondChance = nullptr;
     engine::Image* timerFillImageSecondChance = nullptr;

@@ -28,6 +28,7 @@ constexpr float kOfferSeconds = 0.5f;
 constexpr float kResultInSeconds = 0.5f, kResultFromScale = 0.8f;
 constexpr double kTickGap = 0.07;  // seconds between the count-up's ticks
 constexpr float kBannerDelay = 0.25f;
+constexpr float kBannerSeconds = 0.5f, kFlashSeconds = 0.75f;
 const glm::vec3 kCentreSpot{-4, -1.5f, 0.07f};
 constexpr float kCentreYaw = -45;
 
@@ -85,7 +86,11 @@ engine::Routine ResultTimeline(PanelEvent* panel, std::string name, ShowBests be
     if (rect == nullptr) return;
     rect->GetObject().SetActive(true);
     rect->SetAnchoredPosition(from);
-    engine::AnchorMoveX(*rect, toX, 0.5f).Ease(engine::Ease::OutCubic).Delay(delay);
+    engine::AnchorMoveX(*rect, toX, kBannerSeconds).Ease(engine::Ease::OutCubic).Delay(delay);
+    if (auto* cg = rect->GetObject().GetComponent<engine::CanvasGroup>()) {
+      cg->SetAlpha(0);
+      engine::Fade(*cg, 1, kBannerSeconds).Ease(engine::Ease::OutCubic).Delay(delay);
+    }
   };
   float d = kBannerDelay;
   const float todayAt = d;
@@ -99,7 +104,22 @@ engine::Routine ResultTimeline(PanelEvent* panel, std::string name, ShowBests be
     d += 1;
   }
   // A new best sparkles, and the bests box jumps and settles.
-  auto celebrate = [&run] {
+  auto celebrate = [&run](engine::RectTransform* flash, float flashScale) {
+    if (flash != nullptr) {
+      flash->GetObject().SetActive(true);
+      flash->SetLocalScale(glm::vec3(1));
+      engine::Scale(*flash, flashScale, kFlashSeconds).Ease(engine::Ease::OutCubic);
+      if (auto* cg = flash->GetObject().GetComponent<engine::CanvasGroup>()) {
+        cg->SetAlpha(1);
+        engine::Fade(*cg, 0, kFlashSeconds).Ease(engine::Ease::OutCubic);
+      }
+    }
+    if (engine::Graphic* glow = run.imageGlowEffectResult) {
+      engine::KillTweens(*glow);
+      glow->GetObject().SetActive(true);
+      glow->SetAlpha(1);
+      engine::Fade(*glow, 0, 1).Ease(engine::Ease::OutCubic);
+    }
     if (run.starAnimationScoreResult != nullptr) {
       run.starAnimationScoreResult->GetObject().SetActive(true);
       run.starAnimationScoreResult->Animate();
@@ -116,11 +136,12 @@ engine::Routine ResultTimeline(PanelEvent* panel, std::string name, ShowBests be
     if (run.todayScoreTextResult != nullptr)
       run.todayScoreTextResult->SetText(
           ScoreLine("YOUR BEST TODAY", PanelEvent::StoredBest(PanelEvent::kTodayKey, name)));
+    if (panel->hooks.confetti) panel->hooks.confetti(true);
     if (audio != nullptr) {
       audio->SoundHighScore(2, 1);
       audio->VibrateLight();
     }
-    celebrate();
+    celebrate(run.popScoreBestTodayResult, 2);
   }
   if (bests.newOverall) {
     co_await engine::Seconds(overallAt - elapsed);
@@ -131,7 +152,7 @@ engine::Routine ResultTimeline(PanelEvent* panel, std::string name, ShowBests be
       audio->SoundHighScore(2, 1.2f);
       audio->VibrateLight();
     }
-    celebrate();
+    celebrate(run.popScoreBestOverallResult, 2.5f);
   }
   co_await engine::Seconds(d - elapsed);
   // The run's score box leaves; the bests box rises and the buttons come.
@@ -242,6 +263,7 @@ void PanelEvent::StartGame() {
   if (intro.playLabelResult != nullptr)
     intro.playLabelResult->SetText("<bounce>PLAY</bounce>\n<size=55%><alpha=#99>" + std::to_string(tickets) +
                                    " LEFT TODAY");
+  if (hooks.confetti) hooks.confetti(false);
   if (stage.eventPlayerTransform != nullptr) stage.eventPlayerTransform->GetObject().SetActive(true);
   run.canOfferSecondChance = true;
   run.startedEventDay = intro.currentEventDay;
@@ -342,6 +364,13 @@ void PanelEvent::ShowResult() {
   RefreshPlayButtonGroups();
   Hide(run.bannerBestTodayResult);
   Hide(run.bannerBestOverallResult);
+  Hide(run.popScoreBestTodayResult);
+  Hide(run.popScoreBestOverallResult);
+  if (run.starAnimationScoreResult != nullptr) run.starAnimationScoreResult->GetObject().SetActive(false);
+  if (engine::Graphic* glow = run.imageGlowEffectResult) {
+    engine::KillTweens(*glow);
+    glow->GetObject().SetActive(false);
+  }
   if (run.groupLeaderboardResult != nullptr) {
     run.groupLeaderboardResult->SetAnchoredPosition({0, -350});
     if (auto* cg = run.groupLeaderboardResult->GetObject().GetComponent<engine::CanvasGroup>()) {
