@@ -30,6 +30,7 @@
 
 namespace engine {
 class Animator;
+struct Blob;
 class CanvasGroup;
 class Camera;
 struct Finger;
@@ -205,6 +206,7 @@ class PanelEvent : public engine::Component {
     engine::Transform* eventPlayerTransform = nullptr;
     std::function<engine::Animator*()> eventPlayerAnimator;  // made anew for each participant
     float* eventPlayerShadow = nullptr;                      // the alpha of the dog's ground shadow, owned by the stage
+    engine::Blob* circleEffect = nullptr;                    // the ring where the dog lands a jump, owned by the stage
     std::vector<glm::vec3> walkingWaypoints;                 // local to the stage
     int currentWalkingWaypoint = 0;
     engine::Transform* hoopTransform = nullptr;
@@ -396,6 +398,7 @@ class PanelEvent : public engine::Component {
   void CorrectHold(bool perfectHold);
   void WrongHold();
   void RepositionHoops();
+  void ShowLandingRing();
   // Singing game.
   void StartSong(int songIndex);
   // Dancing game.

@@ -678,6 +678,7 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.stage.microphoneTransform = stage.microphone;
   show.stage.noteSpriteTransforms = stage.notes;
   show.stage.eventPlayerShadow = stage.shadowAlpha;
+  show.stage.circleEffect = stage.landingRing;
   show.stage.cameraDepthShift = 0;
   show.stage.cameraPositionOffset = {-6.2f, 3.6f, 4.5f};  // over the front row's heads
   show.stage.walkingWaypoints = {{-6.5f, -1.5f, -14}, {-6.5f, -1.5f, 8}, {-1.5f, -1.5f, 8}, {-1.5f, -1.5f, -14}};
