@@ -270,6 +270,9 @@ class PanelEvent : public engine::Component {
     int nextNoteImage = 0;
     engine::RectTransform* singPressLine = nullptr;
     engine::RectTransform* singPressEffect = nullptr;
+    engine::Graphic* singPressGlow = nullptr;                 // glow on the line at the pressed lane
+    engine::RectTransform* singTargetBrokenUpRT = nullptr;    // the halves a perfectly sung note breaks in,
+    engine::RectTransform* singTargetBrokenDownRT = nullptr;  // each with an image
     engine::Text* singDescriptionText = nullptr;
     StarAnimation* singStarEffect = nullptr;
     std::vector<engine::RectTransform*> lanes;  // the lane buttons' rectangles

@@ -398,6 +398,30 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
     n.SetColor(glm::vec4(1, 1, 1, 0));
     show.sing.noteRTs.push_back(&n.Rect());
   }
+  // The glow on the line at a sung lane, and the halves a perfectly sung note breaks in: each is the top half
+  // of a note, standing on the note's middle, and the lower one is turned over.
+  engine::ShapeStyle lineGlow;
+  lineGlow.radius = engine::ShapeStyle::kPill;
+  lineGlow.faceTop = lineGlow.faceBottom = glm::vec4(1, 1, 1, 0.55f);
+  lineGlow.shadowColour = glm::vec4(1, 1, 1, 0.9f);
+  lineGlow.shadowBlur = 50;
+  engine::Shape& glow =
+      kit::ShapeNode(area.GetObject(), "LineGlow", kit::At({0.5f, 0.5f}, {0, -75}, {W / 3 - 40, 40}), lineGlow);
+  glow.GetObject().SetActive(false);
+  show.sing.singPressGlow = &glow;
+  engine::ShapeStyle halfStyle;
+  halfStyle.radius = 40;
+  halfStyle.faceTop = glm::vec4(1);
+  halfStyle.faceBottom = glm::vec4(0.9f, 0.9f, 0.9f, 1);
+  halfStyle.outlineColour = kit::Hex(kit::colour::kInk);
+  halfStyle.outlineWidth = 5;
+  for (engine::RectTransform** half : {&show.sing.singTargetBrokenUpRT, &show.sing.singTargetBrokenDownRT}) {
+    engine::Shape& shape =
+        kit::ShapeNode(area.GetObject(), "NoteHalf", kit::At({0.5f, 0.5f}, {0, 0}, {110, 55}), halfStyle);
+    shape.Rect().SetPivot({0.5f, 0});
+    shape.GetObject().SetActive(false);
+    *half = &shape.Rect();
+  }
   show.sing.singStarEffect = Sparkle(area.GetObject(), kit::At({0.5f, 0.5f}, {0, -75}, {220, 220}));
   engine::TextFormat hint = kit::OnColour(kit::type::kSecondary);
   show.sing.singDescriptionText =
