@@ -47,6 +47,7 @@ namespace paw {
 
 class ButtonAnimate;
 class PanelEvent;
+class ProgressRing;
 class StarAnimation;
 
 // One lane button of the singing game: it holds the lane's falling notes, oldest first, and judges a press.
@@ -180,7 +181,7 @@ class PanelEvent : public engine::Component {
     engine::Graphic* imageGlowEffectResult = nullptr;            // the glow behind the bests
     engine::RectTransform* popupSecondChanceRT = nullptr;
     engine::Text* timerTextSecondChance = nullptr;
-    engine::Image* timerFillImageSecondChance = nullptr;
+    ProgressRing* timerFillImageSecondChance = nullptr;  // the ring that empties with the countdown
     engine::Tween secondChanceTimerTween;
     float secondChanceTimer = 0;
     int shownScore = 0;

@@ -18,6 +18,7 @@
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/sparkle.h"
+#include "game/ui/progress.h"
 
 namespace paw {
 
@@ -297,7 +298,7 @@ void PanelEvent::ShowPopUpSecondChance() {
   run.secondChanceTimerTween.Kill();
   run.secondChanceTimer = kSecondChanceSeconds;
   if (run.timerTextSecondChance != nullptr) run.timerTextSecondChance->SetText("5");
-  if (run.timerFillImageSecondChance != nullptr) run.timerFillImageSecondChance->SetFillAmount(1);
+  if (run.timerFillImageSecondChance != nullptr) run.timerFillImageSecondChance->SetProgress(1);
   run.secondChanceTimerTween =
       engine::To(*this, &run.secondChanceTimer, 0.0f, kSecondChanceSeconds)
           .Ease(engine::Ease::Linear)
@@ -306,7 +307,7 @@ void PanelEvent::ShowPopUpSecondChance() {
             if (run.timerTextSecondChance != nullptr && run.timerTextSecondChance->String() != seconds)
               run.timerTextSecondChance->SetText(seconds);
             if (run.timerFillImageSecondChance != nullptr)
-              run.timerFillImageSecondChance->SetFillAmount(
+              run.timerFillImageSecondChance->SetProgress(
                   std::clamp(run.secondChanceTimer / kSecondChanceSeconds, 0.0f, 1.0f));
           })
           .Then([this] { HidePopUpSecondChance(); });

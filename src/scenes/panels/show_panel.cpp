@@ -25,6 +25,7 @@
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_settings.h"
+#include "game/ui/progress.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/client_manager.h"
@@ -493,11 +494,11 @@ void BuildSecondChance(engine::Object& panel, PanelEvent& show, AdsManager* ads,
   kit::Label(box.GetObject(), "Text", "Watch a video and carry on\nwith your score!",
              kit::At({0.5f, 1}, {0, -150}, {780, 120}), kit::OnCream(kit::type::kBody),
              kit::Hex(kit::colour::kSecondary));
-  engine::ShapeStyle disc = kit::ButtonStyle(Tone::Purple, 180);
-  disc.radius = engine::ShapeStyle::kPill;
-  engine::Shape& timer = kit::ShapeNode(box.GetObject(), "Timer", kit::At({0.5f, 1}, {0, -300}, {180, 180}), disc);
-  show.run.timerTextSecondChance =
-      &kit::Label(timer.GetObject(), "Seconds", "5", kit::Fill(), kit::OnColour(kit::type::kDisplay));
+  // The countdown: its seconds in a ring that empties with them.
+  kit::RingParts timer = kit::Ring(box.GetObject(), "Timer", {430, 400}, 170, Tone::Purple, "5");
+  timer.ring->SetProgress(1);
+  show.run.timerFillImageSecondChance = timer.ring;
+  show.run.timerTextSecondChance = timer.label;
   kit::ButtonParts claim =
       kit::ToneButton(box.GetObject(), "ButtonSecondChance", kit::At({0.5f, 0}, {0, 170}, {560, 150}), Tone::Green,
                       kit::IconMarkup("ticket") + " CONTINUE", [s, ads] {
