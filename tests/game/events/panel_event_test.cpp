@@ -1,7 +1,8 @@
 // The dog show on a small stand-in of its panel: the calendar written anew on every new UTC date, a game that
 // stops with everything it started when the show closes, note images taken in turn across passes, a won dance
-// that needs no second chance, the game's group shown again by its second chance, and a run that outlasts its
-// day counting only toward the best ever of its own challenge, and a new show day's tickets and bests.
+// that ends through the run's one offer like any other game, the game's group shown again by its second chance, and a
+// run that outlasts its day counting only toward the best ever of its own challenge, and a new show day's tickets and
+// bests.
 #include "game/events/panel_event.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST_F(PanelEventTest, NoteImagesAreTakenInTurnAcrossThePassesOfASong) {
   EXPECT_FLOAT_EQ(show->CurrentSpeed(), 1.25f);  // the second pass is faster
 }
 
-TEST_F(PanelEventTest, AFlawlessDanceScores702AndGoesStraightToItsResults) {
+TEST_F(PanelEventTest, AFlawlessDanceScores702AndIsOfferedTheRunsSecondChanceLikeAnyOtherEnd) {
   show->intro.categories[0].rules.action = "StartDance";
   show->StartGame();
   while (show->state == PanelEvent::State::Dancing) {
@@ -157,7 +158,8 @@ TEST_F(PanelEventTest, AFlawlessDanceScores702AndGoesStraightToItsResults) {
   EXPECT_EQ(show->CurrentScore(), 702);
   EXPECT_EQ(show->dance.dancingStep, kDanceLongest);
   RunFor(1.1);
-  EXPECT_FALSE(show->run.popupSecondChanceRT->GetObject().ActiveSelf());
+  EXPECT_EQ(show->state, PanelEvent::State::SecondChance);
+  show->HidePopUpSecondChance();
   EXPECT_TRUE(show->run.groupResult->ActiveSelf());
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "running"), 702);  // under the live challenge's keys
 }
