@@ -1,8 +1,8 @@
 // The dog show on a small stand-in of its panel: the calendar written anew on every new UTC date, a game that
 // stops with everything it started when the show closes, note images taken in turn across passes, a won dance
-// that ends through the run's one offer like any other game, the game's group shown again by its second chance, and a
-// run that outlasts its day counting only toward the best ever of its own challenge, and a new show day's tickets and
-// bests.
+// that ends through the run's one offer like any other game, the game's group shown again by its second
+// chance, a run that outlasts its day counting only toward the best ever of its own challenge, and a new show
+// day's tickets and bests.
 #include "game/events/panel_event.h"
 
 #include <gtest/gtest.h>
