@@ -42,10 +42,11 @@ void main() {
 // Each instance is one blob; the four corners of its quad come from gl_VertexID.
 const char* const kBlobVertex = R"(
 layout(location = 0) in vec4 aCentre;  // xyz, heading in radians
-layout(location = 1) in vec4 aShape;   // radii, alpha
+layout(location = 1) in vec4 aShape;   // radii, alpha, hole
 uniform mat4 uViewProjection;
 out vec2 vAt;
 out float vAlpha;
+out float vHole;
 void main() {
   vAt = vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2. - 1.;
   vec2 local = vAt * aShape.xy;
@@ -53,15 +54,22 @@ void main() {
   vec2 turned = vec2(c * local.x + s * local.y, -s * local.x + c * local.y);
   gl_Position = uViewProjection * vec4(aCentre.x + turned.x, aCentre.y, aCentre.z + turned.y, 1);
   vAlpha = aShape.z;
+  vHole = aShape.w;
 }
 )";
 
 const char* const kBlobFragment = R"(
 in vec2 vAt;
 in float vAlpha;
+in float vHole;
 uniform vec3 uColour;
 out vec4 oColour;
-void main() { oColour = vec4(uColour, 1) * (1. - smoothstep(.3, 1., length(vAt))) * vAlpha; }
+void main() {
+  float d = length(vAt);
+  float inside = vHole > 0. ? smoothstep(vHole * .7, vHole, d) : 1.;
+  float rim = vHole > 0. ? (1. + vHole) * .5 : .3;
+  oColour = vec4(uColour, 1) * inside * (1. - smoothstep(rim, 1., d)) * vAlpha;
+}
 )";
 
 // The ground sits on layers 0.004 apart; lifting blobs by half a layer keeps them above it.
@@ -145,7 +153,7 @@ void BlobRenderer::Draw(std::span<const Blob> blobs, const ViewCamera& camera, g
   staged_.clear();
   for (const Blob& b : blobs) {
     staged_.push_back({b.centre.x, b.centre.y + kBlobLift, b.centre.z, glm::radians(b.headingDegrees)});
-    staged_.push_back({b.radii, b.alpha, 0});
+    staged_.push_back({b.radii, b.alpha, b.hole});
   }
   glBindVertexArray(array_);
   instances_.Write(staged_.data(), staged_.size() * sizeof(glm::vec4));

@@ -68,12 +68,14 @@ class SceneryRenderer {
   Program ground_;
 };
 
-// A soft dark ellipse on the ground under a dog or a car, drawn in one call for all of them.
+// A soft dark ellipse on the ground under a dog or a car, drawn in one call for all of them. With a hole
+// it is a soft ring instead, a band from `hole` (a fraction of the radii) out to the rim.
 struct Blob {
   glm::vec3 centre{0};  // on the ground
   glm::vec2 radii{1};   // across (x) and along (z) the heading
   float headingDegrees = 0;
   float alpha = 0.46f;
+  float hole = 0;  // 0 to 1
 };
 
 class BlobRenderer {

@@ -122,6 +122,7 @@ void PanelEvent::OnDisable() {
   // Leaving the show, whichever way, ends the game being played: nothing plays on behind the hotel, and the
   // music the singing game muted comes back.
   StopGames();
+  if (hooks.confetti) hooks.confetti(false);
   state = State::None;
   if (AudioManager::instance != nullptr) AudioManager::instance->ResetMusicVolume();
   if (hooks.showOpened) hooks.showOpened(false);
@@ -202,6 +203,7 @@ void PanelEvent::Prepare() {
   SetActive(intro.groupCustomClientAbsent, !ownDogs);
   const int tickets = hooks.tickets ? hooks.tickets() : 0;
   SetText(intro.playLabelIntroduction, PlayLabel(tickets));
+  if (hooks.confetti) hooks.confetti(false);
   SetActive(stage.objectsDogShow, true);
   const Category* live = LiveCategory();
   const std::string name = live != nullptr ? live->rules.name : std::string();

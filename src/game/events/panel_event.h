@@ -30,6 +30,7 @@
 
 namespace engine {
 class Animator;
+struct Blob;
 class CanvasGroup;
 class Camera;
 struct Finger;
@@ -46,6 +47,7 @@ namespace paw {
 
 class ButtonAnimate;
 class PanelEvent;
+class ProgressRing;
 class StarAnimation;
 
 // One lane button of the singing game: it holds the lane's falling notes, oldest first, and judges a press.
@@ -117,6 +119,7 @@ class PanelEvent : public engine::Component {
     std::function<void()> switchAdWatchButtons;
     std::function<float()> panelWidth;
     std::function<void(const std::string& leaderboardID)> showLeaderboard;  // the platform's own boards
+    std::function<void(bool play)> confetti;  // the burst over the results for a new best of the day, or stop it
   };
 
   // Calendar and intro view.
@@ -172,10 +175,13 @@ class PanelEvent : public engine::Component {
     engine::RectTransform* groupLeaderboardResult = nullptr;
     engine::RectTransform* bannerBestTodayResult = nullptr;
     engine::RectTransform* bannerBestOverallResult = nullptr;
-    StarAnimation* starAnimationScoreResult = nullptr;  // sparkle of a new best
+    StarAnimation* starAnimationScoreResult = nullptr;           // sparkle of a new best
+    engine::RectTransform* popScoreBestTodayResult = nullptr;    // flashes that widen behind a new best
+    engine::RectTransform* popScoreBestOverallResult = nullptr;  // (each with a canvas group)
+    engine::Graphic* imageGlowEffectResult = nullptr;            // the glow behind the bests
     engine::RectTransform* popupSecondChanceRT = nullptr;
     engine::Text* timerTextSecondChance = nullptr;
-    engine::Image* timerFillImageSecondChance = nullptr;
+    ProgressRing* timerFillImageSecondChance = nullptr;  // the ring that empties with the countdown
     engine::Tween secondChanceTimerTween;
     float secondChanceTimer = 0;
     int shownScore = 0;
@@ -201,6 +207,7 @@ class PanelEvent : public engine::Component {
     engine::Transform* eventPlayerTransform = nullptr;
     std::function<engine::Animator*()> eventPlayerAnimator;  // made anew for each participant
     float* eventPlayerShadow = nullptr;                      // the alpha of the dog's ground shadow, owned by the stage
+    engine::Blob* circleEffect = nullptr;                    // the ring where the dog lands a jump, owned by the stage
     std::vector<glm::vec3> walkingWaypoints;                 // local to the stage
     int currentWalkingWaypoint = 0;
     engine::Transform* hoopTransform = nullptr;
@@ -264,6 +271,9 @@ class PanelEvent : public engine::Component {
     int nextNoteImage = 0;
     engine::RectTransform* singPressLine = nullptr;
     engine::RectTransform* singPressEffect = nullptr;
+    engine::Graphic* singPressGlow = nullptr;                 // glow on the line at the pressed lane
+    engine::RectTransform* singTargetBrokenUpRT = nullptr;    // the halves a perfectly sung note breaks in,
+    engine::RectTransform* singTargetBrokenDownRT = nullptr;  // each with an image
     engine::Text* singDescriptionText = nullptr;
     StarAnimation* singStarEffect = nullptr;
     std::vector<engine::RectTransform*> lanes;  // the lane buttons' rectangles
@@ -392,6 +402,7 @@ class PanelEvent : public engine::Component {
   void CorrectHold(bool perfectHold);
   void WrongHold();
   void RepositionHoops();
+  void ShowLandingRing();
   // Singing game.
   void StartSong(int songIndex);
   // Dancing game.

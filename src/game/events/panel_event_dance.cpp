@@ -222,7 +222,6 @@ void PanelEvent::DoDanceMove(DanceMove thisMove) {
   if (dance.dancingStep >= kDanceLongest) {
     touches.danceInputEnabled = false;
     state = State::ScoreDancing;
-    run.canOfferSecondChance = false;  // a won dance has nothing left to resume
     if (dance.parts.groupCG != nullptr) {
       engine::Fade(*dance.parts.groupCG, 0, 0.5f).Delay(0.5f).Then([this] { FinishGame(); });
     } else {

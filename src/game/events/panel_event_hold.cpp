@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/scenery_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
@@ -23,6 +24,7 @@ constexpr float kZoneLowest = 0.8f, kZoneHighest = 1.2f;
 constexpr float kJumpLength = 7, kShortJump = 2;
 constexpr float kHoopAhead = 3, kHoopTurnBack = 5;
 constexpr float kShadowAlpha = 0.45f;
+constexpr float kRingRadius = 0.8f, kRingGrowth = 3, kRingSeconds = 0.65f;  // world units; it widens threefold
 const glm::vec3 kJumpStart{-4, -1.5f, -7};
 const glm::vec4 kGreen{0.45f, 1, 0.65f, 1}, kRed{0.9f, 0.3f, 0.35f, 1};
 
@@ -104,6 +106,7 @@ void PanelEvent::HoldRelease() {
     jump(kJumpLength, h / 170, 1).Then([this] {
       RepositionHoops();
       ScreenShake(1);
+      ShowLandingRing();
       if (AudioManager::instance != nullptr) AudioManager::instance->SoundScore();
       DogSpeed(1);
     });
@@ -134,6 +137,18 @@ void PanelEvent::HoldRelease() {
   }
   DogPlay("JumpEvent", 0);
   WrongHold();
+}
+
+void PanelEvent::ShowLandingRing() {
+  engine::Blob* ring = stage.circleEffect;
+  if (ring == nullptr || stage.eventPlayerTransform == nullptr) return;
+  const engine::TweenTarget target(ring, &GetObject());
+  engine::KillTweens(target);
+  ring->centre = stage.eventPlayerTransform->Position();
+  ring->radii = glm::vec2(kRingRadius);
+  ring->alpha = 1;
+  engine::To(target, &ring->radii, glm::vec2(kRingRadius * kRingGrowth), kRingSeconds).Ease(engine::Ease::OutCubic);
+  engine::To(target, &ring->alpha, 0.0f, kRingSeconds);
 }
 
 void PanelEvent::CorrectHold(bool perfectHold) {

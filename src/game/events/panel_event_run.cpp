@@ -18,6 +18,7 @@
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/sparkle.h"
+#include "game/ui/progress.h"
 
 namespace paw {
 
@@ -28,6 +29,7 @@ constexpr float kOfferSeconds = 0.5f;
 constexpr float kResultInSeconds = 0.5f, kResultFromScale = 0.8f;
 constexpr double kTickGap = 0.07;  // seconds between the count-up's ticks
 constexpr float kBannerDelay = 0.25f;
+constexpr float kBannerSeconds = 0.5f, kFlashSeconds = 0.75f;
 const glm::vec3 kCentreSpot{-4, -1.5f, 0.07f};
 constexpr float kCentreYaw = -45;
 
@@ -62,7 +64,9 @@ void Hide(engine::RectTransform* rect) {
 
 // The result view's timeline: the run's score counts up, the bests box comes in, the banners of new bests
 // show, and the buttons arrive. Killed with the panel's routines when the view leaves.
-engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefore) {
+// `name` is the challenge the bests were stored under and `bests` the banners they earned, both settled
+// before the timeline starts (a run that outlasted its day earns no banner of the day).
+engine::Routine ResultTimeline(PanelEvent* panel, std::string name, ShowBests bests) {
   PanelEvent::Run& run = panel->run;
   co_await engine::Seconds(1);
   // T1: the run's score box rises and the bests box comes in under it.
@@ -78,15 +82,16 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
   }
   co_await engine::Seconds(2);
   // T2: the banners of new bests, the day's first, each with its sound as its flash begins.
-  const ShowBests bests = CompareBests(panel->CurrentScore(), todayBefore, bestBefore);
-  const PanelEvent::Category* live = panel->LiveCategory();
-  const std::string name = live != nullptr ? live->rules.name : std::string();
   auto* audio = AudioManager::instance;
   auto banner = [](engine::RectTransform* rect, glm::vec2 from, float toX, float delay) {
     if (rect == nullptr) return;
     rect->GetObject().SetActive(true);
     rect->SetAnchoredPosition(from);
-    engine::AnchorMoveX(*rect, toX, 0.5f).Ease(engine::Ease::OutCubic).Delay(delay);
+    engine::AnchorMoveX(*rect, toX, kBannerSeconds).Ease(engine::Ease::OutCubic).Delay(delay);
+    if (auto* cg = rect->GetObject().GetComponent<engine::CanvasGroup>()) {
+      cg->SetAlpha(0);
+      engine::Fade(*cg, 1, kBannerSeconds).Ease(engine::Ease::OutCubic).Delay(delay);
+    }
   };
   float d = kBannerDelay;
   const float todayAt = d;
@@ -100,7 +105,22 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
     d += 1;
   }
   // A new best sparkles, and the bests box jumps and settles.
-  auto celebrate = [&run] {
+  auto celebrate = [&run](engine::RectTransform* flash, float flashScale) {
+    if (flash != nullptr) {
+      flash->GetObject().SetActive(true);
+      flash->SetLocalScale(glm::vec3(1));
+      engine::Scale(*flash, flashScale, kFlashSeconds).Ease(engine::Ease::OutCubic);
+      if (auto* cg = flash->GetObject().GetComponent<engine::CanvasGroup>()) {
+        cg->SetAlpha(1);
+        engine::Fade(*cg, 0, kFlashSeconds).Ease(engine::Ease::OutCubic);
+      }
+    }
+    if (engine::Graphic* glow = run.imageGlowEffectResult) {
+      engine::KillTweens(*glow);
+      glow->GetObject().SetActive(true);
+      glow->SetAlpha(1);
+      engine::Fade(*glow, 0, 1).Ease(engine::Ease::OutCubic);
+    }
     if (run.starAnimationScoreResult != nullptr) {
       run.starAnimationScoreResult->GetObject().SetActive(true);
       run.starAnimationScoreResult->Animate();
@@ -117,11 +137,12 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
     if (run.todayScoreTextResult != nullptr)
       run.todayScoreTextResult->SetText(
           ScoreLine("YOUR BEST TODAY", PanelEvent::StoredBest(PanelEvent::kTodayKey, name)));
+    if (panel->hooks.confetti) panel->hooks.confetti(true);
     if (audio != nullptr) {
       audio->SoundHighScore(2, 1);
       audio->VibrateLight();
     }
-    celebrate();
+    celebrate(run.popScoreBestTodayResult, 2);
   }
   if (bests.newOverall) {
     co_await engine::Seconds(overallAt - elapsed);
@@ -132,7 +153,7 @@ engine::Routine ResultTimeline(PanelEvent* panel, int todayBefore, int bestBefor
       audio->SoundHighScore(2, 1.2f);
       audio->VibrateLight();
     }
-    celebrate();
+    celebrate(run.popScoreBestOverallResult, 2.5f);
   }
   co_await engine::Seconds(d - elapsed);
   // The run's score box leaves; the bests box rises and the buttons come.
@@ -243,6 +264,7 @@ void PanelEvent::StartGame() {
   if (intro.playLabelResult != nullptr)
     intro.playLabelResult->SetText("<bounce>PLAY</bounce>\n<size=55%><alpha=#99>" + std::to_string(tickets) +
                                    " LEFT TODAY");
+  if (hooks.confetti) hooks.confetti(false);
   if (stage.eventPlayerTransform != nullptr) stage.eventPlayerTransform->GetObject().SetActive(true);
   run.canOfferSecondChance = true;
   run.startedEventDay = intro.currentEventDay;
@@ -276,7 +298,7 @@ void PanelEvent::ShowPopUpSecondChance() {
   run.secondChanceTimerTween.Kill();
   run.secondChanceTimer = kSecondChanceSeconds;
   if (run.timerTextSecondChance != nullptr) run.timerTextSecondChance->SetText("5");
-  if (run.timerFillImageSecondChance != nullptr) run.timerFillImageSecondChance->SetFillAmount(1);
+  if (run.timerFillImageSecondChance != nullptr) run.timerFillImageSecondChance->SetProgress(1);
   run.secondChanceTimerTween =
       engine::To(*this, &run.secondChanceTimer, 0.0f, kSecondChanceSeconds)
           .Ease(engine::Ease::Linear)
@@ -285,7 +307,7 @@ void PanelEvent::ShowPopUpSecondChance() {
             if (run.timerTextSecondChance != nullptr && run.timerTextSecondChance->String() != seconds)
               run.timerTextSecondChance->SetText(seconds);
             if (run.timerFillImageSecondChance != nullptr)
-              run.timerFillImageSecondChance->SetFillAmount(
+              run.timerFillImageSecondChance->SetProgress(
                   std::clamp(run.secondChanceTimer / kSecondChanceSeconds, 0.0f, 1.0f));
           })
           .Then([this] { HidePopUpSecondChance(); });
@@ -343,6 +365,13 @@ void PanelEvent::ShowResult() {
   RefreshPlayButtonGroups();
   Hide(run.bannerBestTodayResult);
   Hide(run.bannerBestOverallResult);
+  Hide(run.popScoreBestTodayResult);
+  Hide(run.popScoreBestOverallResult);
+  if (run.starAnimationScoreResult != nullptr) run.starAnimationScoreResult->GetObject().SetActive(false);
+  if (engine::Graphic* glow = run.imageGlowEffectResult) {
+    engine::KillTweens(*glow);
+    glow->GetObject().SetActive(false);
+  }
   if (run.groupLeaderboardResult != nullptr) {
     run.groupLeaderboardResult->SetAnchoredPosition({0, -350});
     if (auto* cg = run.groupLeaderboardResult->GetObject().GetComponent<engine::CanvasGroup>()) {
@@ -386,7 +415,7 @@ void PanelEvent::ShowResult() {
           run.popSoundTime = Now();
         }
       });
-  run.resultRoutine = StartRoutine(ResultTimeline(this, todayBefore, bestBefore));
+  run.resultRoutine = StartRoutine(ResultTimeline(this, name, bests));
 }
 
 void PanelEvent::PressResultNext() {

@@ -31,6 +31,9 @@ constexpr int kSourLowest = 30, kSourHighest = 40;
 const glm::vec3 kSingSpot{-3.5f, -1.5f, -0.2f};
 const glm::vec4 kHidden{0.45f, 1, 0.65f, 0};
 const glm::vec4 kRed{0.9f, 0.3f, 0.35f, 1};
+constexpr float kHalvesSeconds = 0.65f, kHalvesFade = 0.4f;
+constexpr float kHalfTurn = 20, kHalfFlight = 70;  // degrees at most, and canvas units up or down
+constexpr float kGlowSeconds = 0.75f;
 
 engine::Graphic* ImageOf(engine::RectTransform& rect) { return rect.GetObject().GetComponent<engine::Graphic>(); }
 
@@ -214,6 +217,42 @@ void ButtonNote::Press() {
   if (AudioManager::instance != nullptr) AudioManager::instance->VibrateLight();
   const bool perfect = verdict == NoteVerdict::Perfect;
   panel->ScoreHit(perfect, panel->sing.parts);
+  if (perfect) {
+    // The note breaks in two halves that fly apart up and down, each turning a little.
+    const glm::vec2 at = note.AnchoredPosition();
+    const float r = panel->Random(-1, 1);
+    const float sides[] = {1, -1};
+    engine::RectTransform* halves[] = {panel->sing.singTargetBrokenUpRT, panel->sing.singTargetBrokenDownRT};
+    for (int i = 0; i < 2; ++i) {
+      engine::RectTransform* half = halves[i];
+      if (half == nullptr) continue;
+      engine::KillTweens(*half);
+      half->GetObject().SetActive(true);
+      half->SetAnchoredPosition(at);
+      half->SetLocalScale(glm::vec3(1));
+      half->SetLocalEulerAngles({0, 0, i == 0 ? 0.0f : 180.0f});
+      const float turn = i == 0 ? kHalfTurn * r : 180 - kHalfTurn * r;
+      engine::LocalRotate(*half, {0, 0, turn}, kHalvesSeconds).Ease(engine::Ease::OutCubic);
+      engine::AnchorMoveY(*half, at.y + kHalfFlight * sides[i], kHalvesSeconds).Ease(engine::Ease::OutCubic);
+      engine::Scale(*half, 2, kHalvesSeconds).Ease(engine::Ease::OutCubic);
+      if (engine::Graphic* image = ImageOf(*half)) {
+        engine::KillTweens(*image);
+        glm::vec4 c = panel->sing.noteButtonColors[static_cast<size_t>(std::clamp(oldest.note.button, 0, 2))];
+        image->SetColor({c.r, c.g, c.b, 1});
+        engine::Object* o = &half->GetObject();
+        engine::Fade(*image, 0, kHalvesFade).Then([o] { o->SetActive(false); });
+      }
+    }
+  }
+  if (engine::Graphic* glow = panel->sing.singPressGlow) {
+    engine::RectTransform& rect = *engine::RectOf(glow->GetObject());
+    engine::KillTweens(*glow);
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+    glow->GetObject().SetActive(true);
+    glow->SetColor(pressLineColour);
+    engine::Object* o = &glow->GetObject();
+    engine::Fade(*glow, 0, kGlowSeconds).Then([o] { o->SetActive(false); });
+  }
   if (perfect && panel->sing.singStarEffect != nullptr) {
     StarAnimation& stars = *panel->sing.singStarEffect;
     if (stars.RT != nullptr) stars.RT->SetAnchoredPosition(note.AnchoredPosition());

@@ -12,6 +12,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/input/touch.h"
+#include "engine/render/scenery_renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -229,6 +230,10 @@ void PanelEvent::StopGames() {
   }
   if (stage.eventPlayerTransform != nullptr) engine::KillTweens(*stage.eventPlayerTransform);
   if (stage.eventPlayerShadow != nullptr) *stage.eventPlayerShadow = kShadowAlpha;
+  if (engine::Blob* ring = stage.circleEffect) {
+    engine::KillTweens(engine::TweenTarget(ring, &GetObject()));
+    ring->alpha = 0;
+  }
   touches.danceInputEnabled = false;
   touches.holdValid = false;
   touches.targetLastInteracted = touches.targetCurrent;

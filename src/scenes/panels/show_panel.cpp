@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/transform_tweens.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/events/panel_event.h"
@@ -22,6 +25,7 @@
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_settings.h"
+#include "game/ui/progress.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/client_manager.h"
@@ -395,6 +399,30 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
     n.SetColor(glm::vec4(1, 1, 1, 0));
     show.sing.noteRTs.push_back(&n.Rect());
   }
+  // The glow on the line at a sung lane, and the halves a perfectly sung note breaks in: each is the top half
+  // of a note, standing on the note's middle, and the lower one is turned over.
+  engine::ShapeStyle lineGlow;
+  lineGlow.radius = engine::ShapeStyle::kPill;
+  lineGlow.faceTop = lineGlow.faceBottom = glm::vec4(1, 1, 1, 0.55f);
+  lineGlow.shadowColour = glm::vec4(1, 1, 1, 0.9f);
+  lineGlow.shadowBlur = 50;
+  engine::Shape& glow =
+      kit::ShapeNode(area.GetObject(), "LineGlow", kit::At({0.5f, 0.5f}, {0, -75}, {W / 3 - 40, 40}), lineGlow);
+  glow.GetObject().SetActive(false);
+  show.sing.singPressGlow = &glow;
+  engine::ShapeStyle halfStyle;
+  halfStyle.radius = 40;
+  halfStyle.faceTop = glm::vec4(1);
+  halfStyle.faceBottom = glm::vec4(0.9f, 0.9f, 0.9f, 1);
+  halfStyle.outlineColour = kit::Hex(kit::colour::kInk);
+  halfStyle.outlineWidth = 5;
+  for (engine::RectTransform** half : {&show.sing.singTargetBrokenUpRT, &show.sing.singTargetBrokenDownRT}) {
+    engine::Shape& shape =
+        kit::ShapeNode(area.GetObject(), "NoteHalf", kit::At({0.5f, 0.5f}, {0, 0}, {110, 55}), halfStyle);
+    shape.Rect().SetPivot({0.5f, 0});
+    shape.GetObject().SetActive(false);
+    *half = &shape.Rect();
+  }
   show.sing.singStarEffect = Sparkle(area.GetObject(), kit::At({0.5f, 0.5f}, {0, -75}, {220, 220}));
   engine::TextFormat hint = kit::OnColour(kit::type::kSecondary);
   show.sing.singDescriptionText =
@@ -466,11 +494,11 @@ void BuildSecondChance(engine::Object& panel, PanelEvent& show, AdsManager* ads,
   kit::Label(box.GetObject(), "Text", "Watch a video and carry on\nwith your score!",
              kit::At({0.5f, 1}, {0, -150}, {780, 120}), kit::OnCream(kit::type::kBody),
              kit::Hex(kit::colour::kSecondary));
-  engine::ShapeStyle disc = kit::ButtonStyle(Tone::Purple, 180);
-  disc.radius = engine::ShapeStyle::kPill;
-  engine::Shape& timer = kit::ShapeNode(box.GetObject(), "Timer", kit::At({0.5f, 1}, {0, -300}, {180, 180}), disc);
-  show.run.timerTextSecondChance =
-      &kit::Label(timer.GetObject(), "Seconds", "5", kit::Fill(), kit::OnColour(kit::type::kDisplay));
+  // The countdown: its seconds in a ring that empties with them.
+  kit::RingParts timer = kit::Ring(box.GetObject(), "Timer", {430, 400}, 170, Tone::Purple, "5");
+  timer.ring->SetProgress(1);
+  show.run.timerFillImageSecondChance = timer.ring;
+  show.run.timerTextSecondChance = timer.label;
   kit::ButtonParts claim =
       kit::ToneButton(box.GetObject(), "ButtonSecondChance", kit::At({0.5f, 0}, {0, 170}, {560, 150}), Tone::Green,
                       kit::IconMarkup("ticket") + " CONTINUE", [s, ads] {
@@ -482,6 +510,59 @@ void BuildSecondChance(engine::Object& panel, PanelEvent& show, AdsManager* ads,
                   [s] { s->HidePopUpSecondChance(); });
   show.run.popupSecondChanceRT = &popup;
   popup.GetObject().SetActive(false);
+}
+
+// Confetti over the results for a new best of the day: it bursts from above the bests and flutters down.
+// The pieces' paths come from their numbers, so a burst leaves the show's draws as they were.
+constexpr int kConfettiPieces = 36;
+constexpr uint32_t kConfettiColours[] = {0xFF5C8A, 0xFFD54A, 0x4FD8FF, 0x7CF06A, 0xB07CFF, 0xFFFFFF};
+
+float Spread(int i, int salt) {
+  const uint32_t h = (static_cast<uint32_t>(i) * 2654435761u) ^ (static_cast<uint32_t>(salt) * 40503u);
+  return static_cast<float>((h >> 8) % 1000) / 999.0f;
+}
+
+void BuildConfetti(engine::Object& parent, PanelEvent& show) {
+  engine::RectTransform& layer = kit::Node(parent, "Confetti", kit::Fill());
+  std::vector<engine::Image*> pieces;
+  for (int i = 0; i < kConfettiPieces; ++i) {
+    const bool strip = i % 3 != 0;
+    const glm::vec2 size = strip ? glm::vec2(45, 28) : glm::vec2(28, 28);
+    engine::Image* piece =
+        kit::SpriteNode(layer.GetObject(), "Piece" + std::to_string(i), kit::Centre({W / 2, H / 2}, size),
+                        strip ? "confetti-strip" : "confetti-dot");
+    if (piece == nullptr) continue;
+    piece->SetColor(kit::Hex(kConfettiColours[static_cast<size_t>(i) % std::size(kConfettiColours)]));
+    piece->SetRaycastTarget(false);
+    piece->GetObject().SetActive(false);
+    pieces.push_back(piece);
+  }
+  show.hooks.confetti = [pieces](bool play) {
+    constexpr glm::vec2 kFrom{W / 2, H / 2 + 500};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      engine::Image& piece = *pieces[i];
+      engine::RectTransform& rect = *engine::RectOf(piece.GetObject());
+      engine::KillTweens(rect, piece);
+      piece.GetObject().SetActive(play);
+      if (!play) continue;
+      const int n = static_cast<int>(i);
+      const float angle = Spread(n, 1) * 6.2832f;
+      const float reach = 220 + 420 * Spread(n, 2);
+      const glm::vec2 burst = kFrom + glm::vec2(std::cos(angle), std::sin(angle) * 0.7f) * reach;
+      const float fall = 600 + 800 * Spread(n, 3);
+      const float seconds = 1.6f + 0.9f * Spread(n, 4);
+      piece.SetAlpha(1);
+      rect.SetAnchoredPosition(kFrom);
+      rect.SetLocalScale(glm::vec3(0.6f + 0.6f * Spread(n, 5)));
+      engine::AnchorMove(rect, burst, 0.45f).Ease(engine::Ease::OutCubic).Then([&rect, burst, fall, seconds] {
+        engine::AnchorMove(rect, burst - glm::vec2(0, fall), seconds).Ease(engine::Ease::InQuad);
+      });
+      engine::LocalRotate(rect, {0, 0, 360 * (Spread(n, 6) - 0.5f) * 4}, 0.45f + seconds,
+                          engine::RotateMode::LocalAxisAdd);
+      engine::Object* object = &piece.GetObject();
+      engine::Fade(piece, 0, 0.6f).Delay(seconds - 0.15f).Then([object] { object->SetActive(false); });
+    }
+  };
 }
 
 void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIManager& ui) {
@@ -512,10 +593,35 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
   run.scoreLastBoxResult = &last.Rect();
   run.lastScoreTextResult = &kit::Label(last.GetObject(), "Score", "", kit::Fill({20, 20, 20, 20}),
                                         kit::OnCream(kit::type::kScore + 60), kit::Hex(kit::colour::kTextOnCream));
+  // The glow of a new best, round the bests box (it is done before the box moves on).
+  engine::ShapeStyle glow;
+  glow.radius = 60;
+  glow.faceTop = glow.faceBottom = glm::vec4(0);
+  glow.shadowColour = kit::Hex(0xFFD54A, 0.95f);
+  glow.shadowBlur = 110;
+  engine::Shape& bestsGlow =
+      kit::ShapeNode(middle.GetObject(), "Glow", kit::At({0.5f, 0.5f}, {0, -250}, {640, 400}), glow);
+  bestsGlow.SetRaycastTarget(false);
+  bestsGlow.GetObject().SetActive(false);
+  run.imageGlowEffectResult = &bestsGlow;
   engine::Shape& bests = kit::ShapeNode(middle.GetObject(), "Bests", kit::At({0.5f, 0.5f}, {0, -250}, {620, 380}),
                                         kit::BoxStyle(0x2A1562, 0x1E0E4A, 48));
   Group(bests.GetObject());
   run.scoreBoxResult = &bests.Rect();
+  // Behind the bests' numbers, the flash that widens from each best a run beats.
+  engine::ShapeStyle flashStyle;
+  flashStyle.radius = engine::ShapeStyle::kPill;
+  flashStyle.faceTop = flashStyle.faceBottom = glm::vec4(1, 1, 1, 0.55f);
+  flashStyle.shadowColour = glm::vec4(1, 1, 1, 0.8f);
+  flashStyle.shadowBlur = 40;
+  auto flash = [&](const char* name, const kit::Place& place) {
+    engine::Shape& shape = kit::ShapeNode(bests.GetObject(), name, place, flashStyle);
+    Group(shape.GetObject());
+    shape.GetObject().SetActive(false);
+    return &shape.Rect();
+  };
+  run.popScoreBestTodayResult = flash("FlashToday", kit::At({0.5f, 1}, {0, -150}, {300, 150}));
+  run.popScoreBestOverallResult = flash("FlashEver", kit::At({0.5f, 0}, {0, 64}, {300, 70}));
   run.todayScoreTextResult = &kit::Label(bests.GetObject(), "Today", "", kit::Fill({20, 110, 20, 20}),
                                          kit::OnColour(kit::type::kScore), kit::Hex(kit::colour::kAmber));
   engine::Shape& ever =
@@ -523,13 +629,16 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
   run.bestScoreTextResult = &kit::Label(ever.GetObject(), "Ever", "", kit::Fill(), kit::OnColour(kit::type::kBody));
   engine::Shape& todayBanner =
       kit::Tag(bests.GetObject(), "BannerToday", kit::At({0.5f, 0.5f}, {210, 20}, {300, 64}), "NEW BEST TODAY!");
+  Group(todayBanner.GetObject());  // a banner fades in as it slides out
   run.bannerBestTodayResult = &todayBanner.Rect();
   todayBanner.GetObject().SetActive(false);
   engine::Shape& everBanner =
       kit::Tag(bests.GetObject(), "BannerEver", kit::At({0.5f, 0.5f}, {170, -70}, {300, 64}), "NEW BEST EVER!");
+  Group(everBanner.GetObject());
   run.bannerBestOverallResult = &everBanner.Rect();
   everBanner.GetObject().SetActive(false);
   run.starAnimationScoreResult = Sparkle(bests.GetObject(), kit::Fill({-40, -40, -40, -40}));
+  BuildConfetti(group, show);
 
   // The standings' place: the day's board of every player comes with online play.
   engine::Shape& board = kit::ShapeNode(middle.GetObject(), "Leaderboard", kit::At({0.5f, 0.5f}, {0, -350}, {760, 250}),
@@ -594,6 +703,7 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.stage.microphoneTransform = stage.microphone;
   show.stage.noteSpriteTransforms = stage.notes;
   show.stage.eventPlayerShadow = stage.shadowAlpha;
+  show.stage.circleEffect = stage.landingRing;
   show.stage.cameraDepthShift = 0;
   show.stage.cameraPositionOffset = {-6.2f, 3.6f, 4.5f};  // over the front row's heads
   show.stage.walkingWaypoints = {{-6.5f, -1.5f, -14}, {-6.5f, -1.5f, 8}, {-1.5f, -1.5f, 8}, {-1.5f, -1.5f, -14}};

@@ -43,6 +43,9 @@ const glm::vec4 kStageClear{0.16f, 0.07f, 0.3f, 1};
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.7f, 0.8f, 0.4f));
 constexpr float kNearClip = 0.1f, kFarClip = 200;
 constexpr float kShadowAcross = 0.45f, kShadowAlong = 0.8f;
+constexpr float kRingHole = 0.72f;  // the landing ring's band is the outer quarter of its radius
+const glm::vec3 kRingColour{1, 1, 1};
+constexpr float kRingLift = 0.12f;     // above the boards and the centre spot's disc
 constexpr float kAdultAge = 4.0f / 3;  // years: from this age a dog has adult proportions
 
 // The stage dog's animator states and the clips they play; a state leads on when its clip ends.
@@ -106,6 +109,7 @@ class StageLayer : public engine::WorldLayer {
   Breed* breed = nullptr;
   int coat = 0;
   float shadowAlpha = 0.45f;
+  engine::Blob landingRing{{0, 0, 0}, {1, 1}, 0, 0, kRingHole};
 
   Breed* BreedOf(const std::string& name) {
     auto found = breeds.find(name);
@@ -132,6 +136,11 @@ class StageLayer : public engine::WorldLayer {
         }
       }
       scenery->Draw(*prop.mesh, pass.camera, pass.light, prop.transform->LocalToWorld());
+    }
+    if (landingRing.alpha > 0) {
+      engine::Blob ring = landingRing;
+      ring.centre.y = kStagePlace.y + kBoards.y + kRingLift;
+      blobs->Draw(std::span<const engine::Blob>(&ring, 1), pass.camera, kRingColour);
     }
     if (breed == nullptr || animator == nullptr || dog == nullptr || !dog->GetObject().ActiveInHierarchy()) return;
     if (!breed->drawn) breed->drawn = std::make_unique<engine::DogModel>(breed->model);
@@ -194,6 +203,7 @@ ShowStage BuildShowStage(engine::Scene& scene, const SceneContext& context) {
   layer.dog = stage.dog;
   layer.animator = &animator;
   stage.shadowAlpha = &layer.shadowAlpha;
+  stage.landingRing = &layer.landingRing;
 
   engine::Object& eye = scene.CreateObject("StageCamera", &root);
   eye.GetTransform().SetLocalPosition({-10.5f, 1.1f, 4.5f});

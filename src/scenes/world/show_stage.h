@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+struct Blob;
 class Camera;
 class Object;
 class Scene;
@@ -32,7 +33,8 @@ struct ShowStage {
   engine::Transform* noteSheet = nullptr;
   engine::Transform* microphone = nullptr;
   std::array<engine::Transform*, 2> notes{};
-  float* shadowAlpha = nullptr;  // the dog's ground shadow, which the jumps fade
+  float* shadowAlpha = nullptr;         // the dog's ground shadow, which the jumps fade
+  engine::Blob* landingRing = nullptr;  // a ring on the boards where the dog lands; drawn while it shows
   std::function<engine::Animator*()> animator;
   std::function<void(const ClientProfile&)> dress;  // the dog takes this dog's breed, coat and age
   std::function<void(bool open)> open;              // the stage takes over from the hotel's view, or gives back

@@ -1,7 +1,8 @@
 // The dog show on a small stand-in of its panel: the calendar written anew on every new UTC date, a game that
 // stops with everything it started when the show closes, note images taken in turn across passes, a won dance
-// that needs no second chance, the game's group shown again by its second chance, and a run that outlasts its
-// day counting only toward the best ever of its own challenge, and a new show day's tickets and bests.
+// that ends through the run's one offer like any other game, the game's group shown again by its second
+// chance, a run that outlasts its day counting only toward the best ever of its own challenge, and a new show
+// day's tickets and bests.
 #include "game/events/panel_event.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST_F(PanelEventTest, NoteImagesAreTakenInTurnAcrossThePassesOfASong) {
   EXPECT_FLOAT_EQ(show->CurrentSpeed(), 1.25f);  // the second pass is faster
 }
 
-TEST_F(PanelEventTest, AFlawlessDanceScores702AndGoesStraightToItsResults) {
+TEST_F(PanelEventTest, AFlawlessDanceScores702AndIsOfferedTheRunsSecondChanceLikeAnyOtherEnd) {
   show->intro.categories[0].rules.action = "StartDance";
   show->StartGame();
   while (show->state == PanelEvent::State::Dancing) {
@@ -157,7 +158,8 @@ TEST_F(PanelEventTest, AFlawlessDanceScores702AndGoesStraightToItsResults) {
   EXPECT_EQ(show->CurrentScore(), 702);
   EXPECT_EQ(show->dance.dancingStep, kDanceLongest);
   RunFor(1.1);
-  EXPECT_FALSE(show->run.popupSecondChanceRT->GetObject().ActiveSelf());
+  EXPECT_EQ(show->state, PanelEvent::State::SecondChance);
+  show->HidePopUpSecondChance();
   EXPECT_TRUE(show->run.groupResult->ActiveSelf());
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "running"), 702);  // under the live challenge's keys
 }
@@ -196,12 +198,22 @@ TEST_F(PanelEventTest, ARunThatOutlastsItsDayCountsOnlyTowardItsOwnBestEver) {
   SetDay(2026y / 12 / 30, hours(0) + minutes(1));  // jumping is live now
   RunFor(2.1);
   ASSERT_EQ(show->intro.currentEventDay, 1);
+  engine::RectTransform& today = Node(*show->run.groupResult);
+  engine::RectTransform& ever = Node(*show->run.groupResult);
+  show->run.bannerBestTodayResult = &today;
+  show->run.bannerBestOverallResult = &ever;
+  show->run.bestScoreTextResult = &Text(*show->run.groupResult);
   show->run.canOfferSecondChance = false;
   show->FinishGame();
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "running"), 2);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "running"), 0);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "jumping"), 0);
   EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "jumping"), 0);
+  // The results celebrate what was stored: a new best ever of running, and no best of the day.
+  RunFor(5);
+  EXPECT_FALSE(today.GetObject().ActiveSelf());
+  EXPECT_TRUE(ever.GetObject().ActiveSelf());
+  EXPECT_EQ(show->run.bestScoreTextResult->String(), "<alpha=#66><size=75%>YOUR BEST</size> <alpha=#ff>2");
 }
 
 TEST_F(PanelEventTest, ASecondTapOnStartWhileTheOverlayFadesStartsNoSecondRun) {
