@@ -258,6 +258,8 @@ LeaderboardGroup& EmbeddedLeaderboard(engine::Object& box, glm::vec2 size, const
   Leaderboard& board =
       BoardWell(box, kit::At({0.5f, 1}, {0, -top}, wellSize), wellSize, rowViews, kit::type::kButton, false);
   board.entryLeader = &leader;
+  // The player's row is put where the short list still shows it whole.
+  board.snapRowsAbove = std::max(0, static_cast<int>((wellSize.y - 2 * kRowInset) / leaderboard::kRowHeight) - 1);
   group.leaderboard = &board;
   return group;
 }
