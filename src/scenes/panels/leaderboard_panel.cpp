@@ -141,6 +141,7 @@ class LeaderboardPanelView : public engine::Component {
   LeaderboardGroup* group = nullptr;
   engine::Object* tabs = nullptr;
   engine::Text* title = nullptr;
+  Panel* closeTo = nullptr;
 
   void Apply(const LeaderboardRequest& request) {
     if (title != nullptr) title->SetText(request.title);
@@ -168,6 +169,7 @@ class LeaderboardPanelView : public engine::Component {
     }
     group->selected = selected;
     group->syncStatsOnEnable = request.uploadFirst;
+    closeTo = request.closeTo;
   }
 
   // Set from the start: the panel's object sleeps (and so does not wake) until it is first shown.
@@ -187,8 +189,10 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
   UIManager* manager = &ui;
   Panel* self = &panel;
   kit::SheetParts sheet = kit::Sheet(o, kSheetTop, kSheetBottom, "LEADERBOARD", [manager, self] {
+    const LeaderboardPanelView* view = LeaderboardPanelView::instance;
+    Panel* back = view != nullptr && view->closeTo != nullptr ? view->closeTo : manager->panelInGame;
     manager->Hide(self);
-    manager->Show(manager->panelInGame);
+    manager->Show(back);
   });
 
   LeaderboardEntry& leader =

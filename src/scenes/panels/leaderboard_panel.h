@@ -35,6 +35,7 @@ struct LeaderboardRequest {
   std::vector<LeaderboardTab> tabs;  // one to four
   int selected = 0;
   bool uploadFirst = false;  // send the player's values under the tabs' save keys first
+  Panel* closeTo = nullptr;  // the panel that closing it shows again; the main screen when null
 };
 
 Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui);

@@ -739,8 +739,9 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   };
   show.hooks.switchAdWatchButtons = [manager] { manager->SwitchAdWatchButtonsAsync(); };
   show.hooks.panelWidth = [] { return W; };
-  // The trophy opens the whole board of the live challenge on the tab the standings show.
-  show.hooks.showLeaderboard = [manager, s](const std::string&) {
+  // The trophy opens the whole board of the live challenge on the tab the standings show; closing it comes
+  // back to the show.
+  show.hooks.showLeaderboard = [manager, s, self](const std::string&) {
     const LeaderboardGroup* standings = s->intro.leaderboardGroupIntro;
     if (standings == nullptr) return;
     LeaderboardRequest request;
@@ -748,6 +749,7 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
     for (const LeaderboardGroup::LeaderboardInfo& tab : standings->leaderboardInfo)
       request.tabs.push_back({tab.name, tab.leaderboardStatName, tab.scope, tab.saveKey});
     request.selected = standings->selected;
+    request.closeTo = self;
     OpenLeaderboard(*manager, request);
   };
   kit::Bind(o, panel.onHide, [s] { s->StopGames(); });
