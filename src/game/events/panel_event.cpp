@@ -19,6 +19,7 @@
 #include "game/core/cache.h"
 #include "game/events/show_calendar_rules.h"
 #include "game/presentation/audio_manager.h"
+#include "game/ui/leaderboard.h"
 
 namespace paw {
 
@@ -49,6 +50,23 @@ void SetText(engine::Text* text, const std::string& value) {
 
 void SetActive(engine::Object* object, bool active) {
   if (object != nullptr) object->SetActive(active);
+}
+
+// A board's first tab shows the day's bests of the live challenge, its second the bests ever; the save keys
+// and the statistics carry the same names, so what a run stores is what the boards show. A board on screen
+// when the day turns loads the new challenge's.
+void FollowChallenge(LeaderboardGroup* group, const std::string& challenge) {
+  if (group == nullptr || group->leaderboardInfo.size() < 2) return;
+  LeaderboardGroup::LeaderboardInfo& today = group->leaderboardInfo[0];
+  LeaderboardGroup::LeaderboardInfo& ever = group->leaderboardInfo[1];
+  const std::string todayKey = PanelEvent::kTodayKey + challenge;
+  const bool changed = today.leaderboardStatName != todayKey;
+  today.leaderboardStatName = today.saveKey = todayKey;
+  today.scope = platform::BackendScope::Today;
+  ever.leaderboardStatName = ever.saveKey = PanelEvent::kBestKey + challenge;
+  ever.scope = platform::BackendScope::AllTime;
+  const size_t shown = static_cast<size_t>(std::clamp(group->selected, 0, 1));
+  if (changed && group->IsActiveAndEnabled()) group->SelectLeaderboard(group->leaderboardInfo[shown].toggle);
 }
 
 engine::Routine EventRefreshRoutine(PanelEvent* panel) {
@@ -170,7 +188,9 @@ void PanelEvent::CalculateEventDateTime() {
     const std::string icon = live.imageIcon != nullptr ? live.imageIcon->String() : live.rules.icon;
     SetText(intro.eventHeaderIconStart, icon);
     SetText(intro.eventHeaderIconResult, icon);
-    // The leaderboard tabs follow the live challenge once the standings are built.
+    for (LeaderboardGroup* group :
+         {intro.leaderboardGroupIntro, intro.leaderboardGroupStart, intro.leaderboardGroupResult})
+      FollowChallenge(group, live.rules.name);
   }
   const std::chrono::milliseconds left = TimeLeftToday(now);
   SetText(intro.categories[static_cast<size_t>(i)].textDate, TodayTabLabel(left));
@@ -253,6 +273,14 @@ void PanelEvent::GetFreeTry() {
   if (hooks.earnTicket) hooks.earnTicket(1, "RewardedAd", "PlayAgain");
   if (AudioManager::instance != nullptr) AudioManager::instance->SoundBoost();
   if (GetObject().ActiveInHierarchy()) RefreshPlayButtonGroups();
+}
+
+std::vector<std::pair<std::string, int64_t>> PanelEvent::ResultStatistics() const {
+  std::vector<std::pair<std::string, int64_t>> update;
+  if (intro.leaderboardGroupResult == nullptr) return update;
+  for (const LeaderboardGroup::LeaderboardInfo& tab : intro.leaderboardGroupResult->leaderboardInfo)
+    update.emplace_back(tab.leaderboardStatName, Cache::LoadInt(tab.saveKey, 0));
+  return update;
 }
 
 void PanelEvent::ShowLeaderboard() {

@@ -11,8 +11,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -46,6 +48,7 @@ class Transform;
 namespace paw {
 
 class ButtonAnimate;
+class LeaderboardGroup;
 class PanelEvent;
 class ProgressRing;
 class StarAnimation;
@@ -111,7 +114,6 @@ class PanelEvent : public engine::Component {
     std::function<std::string(const ClientProfile&)> participantLabel;
     std::function<void(const ClientProfile&)> dressStageDog;  // the stage dog takes the profile's looks
     std::function<void(const std::string&)> designEvent;
-    std::function<void()> syncStatistics;       // the result view's bests go to the leaderboards
     std::function<void()> closeShow;            // hides this panel and shows the main screen
     std::function<void(bool open)> showOpened;  // the stage takes over from the hotel while the show is open
     std::function<void(float level)> slideVolumeSound;
@@ -154,6 +156,11 @@ class PanelEvent : public engine::Component {
     engine::Text* textTimeLeftResult = nullptr;
     engine::Text* participantText = nullptr;  // the picked dog on the start view
     int scheduleTab = 0;                      // 0 schedule, 1 standings
+    // The boards of the intro's standings, the start view and the results: the first tab the day's bests
+    // of the live challenge, the second its bests ever; each may be missing.
+    LeaderboardGroup* leaderboardGroupIntro = nullptr;
+    LeaderboardGroup* leaderboardGroupStart = nullptr;
+    LeaderboardGroup* leaderboardGroupResult = nullptr;
   };
 
   // A run and its results.
@@ -323,6 +330,8 @@ class PanelEvent : public engine::Component {
   void ShowLeaderboard();
   const Category* LiveCategory() const;
   static int StoredBest(const std::string& prefix, const std::string& name);
+  // The statistics a run sends: each tab of the result board with the player's value under its save key.
+  std::vector<std::pair<std::string, int64_t>> ResultStatistics() const;
 
   // Runs and results (panel_event_run.cpp).
   void PressContinue();

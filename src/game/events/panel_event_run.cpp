@@ -19,6 +19,8 @@
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/sparkle.h"
 #include "game/ui/progress.h"
+#include "game/services/live_ops_manager.h"
+#include "game/ui/leaderboard.h"
 
 namespace paw {
 
@@ -170,7 +172,12 @@ engine::Routine ResultTimeline(PanelEvent* panel, std::string name, ShowBests be
   if (run.groupLeaderboardResult != nullptr) {
     engine::AnchorMoveY(*run.groupLeaderboardResult, -260, 0.5f).Ease(engine::Ease::OutBack).Delay(0.6f);
     if (auto* cg = run.groupLeaderboardResult->GetObject().GetComponent<engine::CanvasGroup>()) {
-      engine::Fade(*cg, 1, 0.5f).Delay(0.6f).OnStart([cg] { cg->SetInteractable(true); });
+      // The board loads as it starts to show.
+      LeaderboardGroup* board = panel->intro.leaderboardGroupResult;
+      engine::Fade(*cg, 1, 0.5f).Delay(0.6f).OnStart([cg, board] {
+        cg->SetInteractable(true);
+        if (board != nullptr) board->GetObject().SetActive(true);
+      });
     }
   }
   if (run.groupButtonResult != nullptr) {
@@ -348,7 +355,9 @@ void PanelEvent::ShowResult() {
   const ShowBests bests = CompareBests(score, sameDay ? todayBefore : score, bestBefore);
   if (bests.newOverall) Cache::SaveInt(kBestKey + name, score);
   if (bests.newToday) Cache::SaveInt(kTodayKey + name, score);
-  if (sameDay && hooks.syncStatistics) hooks.syncStatistics();
+  // The new bests go to the boards only while the challenge on screen is still the one the run was
+  // played under (sent only while signed in).
+  if (sameDay && LiveOpsManager::instance != nullptr) LiveOpsManager::instance->SyncStatistics(ResultStatistics());
   if (run.lastScoreTextResult != nullptr) run.lastScoreTextResult->SetText(ScoreLine("YOU SCORED", 0));
   if (run.todayScoreTextResult != nullptr) run.todayScoreTextResult->SetText(ScoreLine("YOUR BEST TODAY", todayBefore));
   if (run.bestScoreTextResult != nullptr) run.bestScoreTextResult->SetText(BestLine(bestBefore));
@@ -372,6 +381,7 @@ void PanelEvent::ShowResult() {
     engine::KillTweens(*glow);
     glow->GetObject().SetActive(false);
   }
+  if (intro.leaderboardGroupResult != nullptr) intro.leaderboardGroupResult->GetObject().SetActive(false);
   if (run.groupLeaderboardResult != nullptr) {
     run.groupLeaderboardResult->SetAnchoredPosition({0, -350});
     if (auto* cg = run.groupLeaderboardResult->GetObject().GetComponent<engine::CanvasGroup>()) {

@@ -38,7 +38,9 @@ std::vector<int> RowData(int shift, int entries, int rowViews) {
   return shown;
 }
 
-float SnapY(int index) { return static_cast<float>(std::max(0, index - 2)) * kRowHeight; }
+float SnapY(int index, int rowsAbove) {
+  return static_cast<float>(std::max(0, index - std::max(0, rowsAbove))) * kRowHeight;
+}
 
 }  // namespace leaderboard
 
@@ -245,7 +247,7 @@ void Leaderboard::SnapTo(int index) {
   Leaderboard* self = this;
   engine::To<float>(
       *this, [content] { return content->AnchoredPosition().y; },
-      [content](float y) { content->SetAnchoredPositionY(y); }, leaderboard::SnapY(index), kSnapSeconds)
+      [content](float y) { content->SetAnchoredPositionY(y); }, leaderboard::SnapY(index, snapRowsAbove), kSnapSeconds)
       .Ease(engine::Ease::OutCubic)
       .OnUpdate([self] { self->OnScroll(); })
       .Then([self, scroll] {

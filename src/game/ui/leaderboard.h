@@ -50,8 +50,9 @@ int Shift(float contentY, int entries, int rowViews);
 // -1 for a view with nothing to show.
 std::vector<int> RowData(int shift, int entries, int rowViews);
 
-// The content's anchored y that brings data index `index` into view as the third row (or higher near the top).
-float SnapY(int index);
+// The content's anchored y that brings data index `index` into view with `rowsAbove` rows above it (fewer
+// near the top): by default as the third row.
+float SnapY(int index, int rowsAbove = 2);
 
 }  // namespace leaderboard
 
@@ -85,6 +86,8 @@ class Leaderboard : public engine::Component {
   std::vector<engine::RectTransform*> entriesOtherRTs;  // the R row views, each with a LeaderboardEntry
   LeaderboardEntry* entryLeader = nullptr;
   int limitEntries = leaderboard::kAroundEntries;
+  // Rows left above the player's after the snap; a list only two rows high keeps one, so the player shows.
+  int snapRowsAbove = 2;
   int shiftLast = 0, shiftCurrent = 0;
   std::vector<LeaderboardEntry::Data> entriesOtherData;
   static constexpr float kSnapSeconds = 0.75f;

@@ -3,6 +3,7 @@
 #include "scenes/panels/leaderboard_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/canvas/controls.h"
@@ -32,6 +33,9 @@ constexpr float kBoxWidth = W - 2 * kit::kSideMargin;
 constexpr float kRowInset = 18;  // the rows inside the well
 constexpr float kRowGap = 8;     // between two rows, inside their 100 units
 constexpr int kRowViews = 11;    // the well shows 9.7 rows, so parts of up to eleven at once
+// A board built into another panel: its tabs, the leader's row and the list, stacked in its box.
+constexpr float kEmbeddedInset = 16, kEmbeddedGap = 10;
+constexpr float kEmbeddedTabsHeight = 80, kEmbeddedLeaderHeight = 96;
 constexpr uint32_t kRowNormal = 0x5B3A9E, kRowPlayer = 0x22B455;
 
 engine::TextFormat Left(float size) {
@@ -75,20 +79,57 @@ LeaderboardEntry& Row(engine::Object& content, int view, float width) {
   return entry;
 }
 
-// The leader's row: a gold pill with the trophy, "1" and the leader's name and score.
-LeaderboardEntry& LeaderRow(engine::Object& parent) {
-  engine::Shape& pill =
-      kit::ShapeNode(parent, "Leader", kit::At({0.5f, 1}, {0, -kLeaderFromTop}, {kBoxWidth, kLeaderHeight}),
-                     kit::ButtonStyle(Tone::Gold, kLeaderHeight));
+// The leader's row: a gold pill with the trophy, "1" and the leader's name and score; a short row (the boards
+// built into other panels) drops the caption and takes smaller type.
+LeaderboardEntry& LeaderRow(engine::Object& parent, const kit::Place& place, float width, float height) {
+  engine::Shape& pill = kit::ShapeNode(parent, "Leader", place, kit::ButtonStyle(Tone::Gold, height));
   engine::Object& row = pill.GetObject();
   LeaderboardEntry& entry = row.AddComponent<LeaderboardEntry>();
-  kit::Icon(row, "Trophy", "trophy", kit::At({0, 0.5f}, {30, 6}, {110, 110}));
-  kit::Label(row, "Caption", "TOP DOG", kit::At({0, 1}, {160, -14}, {300, 40}), Left(kit::type::kChip),
-             kit::Hex(kit::colour::kSun));
+  const bool tall = height >= kLeaderHeight;
+  const float icon = tall ? 110 : height - 24;
+  kit::Icon(row, "Trophy", "trophy", kit::At({0, 0.5f}, {30, 6}, {icon, icon}));
+  const float nameX = 50 + icon;
+  if (tall)
+    kit::Label(row, "Caption", "TOP DOG", kit::At({0, 1}, {nameX, -14}, {300, 40}), Left(kit::type::kChip),
+               kit::Hex(kit::colour::kSun));
   entry.textName =
-      &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {160, -8}, {kBoxWidth - 480, 76}), Left(kit::type::kHeading));
-  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-40, 0}, {260, 90}), Right(kit::type::kTitle));
+      &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {nameX, tall ? -8.0f : 0.0f}, {width - 320 - nameX, 76}),
+                  Left(tall ? kit::type::kHeading : kit::type::kBody));
+  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-40, 0}, {260, 90}),
+                                Right(tall ? kit::type::kTitle : kit::type::kHeading));
   return entry;
+}
+
+// The list of the players around the player in a well, with the loading and empty notices; rows are
+// recycled among `rowViews` views.
+Leaderboard& BoardWell(engine::Object& parent, const kit::Place& place, glm::vec2 size, int rowViews, float noticeSize,
+                       bool withTrophy) {
+  engine::Object& well = kit::Well(parent, "Board", place, 0.5f).GetObject();
+  const float rowWidth = size.x - 2 * kRowInset;
+  kit::ScrollList list = kit::VerticalList(well, "List", kit::Fill({kRowInset, kRowInset, kRowInset, kRowInset}),
+                                           {rowWidth, leaderboard::kRowHeight});
+  Leaderboard& board = well.AddComponent<Leaderboard>();
+  board.scrollRectOtherEntries = list.scroll;
+  for (int view = 0; view < rowViews; ++view) {
+    LeaderboardEntry& row = Row(list.content->GetObject(), view, rowWidth);
+    row.GetObject().SetActive(false);
+    board.entriesOtherRTs.push_back(engine::RectOf(row.GetObject()));
+  }
+  engine::TextFormat notice = kit::OnColour(noticeSize);
+  notice.wrap = true;
+  board.groupLoading = &kit::Label(well, "Loading", "LOADING SCORES...", kit::Centre(size / 2.0f, {size.x - 80, 120}),
+                                   notice, kit::Hex(kit::colour::kSun))
+                            .GetObject();
+  engine::Object& empty = kit::Node(well, "NoScores", kit::Fill()).GetObject();
+  const float textY = withTrophy ? size.y / 2 - 20 : size.y / 2 + 30;
+  if (withTrophy) kit::Icon(empty, "Trophy", "trophy", kit::Centre({size.x / 2, size.y / 2 + 130}, {160, 160}));
+  kit::Label(empty, "Text", "NO SCORES YET", kit::Centre({size.x / 2, textY}, {size.x - 80, 80}), notice);
+  kit::Label(empty, "Sub", "Play to be the first on the board!",
+             kit::Centre({size.x / 2, textY - 80}, {size.x - 80, 60}), kit::OnColour(kit::type::kBody),
+             kit::Hex(kit::colour::kSun));
+  empty.SetActive(false);
+  board.groupNoScores = &empty;
+  return board;
 }
 
 // Holds what an opening rebuilds: the tabs for the boards asked for.
@@ -100,6 +141,7 @@ class LeaderboardPanelView : public engine::Component {
   LeaderboardGroup* group = nullptr;
   engine::Object* tabs = nullptr;
   engine::Text* title = nullptr;
+  Panel* closeTo = nullptr;
 
   void Apply(const LeaderboardRequest& request) {
     if (title != nullptr) title->SetText(request.title);
@@ -127,6 +169,7 @@ class LeaderboardPanelView : public engine::Component {
     }
     group->selected = selected;
     group->syncStatsOnEnable = request.uploadFirst;
+    closeTo = request.closeTo;
   }
 
   // Set from the start: the panel's object sleeps (and so does not wake) until it is first shown.
@@ -146,42 +189,20 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
   UIManager* manager = &ui;
   Panel* self = &panel;
   kit::SheetParts sheet = kit::Sheet(o, kSheetTop, kSheetBottom, "LEADERBOARD", [manager, self] {
+    const LeaderboardPanelView* view = LeaderboardPanelView::instance;
+    Panel* back = view != nullptr && view->closeTo != nullptr ? view->closeTo : manager->panelInGame;
     manager->Hide(self);
-    manager->Show(manager->panelInGame);
+    manager->Show(back);
   });
 
-  LeaderboardEntry& leader = LeaderRow(o);
+  LeaderboardEntry& leader =
+      LeaderRow(o, kit::At({0.5f, 1}, {0, -kLeaderFromTop}, {kBoxWidth, kLeaderHeight}), kBoxWidth, kLeaderHeight);
   leader.GetObject().SetActive(false);
 
-  const float wellHeight = H - kWellFromTop - kWellBottom;
-  engine::Object& well =
-      kit::Well(o, "Board", kit::At({0.5f, 1}, {0, -kWellFromTop}, {kBoxWidth, wellHeight}), 0.5f).GetObject();
-  const float rowWidth = kBoxWidth - 2 * kRowInset;
-  kit::ScrollList list = kit::VerticalList(well, "List", kit::Fill({kRowInset, kRowInset, kRowInset, kRowInset}),
-                                           {rowWidth, leaderboard::kRowHeight});
-  Leaderboard& board = well.AddComponent<Leaderboard>();
-  board.scrollRectOtherEntries = list.scroll;
+  const glm::vec2 wellSize{kBoxWidth, H - kWellFromTop - kWellBottom};
+  Leaderboard& board =
+      BoardWell(o, kit::At({0.5f, 1}, {0, -kWellFromTop}, wellSize), wellSize, kRowViews, kit::type::kHeading, true);
   board.entryLeader = &leader;
-  for (int view = 0; view < kRowViews; ++view) {
-    LeaderboardEntry& row = Row(list.content->GetObject(), view, rowWidth);
-    row.GetObject().SetActive(false);
-    board.entriesOtherRTs.push_back(engine::RectOf(row.GetObject()));
-  }
-  engine::TextFormat notice = kit::OnColour(kit::type::kHeading);
-  notice.wrap = true;
-  board.groupLoading = &kit::Label(well, "Loading", "LOADING SCORES...",
-                                   kit::Centre({kBoxWidth / 2, wellHeight / 2}, {kBoxWidth - 80, 120}), notice,
-                                   kit::Hex(kit::colour::kSun))
-                            .GetObject();
-  engine::Object& empty = kit::Node(well, "NoScores", kit::Fill()).GetObject();
-  kit::Icon(empty, "Trophy", "trophy", kit::Centre({kBoxWidth / 2, wellHeight / 2 + 130}, {160, 160}));
-  kit::Label(empty, "Text", "NO SCORES YET", kit::Centre({kBoxWidth / 2, wellHeight / 2 - 20}, {kBoxWidth - 80, 80}),
-             notice);
-  kit::Label(empty, "Sub", "Play to be the first on the board!",
-             kit::Centre({kBoxWidth / 2, wellHeight / 2 - 100}, {kBoxWidth - 80, 60}), kit::OnColour(kit::type::kBody),
-             kit::Hex(kit::colour::kSun));
-  empty.SetActive(false);
-  board.groupNoScores = &empty;
 
   LeaderboardGroup& group = o.AddComponent<LeaderboardGroup>();
   group.leaderboard = &board;
@@ -212,6 +233,39 @@ bool OpenLeaderboard(const LeaderboardRequest& request) {
   if (view == nullptr || view->ui == nullptr) return false;
   OpenLeaderboard(*view->ui, request);
   return true;
+}
+
+LeaderboardGroup& EmbeddedLeaderboard(engine::Object& box, glm::vec2 size, const std::vector<std::string>& labels,
+                                      float tabsEnd) {
+  const float inner = size.x - 2 * kEmbeddedInset;
+  float top = kEmbeddedInset;
+  auto chosen = std::make_shared<std::vector<engine::Object*>>();
+  LeaderboardGroup& group = box.AddComponent<LeaderboardGroup>();
+  LeaderboardGroup* g = &group;
+  std::vector<kit::ButtonParts> made =
+      kit::Tabs(box, "BoardTabs", kit::At({0, 1}, {kEmbeddedInset, -top}, {inner - tabsEnd, kEmbeddedTabsHeight}),
+                labels, 0, [g, chosen](int i) {
+                  if (i >= 0 && static_cast<size_t>(i) < chosen->size()) g->SelectLeaderboard((*chosen)[i]);
+                });
+  box.AddComponent<kit::Bindings>().keepAlive = chosen;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    chosen->push_back(i < made.size() ? made[i].object : nullptr);
+    group.leaderboardInfo.push_back({labels[i], "", "", platform::BackendScope::AllTime, chosen->back(), nullptr});
+  }
+  top += kEmbeddedTabsHeight + kEmbeddedGap;
+  LeaderboardEntry& leader =
+      LeaderRow(box, kit::At({0.5f, 1}, {0, -top}, {inner, kEmbeddedLeaderHeight}), inner, kEmbeddedLeaderHeight);
+  leader.GetObject().SetActive(false);
+  top += kEmbeddedLeaderHeight + kEmbeddedGap;
+  const glm::vec2 wellSize{inner, size.y - top - kEmbeddedInset};
+  const int rowViews = static_cast<int>(std::ceil(wellSize.y / leaderboard::kRowHeight)) + 1;
+  Leaderboard& board =
+      BoardWell(box, kit::At({0.5f, 1}, {0, -top}, wellSize), wellSize, rowViews, kit::type::kButton, false);
+  board.entryLeader = &leader;
+  // The player's row is put where the short list still shows it whole.
+  board.snapRowsAbove = std::max(0, static_cast<int>((wellSize.y - 2 * kRowInset) / leaderboard::kRowHeight) - 1);
+  group.leaderboard = &board;
+  return group;
 }
 
 LeaderboardRequest QuizLeaderboard() {

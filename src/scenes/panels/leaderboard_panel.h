@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/backend_client.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ class Object;
 }
 
 namespace paw {
+class LeaderboardGroup;
 class Panel;
 class UIManager;
 }  // namespace paw
@@ -32,6 +35,7 @@ struct LeaderboardRequest {
   std::vector<LeaderboardTab> tabs;  // one to four
   int selected = 0;
   bool uploadFirst = false;  // send the player's values under the tabs' save keys first
+  Panel* closeTo = nullptr;  // the panel that closing it shows again; the main screen when null
 };
 
 Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui);
@@ -40,6 +44,12 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui);
 void OpenLeaderboard(UIManager& ui, const LeaderboardRequest& request);
 // The same through the UI manager the panel was built with; false when there is no panel now.
 bool OpenLeaderboard(const LeaderboardRequest& request);
+
+// A board built into another panel's box of `size`: a tab for each label, the leader's row and a short list
+// below; `tabsEnd` is the room left at the right of the tabs (for a button of the caller's). The caller names
+// the tabs' statistics and save keys; the board loads when the box is shown.
+LeaderboardGroup& EmbeddedLeaderboard(engine::Object& box, glm::vec2 size, const std::vector<std::string>& labels,
+                                      float tabsEnd = 0);
 
 // The quiz's board: today's scores, then the all-time bests.
 LeaderboardRequest QuizLeaderboard();

@@ -21,8 +21,8 @@
 #include "game/presentation/sparkle.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
-#include "game/services/game_services_manager.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/leaderboard.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_settings.h"
 #include "game/ui/progress.h"
@@ -32,6 +32,7 @@
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/portraits.h"
+#include "scenes/panels/leaderboard_panel.h"
 #include "scenes/scenes.h"
 #include "scenes/world/show_stage.h"
 
@@ -50,6 +51,14 @@ constexpr const char* kFreeTryPlacement = "DogShow";
 constexpr const char* kSecondChancePlacement = "DogShowSecondChance";
 constexpr float kTabWidth = 880, kScheduleTop = 540;
 constexpr int kNotePool = 16;
+const std::vector<std::string> kBoardTabs = {"TODAY", "BEST EVER"};
+constexpr glm::vec2 kStandingsSize{940, 440};
+// The trophy that opens the whole board sits at the right end of the standings' tabs.
+constexpr float kTrophySize = 88, kTrophyGap = 12, kTrophyFromCorner = 16 + 40;
+// The results' board rises from below the play button's top to just under the bests box: its pivot sits
+// low so that the place the results move it to is near its foot.
+constexpr glm::vec2 kResultBoardSize{760, 450};
+constexpr float kResultBoardPivotY = 0.26f;
 constexpr int kDanceBoxes = 8;
 constexpr int kSparkleStars = 6;
 const glm::vec4 kLaneColours[3] = {{1, 0.42f, 0.55f, 1}, {1, 0.8f, 0.25f, 1}, {0.35f, 0.75f, 1, 1}};
@@ -198,14 +207,14 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
     intro.categories.push_back(category);
   }
 
-  // The standings: the day's board of every player comes with online play.
-  engine::RectTransform& standings = kit::Node(v, "Standings", kit::Centre(FromTop(W / 2, 740), {940, 440}));
+  // The standings: the live challenge's board, today's bests and the bests ever; the trophy opens it whole.
+  engine::RectTransform& standings = kit::Node(v, "Standings", kit::Centre(FromTop(W / 2, 740), kStandingsSize));
   intro.groupStandings = &Group(standings.GetObject());
   kit::Well(standings.GetObject(), "Well", kit::Fill(), 0.45f);
-  kit::Label(standings.GetObject(), "Empty", "<alpha=#aa>The day's standings\nwill show here.",
-             kit::Fill({40, 40, 40, 40}), kit::OnColour(kit::type::kBody));
-  kit::RoundButton(standings.GetObject(), "ButtonShowLeaderboard", {470, 80}, 110, Tone::Gold, "trophy", {},
-                   [s] { s->ShowLeaderboard(); });
+  intro.leaderboardGroupIntro =
+      &EmbeddedLeaderboard(standings.GetObject(), kStandingsSize, kBoardTabs, kTrophySize + kTrophyGap);
+  kit::RoundButton(standings.GetObject(), "ButtonShowLeaderboard", kStandingsSize - glm::vec2(kTrophyFromCorner),
+                   kTrophySize, Tone::Gold, "trophy", {}, [s] { s->ShowLeaderboard(); });
   standings.GetObject().SetActive(false);
 
   // The rosette with the participant, and the bests.
@@ -640,12 +649,14 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
   run.starAnimationScoreResult = Sparkle(bests.GetObject(), kit::Fill({-40, -40, -40, -40}));
   BuildConfetti(group, show);
 
-  // The standings' place: the day's board of every player comes with online play.
-  engine::Shape& board = kit::ShapeNode(middle.GetObject(), "Leaderboard", kit::At({0.5f, 0.5f}, {0, -350}, {760, 250}),
-                                        kit::WellStyle(0.55f, 48));
+  // The standings under the bests: the live challenge's board, loaded as it fades in.
+  engine::Shape& board = kit::ShapeNode(middle.GetObject(), "Leaderboard",
+                                        kit::At({0.5f, 0.5f}, {0, -350}, kResultBoardSize), kit::WellStyle(0.55f, 48));
+  board.Rect().SetPivot({0.5f, kResultBoardPivotY});
   Group(board.GetObject());
-  kit::Label(board.GetObject(), "Empty", "<alpha=#aa>The day's standings\nwill show here.", kit::Fill({30, 30, 30, 30}),
-             kit::OnColour(kit::type::kBody));
+  engine::Object& boardBox = kit::Node(board.GetObject(), "Board", kit::Fill()).GetObject();
+  show.intro.leaderboardGroupResult = &EmbeddedLeaderboard(boardBox, kResultBoardSize, kBoardTabs);
+  boardBox.SetActive(false);
   run.groupLeaderboardResult = &board.Rect();
   engine::RectTransform& buttons = kit::Node(middle.GetObject(), "Buttons", kit::At({0.5f, 0.5f}, {0, -50}, {10, 10}));
   Group(buttons.GetObject());
@@ -838,8 +849,18 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   };
   show.hooks.switchAdWatchButtons = [manager] { manager->SwitchAdWatchButtonsAsync(); };
   show.hooks.panelWidth = [] { return W; };
-  show.hooks.showLeaderboard = [](const std::string& id) {
-    if (GameServicesManager::instance != nullptr) GameServicesManager::instance->ShowLeaderboard(id);
+  // The trophy opens the whole board of the live challenge on the tab the standings show; closing it comes
+  // back to the show.
+  show.hooks.showLeaderboard = [manager, s, self](const std::string&) {
+    const LeaderboardGroup* standings = s->intro.leaderboardGroupIntro;
+    if (standings == nullptr) return;
+    LeaderboardRequest request;
+    request.title = "DOG SHOW";
+    for (const LeaderboardGroup::LeaderboardInfo& tab : standings->leaderboardInfo)
+      request.tabs.push_back({tab.name, tab.leaderboardStatName, tab.scope, tab.saveKey});
+    request.selected = standings->selected;
+    request.closeTo = self;
+    OpenLeaderboard(*manager, request);
   };
   kit::Bind(o, panel.onHide, [s] { s->StopGames(); });
   if (ads != nullptr) {

@@ -1,12 +1,15 @@
 // The dog show on a small stand-in of its panel: the calendar written anew on every new UTC date, a game that
 // stops with everything it started when the show closes, note images taken in turn across passes, a won dance
 // that ends through the run's one offer like any other game, the game's group shown again by its second
-// chance, a run that outlasts its day counting only toward the best ever of its own challenge, and a new show
-// day's tickets and bests.
+// chance, a run that outlasts its day counting only toward the best ever of its own challenge, a new show
+// day's tickets and bests, the boards' tabs following the live challenge, and a run's bests sent to them only
+// on the day it started.
 #include "game/events/panel_event.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/canvas/canvas.h"
@@ -14,10 +17,14 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/input/touch.h"
+#include "engine/save/temp_folder.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world_fixture.h"
 #include "engine/tween/tween.h"
 #include "game/core/cache.h"
+#include "game/services/live_ops_manager.h"
+#include "game/ui/leaderboard.h"
+#include "platform/backend_client.h"
 
 namespace paw {
 namespace {
@@ -272,6 +279,80 @@ TEST_F(PanelEventTest, ANewShowDayTopsTheTicketsUpAndClearsEveryBestOfTheDay) {
     EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "running"), 0);
     EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kTodayKey, "dancing"), 0);
     EXPECT_EQ(PanelEvent::StoredBest(PanelEvent::kBestKey, "running"), 90);
+  }
+}
+
+// Keeps the requests the game sends; the sign-in is answered at once.
+class SentRequests : public platform::BackendTransport {
+ public:
+  explicit SentRequests(std::vector<std::pair<std::string, nlohmann::json>>* sent) : sent_(sent) {}
+  void Send(const std::string& request, const std::string&, std::string body, Done done) override {
+    if (request == "login") {
+      done(200, nlohmann::json{{"playerId", "me"}, {"token", "t"}, {"expiresAt", 1}, {"created", false}}.dump());
+      return;
+    }
+    sent_->emplace_back(request, nlohmann::json::parse(body));
+  }
+  void Poll() override {}
+
+ private:
+  std::vector<std::pair<std::string, nlohmann::json>>* sent_;
+};
+
+TEST_F(PanelEventTest, ARunSendsTheResultBoardsBestsOnlyOnTheDayItStarted) {
+  struct Case {
+    bool crossesMidnight;
+    const char* why;
+  };
+  for (const Case c : {Case{false, "the day's run"}, Case{true, "a run still going at 00:00 UTC"}}) {
+    Cache::File = engine::SaveFile();
+    SetDay(2026y / 12 / 29);
+    std::vector<std::pair<std::string, nlohmann::json>> sent;
+    platform::CallbackQueue queue;
+    platform::BackendClient client(std::make_unique<SentRequests>(&sent), queue);
+    client.LoginWithCustomId("0123456789abcdef0123", [](const auto&) {});
+    client.Update();
+    queue.Pump();
+    engine::testing::TempFolder folder;
+    auto& online = ActiveScene().CreateObject("Online").AddComponent<LiveOpsManager>(&client, nullptr, folder.Path());
+    engine::Object& boardObject = Node(*root).GetObject();
+    boardObject.SetActive(false);
+    auto& board = boardObject.AddComponent<LeaderboardGroup>();
+    board.refreshOnEnable = false;
+    board.leaderboardInfo.resize(2);
+    show->intro.leaderboardGroupResult = &board;
+    show->intro.currentEventDay = -1;
+    show->CalculateEventDateTime();
+    Frames(1);
+    ASSERT_EQ(board.leaderboardInfo[0].leaderboardStatName, "DogShowTodayScorerunning");
+    EXPECT_EQ(board.leaderboardInfo[0].scope, platform::BackendScope::Today);
+    EXPECT_EQ(board.leaderboardInfo[1].saveKey, "DogShowHighScorerunning");
+    EXPECT_EQ(board.leaderboardInfo[1].scope, platform::BackendScope::AllTime);
+    Cache::SaveInt("DogShowHighScorerunning", 30);
+
+    show->StartGame();
+    show->TapJudgement();
+    if (c.crossesMidnight) {
+      SetDay(2026y / 12 / 30, minutes(1));
+      RunFor(2.1);
+      ASSERT_EQ(board.leaderboardInfo[0].leaderboardStatName, "DogShowTodayScorejumping") << "the tabs follow";
+    }
+    show->run.canOfferSecondChance = false;
+    show->FinishGame();
+    if (c.crossesMidnight) {
+      EXPECT_TRUE(sent.empty()) << c.why;
+    } else {
+      ASSERT_EQ(sent.size(), 1u) << c.why;
+      EXPECT_EQ(sent[0].first, "statistics");
+      EXPECT_EQ(sent[0].second["statistics"], (nlohmann::json{{{"name", "DogShowTodayScorerunning"}, {"value", 2}},
+                                                              {{"name", "DogShowHighScorerunning"}, {"value", 30}}}))
+          << "the new best of the day, and the best ever it did not beat";
+    }
+    show->StopGames();
+    show->intro.leaderboardGroupResult = nullptr;
+    engine::Destroy(boardObject);
+    engine::Destroy(online.GetObject());
+    Frames(1);  // gone before the client it holds
   }
 }
 

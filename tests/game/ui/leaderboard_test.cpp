@@ -67,6 +67,9 @@ TEST(LeaderboardRules, TheSnapPutsThePlayerThirdFromTheTop) {
   EXPECT_EQ(leaderboard::SnapY(2), 0);
   EXPECT_EQ(leaderboard::SnapY(3), 100);
   EXPECT_EQ(leaderboard::SnapY(20), 1800);
+  // A list two rows high keeps one row above the player's.
+  EXPECT_EQ(leaderboard::SnapY(1, 1), 0);
+  EXPECT_EQ(leaderboard::SnapY(5, 1), 400);
 }
 
 // The backend's answers given by hand, in any order the test chooses.
