@@ -18,9 +18,9 @@
 #include "game/events/panel_event.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/sparkle.h"
-#include "game/ui/progress.h"
 #include "game/services/live_ops_manager.h"
 #include "game/ui/leaderboard.h"
+#include "game/ui/progress.h"
 
 namespace paw {
 
