@@ -297,6 +297,11 @@ class GameManager : public engine::Component {
   void ClaimDailyReward();
   // The new dog-show day and the away bonus on return.
   void ShowAwayBonus();
+  // Closes every panel and opens the daily-reward calendar, which shows the away bonus after its claim when
+  // asked to; without a calendar the away bonus is shown at once when asked to.
+  void ShowDailyReward(bool checkAwayBonusAfterwards);
+  // Hides the hotel behind the dog show and opens it; nothing without an interface or a show.
+  void ShowEvent();
   // Pays the away bonus times `awayMultiplier` ("AwayBonus2x" pays it twice) through the flying coins.
   void GetAwayBonus(int awayMultiplier);
 

@@ -3,6 +3,7 @@
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/progression/economy_rules.h"
+#include "game/ui/ui_manager.h"
 
 namespace paw {
 
@@ -36,6 +37,22 @@ void GameManager::GetAwayBonus(int awayMultiplier) {
   // Paid once: a second claim of the same return pays nothing.
   lifecycle.awayBonusAmount = Ombrix();
   EarnCashAfterFlight(amount);
+}
+
+void GameManager::ShowDailyReward(bool checkAwayBonusAfterwards) {
+  if (hooks.showDailyReward) {
+    hooks.showDailyReward(checkAwayBonusAfterwards);
+  } else if (checkAwayBonusAfterwards) {
+    ShowAwayBonus();
+  }
+}
+
+void GameManager::ShowEvent() {
+  // The show's stage has a camera of its own, which takes over from the hotel's view while the show is open,
+  // so the hotel is out of sight without a change to its camera.
+  if (uiManager == nullptr || uiManager->panelEvent == nullptr) return;
+  uiManager->Hide(uiManager->panelInGame);
+  uiManager->Show(uiManager->panelEvent);
 }
 
 }  // namespace paw

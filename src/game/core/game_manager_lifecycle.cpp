@@ -54,7 +54,7 @@ void GameManager::Start() {
   }
   if (loaded.ftueDone) {
     if (calendar.dailyRewardPending && hooks.showDailyReward) {
-      hooks.showDailyReward(true);
+      ShowDailyReward(true);
     } else {
       ShowAwayBonus();
     }

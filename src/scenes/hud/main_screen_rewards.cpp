@@ -143,9 +143,7 @@ void BindRewards(const MainScreen& screen, GameManager& hub, UIManager& ui, AdsM
   });
 
   // DAILY opens the calendar without the away-bonus check; its badge shows while a day waits.
-  kit::Bind(*screen.daily.object, screen.daily.button->onClick, [h] {
-    if (h->hooks.showDailyReward) h->hooks.showDailyReward(false);
-  });
+  kit::Bind(*screen.daily.object, screen.daily.button->onClick, [h] { h->ShowDailyReward(false); });
   engine::Object* badge = screen.dailyBadge;
   hub.hooks.refreshDailyBadge = [h, badge] { badge->SetActive(!h->calendar.dailyRewardTodayClaimed); };
   hub.hooks.refreshDailyBadge();

@@ -867,10 +867,7 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
     ads->hooks.dogShowFreeTry = [s] { s->GetFreeTry(); };
     ads->hooks.dogShowSecondChance = [s] { s->ActivateSecondChance(); };
   }
-  kit::Bind(*screen.dogShow.object, screen.dogShow.button->onClick, [manager, self] {
-    manager->Hide(manager->panelInGame);
-    manager->Show(self);
-  });
+  kit::Bind(*screen.dogShow.object, screen.dogShow.button->onClick, [h = &hubRef] { h->ShowEvent(); });
 
   std::vector<Panel*> panels = ui.allPanels;
   panels.push_back(&panel);
