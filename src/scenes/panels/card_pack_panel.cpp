@@ -65,6 +65,8 @@ constexpr float kBannerFromTop = 250;
 constexpr float kRevealInset = 24;
 const glm::vec3 kRevealCameraAt{0, 1.5f, 6.6f};
 constexpr float kRevealFieldOfView = 32;
+constexpr glm::vec2 kRevealFloorAt{0, 136}, kRevealFloorSize{280, 44};  // from the disc's foot
+constexpr float kRevealFloorAlpha = 0.12f;
 constexpr glm::vec2 kHandAt{860, 300};
 constexpr float kHandBob = 24, kHandBobSeconds = 0.6f;
 
@@ -408,6 +410,12 @@ void BuildReveal(engine::Object& o, PanelCardPack& screen, scenes::PortraitLibra
   engine::RectTransform& photoRect = kit::Node(character.GetObject(), "Portrait", kit::Fill(glm::vec4(kRevealInset)));
   engine::Image& photo = photoRect.GetObject().AddComponent<engine::Image>();
   photo.SetRaycastTarget(false);
+  // The dog stands on a soft shadow, which only the live dog casts.
+  engine::ShapeStyle floor;
+  floor.radius = engine::ShapeStyle::kPill;
+  floor.faceTop = floor.faceBottom = kit::Hex(0x1A0C40, kRevealFloorAlpha);
+  engine::Shape& floorShadow =
+      kit::ShapeNode(character.GetObject(), "Floor", kit::At({0.5f, 0}, kRevealFloorAt, kRevealFloorSize), floor);
   // The dog itself, where the portrait would be: idle on a gentle turntable, drawn only while the reveal
   // shows. The box already springs up as the breed changes, so the view does not spring again.
   engine::RectTransform& liveRect = kit::Node(character.GetObject(), "Dog3D", kit::Fill(glm::vec4(kRevealInset)));
@@ -421,12 +429,13 @@ void BuildReveal(engine::Object& o, PanelCardPack& screen, scenes::PortraitLibra
   liveRect.GetObject().SetActive(false);
   const GameTables* t = &tables;
   auto motions = std::make_shared<RevealMotions>();
-  dogBox.show = [&photo, &preview, portraits, t, motions, dogs](int typeIndex) {
+  dogBox.show = [&photo, &preview, &floorShadow, portraits, t, motions, dogs](int typeIndex) {
     if (typeIndex <= 0 || static_cast<size_t>(typeIndex) >= t->types.size()) return;
     const auto& type = t->types[static_cast<size_t>(typeIndex)];
     // The breed's first coat, grown.
     const bool live = preview.Show(type.model, 0, RevealControllerOf(*motions, dogs, type.model));
     preview.GetObject().SetActive(live);
+    floorShadow.GetObject().SetActive(live);
     photo.GetObject().SetActive(!live);
     if (live || portraits == nullptr) return;
     const std::string name = BreedPortrait(type);
