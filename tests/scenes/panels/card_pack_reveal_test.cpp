@@ -1,13 +1,17 @@
 // The pack screen's reveal of a breed that reached a milestone: the breed's own dog, drawn live from its
-// baked model, and the breed's portrait in its place when the model cannot be read.
+// baked model while the reveal shows, and the breed's portrait in its place when the model cannot be read.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/world_view.h"
 #include "engine/save/temp_folder.h"
 #include "engine/scene/world.h"
 #include "game/collection/panel_card_pack.h"
 #include "game/tables/game_tables.h"
+#include "game/ui/panel.h"
+#include "game/ui/ui_manager.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/dog_preview.h"
 #include "scenes/kit/screen_fixture.h"
@@ -29,7 +33,6 @@ class CardPackRevealTest : public ScreenTest {
 
   // The pack screen with its models read from `assets`.
   DogBox& Build(const std::filesystem::path& assets) {
-    PanelCardPack* pack = nullptr;
     {
       engine::WakeHold hold(*world);
       screen = hud::BuildMainScreen(canvas->GetObject(), *ui, {});
@@ -42,6 +45,7 @@ class CardPackRevealTest : public ScreenTest {
 
   GameTables tables;
   hud::MainScreen screen;
+  PanelCardPack* pack = nullptr;
   engine::testing::TempFolder empty;
 };
 
@@ -56,6 +60,22 @@ TEST_F(CardPackRevealTest, EachRevealedBreedShowsItsOwnDog) {
     EXPECT_TRUE(Live(box).ActiveSelf()) << breed;
     EXPECT_FALSE(Portrait(box).ActiveSelf()) << breed;
   }
+}
+
+TEST_F(CardPackRevealTest, TheLiveDogDrawsOnlyWhileTheRevealShows) {
+  DogBox& box = Build(PAWTALLOW_ASSET_DIR);
+  box.SelectCharacter(1);
+  auto* preview = Live(box).GetComponent<kit::DogPreview>();
+  const auto drawn = [preview] {
+    const auto layers = engine::WorldLayer::Enabled();
+    return std::find(layers.begin(), layers.end(), preview) != layers.end();
+  };
+  EXPECT_FALSE(drawn());  // the pack screen is closed
+  ui->panelCardPack->GetObject().SetActive(true);
+  pack->groupRevealCG->GetObject().SetActive(true);
+  EXPECT_TRUE(drawn());
+  ui->panelCardPack->GetObject().SetActive(false);
+  EXPECT_FALSE(drawn());
 }
 
 TEST_F(CardPackRevealTest, WithoutAModelTheRevealShowsThePortrait) {
