@@ -191,7 +191,7 @@ void BindRenovationToHotel(PrestigeManager& prestige, GameManager& hub) {
 // The dog collection's screens: the pack screen and the hall of icon dogs, whose card views read the hall.
 void BuildCollection(engine::Object& root, UIManager& ui, const hud::MainScreen& screen, GameManager& hub,
                      const SceneContext& context) {
-  const panels::CollectionWiring wiring{&hub, context.tables, context.portraits};
+  const panels::CollectionWiring wiring{&hub, context.tables, context.portraits, context.assets};
   PanelCardPack& pack = panels::BuildCardPackPanel(root, ui, screen, wiring);
   PanelIcon& hall = panels::BuildIconPanel(root, ui, wiring);
   pack.card->icons = &hall;

@@ -79,22 +79,21 @@ DogPreview::DogPreview(std::filesystem::path dogs, engine::RawImage& image, engi
 
 DogPreview::~DogPreview() { engine::SetViewTexture(viewId_, 0); }
 
-const DogPreview::Breed* DogPreview::BreedOf(const std::string& model) {
+DogPreview::Breed* DogPreview::BreedOf(const std::string& model) {
   auto found = breeds_.find(model);
   if (found != breeds_.end()) return found->second.get();
   std::unique_ptr<Breed> breed;
   try {
     breed = std::make_unique<Breed>();
     breed->model = engine::ReadModel((dogs_ / (model + ".dog")).string());
-    breed->drawn = std::make_unique<engine::DogModel>(breed->model);
   } catch (const std::exception& failure) {
-    spdlog::warn("the preview cannot draw the dog {}: {}", model, failure.what());
+    spdlog::warn("the preview cannot read the dog {}: {}", model, failure.what());
     breed.reset();
   }
   return breeds_.emplace(model, std::move(breed)).first->second.get();
 }
 
-void DogPreview::Show(const std::string& model, int coat, const engine::AnimatorController* controller) {
+bool DogPreview::Show(const std::string& model, int coat, const engine::AnimatorController* controller) {
   const bool changed = model != model_;
   if (changed && popIn) popAge_ = 0;
   model_ = model;
@@ -103,6 +102,7 @@ void DogPreview::Show(const std::string& model, int coat, const engine::Animator
     animator_.SetController(controller);
     if (controller != nullptr) animator_.Play(state);
   }
+  return !model.empty() && BreedOf(model) != nullptr;
 }
 
 void DogPreview::AimAtEyes(glm::vec3 offset) {
@@ -118,8 +118,17 @@ void DogPreview::Update(float dt) {
 
 void DogPreview::DrawWorld(const engine::WorldPass&) {
   if (model_.empty()) return;
-  const Breed* breed = BreedOf(model_);
-  if (breed == nullptr) return;
+  Breed* breed = BreedOf(model_);
+  if (breed == nullptr || breed->broken) return;
+  if (!breed->drawn) {
+    try {
+      breed->drawn = std::make_unique<engine::DogModel>(breed->model);
+    } catch (const std::exception& failure) {
+      spdlog::warn("the preview cannot draw the dog {}: {}", model_, failure.what());
+      breed->broken = true;
+      return;
+    }
+  }
   if (!target_) {
     try {
       target_ = std::make_unique<engine::RenderTarget>(kPixels, kPixels, 4);

@@ -54,8 +54,11 @@ class DogPreview : public engine::WorldLayer {
   DogPreview(std::filesystem::path dogs, engine::RawImage& image, engine::Animator& animator);
   ~DogPreview() override;
 
-  // The breed's model and coat, animated by the breed's controller (null leaves the rest pose).
-  void Show(const std::string& model, int coat, const engine::AnimatorController* controller);
+  // The breed's model and coat, animated by the breed's controller (null leaves the rest pose). Reads the
+  // model the first time it is shown; false when it cannot be read, and the view then stays empty.
+  bool Show(const std::string& model, int coat, const engine::AnimatorController* controller);
+  // The model last shown ("" before any).
+  const std::string& Model() const { return model_; }
   // The dog's size against an adult's (1), per axis as width, height, length.
   glm::vec3 scale{1};
   float animationSpeed = 1;
@@ -82,9 +85,10 @@ class DogPreview : public engine::WorldLayer {
  private:
   struct Breed {
     engine::Model model;
-    std::unique_ptr<engine::DogModel> drawn;
+    std::unique_ptr<engine::DogModel> drawn;  // made at the first draw, which has the GL context
+    bool broken = false;                      // the model was read but cannot be drawn
   };
-  const Breed* BreedOf(const std::string& model);
+  Breed* BreedOf(const std::string& model);
 
   std::filesystem::path dogs_;
   engine::RawImage& image_;

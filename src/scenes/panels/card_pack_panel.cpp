@@ -2,17 +2,22 @@
 // the banner across the top ("UNLOCKED!" over the breed's name); the revealed card, big, over its rays and
 // glow; the pack below it, which tears open along its crimp; and the tapping hand by it. After the last card
 // the review shows what the pack held (eight slots in two rows) over COLLECT, and each breed that reached a
-// milestone is revealed in turn with its portrait over CONTINUE.
+// milestone is revealed in turn, its dog live in 3D on a disc (its portrait while the model cannot be read),
+// over CONTINUE.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <memory>
 
+#include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/model/animation_file.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -34,6 +39,7 @@
 #include "game/world/camera_controller.h"
 #include "game/world/client_manager.h"
 #include "scenes/hud/main_screen.h"
+#include "scenes/kit/dog_preview.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/portraits.h"
 #include "scenes/panels/collection_panels.h"
@@ -55,6 +61,12 @@ constexpr int kReviewColumns = 4;
 constexpr float kReviewColumnGap = 250, kReviewFirstRowFromTop = 700, kReviewRowGap = 360;
 constexpr float kButtonFromTop = 1650;
 constexpr float kBannerFromTop = 250;
+// The revealed dog fills the disc inside its rim, seen whole from a little above its back.
+constexpr float kRevealInset = 24;
+const glm::vec3 kRevealCameraAt{0, 1.5f, 6.6f};
+constexpr float kRevealFieldOfView = 32;
+constexpr glm::vec2 kRevealFloorAt{0, 136}, kRevealFloorSize{280, 44};  // from the disc's foot
+constexpr float kRevealFloorAlpha = 0.12f;
 constexpr glm::vec2 kHandAt{860, 300};
 constexpr float kHandBob = 24, kHandBobSeconds = 0.6f;
 
@@ -344,8 +356,35 @@ void BuildReview(engine::Object& o, PanelCardPack& screen) {
   s.SetActive(false);
 }
 
-void BuildReveal(engine::Object& o, PanelCardPack& screen, scenes::PortraitLibrary* portraits,
-                 const GameTables& tables) {
+// The revealed dog idles on its breed's own clips, read beside its model once and kept for the screen's life;
+// a breed whose clips cannot be read stands in its rest pose.
+struct RevealMotion {
+  engine::AnimationSet clips;
+  std::unique_ptr<engine::AnimatorController> controller;
+};
+using RevealMotions = std::map<std::string, std::unique_ptr<RevealMotion>>;
+
+const engine::AnimatorController* RevealControllerOf(RevealMotions& motions, const std::filesystem::path& dogs,
+                                                     const std::string& model) {
+  auto found = motions.find(model);
+  if (found == motions.end()) {
+    std::unique_ptr<RevealMotion> motion;
+    try {
+      motion = std::make_unique<RevealMotion>();
+      motion->clips = engine::ReadAnimations((dogs / (model + ".anim")).string());
+      motion->controller = std::make_unique<engine::AnimatorController>(
+          motion->clips, std::vector<engine::AnimatorState>{{"Idle", "idle"}},
+          std::vector<engine::AnimatorTransition>{}, "Idle");
+    } catch (const std::exception&) {
+      motion.reset();
+    }
+    found = motions.emplace(model, std::move(motion)).first;
+  }
+  return found->second ? found->second->controller.get() : nullptr;
+}
+
+void BuildReveal(engine::Object& o, PanelCardPack& screen, scenes::PortraitLibrary* portraits, const GameTables& tables,
+                 const std::filesystem::path& dogs) {
   engine::CanvasGroup& stage = Stage(o, "Reveal");
   screen.groupRevealCG = &stage;
   engine::Object& s = stage.GetObject();
@@ -368,13 +407,38 @@ void BuildReveal(engine::Object& o, PanelCardPack& screen, scenes::PortraitLibra
   engine::RectTransform& character = kit::Node(box.GetObject(), "Character", kit::Fill());
   dogBox.boxCharacterRT = &character;
   kit::ShapeNode(character.GetObject(), "Disc", kit::Fill(), disc);
-  engine::RectTransform& photoRect = kit::Node(character.GetObject(), "Portrait", kit::Fill({24, 24, 24, 24}));
+  engine::RectTransform& photoRect = kit::Node(character.GetObject(), "Portrait", kit::Fill(glm::vec4(kRevealInset)));
   engine::Image& photo = photoRect.GetObject().AddComponent<engine::Image>();
   photo.SetRaycastTarget(false);
+  // The dog stands on a soft shadow, which only the live dog casts.
+  engine::ShapeStyle floor;
+  floor.radius = engine::ShapeStyle::kPill;
+  floor.faceTop = floor.faceBottom = kit::Hex(0x1A0C40, kRevealFloorAlpha);
+  engine::Shape& floorShadow =
+      kit::ShapeNode(character.GetObject(), "Floor", kit::At({0.5f, 0}, kRevealFloorAt, kRevealFloorSize), floor);
+  // The dog itself, where the portrait would be: idle on a gentle turntable, drawn only while the reveal
+  // shows. The box already springs up as the breed changes, so the view does not spring again.
+  engine::RectTransform& liveRect = kit::Node(character.GetObject(), "Dog3D", kit::Fill(glm::vec4(kRevealInset)));
+  engine::RawImage& liveView = liveRect.GetObject().AddComponent<engine::RawImage>();
+  liveView.SetRaycastTarget(false);
+  auto& animator = liveRect.GetObject().AddComponent<engine::Animator>();
+  kit::DogPreview& preview = liveRect.GetObject().AddComponent<kit::DogPreview>(dogs, liveView, animator);
+  preview.popIn = false;
+  preview.cameraAt = kRevealCameraAt;
+  preview.fieldOfView = kRevealFieldOfView;
+  liveRect.GetObject().SetActive(false);
   const GameTables* t = &tables;
-  dogBox.show = [&photo, portraits, t](int typeIndex) {
-    if (portraits == nullptr || typeIndex <= 0 || static_cast<size_t>(typeIndex) >= t->types.size()) return;
-    const std::string name = BreedPortrait(t->types[static_cast<size_t>(typeIndex)]);
+  auto motions = std::make_shared<RevealMotions>();
+  dogBox.show = [&photo, &preview, &floorShadow, portraits, t, motions, dogs](int typeIndex) {
+    if (typeIndex <= 0 || static_cast<size_t>(typeIndex) >= t->types.size()) return;
+    const auto& type = t->types[static_cast<size_t>(typeIndex)];
+    // The breed's first coat, grown.
+    const bool live = preview.Show(type.model, 0, RevealControllerOf(*motions, dogs, type.model));
+    preview.GetObject().SetActive(live);
+    floorShadow.GetObject().SetActive(live);
+    photo.GetObject().SetActive(!live);
+    if (live || portraits == nullptr) return;
+    const std::string name = BreedPortrait(type);
     if (portraits->Has(name)) photo.SetSprite(portraits->Get(name));
   };
   PanelCardPack* p = &screen;
@@ -553,7 +617,7 @@ PanelCardPack& BuildCardPackPanel(engine::Object& canvasRoot, UIManager& ui, con
   BuildPack(s, screen);
   BuildTapHint(s, screen);
   BuildReview(o, screen);
-  if (w.tables != nullptr) BuildReveal(o, screen, w.portraits, *w.tables);
+  if (w.tables != nullptr) BuildReveal(o, screen, w.portraits, *w.tables, w.assets / "models" / "dogs");
   BuildBanner(o, screen);
   BuildConfetti(o, screen);
 

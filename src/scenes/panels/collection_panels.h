@@ -4,6 +4,7 @@
 // cards set). Built once with the game scene; everything lives as long as the scene.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct CollectionWiring {
   GameManager* hub = nullptr;
   const GameTables* tables = nullptr;
   scenes::PortraitLibrary* portraits = nullptr;
+  std::filesystem::path assets;  // the baked models, for the reveal's live dog
 };
 
 // A kit card driven by a card view: its face follows every Prepare. The view sits on the card's own object,
