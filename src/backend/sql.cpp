@@ -1,9 +1,13 @@
 #include "backend/sql.h"
 
+#include <soci/sqlite3/soci-sqlite3.h>
 #include <sodium.h>
+#include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -18,6 +22,8 @@ namespace {
 constexpr int kSchemaVersion = 1;
 constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL;
 constexpr int kSqliteBusyTimeoutSeconds = 5;
+// Between tries at a lock that SQLite does not wait for itself.
+constexpr std::chrono::milliseconds kLockRetryPause{10};
 
 // Every table, as the newest schema has it. Statements that already hold are skipped, so that a new
 // version only appends here and raises kSchemaVersion.
@@ -137,6 +143,24 @@ void Migrate(soci::session& session, bool postgres) {
   });
 }
 
+// Switching to WAL needs the file to itself for a moment, and SQLite reports it locked at once, without
+// waiting out the busy timeout, while another connection (the game's worker, a second process) is opening
+// or migrating it too. That wait is done here, for as long as the busy timeout, so that two servers or a
+// game and a tool starting together both come up.
+void UseWriteAheadLog(soci::session& session) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kSqliteBusyTimeoutSeconds);
+  while (true) {
+    try {
+      session << "PRAGMA journal_mode=WAL";
+      return;
+    } catch (const soci::sqlite3_soci_error& error) {
+      const int code = error.result() & 0xff;  // the primary code, without the extended bits
+      if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= giveUp) throw;
+    }
+    std::this_thread::sleep_for(kLockRetryPause);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<soci::connection_pool> Open(const std::string& databaseUrl, size_t connections, bool& postgres) {
@@ -166,7 +190,7 @@ std::unique_ptr<soci::connection_pool> Open(const std::string& databaseUrl, size
     } else {
       // WAL keeps every committed transaction through a crash of the process, and lets readers run
       // beside the one writer.
-      session << "PRAGMA journal_mode=WAL";
+      UseWriteAheadLog(session);
       session << "PRAGMA synchronous=NORMAL";
     }
   }

@@ -61,12 +61,18 @@ class EmbeddedTransport : public BackendTransport {
   void Work(const std::string& database) {
     std::unique_ptr<backend::Backend> service;
     std::unique_ptr<backend::Api> api;
-    try {
-      service = std::make_unique<backend::Backend>("sqlite3:" + database);
-      api = std::make_unique<backend::Api>(*service);
-    } catch (const std::exception&) {
-      // No usable file: every request fails, and the game plays on without its backend.
-    }
+    auto open = [&] {
+      try {
+        service = std::make_unique<backend::Backend>("sqlite3:" + database);
+        api = std::make_unique<backend::Api>(*service);
+      } catch (const std::exception&) {
+        // No usable file for now (held by another process, or not writable): the request fails, and the
+        // next one tries again, so that the game plays on without its backend only while that lasts.
+        api.reset();
+        service.reset();
+      }
+    };
+    open();
     while (true) {
       Job job;
       {
@@ -77,6 +83,7 @@ class EmbeddedTransport : public BackendTransport {
         jobs.pop_front();
       }
       backend::Reply reply{503, R"({"error":"the embedded backend could not open its file"})"};
+      if (!api) open();
       if (api) reply = api->Handle(job.request, job.token, job.body);
       std::lock_guard lock(mutex);
       answers.push_back({std::move(job.done), reply.status, std::move(reply.body)});

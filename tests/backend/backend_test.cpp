@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "backend/sql.h"
 #include "test_database.h"
 
@@ -231,6 +234,28 @@ TEST_F(BackendTest, ADeviceLinksToOneAccountUnlessForced) {
   service.LinkDevice(a, "Desktop", "Linux", "device-1", false);
   EXPECT_EQ(FaultOf([&] { service.LinkDevice(b, "Desktop", "Linux", "device-1", false); }), Fault::Conflict);
   service.LinkDevice(b, "Desktop", "Linux", "device-1", true);
+}
+
+// The game's worker and the operator's tool may open a new file at the same moment. While one holds a write
+// on a file not yet switched to WAL, SQLite refuses the switch at once instead of waiting: opening must
+// wait for the other to finish rather than fail (the embedded backend would then be dead for the run).
+TEST(BackendFile, OpeningWaitsForAWriterThatHoldsTheFileForAMoment) {
+  testing::TestDatabase database(testing::CurrentTestName());
+  if (database.file.empty()) GTEST_SKIP() << "a matter of SQLite files";
+  sql::RegisterBackEnds();
+  soci::session holder("sqlite3", "db=\"" + database.file.string() + "\"");
+  holder << "CREATE TABLE held (x INTEGER)";
+  holder << "BEGIN IMMEDIATE";
+  holder << "INSERT INTO held (x) VALUES (1)";
+  std::thread release([&holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder << "COMMIT";
+  });
+  EXPECT_NO_THROW({
+    Backend service(database.url);
+    EXPECT_FALSE(service.LoginWithCustomId("custom-id-of-player-1", true).playerId.empty());
+  });
+  release.join();
 }
 
 }  // namespace

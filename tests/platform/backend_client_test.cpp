@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -201,6 +202,28 @@ TEST(BackendClient, EmbeddedAndHttpFormsAnswerAlike) {
   EXPECT_EQ(expected, wanted);
   for (const auto& file : {embeddedFile, serverFile})
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+}
+
+// A file that cannot be opened for now (its folder is missing, another program holds it) fails the requests
+// made meanwhile, and the first request once it can be opened goes through: the game need not restart.
+TEST(BackendClient, TheEmbeddedBackendOpensItsFileOnceItCan) {
+  const fs::path folder = TemporaryFile("later");
+  fs::remove_all(folder);
+  CallbackQueue queue;
+  BackendClient client(MakeEmbeddedBackendTransport((folder / "backend.sqlite").string()), queue);
+  Frames frames{client, queue};
+  std::optional<bool> signedIn;
+  auto signIn = [&] {
+    signedIn.reset();
+    client.LoginWithCustomId("a-secret-custom-id-0123456789", [&](const auto& r) { signedIn = bool(r); });
+    return frames.Until([&] { return signedIn.has_value(); });
+  };
+  ASSERT_TRUE(signIn());
+  EXPECT_FALSE(*signedIn);
+  fs::create_directory(folder);
+  ASSERT_TRUE(signIn());
+  EXPECT_TRUE(*signedIn);
+  fs::remove_all(folder);
 }
 
 // A scripted server for the faults a real one may show.

@@ -55,6 +55,9 @@ class PanelCardPackTest : public CollectionTest {
     screen->hooks.left = [this] { ++left; };
     screen->hooks.close = [this](int) { ++closed; };
   }
+  // The world ends while this fixture, which the hooks write to, still exists: an open screen is
+  // disabled as its scene goes.
+  ~PanelCardPackTest() override { world.reset(); }
 
   void Open() {
     panelObject->SetActive(true);

@@ -133,15 +133,17 @@ TEST_F(ButtonAnimateTest, ANewButtonDoesNotScale) {
 }
 
 TEST_F(ButtonAnimateTest, TheFlashesDifferInSizeAndLength) {
+  // Plain functions rather than pointers to members: GCC 12's vptr check of a call through a pointer to a
+  // member reads the object from a slot it fills only for virtual members.
   struct Case {
     const char* name;
-    void (ButtonAnimate::*flash)();
+    void (*flash)(ButtonAnimate&);
     float seconds, scale;
   };
-  for (const Case& c :
-       {Case{"Pop", &ButtonAnimate::Pop, 0.6f, 1.5f}, Case{"PopQuick", &ButtonAnimate::PopQuick, 0.3f, 1.5f},
-        Case{"PopBig", &ButtonAnimate::PopBig, 0.6f, 3}}) {
-    (animate->*c.flash)();
+  for (const Case& c : {Case{"Pop", [](ButtonAnimate& b) { b.Pop(); }, 0.6f, 1.5f},
+                        Case{"PopQuick", [](ButtonAnimate& b) { b.PopQuick(); }, 0.3f, 1.5f},
+                        Case{"PopBig", [](ButtonAnimate& b) { b.PopBig(); }, 0.6f, 3}}) {
+    c.flash(*animate);
     EXPECT_TRUE(popImage->Enabled()) << c.name;
     RunFor(c.seconds - 0.05);
     EXPECT_TRUE(popImage->Enabled()) << c.name << " still fading";

@@ -25,15 +25,16 @@ class CountingSystem : public platform::System {
 class PanelRateTest : public engine::testing::WorldTest {};
 
 TEST_F(PanelRateTest, EachAnswerClosesAndOnlyRateAndNeverStopTheAsking) {
+  // Plain functions rather than pointers to members, which GCC 12's vptr check reads wrongly.
   struct Case {
-    void (PanelRate::*answer)();
+    void (*answer)(PanelRate&);
     const char* name;
     int reviews;
     bool dontAsk;
   };
-  for (const auto& [answer, name, reviews, dontAsk] :
-       {Case{&PanelRate::RateNow, "rate", 1, true}, Case{&PanelRate::Later, "later", 0, false},
-        Case{&PanelRate::Never, "never", 0, true}}) {
+  for (const auto& [answer, name, reviews, dontAsk] : {Case{[](PanelRate& r) { r.RateNow(); }, "rate", 1, true},
+                                                       Case{[](PanelRate& r) { r.Later(); }, "later", 0, false},
+                                                       Case{[](PanelRate& r) { r.Never(); }, "never", 0, true}}) {
     Cache::File = engine::SaveFile();
     CountingSystem system;
     engine::Object& o = ActiveScene().CreateObject(name);
@@ -43,7 +44,7 @@ TEST_F(PanelRateTest, EachAnswerClosesAndOnlyRateAndNeverStopTheAsking) {
     rate.hooks.requestRating = [&] { native.RequestRating(); };
     rate.hooks.setRatingAvailability = [&](bool status) { native.SetRatingAvailability(status); };
     rate.hooks.close = [&] { ++closes; };
-    (rate.*answer)();
+    answer(rate);
     EXPECT_EQ(system.reviews, reviews) << name;
     EXPECT_EQ(Cache::LoadBool("DontAskRating", false), dontAsk) << name;
     EXPECT_EQ(closes, 1) << name;
