@@ -38,6 +38,9 @@ void Client::OnEnable() {
   nav.placedByTween = false;
   if (nav.navAgent != nullptr) {
     nav.navAgent->SetEnabled(true);
+    // A use that walks with its brakes off (the garden trail) may have been cut short by a hide: a dog
+    // taken from the pool arrives with them on again.
+    nav.navAgent->autoBraking = true;
     Warp(ClientManager::kEntrance);
     nav.navAgent->ResetPath();
     nav.navAgent->SetHeading(kArrivalRotation.y);

@@ -217,7 +217,7 @@ engine::Routine Client::PotterRoutine(Client* self, GeneratorItem* item, float s
   engine::RandomGenerator& random = engine::World::Current().GetRandom();
   const float boost = self->clientManager->SpeedBoost();
   const glm::vec3 centre = item->GetTransform().Position();
-  for (double elapsed = 0; elapsed < seconds; elapsed += kPotterStep) {
+  for (int step = 0, steps = PotterSteps(seconds, kPotterStep); step < steps; ++step) {
     if (self->nav.navAgent != nullptr) {
       self->nav.navAgent->angularSpeed = kPotterAngularSpeed;
       self->nav.navAgent->SetSpeed(boost * kPotterSpeed);

@@ -1,5 +1,7 @@
 #include "game/world/client_rules.h"
 
+#include <cmath>
+
 namespace paw {
 
 namespace {
@@ -37,6 +39,13 @@ Speech NextSpeech(const ConversationState& state) {
 float HeardVolume(float loudness, float distance) {
   if (!(distance > loudness)) return 1;  // also a distance of 0, or one that is not a number
   return loudness / distance;
+}
+
+int PotterSteps(double seconds, double step) {
+  if (!(seconds > 0) || !(step > 0)) return 0;
+  // A hair under a whole step (the float time a room authored) still counts as that step.
+  constexpr double kRounding = 1e-6;
+  return static_cast<int>(std::ceil(seconds / step - kRounding));
 }
 
 }  // namespace paw

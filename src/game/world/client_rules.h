@@ -110,4 +110,9 @@ Speech NextSpeech(const ConversationState& state);
 // than its loudness) is heard at full volume rather than infinitely loud.
 float HeardVolume(float loudness, float distance);
 
+// How many steps of `step` seconds a pottering use of `seconds` takes: whole steps until the time is spent,
+// counted rather than summed, so that ten steps of 0.1 s fill 1 s exactly instead of falling short by a
+// rounding and taking an eleventh.
+int PotterSteps(double seconds, double step);
+
 }  // namespace paw

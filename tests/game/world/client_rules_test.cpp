@@ -129,5 +129,16 @@ TEST(ClientRulesTest, AVoiceIsHeardWithinTheVolumeRangeEvenAtTheFocusItself) {
   EXPECT_EQ(HeardVolume(kLoudness, std::numeric_limits<float>::quiet_NaN()), 1);
 }
 
+TEST(ClientRulesTest, APotteringUseTakesWholeStepsUntilItsTimeIsSpent) {
+  struct Case {
+    double seconds;
+    int steps;
+  };
+  // Ten additions of 0.1 fall short of 1, which once gave a 1 s use an eleventh step.
+  for (const Case& c :
+       {Case{1, 10}, Case{1.0f, 10}, Case{0.95, 10}, Case{2.5f, 25}, Case{0.05, 1}, Case{0, 0}, Case{-1, 0}})
+    EXPECT_EQ(PotterSteps(c.seconds, 0.1), c.steps) << c.seconds;
+}
+
 }  // namespace
 }  // namespace paw

@@ -149,6 +149,15 @@ TEST_F(ClientTest, HidingAGuestGivesBackOnlyWhatItHolds) {
   EXPECT_EQ(manager->clientCountCurrent, 0);
 }
 
+TEST_F(ClientTest, ADogHiddenOnAWalkWithoutBrakesComesBackWithThem) {
+  Client& guest = *manager->CreateClient();
+  ASSERT_NE(guest.nav.navAgent, nullptr);
+  guest.nav.navAgent->autoBraking = false;  // as the garden trail walks
+  manager->HideClient(guest);
+  guest.GetObject().SetActive(true);
+  EXPECT_TRUE(guest.nav.navAgent->autoBraking);
+}
+
 TEST_F(ClientTest, ApplyingAProfileKeepsTheDogsLooksAndLeavesTheGamesChanceAlone) {
   Client& guest = *manager->clientPool[0];
   const ClientProfile profile{.name = "Rolo", .sex = 1, .age = 0.5f, .type = kBreed, .variation = 0};
