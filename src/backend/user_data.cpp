@@ -9,6 +9,7 @@ namespace backend {
 namespace {
 
 constexpr size_t kMaxRemoteValueBytes = 4096;
+constexpr const char* kPrestigeGrantKey = "Prestige";  // sets the renovation level; every other key adds
 
 void CheckKey(const std::string& key) {
   if (!sql::IsName(key)) throw Error(Fault::BadRequest, "a key has 1 to 64 printable characters");
@@ -85,10 +86,11 @@ void Backend::Grant(const std::string& player, const std::string& key, int64_t a
     session << std::string("SELECT value FROM user_data WHERE account = :a AND key = :k") + transaction.ForUpdate(),
         soci::into(text), soci::use(player), soci::use(grantKey);
     // Grants not yet collected add up, so that two grants left before the player's next visit both count.
+    // A renovation level is no amount: the later grant names the level outright.
     nlohmann::json record = session.got_data() ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json::object();
     if (!record.is_object()) record = nlohmann::json::object();
     int64_t total = amount;
-    if (auto member = record.find(key); member != record.end() && member->is_string())
+    if (auto member = record.find(key); key != kPrestigeGrantKey && member != record.end() && member->is_string())
       if (auto previous = WholeNumber(member->get<std::string>()); previous && *previous > 0) total += *previous;
     record[key] = std::to_string(total);
     const std::string value = record.dump();

@@ -160,7 +160,8 @@ TEST_F(BackendTest, PlayersMayDeleteButNeverWriteTheirGrants) {
   EXPECT_EQ(service.FindPlayer("BARK INN"), player);
   service.Grant(player, "Gem", 50);
   service.Grant(player, "Gem", 5);
-  service.Grant(player, "Prestige", 3);
+  service.Grant(player, "Prestige", 2);
+  service.Grant(player, "Prestige", 3);  // a level, not an amount: the later one stands
   const UserDataValue grant = service.GetUserData(player, {kGrantKey}).at(kGrantKey);
   EXPECT_EQ(grant.value, R"({"Gem":"55","Prestige":"3"})");
 

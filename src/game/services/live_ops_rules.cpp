@@ -78,6 +78,15 @@ std::optional<std::string> DisplayNameToSend(bool loggedIn, const std::string& n
                                              const std::string& registered) {
   if (!loggedIn) return std::nullopt;
   std::string name = engine::ToUpperUnicode(nameRequested);
+  // A capital may be longer than its small letter ("ß" is "SS"): a hotel name at its longest could come
+  // out over the backend's limit and be refused at every sign-in.
+  size_t at = 0;
+  for (int characters = 0; at < name.size() && characters < kDisplayNameMaxCharacters; ++characters) {
+    size_t length = 1;
+    engine::DecodeUtf8(name, at, length);
+    at += length == 0 ? 1 : length;
+  }
+  name.resize(at);
   if (name == registered) return std::nullopt;
   return name;
 }

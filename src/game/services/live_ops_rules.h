@@ -23,8 +23,11 @@ int32_t AccountIdHash(std::string_view utf8Id);
 // The name that a hotel registers: the numbered default while it is still called "PAWTALLOW", else its name.
 std::string RegisteredName(std::string_view hotelName, std::string_view accountId);
 
-// The display name to send for a requested one: its capitals by Unicode's rules, or none when not signed in
-// or when it equals the name the backend last confirmed.
+// The longest display name the backend keeps, in characters (code points).
+inline constexpr int kDisplayNameMaxCharacters = 25;
+
+// The display name to send for a requested one: its capitals by Unicode's rules, cut to the backend's
+// limit, or none when not signed in or when it equals the name the backend last confirmed.
 std::optional<std::string> DisplayNameToSend(bool loggedIn, const std::string& nameRequested,
                                              const std::string& registered);
 

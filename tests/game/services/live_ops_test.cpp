@@ -34,6 +34,22 @@ TEST(LiveOpsRules, TheAccountIdHashNumbersTheDefaultName) {
   EXPECT_EQ(live_ops::RegisteredName("PAWTALLOW", negative).rfind("PAWTALLOW #-", 0), 0u);
 }
 
+TEST(LiveOpsRules, TheNameSentIsInCapitalsWithinTheBackendsLimit) {
+  std::string longest;  // a hotel name at its longest, whose capitals are twice as long
+  for (int i = 0; i < 25; ++i) longest += "\u00DF";
+  const struct {
+    bool loggedIn;
+    std::string requested, registered;
+    std::optional<std::string> sent;
+  } cases[] = {
+      {false, "Bark Inn", "", std::nullopt},        {true, "Bark Inn", "", "BARK INN"},
+      {true, "Bark Inn", "BARK INN", std::nullopt}, {true, "Stra\u00DFe", "", "STRASSE"},
+      {true, longest, "", std::string(25, 'S')},    {true, longest, std::string(25, 'S'), std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(live_ops::DisplayNameToSend(c.loggedIn, c.requested, c.registered), c.sent) << c.requested;
+}
+
 TEST(LiveOpsRules, AGrantRecordKeepsOnlyWholePositiveAmountsAndRealLevels) {
   const auto members = live_ops::ReadGrantRecord(
       R"({"Gem":"50","Zeta":"1","Prestige":"3","Half":"1.5","Word":"ten","Neg":"-4","Zero":"0","Big":"99999999999",)"
