@@ -327,6 +327,11 @@ void ShowCard(CardParts& card, const CardData& data);
 // The words a look's caption shows by default.
 std::string CaptionOf(CardLook look);
 
+// A burst of confetti on the screen: 36 strips and dots in the party colours, hidden until played. Playing
+// throws every piece out from `from` (screen units) and lets it tumble `fallLeast` to `fallLeast + fallSpread`
+// units down while it fades; playing again starts the burst afresh, and `false` puts the pieces away.
+std::function<void(bool play)> Confetti(engine::Object& parent, glm::vec2 from, float fallLeast, float fallSpread);
+
 // The library the cards take their portraits from; set once with the sprites (null: no portraits).
 void UsePortraits(scenes::PortraitLibrary* portraits);
 // A dog's portrait ("<breed>-<coat>") as an image in a new rectangle; null without that portrait.

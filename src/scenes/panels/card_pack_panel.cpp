@@ -244,53 +244,9 @@ void BuildRevealedCard(engine::Object& stage, PanelCardPack& screen) {
 
 // Confetti that bursts from over the card and flutters down the screen. The pieces' paths come from their
 // numbers, not from the game's generator, so a burst leaves the game's draws as they were.
-constexpr int kConfettiPieces = 36;
-constexpr uint32_t kConfettiColours[] = {0xFF5C8A, 0xFFD54A, 0x4FD8FF, 0x7CF06A, 0xB07CFF, 0xFFFFFF};
-
-float Spread(int i, int salt) {
-  const uint32_t h = (static_cast<uint32_t>(i) * 2654435761u) ^ (static_cast<uint32_t>(salt) * 40503u);
-  return static_cast<float>((h >> 8) % 1000) / 999.0f;
-}
-
 void BuildConfetti(engine::Object& o, PanelCardPack& screen) {
-  engine::RectTransform& layer = kit::Node(o, "Confetti", kit::Fill());
-  std::vector<engine::Image*> pieces;
-  for (int i = 0; i < kConfettiPieces; ++i) {
-    const bool strip = i % 3 != 0;
-    const glm::vec2 size = strip ? glm::vec2(32, 20) : glm::vec2(20, 20);
-    const glm::vec4 colour = kit::Hex(kConfettiColours[i % std::size(kConfettiColours)]);
-    engine::Image* piece =
-        Sprite(layer.GetObject(), "Piece" + std::to_string(i), kit::Centre({W / 2, H / 2}, size * 1.4f),
-               strip ? "confetti-strip" : "confetti-dot", colour);
-    if (piece == nullptr) continue;
-    piece->GetObject().SetActive(false);
-    pieces.push_back(piece);
-  }
-  screen.hooks.confetti = [pieces] {
-    constexpr glm::vec2 kFrom{W / 2, H / 2 + 400};
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      engine::Image& piece = *pieces[i];
-      engine::RectTransform& rect = *engine::RectOf(piece.GetObject());
-      engine::KillTweens(rect, piece);
-      const int n = static_cast<int>(i);
-      const float angle = Spread(n, 1) * 6.2832f;
-      const float reach = 220 + 420 * Spread(n, 2);
-      const glm::vec2 burst = kFrom + glm::vec2(std::cos(angle), std::sin(angle) * 0.7f) * reach;
-      const float fall = 500 + 700 * Spread(n, 3);
-      const float seconds = 1.6f + 0.9f * Spread(n, 4);
-      piece.GetObject().SetActive(true);
-      piece.SetAlpha(1);
-      rect.SetAnchoredPosition(kFrom);
-      rect.SetLocalScale(glm::vec3(0.6f + 0.6f * Spread(n, 5)));
-      engine::AnchorMove(rect, burst, 0.45f).Ease(engine::Ease::OutCubic).Then([&rect, burst, fall, seconds] {
-        engine::AnchorMove(rect, burst - glm::vec2(0, fall), seconds).Ease(engine::Ease::InQuad);
-      });
-      engine::LocalRotate(rect, {0, 0, 360 * (Spread(n, 6) - 0.5f) * 4}, 0.45f + seconds,
-                          engine::RotateMode::LocalAxisAdd);
-      engine::Object* object = &piece.GetObject();
-      engine::Fade(piece, 0, 0.6f).Delay(seconds - 0.15f).Then([object] { object->SetActive(false); });
-    }
-  };
+  auto burst = kit::Confetti(o, {W / 2, H / 2 + 400}, 500, 700);
+  screen.hooks.confetti = [burst] { burst(true); };
 }
 
 void BuildBanner(engine::Object& o, PanelCardPack& screen) {
