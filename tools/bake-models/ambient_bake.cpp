@@ -230,24 +230,8 @@ namespace bake {
 void WriteWorldSheets(const std::string& folder, const BakedLevels& levels) {
   std::vector<BakedPiece> world = levels.world;
   if (!levels.levels.empty()) world.insert(world.end(), levels.levels.back().begin(), levels.levels.back().end());
-  static const char* kVertex = R"(
-layout(location = 0) in vec4 aPosition;
-layout(location = 3) in vec4 aColour;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform vec3 uTint;
-uniform vec4 uGlow;
-out vec3 vColour;
-void main() {
-  gl_Position = uViewProjection * uModel * vec4(aPosition.xyz, 1);
-  vColour = mix(aColour.rgb * uTint, uGlow.rgb, aColour.a * uGlow.a);
-})";
-  Program program(kVertex, ReadShader("prop.frag"));
-  const std::vector<Attribute> layout = {{4, GL_HALF_FLOAT, false},
-                                         {4, GL_BYTE, true},
-                                         {4, GL_HALF_FLOAT, false},
-                                         {4, GL_UNSIGNED_BYTE, true},
-                                         {4, GL_UNSIGNED_BYTE, false}};
+  Program program = PieceSheetProgram();
+  const std::vector<Attribute>& layout = PieceSheetLayout();
   std::vector<std::pair<GLuint, const BakedPiece*>> uploaded;
   for (const BakedPiece& p : world) {
     const engine::ModelLod& lod = p.model.lods.at(0);

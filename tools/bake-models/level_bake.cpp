@@ -162,9 +162,7 @@ BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::vector<R
   return out;
 }
 
-void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& plans, const BakedLevels& baked,
-                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings) {
-  // The game's own view: orthographic, 35 degrees down, yaw 135; size 23 at rest, 12 and 40 at the zoom's ends.
+Program PieceSheetProgram() {
   static const char* kVertex = R"(
 layout(location = 0) in vec4 aPosition;
 layout(location = 3) in vec4 aColour;
@@ -177,12 +175,24 @@ void main() {
   gl_Position = uViewProjection * uModel * vec4(aPosition.xyz, 1);
   vColour = mix(aColour.rgb * uTint, uGlow.rgb, aColour.a * uGlow.a);
 })";
-  Program program(kVertex, ReadShader("prop.frag"));
-  const std::vector<Attribute> layout = {{4, GL_HALF_FLOAT, false},
-                                         {4, GL_BYTE, true},
-                                         {4, GL_HALF_FLOAT, false},
-                                         {4, GL_UNSIGNED_BYTE, true},
-                                         {4, GL_UNSIGNED_BYTE, false}};
+  return Program(kVertex, ReadShader("prop.frag"));
+}
+
+const std::vector<Attribute>& PieceSheetLayout() {
+  // Position, normal, texture and paint, lit colour: the model file's vertex.
+  static const std::vector<Attribute> kLayout = {{4, GL_HALF_FLOAT, false},
+                                                 {4, GL_BYTE, true},
+                                                 {4, GL_HALF_FLOAT, false},
+                                                 {4, GL_UNSIGNED_BYTE, true},
+                                                 {4, GL_UNSIGNED_BYTE, false}};
+  return kLayout;
+}
+
+void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& plans, const BakedLevels& baked,
+                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings) {
+  // The game's own view: orthographic, 35 degrees down, yaw 135; size 23 at rest, 12 and 40 at the zoom's ends.
+  Program program = PieceSheetProgram();
+  const std::vector<Attribute>& layout = PieceSheetLayout();
   struct Uploaded {
     GLuint array;
     const engine::Model* model;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/model/model_file.h"
+#include "gfx.h"
 #include "hotel_levels.h"
 #include "rooms.h"
 
@@ -33,5 +34,10 @@ BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::vector<R
 // it (its slots and decoration in the look of that level, up to the grandest); needs a GLES context.
 void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& plans, const BakedLevels& baked,
                       const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings);
+
+// The program and vertex layout that draw baked pieces (model vertices with their lit colour) on the contact
+// sheets, in the game's colours; the program's uniforms are uViewProjection, uModel, uTint and uGlow.
+Program PieceSheetProgram();
+const std::vector<Attribute>& PieceSheetLayout();
 
 }  // namespace bake
