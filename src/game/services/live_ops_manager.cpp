@@ -41,8 +41,10 @@ std::string RandomDeviceId() {
   return id;
 }
 
-int AddSaturating(int a, int b) {
-  return static_cast<int>(std::min<int64_t>(int64_t{a} + b, std::numeric_limits<int>::max()));
+// A grant on top of a stored amount, held at the int's end. An amount stored below zero (a damaged or
+// hand-edited save) counts as none, as the game's own earnings count it, so a grant never leaves it below zero.
+int AddSaturating(int stored, int granted) {
+  return static_cast<int>(std::min<int64_t>(int64_t{std::max(stored, 0)} + granted, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

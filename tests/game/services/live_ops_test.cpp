@@ -183,5 +183,17 @@ TEST_F(LiveOpsTest, ANameIsSentInCapitalsAndOnlyWhenTheBackendHasAnother) {
   EXPECT_EQ(operatorSide->DisplayName(player), "BARK INN");
 }
 
+TEST_F(LiveOpsTest, AGrantOnABalanceSavedBelowZeroStartsFromNone) {
+  // A damaged or hand-edited save: the grant counts such a balance as none, as the game's own earnings do.
+  Cache::SaveInt("Gem", -40);
+  Cache::SaveInt("DogShowTickets", -2);
+  operatorSide->Grant(player, "Gem", 5);
+  operatorSide->Grant(player, "DogShowTickets", 1);
+  Make().LoginWithCustomID(kCustomId);
+  ASSERT_TRUE(Until([&] { return GrantGone(); }));
+  EXPECT_EQ(Cache::LoadInt("Gem", 0), 5);
+  EXPECT_EQ(Cache::LoadInt("DogShowTickets", 0), 1);
+}
+
 }  // namespace
 }  // namespace paw::testing
