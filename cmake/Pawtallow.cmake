@@ -9,6 +9,17 @@ if(PAWTALLOW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PAWTALLOW_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "PAWTALLOW_FUZZ needs clang, whose libFuzzer the fuzz targets link")
+  endif()
+  # Every library records the coverage that steers the fuzzer; only the fuzz targets link its main. The check
+  # of calls through function pointers is left out: clang 14 cannot emit it beside coverage in coroutines.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # A build may use the assets that another build baked (the sanitizer build uses the release build's), so
 # that the slow instrumented bake tools never run.
 set(PAWTALLOW_PREBAKED_ASSETS "" CACHE PATH "Use the assets baked by another build instead of baking")

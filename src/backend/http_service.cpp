@@ -19,17 +19,17 @@ std::string BearerToken(const httplib::Request& request) {
 
 }  // namespace
 
-HttpService::HttpService(Api& api) : api(api), server(std::make_unique<httplib::Server>()) {
-  server->new_task_queue = [] { return new httplib::ThreadPool(kHttpThreads); };
-  server->set_tcp_nodelay(true);
-  server->set_payload_max_length(kMaxRequestBytes);
-  server->set_read_timeout(kSocketTimeoutSeconds);
-  server->set_write_timeout(kSocketTimeoutSeconds);
-  server->set_keep_alive_max_count(kKeepAliveRequests);
-  server->Post(R"(/v1/([a-z-]{1,32}))", [this](const httplib::Request& request, httplib::Response& response) {
+void ServeApi(httplib::Server& server, Api& api,
+              std::function<void(const std::string& request, int status, int64_t micros)> onRequest) {
+  server.set_tcp_nodelay(true);
+  server.set_payload_max_length(kMaxRequestBytes);
+  server.set_read_timeout(kSocketTimeoutSeconds);
+  server.set_write_timeout(kSocketTimeoutSeconds);
+  server.set_keep_alive_max_count(kKeepAliveRequests);
+  server.Post(R"(/v1/([a-z-]{1,32}))", [&api, onRequest](const httplib::Request& request, httplib::Response& response) {
     const auto start = std::chrono::steady_clock::now();
     const std::string name = request.matches[1];
-    const Reply reply = this->api.Handle(name, BearerToken(request), request.body);
+    const Reply reply = api.Handle(name, BearerToken(request), request.body);
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
     if (onRequest)
@@ -38,12 +38,19 @@ HttpService::HttpService(Api& api) : api(api), server(std::make_unique<httplib::
           std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
   });
   // Refusals that httplib makes itself (unknown path, too large a body) answer in JSON too.
-  server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+  server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (response.body.empty()) response.set_content(R"({"error":"refused"})", "application/json");
   });
-  server->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+  server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
     response.status = 500;
     response.set_content(R"({"error":"internal error"})", "application/json");
+  });
+}
+
+HttpService::HttpService(Api& api) : server(std::make_unique<httplib::Server>()) {
+  server->new_task_queue = [] { return new httplib::ThreadPool(kHttpThreads); };
+  ServeApi(*server, api, [this](const std::string& request, int status, int64_t micros) {
+    if (onRequest) onRequest(request, status, micros);
   });
 }
 

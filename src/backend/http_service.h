@@ -36,10 +36,15 @@ class HttpService {
   std::function<void(const std::string& request, int status, int64_t micros)> onRequest;
 
  private:
-  Api& api;
   std::unique_ptr<httplib::Server> server;
   std::thread thread;
 };
+
+// Sets `server` up to answer the backend's requests through `api`: its limits, the one route and the
+// refusals in JSON. `onRequest` is called after each request with its name, status and time in microseconds.
+// HttpService serves with it; the request fuzzer feeds raw requests through it without a socket.
+void ServeApi(httplib::Server& server, Api& api,
+              std::function<void(const std::string& request, int status, int64_t micros)> onRequest);
 
 // Splits "HOST:PORT" ("[::1]:8080" for IPv6); false when it is not of that form.
 bool ParseListenAddress(const std::string& text, std::string& host, int& port);

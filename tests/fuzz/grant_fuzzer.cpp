@@ -7,10 +7,10 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fmt/format.h>
 #include <limits>
 #include <map>
 #include <memory>
@@ -43,7 +43,8 @@ struct SavedKey {
 };
 
 // The two saves each record is applied to.
-const std::vector<SavedKey> kHealthy = {{"Gem", 5}, {"Prestige", 2}, {"DogShowTickets", 1}, {"HotelName", {}, "BARK INN"}};
+const std::vector<SavedKey> kHealthy = {
+    {"Gem", 5}, {"Prestige", 2}, {"DogShowTickets", 1}, {"HotelName", {}, "BARK INN"}};
 const std::vector<SavedKey> kDamaged = {{"Gem", std::numeric_limits<int>::max() - 3},
                                         {"Prestige", 0},
                                         {"DogShowTickets", -2},
@@ -77,9 +78,8 @@ class Run {
     world->Scenes().Register("Fuzz", [](engine::Scene&) {});
     world->Scenes().Load("Fuzz");
     world->Frame();
-    cache = std::make_unique<Cache>(folder, std::vector<Cache::GeneratorState>(2), [this] {
-      return std::chrono::floor<std::chrono::microseconds>(clock->NowUtc());
-    });
+    cache = std::make_unique<Cache>(folder, std::vector<Cache::GeneratorState>(2),
+                                    [this] { return std::chrono::floor<std::chrono::microseconds>(clock->NowUtc()); });
 
     auto scripted = std::make_unique<fuzzing::ScriptedTransport>();
     transport = scripted.get();
@@ -87,9 +87,12 @@ class Run {
       return fuzzing::ScriptedTransport::Answer{
           200, R"({"playerId":"f00d","token":"secret","expiresAt":9000000000000000,"created":false})"};
     };
-    transport->answers["link-device"] = [](const std::string&) { return fuzzing::ScriptedTransport::Answer{200, "{}"}; };
+    transport->answers["link-device"] = [](const std::string&) {
+      return fuzzing::ScriptedTransport::Answer{200, "{}"};
+    };
     transport->answers["display-name"] = [](const std::string& body) {
-      return fuzzing::ScriptedTransport::Answer{200, nlohmann::json{{"name", nlohmann::json::parse(body)["name"]}}.dump()};
+      return fuzzing::ScriptedTransport::Answer{200,
+                                                nlohmann::json{{"name", nlohmann::json::parse(body)["name"]}}.dump()};
     };
     transport->answers["user-data"] = [this, record](const std::string&) {
       nlohmann::json data = nlohmann::json::object();
@@ -105,8 +108,8 @@ class Run {
       return fuzzing::ScriptedTransport::Answer{200, R"({"values":{}})"};
     };
     client = std::make_unique<platform::BackendClient>(std::move(scripted), queue);
-    live = &world->Scenes().Active()->CreateObject("LiveOps").AddComponent<LiveOpsManager>(client.get(), nullptr,
-                                                                                            folder);
+    live =
+        &world->Scenes().Active()->CreateObject("LiveOps").AddComponent<LiveOpsManager>(client.get(), nullptr, folder);
     live->beginPrestige = [](int) { FUZZ_CHECK(false, "no renovation starts without a game scene"); };
   }
   ~Run() {
@@ -186,8 +189,8 @@ void Apply(const fs::path& folder, const std::string& record, const std::vector<
     FUZZ_CHECK(value.front() != '\'' && value.front() != '?', "a grant turns no text into a number");
     const int64_t now = std::stoll(value);
     FUZZ_CHECK(now >= 0, "a balance the grant changes is never left below zero");
-    if (old != before.end()) FUZZ_CHECK(old->second.front() != '\'' && now > std::stoll(old->second),
-                                        "a grant never lowers a balance");
+    if (old != before.end())
+      FUZZ_CHECK(old->second.front() != '\'' && now > std::stoll(old->second), "a grant never lowers a balance");
     if (key == "Prestige") FUZZ_CHECK(now >= 1 && now <= kLevels, "a granted level is one of the levels");
   }
   FUZZ_CHECK(after.at(LiveOpsManager::kGrantAppliedKey) == "'" + std::to_string(kVersion),

@@ -32,8 +32,8 @@ void CheckSpans(std::string_view text, bool markup, const RichText& rich) {
     covered = span.end;
     FUZZ_CHECK(span.style < rich.styles.size(), "a span's style exists");
     if (span.kind == SpanKind::Sprite) {
-      FUZZ_CHECK(span.spriteIndex >= 0 || (span.begin < span.nameBegin && span.nameBegin < span.nameEnd &&
-                                           span.nameEnd < span.end),
+      FUZZ_CHECK(span.spriteIndex >= 0 ||
+                     (span.begin < span.nameBegin && span.nameBegin < span.nameEnd && span.nameEnd < span.end),
                  "a sprite has an index or a name inside its tag");
     }
     if (span.kind != SpanKind::Text) FUZZ_CHECK(text[span.begin] == '<', "a sprite or a break is a tag");

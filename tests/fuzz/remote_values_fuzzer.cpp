@@ -28,7 +28,8 @@ constexpr int kLevels = 6;
 
 bool AtDefaults() {
   return RemoteConfig::earningSpeed == 1 && RemoteConfig::gemCashRatio == 1 && RemoteConfig::adTimerNoAds == 90 &&
-         RemoteConfig::resetOnRenovation == 1 && RemoteConfig::prestigeMultipliers == RemoteConfig::kDefaultPrestigeMultipliers &&
+         RemoteConfig::resetOnRenovation == 1 &&
+         RemoteConfig::prestigeMultipliers == RemoteConfig::kDefaultPrestigeMultipliers &&
          RemoteConfig::packPrices == RemoteConfig::kDefaultPackPrices;
 }
 

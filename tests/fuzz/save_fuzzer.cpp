@@ -6,11 +6,11 @@
 // same too.
 #include <unistd.h>
 
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -33,14 +33,53 @@ constexpr size_t kRooms = 10;
 
 // Every key the game reads or writes, and a few that it does not know.
 constexpr const char* kKeys[] = {
-    "AdSegment", "CardCollection", "CardPackUnpaid", "Cash", "CustomClients", "DogShowHighScoreRunning",
-    "DogShowTickets", "DogShowTodayScoreRunning", "DontAskRating", "DoubleTapToZoom", "FrameRate", "FrameRateMax",
-    "GameVersionCodeFirstPlayed", "Gem", "GeneratorStates", "GrantApplied", "HotelLogo", "HotelName",
-    "InstructionsShown", "LastInboxCheckTime", "LastSeenDate", "MarketingBoostExpiryDate", "MarketingBoostTier",
-    "MaxMarketingBoostTime", "MissionsClaimed", "MissionsCompleted", "NotificationDay1", "NotificationQuiz",
-    "OfferwallCreditsTotal", "Prestige", "QuizID", "QuizNextDate", "SessionCount", "SpeedBoostExpiryDate",
-    "StrokeDone", "TapDogsToViewProfile", "TargetedAds", "TodayRewardedAdsWatched", "UserCreationDateUtc",
-    "UserDaysDistinct", "UserLastLoginDay", "Vibration", "VolumeMusic", "VolumeSound", "YearBorn", "", "x",
+    "AdSegment",
+    "CardCollection",
+    "CardPackUnpaid",
+    "Cash",
+    "CustomClients",
+    "DogShowHighScoreRunning",
+    "DogShowTickets",
+    "DogShowTodayScoreRunning",
+    "DontAskRating",
+    "DoubleTapToZoom",
+    "FrameRate",
+    "FrameRateMax",
+    "GameVersionCodeFirstPlayed",
+    "Gem",
+    "GeneratorStates",
+    "GrantApplied",
+    "HotelLogo",
+    "HotelName",
+    "InstructionsShown",
+    "LastInboxCheckTime",
+    "LastSeenDate",
+    "MarketingBoostExpiryDate",
+    "MarketingBoostTier",
+    "MaxMarketingBoostTime",
+    "MissionsClaimed",
+    "MissionsCompleted",
+    "NotificationDay1",
+    "NotificationQuiz",
+    "OfferwallCreditsTotal",
+    "Prestige",
+    "QuizID",
+    "QuizNextDate",
+    "SessionCount",
+    "SpeedBoostExpiryDate",
+    "StrokeDone",
+    "TapDogsToViewProfile",
+    "TargetedAds",
+    "TodayRewardedAdsWatched",
+    "UserCreationDateUtc",
+    "UserDaysDistinct",
+    "UserLastLoginDay",
+    "Vibration",
+    "VolumeMusic",
+    "VolumeSound",
+    "YearBorn",
+    "",
+    "x",
 };
 
 std::string Render(const engine::SaveValue& value) {
@@ -80,20 +119,19 @@ std::string View(const paw::GameTables& tables) {
     view += " float " + Render(file.LoadFloat(name), [](float v) { return fmt::format("{:a}", v); });
     view += " string " + Render(file.LoadString(name), [](const std::string& v) { return v; });
     view += " date " + Render(file.LoadDateTime(name), [](const engine::DateTime& v) {
-      return engine::FormatIso8601(v) + (v.kind == engine::DateTimeKind::Utc ? "" : " local");
-    });
+              return engine::FormatIso8601(v) + (v.kind == engine::DateTimeKind::Utc ? "" : " local");
+            });
     view += " strings " + Render(file.LoadStringList(name), [](const std::vector<std::string>& v) {
-      return fmt::format("[{}]", fmt::join(v, "|"));
-    });
-    view += " ints " + Render(file.LoadIntList(name), [](const std::vector<int>& v) {
-      return fmt::format("[{}]", fmt::join(v, ","));
-    });
+              return fmt::format("[{}]", fmt::join(v, "|"));
+            });
+    view += " ints " + Render(file.LoadIntList(name),
+                              [](const std::vector<int>& v) { return fmt::format("[{}]", fmt::join(v, ",")); });
     view += " record " + Render(file.LoadRecord(name), [](const engine::SaveRecord& v) { return Render(v); });
     view += " records " + Render(file.LoadRecordList(name), [](const std::vector<engine::SaveRecord>& v) {
-      std::string text;
-      for (const auto& record : v) text += Render(record);
-      return text;
-    });
+              std::string text;
+              for (const auto& record : v) text += Render(record);
+              return text;
+            });
     view += "\n";
   }
   view += fmt::format("play time {}\n", Cache::LoadInt(Cache::kTotalPlayTimeKey, 0));
