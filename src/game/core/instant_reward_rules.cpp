@@ -1,6 +1,8 @@
 #include "game/core/instant_reward_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/core/extensions.h"
 
@@ -50,9 +52,13 @@ InstantButtonHeights ArrangeInstantButtons(bool cashShown, bool guestsShown) {
 
 int ReArmSeconds(InstantReward reward, bool watchedAd, int adTimerNoAds) {
   if (watchedAd) return kWatchedReArm;
+  // The re-arm time is a remote value, any int: a wait with its extra holds at the int's end.
+  auto plus = [adTimerNoAds](int extra) {
+    return static_cast<int>(std::min<int64_t>(int64_t{adTimerNoAds} + extra, std::numeric_limits<int>::max()));
+  };
   switch (reward) {
-    case InstantReward::Guests: return adTimerNoAds + kGuestsExtraReArm;
-    case InstantReward::Complete: return adTimerNoAds + kCompleteExtraReArm;
+    case InstantReward::Guests: return plus(kGuestsExtraReArm);
+    case InstantReward::Complete: return plus(kCompleteExtraReArm);
     case InstantReward::Cash: break;
   }
   return adTimerNoAds;

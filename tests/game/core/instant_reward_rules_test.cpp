@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace paw {
 namespace {
 
@@ -55,6 +57,12 @@ TEST(InstantRewardRules, ReArmWaitsAfterAClaim) {
   EXPECT_EQ(ReArmSeconds(InstantReward::Cash, false, 90), 90);
   EXPECT_EQ(ReArmSeconds(InstantReward::Guests, false, 90), 135);
   EXPECT_EQ(ReArmSeconds(InstantReward::Complete, false, 60), 150);
+  // The re-arm time is a remote value and may be any int: the extras hold at the end instead of wrapping.
+  constexpr int kLongest = std::numeric_limits<int>::max();
+  EXPECT_EQ(ReArmSeconds(InstantReward::Guests, false, kLongest - 10), kLongest);
+  EXPECT_EQ(ReArmSeconds(InstantReward::Complete, false, kLongest), kLongest);
+  EXPECT_EQ(ReArmSeconds(InstantReward::Complete, false, std::numeric_limits<int>::min()),
+            std::numeric_limits<int>::min() + 90);
 }
 
 TEST(InstantRewardRules, AmountsFollowTheIncome) {
