@@ -111,8 +111,8 @@ std::string View(const paw::GameTables& tables) {
   std::string view;
   for (const char* key : kKeys) {
     const std::string_view name = key;
-    view += fmt::format("{} exists={}\n", name, Cache::KeyExists(name));
     if (name == Cache::kGeneratorStatesKey || name == Cache::kTotalPlayTimeKey) continue;
+    view += fmt::format("{} exists={}\n", name, Cache::KeyExists(name));
     const engine::SaveFile& file = Cache::File;
     view += " int " + Render(file.LoadInt(name), [](int v) { return fmt::format("{}", v); });
     view += " bool " + Render(file.LoadBool(name), [](bool v) { return std::string(v ? "true" : "false"); });

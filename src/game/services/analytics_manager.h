@@ -43,7 +43,8 @@ class AnalyticsManager : public engine::Component {
  private:
   static inline platform::Analytics* service_ = nullptr;
   platform::Analytics& analytics_;
-  platform::AdMediation& ads_;
+  // The ad service this one is linked with on platforms that link them; the desktop has nothing to link.
+  [[maybe_unused]] platform::AdMediation& ads_;
 };
 
 // "0-9", "10-13", "14-17", "18-24", "25-34", "35-44", "45-54" or "55-95".
