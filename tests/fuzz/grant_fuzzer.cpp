@@ -1,9 +1,11 @@
 // Fuzzes the game's applying of a grant record: the bytes are the record that an operator left in the
-// player's user data, which the connection reads at sign-in, applies to the save (no game scene runs) and
-// deletes. Each input is applied to two saves: a healthy one and a damaged one, with a balance below zero, a
-// level out of range and a text where a number belongs. Properties: a balance the grant changes is never
-// left below zero and never lowered; a level it changes is one of 1..6; the record's identity reaches the
-// disk with its effects; the record is deleted; and reading the same record again changes nothing.
+// player's user data, which the connection reads at sign-in, applies and deletes. Each input is applied three
+// times: to a healthy save and to a damaged one (a balance below zero, a level out of range, a text where a
+// number belongs) before the game scene, straight to the save, and to the healthy save while a game scene
+// runs, through the hub and the renovation. Properties: a balance the grant changes is never left below zero
+// and never lowered; a level it changes, or a renovation it starts, is one of 1..6; the record's identity
+// reaches the disk with its effects; the record is deleted; and reading the same record again changes
+// nothing.
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
@@ -24,7 +26,15 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scripted_backend.h"
 #include "game/core/cache.h"
+#include "game/core/game_manager.h"
+#include "game/core/remote_config.h"
+#include "game/services/ads_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/attribution_manager.h"
+#include "game/services/fake_platform.h"
 #include "game/services/live_ops_manager.h"
+#include "game/services/notification_manager.h"
+#include "game/tables/game_tables.h"
 
 namespace {
 
@@ -71,7 +81,7 @@ View Look(const engine::SaveFile& file, const std::set<std::string>& keys) {
 
 class Run {
  public:
-  Run(const fs::path& folder, const std::string& record) {
+  Run(const fs::path& folder, const std::string& record, bool inGame) {
     auto source = std::make_unique<engine::VirtualClockSource>();
     clock = source.get();
     world = std::make_unique<engine::World>(std::move(source), 7);
@@ -110,12 +120,20 @@ class Run {
     client = std::make_unique<platform::BackendClient>(std::move(scripted), queue);
     live =
         &world->Scenes().Active()->CreateObject("LiveOps").AddComponent<LiveOpsManager>(client.get(), nullptr, folder);
-    live->beginPrestige = [](int) { FUZZ_CHECK(false, "no renovation starts without a game scene"); };
+    live->beginPrestige = [this](int level) {
+      FUZZ_CHECK(hub != nullptr, "no renovation starts without a game scene");
+      FUZZ_CHECK(level >= 1 && level <= kLevels, "a renovation goes to one of the levels");
+      renovations.push_back(level);
+    };
+    if (inGame) WakeHub();
   }
   ~Run() {
     world.reset();
     client.reset();
+    paw::RemoteConfig::ResetToDefaults();
   }
+
+  std::vector<int> renovations;
 
   // Signs in with the record left for the player and runs frames until its deletion has been sent and
   // answered; false when it never was sent.
@@ -134,6 +152,26 @@ class Run {
   }
 
  private:
+  // The game scene's hub over scripted services, as the scene wires it before it wakes.
+  void WakeHub() {
+    tables.levels.resize(kLevels);
+    tables.rewardElements.resize(7);
+    tables.boost.multiplierTiers = {{2}, {3}, {4}};
+    engine::Object& services = world->Scenes().Active()->CreateObject("services");
+    services.AddComponent<paw::RemoteConfig>(analytics);
+    services.AddComponent<paw::AnalyticsManager>(analytics, ads);
+    services.AddComponent<paw::AttributionManager>(attribution, "KEY");
+    services.AddComponent<paw::NotificationManager>(notifications);
+    services.AddComponent<paw::AdsManager>(ads);
+    {
+      engine::WakeHold hold(*world);
+      hub = &world->Scenes().Active()->CreateObject("hub").AddComponent<paw::GameManager>(tables, 1);
+      hub->hooks.roomsIncomeRate = [] { return paw::Ombrix(); };
+    }
+    hub->Refresh();
+    Frame();
+  }
+
   void Frame() {
     client->Update();
     queue.Pump();
@@ -160,9 +198,15 @@ class Run {
   std::unique_ptr<platform::BackendClient> client;
   LiveOpsManager* live = nullptr;
   bool recordLeft = false;
+  paw::GameTables tables;
+  paw::testing::FakeAds ads;
+  paw::testing::FakeAnalytics analytics;
+  paw::testing::FakeAttribution attribution;
+  paw::testing::FakeNotifications notifications;
+  paw::GameManager* hub = nullptr;
 };
 
-void Apply(const fs::path& folder, const std::string& record, const std::vector<SavedKey>& save) {
+void Apply(const fs::path& folder, const std::string& record, const std::vector<SavedKey>& save, bool inGame) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   {
@@ -178,7 +222,7 @@ void Apply(const fs::path& folder, const std::string& record, const std::vector<
   if (parsed.is_object())
     for (const auto& member : parsed.items()) keys.insert(member.key());
 
-  Run run(folder, record);
+  Run run(folder, record, inGame);
   const View before = Look(Cache::File, keys);
   FUZZ_CHECK(run.SignInAndApply(), "the record is deleted once it has been read");
   const View after = Look(Cache::File, keys);
@@ -199,8 +243,10 @@ void Apply(const fs::path& folder, const std::string& record, const std::vector<
              "the grant's effects reach the disk with its identity");
 
   // The deletion was lost: the same record comes again at the next sign-in.
+  const size_t renovations = run.renovations.size();
   FUZZ_CHECK(run.SignInAndApply(), "the record is deleted again");
   FUZZ_CHECK(Look(Cache::File, keys) == after, "a record is applied once");
+  FUZZ_CHECK(run.renovations.size() == renovations, "a record renovates once");
 }
 
 }  // namespace
@@ -211,8 +257,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return fs::temp_directory_path() / fmt::format("pawtallow-fuzz-grant-{}", ::getpid());
   }();
   const std::string record(reinterpret_cast<const char*>(data), size);
-  Apply(folder, record, kHealthy);
-  Apply(folder, record, kDamaged);
+  Apply(folder, record, kHealthy, false);
+  Apply(folder, record, kDamaged, false);
+  Apply(folder, record, kHealthy, true);
   Cache::File = engine::SaveFile();
   fs::remove_all(folder);
   return 0;
