@@ -690,23 +690,28 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.intro.groupIntroduction = overlay.GetComponent<engine::CanvasGroup>();
   PanelEvent* s = &show;
   kit::Sheet(overlay, kCurtainTop, kCurtainBottom, "DOG SHOW", [s] { s->QuitEvent(); });
-  if (kit::SpriteNode(overlay, "CurtainLeft", kit::At({0, 0.5f}, {0, 0}, {232, H}), "curtain") != nullptr) {
-    if (engine::Image* right =
-            kit::SpriteNode(overlay, "CurtainRight", kit::At({1, 0.5f}, {0, 0}, {232, H}), "curtain")) {
+  // The curtains hang the screen's whole height.
+  const kit::Place curtain{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {232, 0}};
+  if (kit::SpriteNode(overlay, "CurtainLeft", curtain, "curtain") != nullptr) {
+    kit::Place other = curtain;
+    other.anchorMin.x = other.anchorMax.x = 1;
+    other.pivot.x = 1;
+    if (engine::Image* right = kit::SpriteNode(overlay, "CurtainRight", other, "curtain")) {
       right->Rect().SetPivot({0.5f, 0.5f});
       right->Rect().SetAnchoredPosition({-116, 0});
       right->Rect().SetLocalScale({-1, 1, 1});
     }
   }
-  kit::Icon(overlay, "Trophy", "trophy", kit::Centre(FromTop(W / 2, 105), {150, 150}));
+  kit::Icon(overlay, "Trophy", "trophy", kit::TopCentre({W / 2, 105}, {150, 150}));
   // Spotlight rays behind the title, under everything but the backdrop.
-  if (engine::Image* rays = kit::SpriteNode(overlay, "Rays", kit::Centre(FromTop(W / 2, 230), {1300, 1300}), "rays")) {
+  if (engine::Image* rays = kit::SpriteNode(overlay, "Rays", kit::TopCentre({W / 2, 230}, {1300, 1300}), "rays")) {
     rays->SetColor(kit::Hex(0xE9C8FF, 0.22f));
     rays->SetRaycastTarget(false);
     if (engine::Object* light = overlay.Find("Light")) rays->GetObject().SetSiblingIndex(light->SiblingIndex() + 1);
   }
-  BuildIntro(overlay, show, tables, ui, ads);
-  BuildStart(overlay, show);
+  engine::Object& views = kit::Frame(overlay, "Views");
+  BuildIntro(views, show, tables, ui, ads);
+  BuildStart(views, show);
   for (size_t k = 0; k < show.intro.categories.size(); ++k) {
     const std::string& state = show.intro.categories[k].rules.state;
     PanelEvent::Category& c = show.intro.categories[k];

@@ -461,9 +461,9 @@ PanelStats& BuildStatsPanel(engine::Object& canvasRoot, UIManager& ui, const Pro
     manager->Show(manager->panelInGame);
   });
   kit::TabPagesParts tabs =
-      kit::TabPagesView(o, o, kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize),
+      kit::TabPagesView(o, o, kit::TopCentre({W / 2, kTabsFromTop}, kTabsSize),
                         {kit::IconMarkup("stats") + " STATS", kit::IconMarkup("dogs") + " GUESTS"}, o,
-                        kit::Fill({0, H - kPagesBottom, 0, kPagesTop}), w.touch);
+                        kit::Band(kPagesTop, kPagesBottom), w.touch);
   tabs.pageObjects[0]->SetName("Page0");
   stats.tabs = tabs.pages;
   BuildCapacity(*tabs.pageObjects[0], stats);
