@@ -243,7 +243,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::BuildPanels(root, ui,
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate, context.tables});
-  panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
+  panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch, context.portraits});
   panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
   panels::BuildLeaderboardPanel(root, ui);
   // The game services' leaderboards (the settings' button, the quiz's board) show on the game's own panel.

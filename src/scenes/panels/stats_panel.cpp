@@ -30,7 +30,9 @@
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
+#include "scenes/kit/portraits.h"
 #include "scenes/kit/tab_pages_view.h"
+#include "scenes/panels/dog_panels.h"
 #include "scenes/panels/progression_panels.h"
 
 namespace paw::panels {
@@ -272,8 +274,14 @@ GuestBox& GuestRow(engine::Object& parent, PanelStats& stats, std::string name, 
     box.textName = &kit::Label(*tap.object, "Name", "ADD", kit::Fill({16, kit::kLip + 4, 16, 76}),
                                kit::OnColour(kit::type::kBody, kit::ColoursOf(Tone::Green).line));
   } else {
-    kit::ShapeNode(*tap.object, "Avatar", kit::Centre({78, kRowHeight / 2 + 4}, {96, 96}), disc);
+    engine::Shape& face = kit::ShapeNode(*tap.object, "Avatar", kit::Centre({78, kRowHeight / 2 + 4}, {96, 96}), disc);
     box.iconAvatar = &kit::Icon(*tap.object, "AvatarIcon", "dogs", kit::Centre({78, kRowHeight / 2 + 4}, {70, 70}));
+    // The guest's portrait, in the disc's round window.
+    face.GetObject().AddComponent<engine::Mask>();
+    engine::RectTransform& portrait = kit::Node(face.GetObject(), "Portrait", kit::Fill());
+    box.imageAvatar = &portrait.GetObject().AddComponent<engine::Image>();
+    box.imageAvatar->SetRaycastTarget(false);
+    portrait.GetObject().SetActive(false);
     box.textName = &CreamText(*tap.object, "Name", kit::At({0, 0.5f}, {150, 6}, {330, 70}), kit::type::kBody + 4);
     engine::TextFormat typed = box.textName->Style();
     typed.richText = false;  // a player's own dog is named as typed
@@ -397,8 +405,18 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
   stats.hooks.designEvent = [manager](const std::string& name) {
     if (manager->designEvent) manager->designEvent(name);
   };
-  stats.hooks.makeGuestBox = [owner = &stats, list] {
-    return &GuestRow(list->guests->GetObject(), *owner, "GuestBox" + std::to_string(owner->guestBoxes.size()), false);
+  stats.hooks.makeGuestBox = [owner = &stats, list, tables = w.tables, portraits = w.portraits] {
+    GuestBox& row =
+        GuestRow(list->guests->GetObject(), *owner, "GuestBox" + std::to_string(owner->guestBoxes.size()), false);
+    if (portraits != nullptr && tables != nullptr) {
+      row.showAvatar = [tables, portraits](engine::Image& image, const Client& guest) {
+        const std::string key = PortraitKey(*tables, guest.dog.typeClass, guest.dog.typeVariation);
+        if (!portraits->Has(key)) return false;
+        image.SetSprite(portraits->Get(key));
+        return true;
+      };
+    }
+    return &row;
   };
   stats.hooks.placeGuestBox = [list](GuestBox& box, bool own) {
     engine::Object& o = box.GetObject();
