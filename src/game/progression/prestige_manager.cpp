@@ -130,7 +130,9 @@ void PrestigeManager::BeginPrestige(int prestige) {
   SetPrestige(prestige);
   if (hooks.hideGuests) hooks.hideGuests();
   for (Generator* room : Generator::generators) {
-    if (RemoteConfig::resetOnRenovation == 1) {
+    // A soft reset keeps the rooms built, but never those of a level now out of reach: hidden, they would
+    // still earn and take guests.
+    if (RemoteConfig::resetOnRenovation == 1 || room->generatorPrestige > prestige) {
       room->Reset();
     } else {
       room->ResetSoft();
