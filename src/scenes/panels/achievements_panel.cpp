@@ -31,18 +31,15 @@ constexpr float kListFromTop = 470, kListBottom = 230;
 constexpr glm::vec2 kBoxSize{1000, 170};
 constexpr float kBoxStep = 186;
 constexpr float kDisc = 128;
-constexpr float kMark = 84;                  // the tick or padlock at the right
-constexpr float kLockedAlpha = 0.62f;        // a box not yet achieved
+constexpr float kMark = 84;            // the tick or padlock at the right
+constexpr float kLockedAlpha = 0.62f;  // a box not yet achieved
 constexpr uint32_t kDoneTop = 0xE4FFD2, kDoneBottom = 0xB9F09A, kDoneLine = 0x3E9A2A;
 
 std::string PictureOf(const Achievement& achievement) {
   switch (achievement.kind) {
-    case AchievementKind::BuildRoom:
-      return rooms::IconSprite(achievement.room);
-    case AchievementKind::Renovate:
-      return "star";
-    case AchievementKind::AllBreeds:
-      return "dogs";
+    case AchievementKind::BuildRoom: return rooms::IconSprite(achievement.room);
+    case AchievementKind::Renovate: return "star";
+    case AchievementKind::AllBreeds: return "dogs";
   }
   return "trophy";
 }
@@ -57,9 +54,8 @@ struct Row {
 };
 
 Row BuildRow(engine::Object& content, const Achievement& achievement, int index) {
-  engine::RectTransform& slot =
-      kit::Node(content, "Achievement" + std::to_string(index + 1),
-                kit::At({0.5f, 1}, {0, -kBoxStep * static_cast<float>(index) - 8}, kBoxSize));
+  engine::RectTransform& slot = kit::Node(content, "Achievement" + std::to_string(index + 1),
+                                          kit::At({0.5f, 1}, {0, -kBoxStep * static_cast<float>(index) - 8}, kBoxSize));
   engine::Object& o = slot.GetObject();
   Row row;
   row.id = achievement.id;

@@ -15,8 +15,8 @@ TEST(Achievements, TheListNamesWhatTheGameUnlocks) {
   for (const Achievement& a : list) ids.push_back(a.id);
   // Rooms by their place from 1; renovations from the second level on, the first being where every hotel starts.
   EXPECT_EQ(ids, (std::vector<std::string>{"achievementBuildGenerator1", "achievementBuildGenerator2",
-                                           "achievementBuildGenerator3", "achievementPrestige2",
-                                           "achievementPrestige3", "unlockAllBreeds"}));
+                                           "achievementBuildGenerator3", "achievementPrestige2", "achievementPrestige3",
+                                           "unlockAllBreeds"}));
   EXPECT_EQ(list[1].title, "Build the Restaurant");
   EXPECT_EQ(list[1].room, "Restaurant");
   EXPECT_EQ(list[3].title, "Renovate to the Level 2");
