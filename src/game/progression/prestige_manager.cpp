@@ -148,7 +148,7 @@ void PrestigeManager::BeginPrestige(int prestige) {
   AnalyticsManager::Event("Prestige:Prestige" + std::to_string(prestige));
   AttributionManager::EventCustom("Prestige" + std::to_string(prestige), "");
   if (prestige >= 2 && GameServicesManager::instance != nullptr) {
-    GameServicesManager::instance->UnlockAchievement("achievementPrestige" + std::to_string(prestige));
+    GameServicesManager::instance->UnlockAchievement(AchievementName(prestige));
   }
 }
 
