@@ -139,13 +139,12 @@ Panel* BuildAchievementsPanel(engine::Object& canvasRoot, UIManager& ui, const G
   AchievementsView& view = o.AddComponent<AchievementsView>();
   view.panel = &panel;
   view.ui = &ui;
-  view.bar = kit::Bar(o, "Unlocked", kit::Centre({W / 2, H - kBarFromTop}, kBarSize), Tone::Gold);
+  view.bar = kit::Bar(o, "Unlocked", kit::TopCentre({W / 2, kBarFromTop}, kBarSize), Tone::Gold);
 
   const std::vector<Achievement> list =
       tables != nullptr ? AchievementList(tables->rooms, tables->levels) : std::vector<Achievement>{};
   const float listHeight = H - kListFromTop - kListBottom;
-  kit::ScrollList scrolling =
-      kit::VerticalList(o, "List", kit::At({0.5f, 1}, {0, -kListFromTop}, {W, listHeight}), {W, listHeight});
+  kit::ScrollList scrolling = kit::VerticalList(o, "List", kit::Band(kListFromTop, H - kListBottom), {W, listHeight});
   view.content = scrolling.content;
   for (size_t k = 0; k < list.size(); ++k)
     view.rows.push_back(BuildRow(scrolling.content->GetObject(), list[k], static_cast<int>(k)));

@@ -758,9 +758,9 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.hooks.participantLabel = [&tables](const ClientProfile& dog) { return ParticipantLabel(dog, tables); };
   // The participant's portrait on the start view and in the intro's rosette.
   scenes::PortraitLibrary* portraits = context.portraits;
-  engine::Object* introPortrait = overlay.Find("Intro/Portrait");
-  engine::Object* introPaw = overlay.Find("Intro/Paw");
-  engine::Object* startPortrait = overlay.Find("Start/Participant/Card/Portrait");
+  engine::Object* introPortrait = overlay.Find("Views/Intro/Portrait");
+  engine::Object* introPaw = overlay.Find("Views/Intro/Paw");
+  engine::Object* startPortrait = overlay.Find("Views/Start/Participant/Card/Portrait");
   auto showPortrait = [portraits, &tables, introPortrait, introPaw, startPortrait](const ClientProfile* dog) {
     std::string key;
     if (dog != nullptr && dog->type >= 0 && dog->type < static_cast<int>(tables.types.size())) {
