@@ -248,7 +248,7 @@ IndicatorMood& MoodMeter(engine::Object& parent, const kit::Place& place) {
   bar.bar->gradient = {{0, kit::Hex(0xF04A3A)}, {0.5f, kit::Hex(0xFFC640)}, {1, kit::Hex(0x3CCB4A)}};
   mood.meterMood = bar.bar;
   mood.imageMood = &kit::Icon(node.GetObject(), "Face", "heart", kit::At({0, 0.5f}, {0, 0}, {60, 60}));
-  mood.moodSprites = {kit::IconMarkup("heart"), kit::IconMarkup("heart"), kit::IconMarkup("heart")};
+  mood.moodSprites = {"😟", "🙂", "😄"};  // the same faces as the guest's profile
   return mood;
 }
 
@@ -377,7 +377,7 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
         dogs->SelectTabImmediate(PanelAddDogs::TabAddYourDog);
     manager->Show(manager->panelAddDogs != nullptr ? manager->panelAddDogs : manager->panelInGame);
   };
-  stats.hooks.focusRoom = [manager, audio](int number) {
+  stats.hooks.focusRoom = [manager](int number) {
     if (number < 1 || number > static_cast<int>(Generator::generators.size())) return;
     Generator& room = *Generator::generators[number - 1];
     if (manager->panelChoice != nullptr) {
@@ -389,7 +389,6 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
     constexpr float kRoomSeconds = 0.7f;
     if (CameraController* camera = CameraController::instance; camera != nullptr && room.floor != nullptr)
       camera->FocusOnObject(room.floor->GetTransform(), kRoomOffset, false, false, kRoomSeconds, 0, true);
-    if (audio != nullptr) audio->SoundButton();
   };
   stats.hooks.showTip = [manager](const std::string& body) {
     PopupInfo* info = manager->popupInfo;
