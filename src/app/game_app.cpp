@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include <vector>
@@ -46,6 +47,9 @@ constexpr glm::vec4 kClearColour{0.16f, 0.09f, 0.28f, 1};  // the ink of the int
 constexpr const char* kLockName = "QuorrinPawtallow.lock";
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
+// How long a quit waits, once the last frame is done, for the uploads it started (the cloud copy, the
+// statistics) to reach the backend. A backend that is down answers at once; a slow one loses them.
+constexpr auto kQuitUploadLimit = std::chrono::seconds(3);
 
 }  // namespace
 
@@ -385,6 +389,12 @@ void GameApp::Quit() {
   if (parts->quit) return;
   parts->quit = true;
   parts->world->ApplicationQuit();
+  // No frame comes after this one, so the wait holds up no play: the window goes first, and the uploads
+  // the quit started get their answers (and the requests those start) while the process winds down.
+  if (parts->window) SDL_HideWindow(parts->window->Handle());
+  if (parts->services->backend && !parts->services->backend->FinishOwedRequests(kQuitUploadLimit))
+    spdlog::info("The backend did not answer within {} s of the quit; what was on its way is dropped",
+                 kQuitUploadLimit.count());
 }
 
 }  // namespace paw::app

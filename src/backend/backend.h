@@ -140,10 +140,13 @@ class Backend {
   std::vector<LeaderboardEntry> AroundPlayer(const std::string& player, const std::string& statistic, Scope scope,
                                              int max);
 
+  // Reading the grant key marks the record as read by the player; deleting it brings the grants left since
+  // that read, if any, as a new record.
   std::map<std::string, UserDataValue> GetUserData(const std::string& player, const std::vector<std::string>& keys);
   // Applies all changes or none. Players may not write the grant key, only delete it.
   void UpdateUserData(const std::string& player, const std::vector<UserDataChange>& changes, bool asOperator = false);
-  // The operator's grant: adds `amount` to the member `key` of the player's grant record.
+  // The operator's grant: adds `amount` to the member `key` of the player's grant record, or, once the
+  // player has read that record, to the grants that wait for its deletion.
   void Grant(const std::string& player, const std::string& key, int64_t amount);
 
   CloudSaveInfo OpenCloudSave(const std::string& player, const std::string& name);

@@ -19,7 +19,7 @@ void register_factory_postgresql();
 namespace backend::sql {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL;
 constexpr int kSqliteBusyTimeoutSeconds = 5;
 // Between tries at a lock that SQLite does not wait for itself.
@@ -51,6 +51,11 @@ constexpr const char* kSchema[] = {
     " description TEXT NOT NULL, played_seconds BIGINT NOT NULL, version BIGINT NOT NULL,"
     " PRIMARY KEY (account, name))",
     "CREATE TABLE IF NOT EXISTS remote_values (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    // The version of each player's grant record that the player has read, and the grants left since that
+    // read: they wait here until the record read is deleted, so that a record is never changed under a
+    // game that may already have applied it.
+    "CREATE TABLE IF NOT EXISTS grant_reads (account TEXT PRIMARY KEY, version BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS grants_waiting (account TEXT PRIMARY KEY, value TEXT NOT NULL)",
 };
 
 std::string PercentDecoded(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -85,6 +86,15 @@ std::function<void(int, const std::string&)> Reader(std::function<void(const Bac
 
 BackendNothing Nothing(const json&) { return {}; }
 
+// Requests that only fetch something to show: a quit does not wait for them.
+bool OnlyFetches(const std::string& request) {
+  return request == "top" || request == "around" || request == "user-data" || request == "cloud-read" ||
+         request == "remote-values";
+}
+
+// How long the quit's wait sleeps between two pumps.
+constexpr auto kOwedPumpPause = std::chrono::milliseconds(2);
+
 }  // namespace
 
 struct BackendClient::Pending {
@@ -107,6 +117,7 @@ BackendRequestId BackendClient::Start(const std::string& request, std::string bo
   pending->body = std::move(body);
   pending->handle = std::move(handle);
   live.insert(pending->id);
+  if (!OnlyFetches(request)) owed.insert(pending->id);
   Send(pending);
   return pending->id;
 }
@@ -139,14 +150,29 @@ void BackendClient::Finish(std::shared_ptr<Pending> pending, int status, const s
     return;
   }
   queue.Post([this, alive = alive, pending, status, body] {
-    if (!*alive || !live.erase(pending->id)) return;  // stopped meanwhile: the answer is dropped
+    if (!*alive) return;
+    owed.erase(pending->id);
+    if (!live.erase(pending->id)) return;  // stopped meanwhile: the answer is dropped
     pending->handle(status, body);
   });
 }
 
-void BackendClient::Cancel(BackendRequestId id) { live.erase(id); }
+void BackendClient::Cancel(BackendRequestId id) {
+  live.erase(id);
+  owed.erase(id);
+}
 
 void BackendClient::Update() { transport->Poll(); }
+
+bool BackendClient::FinishOwedRequests(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!owed.empty() && std::chrono::steady_clock::now() < end) {
+    Update();
+    queue.Pump();
+    if (!owed.empty()) std::this_thread::sleep_for(kOwedPumpPause);
+  }
+  return owed.empty();
+}
 
 std::string BackendClient::ErrorReport(const BackendError& error) {
   if (error.status == 0) return fmt::format("backend: no answer ({})", error.message);

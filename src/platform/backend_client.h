@@ -6,6 +6,7 @@
 // frame). One instance for the life of the app; `Update` must be called once a frame.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -130,6 +131,14 @@ class BackendClient {
   // Once a frame: moves finished requests' answers to the callback queue. Never waits.
   void Update();
 
+  // True while a request that changes something on the backend (or signs in, which such a request may
+  // wait for) has not had its answer handed over. Fetches of things to show do not count.
+  bool HasOwedRequests() const { return !owed.empty(); }
+  // At quit, after the last frame: pumps the client and its callback queue until no owed request is on its
+  // way, answers that start further requests included (the cloud copy's write follows its open), or until
+  // `limit` passes. True when everything owed arrived.
+  bool FinishOwedRequests(std::chrono::milliseconds limit);
+
   // The one-line text for the log of a failed request.
   static std::string ErrorReport(const BackendError& error);
 
@@ -145,7 +154,8 @@ class BackendClient {
   std::string customId, token, playerId;
   BackendRequestId nextId = 1;
   std::set<BackendRequestId> live;
-  std::shared_ptr<bool> alive;  // answers that outlive the client find it false
+  std::set<BackendRequestId> owed;  // of `live`, those HasOwedRequests counts
+  std::shared_ptr<bool> alive;      // answers that outlive the client find it false
 };
 
 // The embedded backend on the SQLite file `database`, its requests run one at a time on a worker thread.

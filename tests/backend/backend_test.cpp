@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "backend/sql.h"
@@ -165,16 +167,55 @@ TEST_F(BackendTest, PlayersMayDeleteButNeverWriteTheirGrants) {
   const UserDataValue grant = service.GetUserData(player, {kGrantKey}).at(kGrantKey);
   EXPECT_EQ(grant.value, R"({"Gem":"55","Prestige":"3"})");
 
-  // A delete made from an older read fails whole, so that a grant left in between is not lost.
+  // A record once read no longer changes: the game may have applied it. Grants left since wait for its
+  // deletion and then come as a record of their own, which, read in turn, holds still the same way.
   service.Grant(player, "DogShowTickets", 2);
+  service.Grant(player, "Gem", 7);
+  EXPECT_EQ(service.GetUserData(player, {kGrantKey}).at(kGrantKey).value, grant.value);
   EXPECT_EQ(FaultOf([&] {
-              service.UpdateUserData(player, {{kGrantKey, std::nullopt, grant.version}});
+              service.UpdateUserData(player, {{kGrantKey, std::nullopt, grant.version + 1}});
             }),
             Fault::Conflict);
+  service.UpdateUserData(player, {{kGrantKey, std::nullopt, grant.version}});
   const UserDataValue newer = service.GetUserData(player, {kGrantKey}).at(kGrantKey);
   EXPECT_NE(newer.version, grant.version);
+  EXPECT_EQ(newer.value, R"({"DogShowTickets":"2","Gem":"7"})");
+  service.Grant(player, "Gem", 1);
   service.UpdateUserData(player, {{kGrantKey, std::nullopt, newer.version}});
+  const UserDataValue last = service.GetUserData(player, {kGrantKey}).at(kGrantKey);
+  EXPECT_EQ(last.value, R"({"Gem":"1"})");
+  service.UpdateUserData(player, {{kGrantKey, std::nullopt, last.version}});
   EXPECT_TRUE(service.GetUserData(player, {kGrantKey}).empty());
+}
+
+TEST_F(BackendTest, GrantsRacingTheGamesCollectionAreEachAppliedOnce) {
+  const std::string player = Player(1);
+  Backend operatorSide(database.url);  // another process on the same database
+  constexpr int kGrants = 150;
+  std::atomic<bool> granted = false;
+  std::thread granting([&] {
+    for (int i = 0; i < kGrants; ++i) operatorSide.Grant(player, "Gem", 1);
+    granted = true;
+  });
+  // The game's side: a record is applied once by its version, then deleted by that version.
+  int64_t applied = 0, appliedVersion = 0;
+  const auto collect = [&] {
+    const auto found = service.GetUserData(player, {kGrantKey});
+    if (found.empty()) return false;
+    const UserDataValue& record = found.at(kGrantKey);
+    if (record.version != appliedVersion) {
+      applied += std::stoll(nlohmann::json::parse(record.value).at("Gem").get<std::string>());
+      appliedVersion = record.version;
+    }
+    if (FaultOf([&] { service.UpdateUserData(player, {{kGrantKey, std::nullopt, record.version}}); }) != Fault(0))
+      ADD_FAILURE() << "a record read was changed before its delete";
+    return true;
+  };
+  while (!granted) collect();
+  granting.join();
+  while (collect()) {
+  }
+  EXPECT_EQ(applied, kGrants);
 }
 
 TEST_F(BackendTest, UserDataIsEachPlayersOwn) {

@@ -109,5 +109,26 @@ TEST_F(HttpTest, APlayerWritesOnlyTheirOwnValues) {
   EXPECT_EQ(service.ReadCloudSave(service.Authenticate(mine), "CloudSave"), std::string("\0\1\2", 3));
 }
 
+TEST_F(HttpTest, AGrantLeftAfterTheGamesReadComesAsARecordOfItsOwn) {
+  const std::string token = SignIn("custom-id-of-the-player");
+  const std::string player = service.Authenticate(token);
+  const std::string readGrants = json{{"keys", {kGrantKey}}}.dump();
+  const auto grantRecord = [&] { return json::parse(Post("user-data", token, readGrants)->body)["data"][kGrantKey]; };
+  const auto deleteRecord = [&](const json& record) {
+    return Post("update-user-data", token,
+                json{{"changes", {{{"key", kGrantKey}, {"value", nullptr}, {"ifVersion", record["version"]}}}}}.dump())
+        ->status;
+  };
+  service.Grant(player, "Gem", 50);
+  const json first = grantRecord();
+  service.Grant(player, "Gem", 7);  // between the game's read and its delete
+  EXPECT_EQ(deleteRecord(first), 200);
+  const json second = grantRecord();
+  EXPECT_EQ(second["value"], R"({"Gem":"7"})");
+  EXPECT_EQ(deleteRecord(first), 409);
+  EXPECT_EQ(deleteRecord(second), 200);
+  EXPECT_TRUE(grantRecord().is_null());
+}
+
 }  // namespace
 }  // namespace backend

@@ -306,6 +306,43 @@ TEST(BackendClient, SurvivesAServerThatIsDownSlowOrTalksNonsense) {
   EXPECT_LT(frames.longest, kFrameBudget);
 }
 
+TEST(BackendClient, AQuitWaitsForWhatItOwesTheBackendButNoLongerThanItsLimit) {
+  // Embedded: a sign-in whose answer starts the cloud copy's write, as the quit's upload does. No frame
+  // runs after the quit: only the wait pumps.
+  const fs::path file = TemporaryFile("backend.sqlite");
+  const std::string customId = "a-secret-custom-id-0123456789";
+  {
+    CallbackQueue queue;
+    BackendClient client(MakeEmbeddedBackendTransport(file.string()), queue);
+    client.LoginWithCustomId(customId, [&](const auto& result) {
+      if (result) client.WriteCloudSave("CloudSave", "the save", "Renovation2", 60, std::nullopt, false, nullptr);
+    });
+    EXPECT_TRUE(client.HasOwedRequests());
+    EXPECT_TRUE(client.FinishOwedRequests(std::chrono::seconds(10)));
+  }
+  backend::Backend service("sqlite3:" + file.string());
+  EXPECT_EQ(service.ReadCloudSave(service.LoginWithCustomId(customId, false).playerId, "CloudSave"),
+            std::string("the save"));
+
+  // A slow server: a fetch does not hold the quit at all, an upload only up to the limit.
+  FakeServer slow;
+  for (const char* path : {"/v1/top", "/v1/statistics"})
+    slow.server.Post(path, [](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      response.set_content("{}", "application/json");
+    });
+  CallbackQueue queue;
+  BackendClient client(MakeHttpBackendTransport(slow.Url()), queue);
+  client.GetTopEntries("Score", BackendScope::AllTime, 0, 1, nullptr);
+  auto start = Clock::now();
+  EXPECT_TRUE(client.FinishOwedRequests(std::chrono::seconds(5)));
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+  client.UpdateStatistics({{"Score", 5}}, nullptr);
+  start = Clock::now();
+  EXPECT_FALSE(client.FinishOwedRequests(std::chrono::milliseconds(300)));
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+}
+
 TEST(BackendClient, DropsTheLateAnswerOfAStoppedFetchAndSignsInAgainWhenTheTokenExpires) {
   FakeServer fake;
   std::atomic<int> logins = 0;

@@ -130,7 +130,9 @@ void PrestigeManager::BeginPrestige(int prestige) {
   SetPrestige(prestige);
   if (hooks.hideGuests) hooks.hideGuests();
   for (Generator* room : Generator::generators) {
-    if (RemoteConfig::resetOnRenovation == 1) {
+    // A soft reset keeps the rooms built, but never those of a level now out of reach: hidden, they would
+    // still earn and take guests.
+    if (RemoteConfig::resetOnRenovation == 1 || room->generatorPrestige > prestige) {
       room->Reset();
     } else {
       room->ResetSoft();
@@ -146,7 +148,7 @@ void PrestigeManager::BeginPrestige(int prestige) {
   AnalyticsManager::Event("Prestige:Prestige" + std::to_string(prestige));
   AttributionManager::EventCustom("Prestige" + std::to_string(prestige), "");
   if (prestige >= 2 && GameServicesManager::instance != nullptr) {
-    GameServicesManager::instance->UnlockAchievement("achievementPrestige" + std::to_string(prestige));
+    GameServicesManager::instance->UnlockAchievement(AchievementName(prestige));
   }
 }
 

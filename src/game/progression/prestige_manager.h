@@ -41,6 +41,8 @@ class PrestigeManager : public engine::Component {
  public:
   static constexpr int kCashAfterRenovation = 500;
   static inline PrestigeManager* instance = nullptr;
+  // The game services' achievement for reaching renovation level `level` (from 2 on).
+  static std::string AchievementName(int level) { return "achievementPrestige" + std::to_string(level); }
 
   // One level's authored record with the flags the game sets, and its objects in the world (either may be
   // null): the trees that stand on its building site until the site is ready, and the site's lit outline.

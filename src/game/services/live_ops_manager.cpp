@@ -219,7 +219,14 @@ void LiveOpsManager::ApplyGrantRecord(const std::string& record, int64_t version
     Cache::SaveString(kGrantAppliedKey, identity);
     if (Cache::instance != nullptr) Cache::instance->SyncLocal();
   }
-  backend_->UpdateUserData({{kGrantKey, std::nullopt, version}}, [](const auto&) {});
+  // The backend keeps grants left after this record was read aside until it is deleted, and then offers
+  // them as a record of their own: look once more, so that they arrive in this session.
+  std::weak_ptr<bool> alive = alive_;
+  backend_->UpdateUserData({{kGrantKey, std::nullopt, version}},
+                           [this, alive](const platform::BackendResult<platform::BackendNothing>& result) {
+                             if (alive.expired() || !*alive.lock() || !result) return;
+                             CheckDeveloperGrants();
+                           });
 }
 
 void LiveOpsManager::OnTokenReceived(const std::string& token) {

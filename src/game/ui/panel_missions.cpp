@@ -112,12 +112,7 @@ int PanelMission::GetCompletedMissionCount(bool prepareBoxes) {
       MarkMissionCompleted(mission);
       ++count;
     }
-    if (!prepareBoxes) continue;
-    for (BoxMission* box : missionBoxes) {
-      if (box->assignedMission != &mission) continue;
-      box->AssignMisssion(mission);
-      box->SetProgress(progress.progress);
-    }
+    if (prepareBoxes) FillBoxesOf(mission, progress.progress);
   }
   if (count >= kActiveMissions && !missionPackReady) {
     missionPackReady = true;
@@ -125,6 +120,20 @@ int PanelMission::GetCompletedMissionCount(bool prepareBoxes) {
       hooks.showMessage(Announcement("MISSION PACK READY!", "All missions completed!"));
   }
   return count;
+}
+
+void PanelMission::FillBoxesOf(const Mission& mission, int progress) {
+  for (BoxMission* box : missionBoxes) {
+    if (box->assignedMission != &mission) continue;
+    box->AssignMisssion(mission);
+    box->SetProgress(progress);
+  }
+}
+
+void PanelMission::FillBoxes() {
+  const MissionWorld world = hooks.world ? hooks.world() : MissionWorld{};
+  for (const Mission* mission : missionsCurrent)
+    FillBoxesOf(*mission, EvaluateMission(*mission, world, Recorded(mission->id)).progress);
 }
 
 void PanelMission::MarkMissionCompleted(const Mission& mission) {
@@ -216,8 +225,11 @@ void PanelMission::ClaimMissionPack() {
   if (buttonMissionPack != nullptr) buttonMissionPack->SetActive(false);
   if (hooks.soundBoost) hooks.soundBoost();
   if (hooks.resetCounters) hooks.resetCounters();
-  // The claimed missions leave the active ones now, not at the next opening of the panel.
+  // The claimed missions leave the active ones now, not at the next opening of the panel, and their boxes
+  // take the next four at once: a box left showing a claimed mission would pay for the next one unearned.
   PrepareMissions(true);
+  FillBoxes();
+  refillWhenShown_ = true;
 
   struct Draw {
     const Hooks& hooks;
@@ -230,6 +242,10 @@ void PanelMission::ClaimMissionPack() {
 
 void PanelMission::OnEnable() {
   if (auto* group = PanelGroup()) group->SetInteractable(true);
+  if (refillWhenShown_) {
+    refillWhenShown_ = false;
+    Prepare(true);
+  }
   if (missionPackRT == nullptr) return;
   engine::KillTweens(*missionPackRT);
   missionPackRT->SetLocalEulerAngles({0, 0, kPackRestAngle});

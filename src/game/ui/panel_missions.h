@@ -118,7 +118,11 @@ class PanelMission : public engine::Component {
   void OnDisable() override;
 
  private:
+  bool refillWhenShown_ = false;  // a claimed pack: the next four rise when the panel is back
   bool Announcing() const;
+  // Shows each active mission and its progress in the boxes assigned to it, without recording or announcing.
+  void FillBoxes();
+  void FillBoxesOf(const Mission& mission, int progress);
   bool Claimed(int id) const;
   bool Recorded(int id) const;
   engine::CanvasGroup* PanelGroup() const;

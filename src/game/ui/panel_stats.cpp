@@ -108,6 +108,9 @@ void IndicatorMood::SetMood(float moodValue) {
 void GuestBox::Prepare(Client* c) {
   client = c;
   if (textName != nullptr) textName->SetText(c != nullptr ? c->dog.profile.name : std::string());
+  const bool portrait = c != nullptr && imageAvatar != nullptr && showAvatar && showAvatar(*imageAvatar, *c);
+  if (imageAvatar != nullptr) imageAvatar->GetObject().SetActive(portrait);
+  if (iconAvatar != nullptr && !isAddButton) iconAvatar->GetObject().SetActive(!portrait);
   RefreshMood();
 }
 

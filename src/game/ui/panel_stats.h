@@ -20,6 +20,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Image;
 class Object;
 class RectTransform;
 class Text;
@@ -78,7 +79,10 @@ class GuestBox : public engine::Component {
   bool isAddButton = false;
   Client* client = nullptr;
   engine::Text* textName = nullptr;
-  engine::Text* iconAvatar = nullptr;
+  engine::Text* iconAvatar = nullptr;    // the generic face, or the add button's plus
+  engine::Image* imageAvatar = nullptr;  // the guest's own portrait, over the face once shown
+  // Puts a guest's portrait into the row's image; false leaves the generic face.
+  std::function<bool(engine::Image&, const Client&)> showAvatar;
   IndicatorMood* moodIndicator = nullptr;
   engine::Object* sheen = nullptr;
   engine::Button* button = nullptr;

@@ -194,6 +194,11 @@ engine::Rect UIManager::GetScreenRect(const engine::RectTransform& uiElement) co
   return {first, second - first};
 }
 
+float UIManager::CutoutDrop(float interfaceHeight, float safeHeight, float screenHeight) {
+  if (screenHeight <= 0) return 0;
+  return -std::round((interfaceHeight * safeHeight / screenHeight - interfaceHeight) * kCutoutMargin);
+}
+
 void UIManager::HandleCutouts() {
   if (!screenCutouts || safeAreaRT == nullptr || !screenSafeArea || !screenHeight) return;
   // Measured as laid out: the scene wakes before its canvas has placed anything.
@@ -209,7 +214,7 @@ void UIManager::HandleCutouts() {
   const float h = safeAreaRT->Size().y;
   const float s = screenSafeArea().Height();
   const float screen = screenHeight();
-  const float b = std::round((h * s / screen - h) * kCutoutMargin);
+  const float b = -CutoutDrop(h, s, screen);
   safeAreaRT->SetOffsetMax({safeAreaRT->OffsetMax().x, b});
   for (engine::RectTransform* element : offsetCompensationElements) {
     if (element == nullptr) continue;

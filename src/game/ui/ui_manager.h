@@ -64,6 +64,9 @@ class UIManager : public engine::Component {
   static constexpr float kCurrencyHiddenY = 100;
   static constexpr float kCurrencySlideSeconds = 1;
   static constexpr float kCutoutMargin = 1.1f;  // how much further than the cut-out the safe area comes down
+  // How far the safe area comes down, in interface units, on an interface `interfaceHeight` units tall whose
+  // screen is `screenHeight` pixels, of which `safeHeight` are clear of cut-outs.
+  static float CutoutDrop(float interfaceHeight, float safeHeight, float screenHeight);
   static constexpr std::string_view kAwayTimeText = "10h <size=55%>MAX</size>";
 
   std::vector<engine::Rect> cutouts;  // game units, filled on wake

@@ -41,6 +41,7 @@
 #include "scenes/game/safe_area.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/achievements_panel.h"
 #include "scenes/panels/collection_panels.h"
 #include "scenes/panels/dog_panels.h"
 #include "scenes/panels/hotel_level_panels.h"
@@ -243,13 +244,15 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::BuildPanels(root, ui,
                       {&hub, audio, adapters.GetComponent<AdsManager>(), adapters.GetComponent<NativeManager>(),
                        context.services, context.touch, context.setFrameRate, context.tables});
-  panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch});
+  panels::BuildProgressionPanels(root, ui, screen, {&hub, context.tables, audio, context.touch, context.portraits});
   panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
   panels::BuildLeaderboardPanel(root, ui);
-  // The game services' leaderboards (the settings' button, the quiz's board) show on the game's own panel.
+  panels::BuildAchievementsPanel(root, ui, context.tables);
+  // The game services' screens (the settings' buttons, the quiz's board) show on the game's own panels.
   if (auto* games = dynamic_cast<platform::DesktopGameServices*>(context.services->gameServices.get()))
-    games->showSheet = [](const std::string& kind, const std::string&) {
+    games->showSheet = [games](const std::string& kind, const std::string&) {
       if (kind == "leaderboard") panels::OpenLeaderboard(panels::QuizLeaderboard());
+      if (kind == "achievements") panels::OpenAchievements(games->Unlocked());
     };
   UIManager* manager = &ui;
   panels::BuildDogPanels(root, ui, screen,

@@ -15,7 +15,8 @@ class UIManager;
 namespace paw::scenes {
 
 // Moves `topElement` (the currency bar) into a new safe-area rectangle filling `root`, and gives the UI
-// manager that rectangle, the element it must keep out of the cut-outs, and the screen's shape.
+// manager that rectangle, the element it must keep out of the cut-outs, and the screen's shape; tells the kit
+// how far the panels to be built must hang their headings down.
 void FitSafeArea(engine::Object& root, UIManager& ui, engine::RectTransform& topElement);
 
 }  // namespace paw::scenes

@@ -36,7 +36,9 @@ struct Claim {
   kit::ButtonParts tab;
 };
 
-// A tab's claim: it plays the placement's video, and waits (not pressable) until the video ends or fails.
+// A tab's claim: it plays the placement's video, and waits (not pressable) until the video ends or fails. With
+// no video to play, the failed show is all that happens and the tab stays pressable: nothing would ever
+// give it back.
 void BindClaim(const Claim& claim, AdsManager* ads, UIManager& ui) {
   engine::Object& tab = *claim.tab.object;
   // The claim's mark: a video plays first.
@@ -47,7 +49,7 @@ void BindClaim(const Claim& claim, AdsManager* ads, UIManager& ui) {
   std::string placement = claim.placement;
   kit::Bind(tab, button->onClick, [ads, button, placement] {
     if (ads == nullptr || !button->Interactable()) return;
-    button->SetInteractable(false);
+    if (ads->IsRewardedAdReady(placement)) button->SetInteractable(false);
     ads->ShowRewardedAd(placement);
   });
   if (ads == nullptr) return;

@@ -57,6 +57,7 @@ constexpr float kPopFill = 0.35f;  // the pop halo's face, under its white line
 constexpr float kPopLine = 8;
 
 const scenes::SpriteLibrary* gSprites = nullptr;
+float gTopInset = 0;  // see SetTopInset
 constexpr float kTileAlpha = 0.065f;
 constexpr uint32_t kStackEmptyTop = 0xFFF6E6, kStackEmptyBottom = 0xF4E4C8, kStackEmptyLip = 0xE6CFA6,
                    kStackEmptyLine = 0xDCC195;  // an empty stack segment: cream
@@ -231,6 +232,23 @@ Place Fill(glm::vec4 insets) {
   p.position = {(insets.x - insets.z) * 0.5f, (insets.y - insets.w) * 0.5f};
   p.size = {-(insets.x + insets.z), -(insets.y + insets.w)};
   return p;
+}
+
+void SetTopInset(float units) { gTopInset = std::max(units, 0.0f); }
+
+float TopInset() { return gTopInset; }
+
+Place TopCentre(glm::vec2 fromTop, glm::vec2 size) {
+  return {{0, 1}, {0, 1}, {0.5f, 0.5f}, {fromTop.x, -fromTop.y - gTopInset}, size};
+}
+
+Place Band(float top, float bottom, float sideMargin) {
+  return Fill({sideMargin, kScreenHeight - bottom, sideMargin, top + gTopInset});
+}
+
+engine::Object& Frame(engine::Object& panel, std::string name) {
+  // Centred in what the cut-out leaves, so a frame never slides under it.
+  return Node(panel, std::move(name), At({0.5f, 0.5f}, {0, -gTopInset / 2}, {kScreenWidth, kScreenHeight})).GetObject();
 }
 
 void UseSprites(const scenes::SpriteLibrary* sprites) { gSprites = sprites; }
@@ -1055,9 +1073,14 @@ engine::Shape& Well(engine::Object& parent, std::string name, const Place& place
 }
 
 engine::Text& Plaque(engine::Object& parent, std::string name, glm::vec2 centre, std::string title) {
+  return Plaque(parent, std::move(name), Centre(centre, {}), std::move(title));
+}
+
+engine::Text& Plaque(engine::Object& parent, std::string name, Place place, std::string title) {
   // A bone: a cream bar with two knobs at each end.
   constexpr glm::vec2 kSize{640, 120};
-  engine::RectTransform& rect = Node(parent, std::move(name), Centre(centre, kSize));
+  place.size = kSize;
+  engine::RectTransform& rect = Node(parent, std::move(name), place);
   constexpr glm::vec2 kSpriteSize{720, 200};
   if (SpriteNode(rect.GetObject(), "Bone", Centre(kSize / 2.0f, kSpriteSize), "plaque") != nullptr) {
     return Label(rect.GetObject(), "Title", std::move(title), Fill({40, 22, 40, 4}), OnCream(type::kTitle - 8),
@@ -1100,10 +1123,10 @@ SheetParts Sheet(engine::Object& panel, uint32_t top, uint32_t bottom, std::stri
   light.faceTop = light.faceBottom = glm::vec4(1, 1, 1, 0.07f);
   light.shadowColour = glm::vec4(1, 1, 1, 0.08f);
   light.shadowBlur = 120;
-  ShapeNode(panel, "Light", Centre({kScreenWidth / 2, kScreenHeight - 700}, {700, 700}), light);
-  constexpr float kTitleFromTop = 222, kCloseFromTop = 1826, kContentBottom = 1920 - 1740, kContentTop = 468;
-  parts.title = &Plaque(panel, "Title", {kScreenWidth / 2, kScreenHeight - kTitleFromTop}, std::move(title));
-  parts.content = &Node(panel, "Content", Fill({kSideMargin, kContentBottom, kSideMargin, kContentTop})).GetObject();
+  ShapeNode(panel, "Light", TopCentre({kScreenWidth / 2, 700}, {700, 700}), light);
+  constexpr float kTitleFromTop = 222, kCloseFromTop = 1826, kContentBottom = 1740, kContentTop = 468;
+  parts.title = &Plaque(panel, "Title", TopCentre({kScreenWidth / 2, kTitleFromTop}, {}), std::move(title));
+  parts.content = &Node(panel, "Content", Band(kContentTop, kContentBottom, kSideMargin)).GetObject();
   parts.close = CloseButton(panel, {kScreenWidth / 2, kScreenHeight - kCloseFromTop}, std::move(onClose));
   return parts;
 }

@@ -119,6 +119,24 @@ Place Centre(glm::vec2 centre, glm::vec2 size);
 // Fills the parent, less insets (left, bottom, right, top).
 Place Fill(glm::vec4 insets = glm::vec4(0));
 
+// Full-screen panels are drawn as a 1080 x 1920 picture. On a taller screen their headings hang from the top,
+// below any cut-out, their footers stand on the bottom, and what lies between either stretches (a band) or
+// keeps the picture's size in the middle (a frame).
+//
+// How far a cut-out in the top of the screen pushes the headings down, in units; set by the game scene before
+// it builds its panels (0 on a screen without one).
+void SetTopInset(float units);
+float TopInset();
+// Centred on a point of a full-screen panel given as the picture reads it, y down from the top, hanging from
+// the top.
+Place TopCentre(glm::vec2 fromTop, glm::vec2 size);
+// The width of a full-screen panel from `top` to `bottom` below the top, as the picture reads them: the top
+// hangs from the screen's top and the bottom keeps its distance from the screen's bottom.
+Place Band(float top, float bottom, float sideMargin = 0);
+// A 1080 x 1920 node in the middle of a full-screen panel, below the cut-out, for compositions that keep the
+// picture's proportions: its points read as the picture's (Centre, with y from the bottom).
+engine::Object& Frame(engine::Object& panel, std::string name = "Frame");
+
 // The interface's sprites (plaque, dock collar, paw tile, rays, glow), set once by the app's scenes before
 // they build; without them the kit draws those pieces as shapes.
 void UseSprites(const scenes::SpriteLibrary* sprites);
@@ -280,6 +298,8 @@ SheetParts Sheet(engine::Object& panel, uint32_t top, uint32_t bottom, std::stri
 
 // The bone plaque with a title.
 engine::Text& Plaque(engine::Object& parent, std::string name, glm::vec2 centre, std::string title);
+// The same, placed (its size is the plaque's own).
+engine::Text& Plaque(engine::Object& parent, std::string name, Place place, std::string title);
 
 // The red round close button.
 ButtonParts CloseButton(engine::Object& parent, glm::vec2 centre, std::function<void()> onClose);

@@ -422,9 +422,9 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   });
   view->sheet = o.Find("Background") != nullptr ? o.Find("Background")->GetComponent<engine::Shape>() : nullptr;
   kit::TabPagesParts tabs =
-      kit::TabPagesView(o, o, kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize),
+      kit::TabPagesView(o, o, kit::TopCentre({W / 2, kTabsFromTop}, kTabsSize),
                         {kit::IconMarkup("plus") + " ADD YOUR DOG", kit::IconMarkup("dogs") + " BREEDS"}, o,
-                        kit::Fill({0, H - kPagesBottom, 0, kPagesTop}), nullptr);
+                        kit::Band(kPagesTop, kPagesBottom), nullptr);
   creator.tabs = tabs.pages;
   tabs.pages->swipeBlocked = [] { return true; };  // a swipe on the creator moves between its stages
   tabs.pages->onSelect = [c](int tab, float seconds) { c->OnTabShown(tab, seconds); };

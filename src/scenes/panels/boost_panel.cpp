@@ -109,13 +109,14 @@ PanelBoost& BuildBoostPanel(engine::Object& canvasRoot, UIManager& ui, const Rew
     manager->Hide(self);
     manager->Show(manager->panelInGame);
   });
+  engine::Object& f = kit::Frame(o);
   const glm::vec2 hero = FromTop(W / 2, 470);
-  if (engine::Image* rays = kit::SpriteNode(o, "Rays", kit::Centre(hero, {620, 620}), "rays")) {
+  if (engine::Image* rays = kit::SpriteNode(f, "Rays", kit::Centre(hero, {620, 620}), "rays")) {
     rays->SetColor(kit::Hex(0xFFE08A, 0.35f));
   }
-  kit::Icon(o, "Megaphone", "megaphone", kit::Centre(hero, {230, 230}));
+  kit::Icon(f, "Megaphone", "megaphone", kit::Centre(hero, {230, 230}));
 
-  engine::Shape& box = kit::Box(o, "Box", kit::Centre(FromTop(W / 2, kBoxCentreFromTop), kBoxSize), 56);
+  engine::Shape& box = kit::Box(f, "Box", kit::Centre(FromTop(W / 2, kBoxCentreFromTop), kBoxSize), 56);
   boost.mainBoxRT = &box.Rect();
   engine::Object& b = box.GetObject();
   kit::Label(b, "Heading", "Advertise your hotel", kit::At({0.5f, 1}, {0, -40}, {900, 70}),

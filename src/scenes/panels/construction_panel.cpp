@@ -314,9 +314,9 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
   });
 
   kit::TabPagesParts tabs =
-      kit::TabPagesView(o, o, kit::Centre({W / 2, H - kTabsTop - kTabsHeight / 2}, {kTabsWidth, kTabsHeight}),
+      kit::TabPagesView(o, o, kit::TopCentre({W / 2, kTabsTop + kTabsHeight / 2}, {kTabsWidth, kTabsHeight}),
                         {kit::IconMarkup("hammer") + " BUILD", kit::IconMarkup("star") + " RENOVATE"}, o,
-                        kit::Fill({0, H - kPageBottom, 0, kPageTop}), touch);
+                        kit::Band(kPageTop, kPageBottom), touch);
   c.tabs = tabs.pages;
   c.Wire();
 

@@ -167,10 +167,11 @@ PanelDailyReward& BuildDailyRewardPanel(engine::Object& canvasRoot, UIManager& u
   Panel* self = &panel;
   kit::SheetParts sheet = kit::Sheet(o, kSheetTop, kSheetBottom, "DAILY REWARD", nullptr);
   sheet.close.object->SetActive(false);  // CONTINUE is the way out
+  engine::Object& f = kit::Frame(o);
   engine::TextFormat hint = kit::OnColour(kit::type::kSecondary);
-  kit::Label(o, "Hint", "Come back every day for a new reward!", kit::Centre(FromTop(W / 2, 380), {960, 60}), hint);
+  kit::Label(f, "Hint", "Come back every day for a new reward!", kit::Centre(FromTop(W / 2, 380), {960, 60}), hint);
 
-  engine::RectTransform& gridRect = kit::Node(o, "Tiles", kit::Fill());
+  engine::RectTransform& gridRect = kit::Node(f, "Tiles", kit::Fill());
   engine::Object& grid = gridRect.GetObject();
   PanelDailyReward& calendar = o.AddComponent<PanelDailyReward>();
   // The ring, the frames and the star go behind or over whichever tile they mark.
@@ -204,12 +205,12 @@ PanelDailyReward& BuildDailyRewardPanel(engine::Object& canvasRoot, UIManager& u
 
   PanelDailyReward* p = &calendar;
   kit::ButtonParts claim = kit::ToneButton(
-      o, "ButtonClaim", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Green, "CLAIM",
+      f, "ButtonClaim", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Green, "CLAIM",
       [p] { p->ClaimReward(); }, kit::type::kButton + 16);
   calendar.buttonClaimCG = &claim.object->AddComponent<engine::CanvasGroup>();
   calendar.buttonClaimAnimate = claim.animate;
   kit::ButtonParts next = kit::ToneButton(
-      o, "ButtonContinue", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Blue, "CONTINUE",
+      f, "ButtonContinue", kit::Centre(FromTop(W / 2, kButtonFromTop), {520, 140}), Tone::Blue, "CONTINUE",
       [p] { p->PressContinue(); }, kit::type::kButton + 16);
   calendar.buttonContinueCG = &next.object->AddComponent<engine::CanvasGroup>();
 

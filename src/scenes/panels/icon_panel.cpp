@@ -117,9 +117,8 @@ PanelIcon::Icon BuildRow(engine::Object& list, PanelIcon& hall, int i, const Ico
 }
 
 void BuildPage(engine::Object& o, PanelIcon& hall, scenes::PortraitLibrary* portraits) {
-  engine::RectTransform& page = kit::Node(o, "IconPage", kit::Fill());
-  hall.groupIcon = &page.GetObject().AddComponent<engine::CanvasGroup>();
-  engine::Object& p = page.GetObject();
+  engine::Object& p = kit::Frame(o, "IconPage");
+  hall.groupIcon = &p.AddComponent<engine::CanvasGroup>();
   engine::Shape& frame = kit::ShapeNode(p, "Frame", kit::Centre(FromTop(W / 2, 640), {440, 440}), Frame());
   engine::RectTransform& photo = kit::Node(frame.GetObject(), "Photo", kit::Fill({20, 20, 20, 20}));
   hall.imagePhoto = &photo.GetObject().AddComponent<engine::Image>();
@@ -167,19 +166,19 @@ PanelIcon& BuildIconPanel(engine::Object& canvasRoot, UIManager& ui, const Colle
   PanelIcon& hall = o.AddComponent<PanelIcon>();
   hall.colorBackgroundRevealed = glm::vec4(1);
   hall.colorBackgroundHidden = glm::vec4(0.78f, 0.72f, 0.8f, 1);
-  engine::RectTransform& list = kit::Node(o, "PawsOfFame", kit::Fill());
-  hall.groupPawsOfFame = &list.GetObject().AddComponent<engine::CanvasGroup>();
+  engine::Object& list = kit::Frame(o, "PawsOfFame");
+  hall.groupPawsOfFame = &list.AddComponent<engine::CanvasGroup>();
   engine::TextFormat line = kit::OnColour(kit::type::kSecondary);
-  kit::Label(list.GetObject(), "Boost", "Each icon completed raises your income for good",
+  kit::Label(list, "Boost", "Each icon completed raises your income for good",
              kit::Centre(FromTop(W / 2, kBarFromTop - 70), {960, 50}), line);
   if (w.tables != nullptr) {
     const int count = static_cast<int>(w.tables->icons.size());
     std::vector<std::pair<int, int>> marks;
     for (int i = 1; i <= count; ++i) marks.emplace_back(i, 0);  // the hall's bar pays no gems
-    hall.progressBarBonuses = &kit::MilestoneBar(list.GetObject(), "Bonuses",
-                                                 kit::Centre(FromTop(W / 2, kBarFromTop), {900, 64}), count, marks);
+    hall.progressBarBonuses =
+        &kit::MilestoneBar(list, "Bonuses", kit::Centre(FromTop(W / 2, kBarFromTop), {900, 64}), count, marks);
     for (int i = 0; i < count; ++i)
-      hall.icons.push_back(BuildRow(list.GetObject(), hall, i, w.tables->icons[static_cast<size_t>(i)], w.portraits));
+      hall.icons.push_back(BuildRow(list, hall, i, w.tables->icons[static_cast<size_t>(i)], w.portraits));
   }
   BuildPage(o, hall, w.portraits);
   if (GameManager* hub = w.hub) {

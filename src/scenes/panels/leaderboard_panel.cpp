@@ -152,12 +152,12 @@ class LeaderboardPanelView : public engine::Component {
     const int selected = std::clamp(request.selected, 0, std::max(0, static_cast<int>(labels.size()) - 1));
     LeaderboardGroup* g = group;
     auto chosen = std::make_shared<std::vector<engine::Object*>>();
-    std::vector<kit::ButtonParts> made = kit::Tabs(parent, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize),
+    std::vector<kit::ButtonParts> made = kit::Tabs(parent, "Tabs", kit::TopCentre({W / 2, kTabsFromTop}, kTabsSize),
                                                    labels, selected, [g, chosen](int i) {
                                                      if (i >= 0 && static_cast<size_t>(i) < chosen->size())
                                                        g->SelectLeaderboard((*chosen)[i]);
                                                    });
-    tabs = made.empty() ? &kit::Node(parent, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize)).GetObject()
+    tabs = made.empty() ? &kit::Node(parent, "Tabs", kit::TopCentre({W / 2, kTabsFromTop}, kTabsSize)).GetObject()
                         : made.front().object->Parent();
     tabs->AddComponent<kit::Bindings>().keepAlive = chosen;
     group->leaderboardInfo.clear();
@@ -196,12 +196,13 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
   });
 
   LeaderboardEntry& leader =
-      LeaderRow(o, kit::At({0.5f, 1}, {0, -kLeaderFromTop}, {kBoxWidth, kLeaderHeight}), kBoxWidth, kLeaderHeight);
+      LeaderRow(o, kit::At({0.5f, 1}, {0, -kLeaderFromTop - kit::TopInset()}, {kBoxWidth, kLeaderHeight}), kBoxWidth,
+                kLeaderHeight);
   leader.GetObject().SetActive(false);
 
   const glm::vec2 wellSize{kBoxWidth, H - kWellFromTop - kWellBottom};
-  Leaderboard& board =
-      BoardWell(o, kit::At({0.5f, 1}, {0, -kWellFromTop}, wellSize), wellSize, kRowViews, kit::type::kHeading, true);
+  Leaderboard& board = BoardWell(o, kit::At({0.5f, 1}, {0, -kWellFromTop - kit::TopInset()}, wellSize), wellSize,
+                                 kRowViews, kit::type::kHeading, true);
   board.entryLeader = &leader;
 
   LeaderboardGroup& group = o.AddComponent<LeaderboardGroup>();
@@ -212,7 +213,7 @@ Panel* BuildLeaderboardPanel(engine::Object& canvasRoot, UIManager& ui) {
   view.ui = &ui;
   view.group = &group;
   view.title = sheet.title;
-  view.tabs = &kit::Node(o, "Tabs", kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize)).GetObject();
+  view.tabs = &kit::Node(o, "Tabs", kit::TopCentre({W / 2, kTabsFromTop}, kTabsSize)).GetObject();
   view.Apply(QuizLeaderboard());
   return &panel;
 }

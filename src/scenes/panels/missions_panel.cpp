@@ -205,15 +205,10 @@ void WireMissions(PanelMission& panel, UIManager& ui, Panel& self, const hud::Ma
   };
   if (audio != nullptr) panel.hooks.soundBoost = [audio] { audio->SoundBoost(); };
   panel.hooks.random = [](int from, int to) { return engine::World::Current().GetRandom().Range(from, to); };
-  // The claimed pack opens on the pack screen, which returns here; the boxes rise again with the next four
-  // once the claim's sound has played.
+  // The claimed pack opens on the pack screen, which returns here, where the boxes rise with the next four.
   Panel* me = &self;
-  panel.hooks.openMissionPack = [manager, me, owner = &panel](std::vector<Drop> drops) {
-    constexpr float kRefillSeconds = 0.5f;
+  panel.hooks.openMissionPack = [manager, me](std::vector<Drop> drops) {
     OpenCardPack(*manager, me, PackType::Mission, &drops);
-    engine::MakeSequence().AppendInterval(kRefillSeconds).AppendCallback([owner] {
-      if (owner->GetObject().ActiveInHierarchy()) owner->Prepare(true);
-    });
   };
   if (hub != nullptr) {
     hub->hooks.checkMissions = [owner = &panel, manager] {

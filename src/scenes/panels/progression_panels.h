@@ -19,6 +19,10 @@ class UIManager;
 struct GameTables;
 }  // namespace paw
 
+namespace paw::scenes {
+class PortraitLibrary;
+}  // namespace paw::scenes
+
 namespace paw::hud {
 struct MainScreen;
 }
@@ -30,6 +34,7 @@ struct ProgressionWiring {
   const GameTables* tables = nullptr;
   AudioManager* audio = nullptr;
   engine::Touch* touch = nullptr;
+  scenes::PortraitLibrary* portraits = nullptr;  // the guests' faces in the guest list
 };
 
 PanelStore& BuildStorePanel(engine::Object& canvasRoot, UIManager& ui, const hud::MainScreen& screen,

@@ -315,13 +315,14 @@ PanelQuiz* BuildQuizPanel(engine::Object& canvasRoot, UIManager& ui, const hud::
   quiz.resultHeaders = table.resultHeaders;
   std::vector<std::pair<int, int>> milestones;
   for (const QuizMilestone& m : table.milestones) milestones.emplace_back(m.requiredValue, m.rewardGems);
+  engine::Object& f = kit::Frame(o);
   quiz.quizProgress =
-      &kit::MilestoneBar(o, "QuizProgress", kit::Centre(FromTop(W / 2, kBarFromTop), {kBarWidth, kBarHeight}),
+      &kit::MilestoneBar(f, "QuizProgress", kit::Centre(FromTop(W / 2, kBarFromTop), {kBarWidth, kBarHeight}),
                          PanelQuiz::kQuestions, milestones);
-  BuildHost(o);
-  quiz.boxStartMenu = &BuildStartBox(o, quiz, w.ads, ui);
-  quiz.boxQuestion = &BuildQuestionBox(o, quiz);
-  quiz.boxResults = &BuildResultBox(o, quiz, close);
+  BuildHost(f);
+  quiz.boxStartMenu = &BuildStartBox(f, quiz, w.ads, ui);
+  quiz.boxQuestion = &BuildQuestionBox(f, quiz);
+  quiz.boxResults = &BuildResultBox(f, quiz, close);
   quiz.boxQuestion->GetObject().SetActive(false);
   quiz.boxResults->GetObject().SetActive(false);
 

@@ -293,7 +293,7 @@ PanelSettings& BuildSettingsPanel(engine::Object& canvasRoot, UIManager& ui, con
   });
 
   // The scrolling list between the plaque and the close button.
-  kit::ScrollList list = kit::VerticalList(o, "List", kit::Fill({0, H - kListBottom, 0, kListTop}), {W, 100});
+  kit::ScrollList list = kit::VerticalList(o, "List", kit::Band(kListTop, kListBottom), {W, 100});
   engine::RectTransform& content = *list.content;
   s.scrollRect = list.scroll;
 

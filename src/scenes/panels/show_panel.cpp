@@ -59,6 +59,13 @@ constexpr float kTrophySize = 88, kTrophyGap = 12, kTrophyFromCorner = 16 + 40;
 // low so that the place the results move it to is near its foot.
 constexpr glm::vec2 kResultBoardSize{760, 450};
 constexpr float kResultBoardPivotY = 0.26f;
+// The start view, from the top: the challenge's header, the participant, the board, then BACK and START.
+constexpr float kStartIconFromTop = 370, kStartHeaderFromTop = 525, kStartTimeFromTop = 655;
+constexpr float kStartCardFromTop = 860;
+constexpr glm::vec2 kStartCardSize{620, 320};
+constexpr float kStartBoardFromTop = 1275;
+constexpr glm::vec2 kStartBoardSize{940, 440};
+constexpr float kStartButtonsFromTop = 1620, kStartBackX = 230, kStartShowX = 690;
 constexpr int kDanceBoxes = 8;
 constexpr int kSparkleStars = 6;
 const glm::vec4 kLaneColours[3] = {{1, 0.42f, 0.55f, 1}, {1, 0.8f, 0.25f, 1}, {0.35f, 0.75f, 1, 1}};
@@ -262,39 +269,47 @@ void BuildStart(engine::Object& overlay, PanelEvent& show) {
   Group(start.GetObject());
   intro.groupStart = &start;
   engine::Object& v = start.GetObject();
-  intro.eventHeaderIconStart = &kit::Label(v, "HeaderIcon", "", kit::Centre(FromTop(W / 2, 420), {200, 160}),
-                                           kit::OnColour(kit::type::kDisplay));
-  intro.eventHeaderTextStart = &kit::Label(v, "Header", "", kit::Centre(FromTop(W / 2, 600), {960, 200}),
-                                           kit::OnColour(kit::type::kHeading - 12));
-  intro.textTimeLeftStart = &kit::Label(v, "TimeLeft", "", kit::Centre(FromTop(W / 2, 740), {900, 60}),
+  intro.eventHeaderIconStart =
+      &kit::Label(v, "HeaderIcon", "", kit::Centre(FromTop(W / 2, kStartIconFromTop), {200, 130}),
+                  kit::OnColour(kit::type::kDisplay - 12));
+  intro.eventHeaderTextStart =
+      &kit::Label(v, "Header", "", kit::Centre(FromTop(W / 2, kStartHeaderFromTop), {960, 190}),
+                  kit::OnColour(kit::type::kHeading - 12));
+  intro.textTimeLeftStart = &kit::Label(v, "TimeLeft", "", kit::Centre(FromTop(W / 2, kStartTimeFromTop), {900, 60}),
                                         kit::OnColour(kit::type::kSecondary), kit::Hex(kit::colour::kMint));
   // With dogs of the player's own: the participant, picked with the arrows.
   engine::RectTransform& present = kit::Node(v, "Participant", kit::Fill());
   intro.groupCustomClientPresent = &present.GetObject();
-  engine::Shape& card =
-      kit::ShapeNode(present.GetObject(), "Card", kit::Centre(FromTop(W / 2, 1050), {620, 360}), kit::BoxStyle());
-  kit::Label(card.GetObject(), "Caption", "YOUR PARTICIPANT", kit::At({0.5f, 1}, {0, -30}, {560, 50}),
+  engine::Shape& card = kit::ShapeNode(present.GetObject(), "Card",
+                                       kit::Centre(FromTop(W / 2, kStartCardFromTop), kStartCardSize), kit::BoxStyle());
+  kit::Label(card.GetObject(), "Caption", "YOUR PARTICIPANT", kit::At({0.5f, 1}, {0, -26}, {560, 50}),
              kit::OnCream(kit::type::kCaption), kit::Hex(kit::colour::kSecondary));
-  engine::RectTransform& portrait = kit::Node(card.GetObject(), "Portrait", kit::At({0, 0.5f}, {30, -20}, {220, 220}));
+  engine::RectTransform& portrait = kit::Node(card.GetObject(), "Portrait", kit::At({0, 0.5f}, {30, -20}, {210, 210}));
   portrait.GetObject().AddComponent<engine::Image>().SetRaycastTarget(false);
-  intro.participantText = &kit::Label(card.GetObject(), "Name", "", kit::Fill({250, 40, 30, 90}),
+  intro.participantText = &kit::Label(card.GetObject(), "Name", "", kit::Fill({250, 36, 30, 80}),
                                       kit::OnCream(kit::type::kTitle), kit::Hex(kit::colour::kTextOnCream));
-  kit::RoundButton(present.GetObject(), "ButtonParticipantBack", FromTop(150, 1050), 120, Tone::Blue, "arrow-left", {},
-                   [s] { s->SelectParticipant(s->run.participant - 1); });
-  kit::RoundButton(present.GetObject(), "ButtonParticipantNext", FromTop(W - 150, 1050), 120, Tone::Blue, "arrow-right",
-                   {}, [s] { s->SelectParticipant(s->run.participant + 1); });
+  kit::RoundButton(present.GetObject(), "ButtonParticipantBack", FromTop(150, kStartCardFromTop), 120, Tone::Blue,
+                   "arrow-left", {}, [s] { s->SelectParticipant(s->run.participant - 1); });
+  kit::RoundButton(present.GetObject(), "ButtonParticipantNext", FromTop(W - 150, kStartCardFromTop), 120, Tone::Blue,
+                   "arrow-right", {}, [s] { s->SelectParticipant(s->run.participant + 1); });
   // Without: the stage's own dog performs.
   engine::RectTransform& absent = kit::Node(v, "NoParticipant", kit::Fill());
   intro.groupCustomClientAbsent = &absent.GetObject();
-  engine::Shape& note =
-      kit::ShapeNode(absent.GetObject(), "Card", kit::Centre(FromTop(W / 2, 1050), {860, 320}), kit::BoxStyle());
+  engine::Shape& note = kit::ShapeNode(absent.GetObject(), "Card",
+                                       kit::Centre(FromTop(W / 2, kStartCardFromTop), {860, 300}), kit::BoxStyle());
   kit::Label(note.GetObject(), "Text", "You have no dog of your own yet:\ntoday the show's own star performs.",
              kit::Fill({40, 40, 40, 40}), kit::OnCream(kit::type::kBody), kit::Hex(kit::colour::kTextOnCream));
+  // The live challenge's board, today's and ever, to see what the run is up against.
+  engine::RectTransform& board =
+      kit::Node(v, "Standings", kit::Centre(FromTop(W / 2, kStartBoardFromTop), kStartBoardSize));
+  kit::Well(board.GetObject(), "Well", kit::Fill(), 0.45f);
+  intro.leaderboardGroupStart = &EmbeddedLeaderboard(board.GetObject(), kStartBoardSize, kBoardTabs);
+  // BACK and START side by side, START the larger.
+  kit::ToneButton(v, "ButtonStartBack", kit::Centre(FromTop(kStartBackX, kStartButtonsFromTop), {300, 150}), Tone::Blue,
+                  "BACK", [s] { s->PressStartBack(); });
   kit::ToneButton(
-      v, "ButtonStartShow", kit::Centre(FromTop(W / 2, 1480), {560, 170}), Tone::Green, "START!",
+      v, "ButtonStartShow", kit::Centre(FromTop(kStartShowX, kStartButtonsFromTop), {560, 170}), Tone::Green, "START!",
       [s] { s->PressIntroductionNext(); }, kit::type::kHeading + 12);
-  kit::ToneButton(v, "ButtonStartBack", kit::Centre(FromTop(W / 2, 1670), {360, 120}), Tone::Blue, "BACK",
-                  [s] { s->PressStartBack(); });
   start.GetObject().SetActive(false);
 }
 
@@ -690,23 +705,28 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.intro.groupIntroduction = overlay.GetComponent<engine::CanvasGroup>();
   PanelEvent* s = &show;
   kit::Sheet(overlay, kCurtainTop, kCurtainBottom, "DOG SHOW", [s] { s->QuitEvent(); });
-  if (kit::SpriteNode(overlay, "CurtainLeft", kit::At({0, 0.5f}, {0, 0}, {232, H}), "curtain") != nullptr) {
-    if (engine::Image* right =
-            kit::SpriteNode(overlay, "CurtainRight", kit::At({1, 0.5f}, {0, 0}, {232, H}), "curtain")) {
+  // The curtains hang the screen's whole height.
+  const kit::Place curtain{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {232, 0}};
+  if (kit::SpriteNode(overlay, "CurtainLeft", curtain, "curtain") != nullptr) {
+    kit::Place other = curtain;
+    other.anchorMin.x = other.anchorMax.x = 1;
+    other.pivot.x = 1;
+    if (engine::Image* right = kit::SpriteNode(overlay, "CurtainRight", other, "curtain")) {
       right->Rect().SetPivot({0.5f, 0.5f});
       right->Rect().SetAnchoredPosition({-116, 0});
       right->Rect().SetLocalScale({-1, 1, 1});
     }
   }
-  kit::Icon(overlay, "Trophy", "trophy", kit::Centre(FromTop(W / 2, 105), {150, 150}));
+  kit::Icon(overlay, "Trophy", "trophy", kit::TopCentre({W / 2, 105}, {150, 150}));
   // Spotlight rays behind the title, under everything but the backdrop.
-  if (engine::Image* rays = kit::SpriteNode(overlay, "Rays", kit::Centre(FromTop(W / 2, 230), {1300, 1300}), "rays")) {
+  if (engine::Image* rays = kit::SpriteNode(overlay, "Rays", kit::TopCentre({W / 2, 230}, {1300, 1300}), "rays")) {
     rays->SetColor(kit::Hex(0xE9C8FF, 0.22f));
     rays->SetRaycastTarget(false);
     if (engine::Object* light = overlay.Find("Light")) rays->GetObject().SetSiblingIndex(light->SiblingIndex() + 1);
   }
-  BuildIntro(overlay, show, tables, ui, ads);
-  BuildStart(overlay, show);
+  engine::Object& views = kit::Frame(overlay, "Views");
+  BuildIntro(views, show, tables, ui, ads);
+  BuildStart(views, show);
   for (size_t k = 0; k < show.intro.categories.size(); ++k) {
     const std::string& state = show.intro.categories[k].rules.state;
     PanelEvent::Category& c = show.intro.categories[k];
@@ -738,9 +758,9 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   show.hooks.participantLabel = [&tables](const ClientProfile& dog) { return ParticipantLabel(dog, tables); };
   // The participant's portrait on the start view and in the intro's rosette.
   scenes::PortraitLibrary* portraits = context.portraits;
-  engine::Object* introPortrait = overlay.Find("Intro/Portrait");
-  engine::Object* introPaw = overlay.Find("Intro/Paw");
-  engine::Object* startPortrait = overlay.Find("Start/Participant/Card/Portrait");
+  engine::Object* introPortrait = overlay.Find("Views/Intro/Portrait");
+  engine::Object* introPaw = overlay.Find("Views/Intro/Paw");
+  engine::Object* startPortrait = overlay.Find("Views/Start/Participant/Card/Portrait");
   auto showPortrait = [portraits, &tables, introPortrait, introPaw, startPortrait](const ClientProfile* dog) {
     std::string key;
     if (dog != nullptr && dog->type >= 0 && dog->type < static_cast<int>(tables.types.size())) {

@@ -30,7 +30,9 @@
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
+#include "scenes/kit/portraits.h"
 #include "scenes/kit/tab_pages_view.h"
+#include "scenes/panels/dog_panels.h"
 #include "scenes/panels/progression_panels.h"
 
 namespace paw::panels {
@@ -246,7 +248,7 @@ IndicatorMood& MoodMeter(engine::Object& parent, const kit::Place& place) {
   bar.bar->gradient = {{0, kit::Hex(0xF04A3A)}, {0.5f, kit::Hex(0xFFC640)}, {1, kit::Hex(0x3CCB4A)}};
   mood.meterMood = bar.bar;
   mood.imageMood = &kit::Icon(node.GetObject(), "Face", "heart", kit::At({0, 0.5f}, {0, 0}, {60, 60}));
-  mood.moodSprites = {kit::IconMarkup("heart"), kit::IconMarkup("heart"), kit::IconMarkup("heart")};
+  mood.moodSprites = {"😟", "🙂", "😄"};  // the same faces as the guest's profile
   return mood;
 }
 
@@ -272,8 +274,14 @@ GuestBox& GuestRow(engine::Object& parent, PanelStats& stats, std::string name, 
     box.textName = &kit::Label(*tap.object, "Name", "ADD", kit::Fill({16, kit::kLip + 4, 16, 76}),
                                kit::OnColour(kit::type::kBody, kit::ColoursOf(Tone::Green).line));
   } else {
-    kit::ShapeNode(*tap.object, "Avatar", kit::Centre({78, kRowHeight / 2 + 4}, {96, 96}), disc);
+    engine::Shape& face = kit::ShapeNode(*tap.object, "Avatar", kit::Centre({78, kRowHeight / 2 + 4}, {96, 96}), disc);
     box.iconAvatar = &kit::Icon(*tap.object, "AvatarIcon", "dogs", kit::Centre({78, kRowHeight / 2 + 4}, {70, 70}));
+    // The guest's portrait, in the disc's round window.
+    face.GetObject().AddComponent<engine::Mask>();
+    engine::RectTransform& portrait = kit::Node(face.GetObject(), "Portrait", kit::Fill());
+    box.imageAvatar = &portrait.GetObject().AddComponent<engine::Image>();
+    box.imageAvatar->SetRaycastTarget(false);
+    portrait.GetObject().SetActive(false);
     box.textName = &CreamText(*tap.object, "Name", kit::At({0, 0.5f}, {150, 6}, {330, 70}), kit::type::kBody + 4);
     engine::TextFormat typed = box.textName->Style();
     typed.richText = false;  // a player's own dog is named as typed
@@ -369,7 +377,7 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
         dogs->SelectTabImmediate(PanelAddDogs::TabAddYourDog);
     manager->Show(manager->panelAddDogs != nullptr ? manager->panelAddDogs : manager->panelInGame);
   };
-  stats.hooks.focusRoom = [manager, audio](int number) {
+  stats.hooks.focusRoom = [manager](int number) {
     if (number < 1 || number > static_cast<int>(Generator::generators.size())) return;
     Generator& room = *Generator::generators[number - 1];
     if (manager->panelChoice != nullptr) {
@@ -381,7 +389,6 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
     constexpr float kRoomSeconds = 0.7f;
     if (CameraController* camera = CameraController::instance; camera != nullptr && room.floor != nullptr)
       camera->FocusOnObject(room.floor->GetTransform(), kRoomOffset, false, false, kRoomSeconds, 0, true);
-    if (audio != nullptr) audio->SoundButton();
   };
   stats.hooks.showTip = [manager](const std::string& body) {
     PopupInfo* info = manager->popupInfo;
@@ -397,8 +404,18 @@ void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const Progression
   stats.hooks.designEvent = [manager](const std::string& name) {
     if (manager->designEvent) manager->designEvent(name);
   };
-  stats.hooks.makeGuestBox = [owner = &stats, list] {
-    return &GuestRow(list->guests->GetObject(), *owner, "GuestBox" + std::to_string(owner->guestBoxes.size()), false);
+  stats.hooks.makeGuestBox = [owner = &stats, list, tables = w.tables, portraits = w.portraits] {
+    GuestBox& row =
+        GuestRow(list->guests->GetObject(), *owner, "GuestBox" + std::to_string(owner->guestBoxes.size()), false);
+    if (portraits != nullptr && tables != nullptr) {
+      row.showAvatar = [tables, portraits](engine::Image& image, const Client& guest) {
+        const std::string key = PortraitKey(*tables, guest.dog.typeClass, guest.dog.typeVariation);
+        if (!portraits->Has(key)) return false;
+        image.SetSprite(portraits->Get(key));
+        return true;
+      };
+    }
+    return &row;
   };
   stats.hooks.placeGuestBox = [list](GuestBox& box, bool own) {
     engine::Object& o = box.GetObject();
@@ -461,9 +478,9 @@ PanelStats& BuildStatsPanel(engine::Object& canvasRoot, UIManager& ui, const Pro
     manager->Show(manager->panelInGame);
   });
   kit::TabPagesParts tabs =
-      kit::TabPagesView(o, o, kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize),
+      kit::TabPagesView(o, o, kit::TopCentre({W / 2, kTabsFromTop}, kTabsSize),
                         {kit::IconMarkup("stats") + " STATS", kit::IconMarkup("dogs") + " GUESTS"}, o,
-                        kit::Fill({0, H - kPagesBottom, 0, kPagesTop}), w.touch);
+                        kit::Band(kPagesTop, kPagesBottom), w.touch);
   tabs.pageObjects[0]->SetName("Page0");
   stats.tabs = tabs.pages;
   BuildCapacity(*tabs.pageObjects[0], stats);

@@ -232,9 +232,9 @@ PanelStore& BuildStorePanel(engine::Object& canvasRoot, UIManager& ui, const hud
   if (engine::Object* plaque = o.Find("Title")) plaque->SetAsLastSibling();  // over the awning
 
   kit::TabPagesParts tabs =
-      kit::TabPagesView(o, o, kit::Centre({W / 2, H - kTabsFromTop}, kTabsSize),
+      kit::TabPagesView(o, o, kit::TopCentre({W / 2, kTabsFromTop}, kTabsSize),
                         {kit::IconMarkup("card-pack") + " PACKS", kit::IconMarkup("cash") + " CASH"}, o,
-                        kit::Fill({0, H - kPagesBottom, 0, kPagesTop}), w.touch);
+                        kit::Band(kPagesTop, kPagesBottom), w.touch);
   store.tabs = tabs.pages;
   store.popupPrompt = screen.gemPrompt;
   if (w.tables != nullptr && screen.gemPrompt != nullptr) {

@@ -138,6 +138,16 @@ TEST_F(PrestigeManagerTest, ARenovationDownwardLocksTheLevelsAbove) {
   EXPECT_EQ(Hub().economy.prestigeBoost, 50);
 }
 
+TEST_F(PrestigeManagerTest, ASoftResetDownwardStillLocksTheRoomsOfTheLevelsAbove) {
+  RemoteConfig::resetOnRenovation = 0;
+  PrestigeManager& p = Start(2, Ombrix(50'000));
+  BuildAll();
+  p.BeginPrestige(1);
+  EXPECT_TRUE(Generator::generators[0]->unlocked) << "a room of the level kept stays built";
+  EXPECT_FALSE(Generator::generators[2]->unlocked) << "room 3 belongs to level 2, now out of reach";
+  EXPECT_FALSE(Generator::generators[2]->GetObject().ActiveSelf());
+}
+
 TEST_F(PrestigeManagerTest, TheLoadMarksEveryLevelUpToTheSavedOne) {
   PrestigeManager& p = Start(3, Ombrix(50'000));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(p.prestigeSetups[i].unlocked, i < 3) << i;

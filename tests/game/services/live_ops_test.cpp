@@ -157,6 +157,20 @@ TEST_F(LiveOpsTest, ARecordWhoseIdentityIsSavedIsOnlyDeleted) {
   EXPECT_EQ(Cache::LoadInt("Gem", 0), 55);
 }
 
+TEST_F(LiveOpsTest, AGrantLeftBetweenTheReadAndTheDeleteIsAppliedOnItsOwn) {
+  // As after a run that read the record, applied it and saved, and whose delete the operator's next grant
+  // would have overtaken: only that next grant comes in, and in this session.
+  operatorSide->Grant(player, "Gem", 50);
+  const int64_t version = operatorSide->GetUserData(player, {LiveOpsManager::kGrantKey}).begin()->second.version;
+  Cache::SaveString(LiveOpsManager::kGrantAppliedKey, std::to_string(version));
+  Cache::SaveInt("Gem", 55);
+  operatorSide->Grant(player, "Gem", 7);
+  operatorSide->Grant(player, "DogShowTickets", 2);
+  Make().LoginWithCustomID(kCustomId);
+  ASSERT_TRUE(Until([&] { return Cache::LoadInt("DogShowTickets", 0) == 2 && GrantGone(); }));
+  EXPECT_EQ(Cache::LoadInt("Gem", 0), 62);
+}
+
 TEST_F(LiveOpsTest, AGrantDuringTheGameGoesThroughTheHubAndRenovates) {
   GameManager& hub = Wake();
   const int gems = hub.economy.gem;

@@ -104,6 +104,21 @@ TEST_F(PanelMissionTest, ThePackClaimsAllFourAndChoosesTheNextAtOnce) {
   EXPECT_EQ(packs, 2) << "fewer than four complete make no pack";
 }
 
+TEST_F(PanelMissionTest, AfterThePackTheBoxesShowTheNextFourAndPayNothingUntilTheyAreDone) {
+  for (int id = 5; id <= 8; ++id) missions[static_cast<size_t>(id - 1)].neededAmount = 50;
+  panel = Make(ActiveScene().CreateObject("HarderMissions"));
+  panel->Prepare(false);
+  panel->ClaimMissionPack();
+  for (BoxMission* box : panel->missionBoxes) {
+    ASSERT_NE(box->assignedMission, nullptr);
+    EXPECT_GE(box->assignedMission->id, 5);
+    EXPECT_EQ(box->textProgress->String(), "7 / 50");
+    panel->ClaimReward(*box);
+  }
+  RunFor(PanelMission::kClaimSlideSeconds + 0.1);
+  EXPECT_EQ(gems, 0) << "a box left from the pack pays nothing for the next mission";
+}
+
 TEST_F(PanelMissionTest, AnnouncementsWaitTenSecondsButMissionsAreStillRecorded) {
   panelObject->SetActive(true);
   seconds = 60;

@@ -12,6 +12,7 @@
 #include "game/ui/ui_manager.h"
 #include "platform/screen_shape.h"
 #include "scenes/hud/main_screen.h"
+#include "scenes/kit/kit.h"
 #include "scenes/kit/screen_fixture.h"
 
 namespace paw::testing {
@@ -61,6 +62,43 @@ TEST_F(SafeAreaTest, AScreenWithoutANotchKeepsTheBarAtTheTop) {
   Frames(1);
   EXPECT_TRUE(gameUi->cutouts.empty());
   EXPECT_EQ(gameUi->safeAreaRT->OffsetMax().y, 0);
+}
+
+// A full-screen panel built after the safe area hangs its heading from the top, below the lowered currency
+// bar, and its content starts under the heading and reaches down to the close button.
+void ExpectPanelLaidOutBelowTheBar(hud::MainScreen& screen, engine::Canvas& canvas, glm::vec2 pixels) {
+  engine::Object& panel = kit::Node(canvas.GetObject(), "Panel", kit::Fill()).GetObject();
+  kit::SheetParts sheet = kit::Sheet(panel, 0x3F8CF0, 0x2A1F9E, "CONSTRUCTION", [] {});
+  canvas.Refresh();
+  auto rectOf = [](engine::Object& o) {
+    auto corners = engine::RectOf(o)->WorldCorners();
+    return engine::Rect{glm::vec2(corners[0]), glm::vec2(corners[2] - corners[0])};
+  };
+  const engine::Rect bar = rectOf(screen.currencyBar->GetObject());
+  const engine::Rect title = rectOf(*sheet.title->GetObject().Parent());
+  const engine::Rect content = rectOf(*sheet.content);
+  const engine::Rect close = rectOf(*sheet.close.object);
+  EXPECT_LE(title.Max().y, bar.min.y) << "the heading under the currency bar";
+  EXPECT_GE(title.min.y, content.Max().y) << "the heading above the content";
+  EXPECT_GE(content.min.y, close.Max().y) << "the content above the close button";
+  // Without a notch the panel is the picture itself: its heading 222 below the top.
+  if (pixels.y < 2 * pixels.x) {
+    EXPECT_NEAR(title.min.y + title.size.y / 2, pixels.y - 222 * pixels.x / 1080, 1);
+  }
+}
+
+TEST_F(SafeAreaTest, APanelsHeadingHangsBelowTheBarOnANotchedScreen) {
+  const glm::vec2 pixels{540, 1260};
+  hud::MainScreen screen = Build(pixels);
+  Frames(1);
+  ExpectPanelLaidOutBelowTheBar(screen, *gameCanvas, pixels);
+}
+
+TEST_F(SafeAreaTest, APanelsHeadingKeepsItsPlaceOnAScreenWithoutANotch) {
+  const glm::vec2 pixels{540, 960};
+  hud::MainScreen screen = Build(pixels);
+  Frames(1);
+  ExpectPanelLaidOutBelowTheBar(screen, *gameCanvas, pixels);
 }
 
 }  // namespace

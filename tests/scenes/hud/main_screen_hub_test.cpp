@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/camera.h"
@@ -69,6 +70,21 @@ TEST_F(MainScreenHubTest, TheDailyRewardButtonShowsWhileTheCalendarHasATileForTh
   clockSource->MoveWall(24 * 3600);
   Wake(Ombrix(), ui);  // one day past the calendar
   EXPECT_FALSE(screen.daily.object->ActiveSelf());
+}
+
+// A reward tab waits for its video, but one tapped with no video to play stays pressable.
+TEST_F(MainScreenHubTest, ARewardTabTappedWithNoVideoStaysPressable) {
+  GameManager& hub = Wake();
+  hud::BindRewards(screen, hub, *ui, adsManager);
+  engine::Button& tab = *screen.instantCash.button;
+  ads.videoAvailable = false;
+  tab.onClick.Invoke();
+  EXPECT_TRUE(tab.Interactable());
+  EXPECT_TRUE(ads.shown.empty());
+  ads.videoAvailable = true;
+  tab.onClick.Invoke();
+  EXPECT_FALSE(tab.Interactable()) << "waiting for the video";
+  EXPECT_EQ(ads.shown.size(), 1u);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class ScreenTest : public engine::testing::WorldTest {
     ui = &root.AddComponent<UIManager>();
   }
   void TearDown() override {
+    kit::SetTopInset(0);  // a notched screen's drop is set for every panel built after it
     engine::Text::SetShaper(nullptr);
     kit::UseSprites(nullptr);
   }

@@ -7,6 +7,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/text.h"
+#include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
 #include "game/ui/panel_rate.h"
 #include "game/ui/panel_settings.h"
@@ -14,6 +15,7 @@
 #include "game/ui/video_card.h"
 #include "scenes/hud/main_screen.h"
 #include "scenes/kit/screen_fixture.h"
+#include "scenes/panels/achievements_panel.h"
 #include "scenes/panels/popup_panels.h"
 #include "scenes/panels/settings_panel.h"
 #include "scenes/panels/video_card.h"
@@ -79,6 +81,38 @@ TEST_F(PanelsTest, TheSettingsPanelDrawsInAtMostTwelveCallsAndClosesToTheMainScr
   RunFor(0.5);
   EXPECT_FALSE(ui->panelSettings->IsOpen());
   EXPECT_TRUE(screen.panelInGame->IsOpen());
+}
+
+TEST_F(PanelsTest, TheAchievementsSheetShowsWhatIsUnlockedEachTimeAndClosesToTheSettings) {
+  GameTables tables;
+  tables.rooms.resize(3);
+  tables.rooms[0].name = "Reception", tables.rooms[1].name = "Restaurant", tables.rooms[2].name = "Playroom";
+  tables.levels.resize(2);
+  tables.levels[0].number = 1, tables.levels[1].number = 2, tables.levels[1].name = "Country Inn";
+  Panel* sheet = panels::BuildAchievementsPanel(canvas->GetObject(), *ui, &tables);
+  const auto text = [&](const std::string& path) {
+    engine::Object* found = sheet->GetObject().Find(path);
+    return found != nullptr ? found->GetComponent<engine::Text>()->String() : std::string("(none)");
+  };
+  ui->Show(ui->panelSettings);
+  ASSERT_TRUE(panels::OpenAchievements({"achievementBuildGenerator2", "achievementPrestige2", "somethingElse"}));
+  RunFor(0.5);
+  EXPECT_FALSE(ui->panelSettings->IsOpen());
+  EXPECT_LE(Draw("achievements-sheet"), 12);
+  EXPECT_EQ(text("Unlocked/Label"), "2 / 5 UNLOCKED");
+  EXPECT_EQ(text("List/Content/Achievement1/Mark"), kit::IconMarkup("padlock"));
+  EXPECT_EQ(text("List/Content/Achievement2/Mark"), kit::IconMarkup("tick"));
+  EXPECT_EQ(text("List/Content/Achievement4/Title"), "Renovate to the Country Inn");
+
+  // Opened again, it shows the services' list as it is then.
+  ASSERT_TRUE(panels::OpenAchievements({}));
+  RunFor(0.5);
+  EXPECT_EQ(text("Unlocked/Label"), "0 / 5 UNLOCKED");
+  EXPECT_EQ(text("List/Content/Achievement2/Mark"), kit::IconMarkup("padlock"));
+  Press(*sheet, "Close");
+  RunFor(0.5);
+  EXPECT_FALSE(sheet->IsOpen());
+  EXPECT_TRUE(ui->panelSettings->IsOpen());
 }
 
 TEST_F(PanelsTest, OpeningTheSettingsScrollsTheListBackToItsTop) {
