@@ -7,11 +7,13 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/api.h"
 #include "backend/http_service.h"
@@ -23,8 +25,6 @@ namespace {
 constexpr int64_t kNow = int64_t{1798500000} * 1000000;  // a fixed moment, so that day boards do not move
 constexpr int kMaxRequestsPerInput = 8;
 constexpr std::string_view kTokenMark = "@TOKEN@";
-constexpr const char* kTables[] = {"accounts",         "tokens",    "devices",     "statistics",
-                                   "statistic_counts", "user_data", "cloud_saves", "remote_values"};
 
 // One connection's bytes in, the answers out.
 class Connection : public httplib::Stream {
@@ -66,32 +66,39 @@ class Server : public httplib::Server {
   bool Serve(Connection& connection, bool& closed) { return process_request(connection, false, closed, nullptr); }
 };
 
-// Every row of every table, as text.
+// Every row of every table, as text, each table's rows in order of their text.
 std::string Snapshot(backend::Backend& service) {
   backend::sql::Lease session(service.Pool());
+  std::vector<std::string> tables;
+  soci::rowset<std::string> names = session.prepare
+                                    << "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name";
+  for (const std::string& name : names) tables.push_back(name);
   std::string text;
-  for (const char* table : kTables) {
-    text += table;
-    text += "\n";
-    soci::rowset<soci::row> rows = session.prepare << "SELECT * FROM " << table << " ORDER BY 1, 2";
+  for (const std::string& table : tables) {
+    std::vector<std::string> lines;
+    soci::rowset<soci::row> rows = session.prepare << "SELECT * FROM " << table;
     for (const soci::row& row : rows) {
+      std::string line;
       for (size_t i = 0; i < row.size(); ++i) {
         if (row.get_indicator(i) == soci::i_null) {
-          text += "null";
+          line += "null";
         } else {
           switch (row.get_properties(i).get_data_type()) {
-            case soci::dt_string: text += "'" + row.get<std::string>(i) + "'"; break;
-            case soci::dt_double: text += std::to_string(row.get<double>(i)); break;
-            case soci::dt_integer: text += std::to_string(row.get<int>(i)); break;
-            case soci::dt_long_long: text += std::to_string(row.get<long long>(i)); break;
-            case soci::dt_unsigned_long_long: text += std::to_string(row.get<unsigned long long>(i)); break;
-            default: text += "?"; break;
+            case soci::dt_string: line += "'" + row.get<std::string>(i) + "'"; break;
+            case soci::dt_double: line += std::to_string(row.get<double>(i)); break;
+            case soci::dt_integer: line += std::to_string(row.get<int>(i)); break;
+            case soci::dt_long_long: line += std::to_string(row.get<long long>(i)); break;
+            case soci::dt_unsigned_long_long: line += std::to_string(row.get<unsigned long long>(i)); break;
+            default: line += "?"; break;
           }
         }
-        text += ",";
+        line += ",";
       }
-      text += "\n";
+      lines.push_back(std::move(line));
     }
+    std::sort(lines.begin(), lines.end());
+    text += table + "\n";
+    for (const std::string& line : lines) text += line + "\n";
   }
   return text;
 }
