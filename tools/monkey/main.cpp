@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   long actions = 1000;
   double hangSeconds = 300;
-  int backLimit = 20;
+  int backLimit = 40;
   bool fresh = false;
   std::string replay;
   cli.add_option("--data", data, "the data folder played in")->required();

@@ -43,6 +43,8 @@ constexpr std::array kLeaveControls = {
     "ButtonDone",     "ButtonCancel",     "ButtonStay",      "TapArea",        "Tap",
     "TapTarget"};
 
+constexpr std::string_view kLanePrefix = "Lane";
+
 bool SameCamera(const json& a, const json& b) {
   return a.value("x", 0.0) == b.value("x", 0.0) && a.value("z", 0.0) == b.value("z", 0.0);
 }
@@ -52,10 +54,17 @@ bool Negative(const json& value) { return !value.is_number() || value.get<double
 
 }  // namespace
 
-std::optional<drive::Point> LeaveControl(const json& controls) {
+std::optional<drive::Point> LeaveControl(const json& controls, int turn) {
+  auto at = [](const json& control) { return drive::Point{control.value("x", 0.f), control.value("y", 0.f)}; };
   for (const char* name : kLeaveControls)
     for (const json& control : controls)
-      if (control.value("name", "") == name) return drive::Point{control.value("x", 0.f), control.value("y", 0.f)};
+      if (control.value("name", "") == name) return at(control);
+  // A show's game waits for its player (the singing game holds a note until it is sung): its lanes in
+  // turn, until a miss ends the game and its results offer the way out.
+  std::vector<drive::Point> lanes;
+  for (const json& control : controls)
+    if (control.value("name", "").starts_with(kLanePrefix)) lanes.push_back(at(control));
+  if (!lanes.empty()) return lanes[size_t(turn) % lanes.size()];
   return std::nullopt;
 }
 
@@ -206,7 +215,7 @@ std::string Run::Probe() {
     std::string command = "back";
     double settle = kPanelSettle;
     if (stuck) {
-      if (const auto leave = LeaveControl(target->Controls())) {
+      if (const auto leave = LeaveControl(target->Controls(), step)) {
         command = fmt::format("tap {:.0f} {:.0f}", leave->x, leave->y);
         settle = kCardSettle;
       }
@@ -286,12 +295,14 @@ bool Run::Replay(std::istream& script, std::istream& more, std::ostream& answers
   if (!target) return false;
   session = std::make_unique<drive::Session>(*target);
   std::string line;
+  // The monkey looks at the screen before each action and at the state after it: so does its replay, as
+  // looking lays out what it looks at.
   auto execute = [&](const std::string& command) {
-    if (command == "# restart") {
-      if (!Restart().empty()) return false;
-    } else if (const std::string answer = session->Execute(command); !answer.empty()) {
-      answers << answer << std::endl;
-    }
+    if (command == "# restart") return Restart().empty();
+    const bool action = !command.empty() && command[0] != '#';
+    if (action) target->Controls();
+    if (const std::string answer = session->Execute(command); !answer.empty()) answers << answer << std::endl;
+    if (action && !target->HasQuit()) target->State();
     return true;
   };
   while (std::getline(script, line))

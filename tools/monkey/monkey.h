@@ -79,8 +79,9 @@ std::string BalanceFault(const json& state);
 // finger in the middle would drag the hotel.
 bool AtMainScreen(const json& state);
 
-// Where to tap to leave a panel that the back key does not close, of the controls on screen.
-std::optional<drive::Point> LeaveControl(const json& controls);
+// Where to tap to leave a panel that the back key does not close, of the controls on screen; `turn`
+// counts the taps, for controls that are tried in turn.
+std::optional<drive::Point> LeaveControl(const json& controls, int turn);
 
 // Where the main screen is not what back presses must reach: before the game scene, or while the host
 // leads a step (only the step's own target moves it on).
@@ -89,7 +90,7 @@ bool MainScreenExempt(const json& state);
 struct Settings {
   uint64_t seed = 1;
   long actions = 1000;  // a negative count runs until killed
-  int backLimit = 20;   // back presses, or taps on a panel's own way out, that must reach the main screen
+  int backLimit = 40;   // back presses, or taps on a panel's own way out, that must reach the main screen
   std::string from;     // the prepared save played from, or empty for a new player (for the log only)
   Mix mix = {};
 };
