@@ -11,9 +11,10 @@
 namespace monkey {
 namespace {
 
-constexpr float kJitter = 12;          // how far from a control's centre a tap may land
-constexpr double kPanelSettle = 0.7;   // seconds for a panel to open or close after a back press
-constexpr double kCardSettle = 2;      // seconds for a card pack to show the card a tap popped
+constexpr float kJitter = 12;         // how far from a control's centre a tap may land
+constexpr double kPanelSettle = 0.7;  // seconds for a panel to open or close after a back press
+constexpr double kCardSettle = 2;     // seconds for a card pack to show the card a tap popped
+constexpr std::array kHoldSeconds = {0.3, 0.6, 0.9, 1.2, 1.5};
 constexpr double kCameraSettle = 0.5;  // seconds for a dragged camera to glide to a stop
 constexpr size_t kRecentKept = 40;
 constexpr double kHour = 3600, kDay = 24 * kHour;
@@ -215,10 +216,12 @@ std::string Run::Probe() {
     std::string command = "back";
     double settle = kPanelSettle;
     if (stuck) {
-      if (const auto leave = LeaveControl(target->Controls(), step)) {
+      settle = kCardSettle;
+      if (const auto leave = LeaveControl(target->Controls(), step))
         command = fmt::format("tap {:.0f} {:.0f}", leave->x, leave->y);
-        settle = kCardSettle;
-      }
+      else if (step % 2 == 1)
+        // The show's tap and hold games are played anywhere on the screen: a hold, let go at some moment.
+        command = fmt::format("swipe 540 960 540 960 {:.2f}", kHoldSeconds[size_t(step / 2) % kHoldSeconds.size()]);
     }
     if (std::string fault = Execute(command); !fault.empty()) return fault;
     if (std::string fault = Execute(fmt::format("wait {}", settle)); !fault.empty()) return fault;
