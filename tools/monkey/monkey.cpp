@@ -14,6 +14,8 @@ namespace {
 constexpr float kJitter = 12;         // how far from a control's centre a tap may land
 constexpr double kPanelSettle = 0.7;  // seconds for a panel to open or close after a back press
 constexpr double kCardSettle = 2;     // seconds for a card pack to show the card a tap popped
+// How long the way back holds a finger down in a show's hold game, one after the other: one of them lets
+// go in the green.
 constexpr std::array kHoldSeconds = {0.3, 0.6, 0.9, 1.2, 1.5};
 constexpr double kCameraSettle = 0.5;  // seconds for a dragged camera to glide to a stop
 constexpr size_t kRecentKept = 40;
