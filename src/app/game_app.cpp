@@ -142,6 +142,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   desktop.logLinksOnly = display == Display::OffScreen;
   desktop.networkNamed = !options.server.empty();
   desktop.serverUrl = options.server;
+  desktop.steadyBackend = display == Display::OffScreen;
   parts->services = platform::MakeDesktopServices(desktop);
   if (!parts->services->settings.problems.empty()) spdlog::warn("{}", parts->services->settings.problems);
 

@@ -159,7 +159,9 @@ class BackendClient {
 };
 
 // The embedded backend on the SQLite file `database`, its requests run one at a time on a worker thread.
-std::unique_ptr<BackendTransport> MakeEmbeddedBackendTransport(const std::string& database);
+// `steady`: every poll first waits for the requests sent before it, so that each is answered in the frame
+// after it was sent and a run on a virtual clock repeats exactly (the driver); otherwise nothing waits.
+std::unique_ptr<BackendTransport> MakeEmbeddedBackendTransport(const std::string& database, bool steady = false);
 
 struct HttpBackendLimits {
   long connectMillis = 5000;
@@ -179,8 +181,9 @@ namespace platform {
 inline constexpr const char* kEmbeddedBackendFile = "backend.sqlite";
 
 // The desktop's client: the server at `serverUrl` when one is named (--server), else the embedded backend
-// in `dataFolder`.
+// in `dataFolder` (steady as above when asked).
 std::unique_ptr<BackendClient> MakeDesktopBackendClient(const std::filesystem::path& dataFolder,
-                                                        const std::string& serverUrl, CallbackQueue& queue);
+                                                        const std::string& serverUrl, CallbackQueue& queue,
+                                                        bool steady = false);
 
 }  // namespace platform

@@ -17,7 +17,7 @@ namespace {
 
 class EmbeddedTransport : public BackendTransport {
  public:
-  explicit EmbeddedTransport(std::string database) : worker([this, database] { Work(database); }) {}
+  EmbeddedTransport(std::string database, bool steady) : steady(steady), worker([this, database] { Work(database); }) {}
 
   ~EmbeddedTransport() override {
     {
@@ -39,7 +39,8 @@ class EmbeddedTransport : public BackendTransport {
   void Poll() override {
     std::deque<Answer> ready;
     {
-      std::lock_guard lock(mutex);
+      std::unique_lock lock(mutex);
+      if (steady) idle.wait(lock, [this] { return jobs.empty() && !busy; });
       ready.swap(answers);
     }
     for (Answer& answer : ready) answer.done(answer.status, std::move(answer.body));
@@ -81,20 +82,28 @@ class EmbeddedTransport : public BackendTransport {
         if (stopping) return;
         job = std::move(jobs.front());
         jobs.pop_front();
+        busy = true;
       }
       backend::Reply reply{503, R"({"error":"the embedded backend could not open its file"})"};
       if (!api) open();
       if (api) reply = api->Handle(job.request, job.token, job.body);
-      std::lock_guard lock(mutex);
-      answers.push_back({std::move(job.done), reply.status, std::move(reply.body)});
+      {
+        std::lock_guard lock(mutex);
+        answers.push_back({std::move(job.done), reply.status, std::move(reply.body)});
+        busy = false;
+      }
+      idle.notify_all();
     }
   }
 
   std::mutex mutex;
   std::condition_variable wake;
+  std::condition_variable idle;  // a job is done: a steady poll may be waiting for it
   std::deque<Job> jobs;
   std::deque<Answer> answers;
+  bool busy = false;  // the worker holds a job it took from `jobs`
   bool stopping = false;
+  const bool steady;
   std::thread worker;  // last, so that it starts once the rest exists
 };
 
@@ -222,8 +231,8 @@ class HttpTransport : public BackendTransport {
 
 }  // namespace
 
-std::unique_ptr<BackendTransport> MakeEmbeddedBackendTransport(const std::string& database) {
-  return std::make_unique<EmbeddedTransport>(database);
+std::unique_ptr<BackendTransport> MakeEmbeddedBackendTransport(const std::string& database, bool steady) {
+  return std::make_unique<EmbeddedTransport>(database, steady);
 }
 
 std::unique_ptr<BackendTransport> MakeHttpBackendTransport(const std::string& baseUrl, HttpBackendLimits limits) {
@@ -231,9 +240,11 @@ std::unique_ptr<BackendTransport> MakeHttpBackendTransport(const std::string& ba
 }
 
 std::unique_ptr<BackendClient> MakeDesktopBackendClient(const std::filesystem::path& dataFolder,
-                                                        const std::string& serverUrl, CallbackQueue& queue) {
-  auto transport = serverUrl.empty() ? MakeEmbeddedBackendTransport((dataFolder / kEmbeddedBackendFile).string())
-                                     : MakeHttpBackendTransport(serverUrl);
+                                                        const std::string& serverUrl, CallbackQueue& queue,
+                                                        bool steady) {
+  auto transport = serverUrl.empty()
+                       ? MakeEmbeddedBackendTransport((dataFolder / kEmbeddedBackendFile).string(), steady)
+                       : MakeHttpBackendTransport(serverUrl);
   return std::make_unique<BackendClient>(std::move(transport), queue);
 }
 

@@ -18,7 +18,7 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopOptions& options) {
   system->networkReachable = options.networkNamed;
   services->system = std::move(system);
   services->updates = std::make_unique<DesktopStoreUpdates>();
-  services->backend = MakeDesktopBackendClient(folder, options.serverUrl, services->queue);
+  services->backend = MakeDesktopBackendClient(folder, options.serverUrl, services->queue, options.steadyBackend);
   return services;
 }
 

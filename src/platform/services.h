@@ -40,6 +40,7 @@ struct DesktopOptions {
   bool logLinksOnly = false;              // the driver records links and mail instead of opening them
   bool networkNamed = false;              // a server was named on the command line
   std::string serverUrl;                  // that server; empty: the embedded backend in the data folder
+  bool steadyBackend = false;             // the driver: the embedded backend answers by the next frame, so runs repeat
 };
 
 // The services as the desktop has them (see each header). The queue lives inside the result, so the

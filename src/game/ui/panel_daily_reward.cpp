@@ -84,7 +84,7 @@ void PanelDailyReward::Show() {
     f->GetObject().SetSiblingIndex(0);
     f->SetLocalScale(glm::vec3(1));
   }
-  if (highlighted) {
+  if (highlighted && rewardElements[static_cast<size_t>(*highlighted)].element != nullptr) {
     engine::RectTransform& t = *rewardElements[static_cast<size_t>(*highlighted)].element;
     if (frame != nullptr) {
       frame->GetObject().SetActive(true);
@@ -150,7 +150,13 @@ void PanelDailyReward::ShowButton(engine::CanvasGroup* group, bool active, float
 }
 
 void PanelDailyReward::ClaimReward() {
-  if (todayClaimed) return;  // a second tap before the layout changes
+  // Claimed already: a second tap before the layout changed, or a CLAIM left on screen when the day's pack
+  // was cut short and never came back here. Either way the day is not claimed again, and the calendar
+  // shows its claimed day, whose CONTINUE leads on (the back key may not close it).
+  if (todayClaimed) {
+    Show();
+    return;
+  }
   const int tiles = static_cast<int>(rewardElements.size());
   const int d = std::clamp(dayToShow, 1, std::max(tiles, 1));
   todayClaimed = true;

@@ -1,6 +1,7 @@
 // The boost panel's ladder and the daily reward calendar's claim and continue, with their hooks recorded.
 #include <gmock/gmock.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world_fixture.h"
 #include "game/ui/panel_boost.h"
@@ -97,6 +98,22 @@ TEST_F(DailyRewardTest, ASecondTapClaimsNothing) {
   Claim(2);
   panel->ClaimReward();
   EXPECT_EQ(claims, 1);
+}
+
+// The pack screen returns to the calendar, which then shows CONTINUE; when something cut the pack short
+// (a welcome back, the store from the currency bar) the calendar could be left on screen with its CLAIM,
+// which the back key may not close: the claimed day's CLAIM must then lead on, not do nothing.
+TEST_F(DailyRewardTest, AClaimLeftOnScreenAfterItsPackTurnsIntoContinue) {
+  panel->buttonClaimCG = &ActiveScene().CreateObject("ButtonClaim").AddComponent<engine::CanvasGroup>();
+  panel->buttonContinueCG = &ActiveScene().CreateObject("ButtonContinue").AddComponent<engine::CanvasGroup>();
+  panel->buttonContinueCG->GetObject().SetActive(false);
+  Claim(2);
+  ASSERT_TRUE(panel->buttonClaimCG->GetObject().ActiveSelf());  // the pack screen is on top of it now
+  panel->ClaimReward();
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(panel->buttonClaimCG->GetObject().ActiveSelf());
+  EXPECT_TRUE(panel->buttonContinueCG->GetObject().ActiveSelf());
 }
 
 TEST_F(DailyRewardTest, ContinueRunsTheAwayCheckWhenAskedAndEndsTheCalendarOnItsLastDay) {
