@@ -512,7 +512,7 @@ void BuildSecondChance(engine::Object& panel, PanelEvent& show, AdsManager* ads,
   dim.faceTop = dim.faceBottom = glm::vec4(0.05f, 0.02f, 0.12f, 0.6f);
   kit::ShapeNode(popup.GetObject(), "Dim", kit::Fill(), dim).SetRaycastTarget(true);
   engine::Shape& box =
-      kit::ShapeNode(popup.GetObject(), "Box", kit::Centre({W / 2, H / 2}, {860, 760}), kit::BoxStyle());
+      kit::ShapeNode(popup.GetObject(), "Box", kit::At({0.5f, 0.5f}, {0, 0}, {860, 760}), kit::BoxStyle());
   kit::Label(box.GetObject(), "Title", "SECOND CHANCE?", kit::At({0.5f, 1}, {0, -50}, {780, 90}),
              kit::OnCream(kit::type::kTitle), kit::Hex(kit::colour::kTextOnCream));
   kit::Label(box.GetObject(), "Text", "Watch a video and carry on\nwith your score!",
