@@ -182,8 +182,9 @@ void BuildQuitPrompt(engine::Object& root, MainScreen& s, UIManager& ui, const B
   // The dimmer keeps fingers from the world while the prompt is up.
   engine::Shape& dim = kit::ShapeNode(o, "Dimmer", kit::Fill(glm::vec4(-200)), kit::WellStyle(0.55f, 0));
   dim.SetRaycastTarget(true);
-  engine::Shape& box = kit::Box(o, "Box", kit::Centre({W / 2, H / 2 - 20}, {820, 520}), 56);
-  kit::Plaque(o, "Title", {W / 2, H / 2 + 240}, "QUIT GAME");
+  engine::Object& frame = kit::Frame(o);
+  engine::Shape& box = kit::Box(frame, "Box", kit::Centre({W / 2, H / 2 - 20}, {820, 520}), 56);
+  kit::Plaque(frame, "Title", {W / 2, H / 2 + 240}, "QUIT GAME");
   engine::TextFormat body = kit::OnCream(kit::type::kBody);
   body.wrap = true;
   body.lineSpacing = 0.28f;

@@ -163,7 +163,7 @@ PopupBranding& BuildBrandingPopup(engine::Object& canvasRoot, UIManager& ui, con
   UIManager* manager = &ui;
   Panel* self = &panel;
   PopupBranding* pb = &b;
-  kit::CloseButton(o, {kit::kScreenWidth / 2, kit::kScreenHeight / 2 + kBoxLift - kBoxSize.y / 2 - 110},
+  kit::CloseButton(*bx.Parent(), {kit::kScreenWidth / 2, kit::kScreenHeight / 2 + kBoxLift - kBoxSize.y / 2 - 110},
                    [manager, self, pb] {
                      pb->SetName();
                      pb->Dismiss();

@@ -30,6 +30,7 @@ using kit::Tone;
 constexpr float W = kit::kScreenWidth;
 constexpr float H = kit::kScreenHeight;
 constexpr float kPageWidth = 860;
+constexpr float kPageTop = 150, kPageHeight = 1750;  // where the page stands on a 9:16 screen
 constexpr float kPhotoSize = 380;
 constexpr float kInfoTop = 545;  // from the layout's top, where the scrolling part starts
 constexpr float kContentHeight = 2200;
@@ -98,8 +99,12 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   if (engine::Image* tile = kit::SpriteNode(o, "Paws", kit::Fill(), "tile-paws", true))
     tile->SetColor(glm::vec4(1, 1, 1, 0.06f));
 
-  // The layout: a page of its own width, scaled to the screen's aspect when it opens.
-  engine::RectTransform& layout = kit::Node(o, "Layout", kit::At({0.5f, 1}, {0, -150}, {kPageWidth, 1750}));
+  // The layout: a page of its own width, scaled to the screen's aspect when it opens. It scales about its
+  // middle, which keeps the 9:16 picture's place in the middle of what a cut-out leaves, so on a taller screen
+  // the page neither slides under the notch nor leaves all the spare height below it.
+  const float pageMiddle = H / 2 - (kPageTop + kPageHeight / 2);
+  engine::RectTransform& layout =
+      kit::Node(o, "Layout", kit::At({0.5f, 0.5f}, {0, pageMiddle - kit::TopInset() / 2}, {kPageWidth, kPageHeight}));
   page.layout = &layout;
   engine::Object& l = layout.GetObject();
   engine::ShapeStyle sheet = kit::BoxStyle(0xFFFFFF, 0xFFFFFF, 56);

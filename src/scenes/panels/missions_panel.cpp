@@ -137,7 +137,8 @@ void BuildPackBanner(engine::Object& o, PanelMission& panel) {
   banner.outlineColour = glm::vec4(1, 1, 1, 0.25f);
   banner.outlineWidth = 4;
   engine::Shape& back =
-      kit::ShapeNode(o, "MissionPack", kit::Centre({W / 2, H - kPackBannerFromTop}, kPackBannerSize), banner);
+      kit::ShapeNode(o, "MissionPack",
+                     kit::Place{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -kPackBannerFromTop}, kPackBannerSize}, banner);
   engine::Object& b = back.GetObject();
   if (engine::Image* rays = kit::SpriteNode(b, "Rays", kit::Centre({150, kPackBannerSize.y / 2}, {520, 520}), "rays")) {
     rays->SetColor(kit::Hex(0xFFC640, 0.25f));
@@ -232,13 +233,14 @@ PanelMission& BuildMissionsPanel(engine::Object& canvasRoot, UIManager& ui, cons
     manager->Show(manager->panelInGame);
   });
   PanelMission& missions = o.AddComponent<PanelMission>();
-  engine::RectTransform& available = kit::Node(o, "MissionsAvailable", kit::Fill());
+  // The boxes and the pack hang from the top, below any cut-out, as the plaque does.
+  engine::RectTransform& available = kit::Node(o, "MissionsAvailable", kit::Fill({0, 0, 0, kit::TopInset()}));
   missions.groupMissionsAvailable = &available.GetObject();
   for (int i = 0; i < kActiveMissions; ++i)
     missions.missionBoxes.push_back(&BuildBox(available.GetObject(), missions, w.tables, i));
   BuildPackBanner(available.GetObject(), missions);
 
-  engine::Shape& none = kit::Box(o, "MissionsUnavailable", kit::Centre({W / 2, H / 2 + 200}, {900, 360}), 48);
+  engine::Shape& none = kit::Box(o, "MissionsUnavailable", kit::TopCentre({W / 2, H / 2 - 200}, {900, 360}), 48);
   engine::TextFormat body = kit::OnCream(kit::type::kHeading);
   body.wrap = true;
   kit::Label(none.GetObject(), "Text", "Every mission done!\n<size=70%><alpha=#99>New goals are on their way.</size>",

@@ -15,8 +15,10 @@ engine::Shape& PopupFrame(engine::Object& panel, glm::vec2 size, float lift, std
   const glm::vec2 centre{kit::kScreenWidth / 2, kit::kScreenHeight / 2 + lift};
   engine::Shape& dim = kit::ShapeNode(panel, "Dimmer", kit::Fill(glm::vec4(-200)), kit::WellStyle(kDimmerAlpha, 0));
   dim.SetRaycastTarget(true);
-  engine::Shape& box = kit::Box(panel, "Box", kit::Centre(centre, size), kBoxRadius);
-  kit::Plaque(panel, "Title", {centre.x, centre.y + size.y / 2 - kPlaqueOverlap}, std::move(title));
+  // The box keeps the middle of what a cut-out leaves on any screen, not its distance from the bottom.
+  engine::Object& frame = kit::Frame(panel);
+  engine::Shape& box = kit::Box(frame, "Box", kit::Centre(centre, size), kBoxRadius);
+  kit::Plaque(frame, "Title", {centre.x, centre.y + size.y / 2 - kPlaqueOverlap}, std::move(title));
   return box;
 }
 

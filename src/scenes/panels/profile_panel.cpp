@@ -148,8 +148,8 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   engine::ShapeStyle cardStyle = kit::BoxStyle(kCardTop, kCardBottom, 56);
   cardStyle.outlineColour = kit::Hex(kit::colour::kInk);
   cardStyle.outlineWidth = kit::kLine;
-  engine::Shape& card =
-      kit::ShapeNode(o, "Card", kit::Fill({kCardInset, kCardInset, kCardInset, 1920 - kCardTopY}), cardStyle);
+  engine::Shape& card = kit::ShapeNode(
+      o, "Card", kit::At({0.5f, 0}, {0, kCardInset}, {W - 2 * kCardInset, kCardTopY - kCardInset}), cardStyle);
   card.SetRaycastTarget(true);
   profile.backgroundGradient = &card.GetObject().AddComponent<engine::UiGradient>();
   profile.backgroundGradient->SetAngle(-90);

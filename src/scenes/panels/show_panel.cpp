@@ -62,6 +62,9 @@ constexpr float kResultBoardPivotY = 0.26f;
 // The start view, from the top: the challenge's header, the participant, the board, then BACK and START.
 constexpr float kStartIconFromTop = 370, kStartHeaderFromTop = 525, kStartTimeFromTop = 655;
 constexpr float kStartCardFromTop = 860;
+constexpr glm::vec2 kBestsSize{620, 380};  // the result's box of the day's and the ever best
+constexpr glm::vec2 kBestBannerSize{300, 64};
+constexpr float kBestBannerTuck = 40;
 constexpr glm::vec2 kStartCardSize{620, 320};
 constexpr float kStartBoardFromTop = 1275;
 constexpr glm::vec2 kStartBoardSize{940, 440};
@@ -512,7 +515,7 @@ void BuildSecondChance(engine::Object& panel, PanelEvent& show, AdsManager* ads,
   dim.faceTop = dim.faceBottom = glm::vec4(0.05f, 0.02f, 0.12f, 0.6f);
   kit::ShapeNode(popup.GetObject(), "Dim", kit::Fill(), dim).SetRaycastTarget(true);
   engine::Shape& box =
-      kit::ShapeNode(popup.GetObject(), "Box", kit::Centre({W / 2, H / 2}, {860, 760}), kit::BoxStyle());
+      kit::ShapeNode(popup.GetObject(), "Box", kit::At({0.5f, 0.5f}, {0, 0}, {860, 760}), kit::BoxStyle());
   kit::Label(box.GetObject(), "Title", "SECOND CHANCE?", kit::At({0.5f, 1}, {0, -50}, {780, 90}),
              kit::OnCream(kit::type::kTitle), kit::Hex(kit::colour::kTextOnCream));
   kit::Label(box.GetObject(), "Text", "Watch a video and carry on\nwith your score!",
@@ -540,6 +543,13 @@ void BuildSecondChance(engine::Object& panel, PanelEvent& show, AdsManager* ads,
 // The pieces' paths come from their numbers, so a burst leaves the show's draws as they were.
 void BuildConfetti(engine::Object& parent, PanelEvent& show) {
   show.hooks.confetti = kit::Confetti(parent, {W / 2, H / 2 + 500}, 600, 800);
+}
+
+// A new best's banner in the bests box: its right end starts tucked inside the box's right edge and slides
+// out past it, so a four-digit score in the middle stays clear of both banners.
+kit::Place BestBannerPlace(glm::vec2 slidOut) {
+  const float anchorX = 1 - kBestBannerTuck / kBestsSize.x;
+  return {{anchorX, 0.5f}, {anchorX, 0.5f}, {1, 0.5f}, slidOut, kBestBannerSize};
 }
 
 void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIManager& ui) {
@@ -581,7 +591,7 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
   bestsGlow.SetRaycastTarget(false);
   bestsGlow.GetObject().SetActive(false);
   run.imageGlowEffectResult = &bestsGlow;
-  engine::Shape& bests = kit::ShapeNode(middle.GetObject(), "Bests", kit::At({0.5f, 0.5f}, {0, -250}, {620, 380}),
+  engine::Shape& bests = kit::ShapeNode(middle.GetObject(), "Bests", kit::At({0.5f, 0.5f}, {0, -250}, kBestsSize),
                                         kit::BoxStyle(0x2A1562, 0x1E0E4A, 48));
   Group(bests.GetObject());
   run.scoreBoxResult = &bests.Rect();
@@ -605,12 +615,11 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
       kit::ShapeNode(bests.GetObject(), "EverWell", kit::At({0.5f, 0}, {0, 24}, {540, 80}), kit::WellStyle(0.6f));
   run.bestScoreTextResult = &kit::Label(ever.GetObject(), "Ever", "", kit::Fill(), kit::OnColour(kit::type::kBody));
   engine::Shape& todayBanner =
-      kit::Tag(bests.GetObject(), "BannerToday", kit::At({0.5f, 0.5f}, {210, 20}, {300, 64}), "NEW BEST TODAY!");
+      kit::Tag(bests.GetObject(), "BannerToday", BestBannerPlace({210, 20}), "NEW BEST TODAY!");
   Group(todayBanner.GetObject());  // a banner fades in as it slides out
   run.bannerBestTodayResult = &todayBanner.Rect();
   todayBanner.GetObject().SetActive(false);
-  engine::Shape& everBanner =
-      kit::Tag(bests.GetObject(), "BannerEver", kit::At({0.5f, 0.5f}, {170, -70}, {300, 64}), "NEW BEST EVER!");
+  engine::Shape& everBanner = kit::Tag(bests.GetObject(), "BannerEver", BestBannerPlace({170, -70}), "NEW BEST EVER!");
   Group(everBanner.GetObject());
   run.bannerBestOverallResult = &everBanner.Rect();
   everBanner.GetObject().SetActive(false);
