@@ -147,26 +147,24 @@ bool CameraController::RouteHit(engine::Object& hit, glm::vec3 groundPoint) {
   }
   if (Contains(name, "Pigeon") && routes.pigeon && routes.pigeon(hit)) return true;
   if (Contains(name, "Hotel Sign")) {
-    if (!routes.hotelSign) return false;
-    routes.hotelSign(hit);
+    if (!routes.hotelSign || !routes.hotelSign(hit)) return false;
     greenRing();
     return true;
   }
   if (!Contains(name, "Ground")) return false;
-  if (Contains(name, "Office") && routes.office) {
-    routes.office(hit);
+  if (Contains(name, "Office")) {
+    if (!routes.office || !routes.office(hit)) return false;
     whiteRing();
     return true;
   }
-  if (Contains(name, "Icon") && routes.icon) {
-    routes.icon(hit);
+  if (Contains(name, "Icon")) {
+    if (!routes.icon || !routes.icon(hit)) return false;
     whiteRing();
     return true;
   }
   const int room = camera::RoomInName(name, routes.roomCount);
   if (room == 0 || !routes.room) return false;
-  routes.room(room, hit);
-  whiteRing();
+  if (routes.room(room, hit)) whiteRing();
   return true;
 }
 

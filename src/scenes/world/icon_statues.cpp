@@ -54,11 +54,12 @@ void BuildIconStatues(engine::Scene& scene, PanelIcon& hall, CameraController* c
   UIManager* manager = &ui;
   camera->routes.icon = [manager](engine::Object&) {
     const GameManager* hub = GameManager::instance;
-    if (hub != nullptr && !hub->loaded.ftueDone) return;
-    if (manager->panelIcon == nullptr) return;
+    if (hub != nullptr && !hub->loaded.ftueDone) return false;
+    if (manager->panelIcon == nullptr) return false;
     manager->Hide(manager->panelInGame);
     manager->Show(manager->panelIcon);
     if (AudioManager* audio = AudioManager::instance) audio->SoundButton();
+    return true;
   };
 }
 

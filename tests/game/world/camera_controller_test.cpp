@@ -192,43 +192,72 @@ TEST_F(CameraControllerTest, AFollowedPointHoldsTheRigOverItEveryFrameUntilLetGo
   EXPECT_EQ(Rig(), camera::ClampToBounds(Rig())) << "back within the bounds";
 }
 
-TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrder) {
+TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrderAndRingedOnlyWhereItActs) {
   std::vector<std::string> acted;
-  bool dogActs = false;
+  bool acts = false;  // whether a route with a condition finds it met
+  std::string ring;   // "white" at the ground point, "green" on the object hit, empty when none showed
+  controller->hooks.showTap = [&](glm::vec3, engine::Object* attachedTo) {
+    ring = attachedTo != nullptr ? "green" : "white";
+  };
+  auto conditional = [&](const char* what) {
+    return [&acted, &acts, what](engine::Object&) {
+      if (acts) acted.push_back(what);
+      return acts;
+    };
+  };
   controller->routes.roomCount = 12;
   controller->routes.construction = [&](engine::Object&) { acted.push_back("construction"); };
-  controller->routes.hotelSign = [&](engine::Object&) { acted.push_back("sign"); };
-  controller->routes.dog = [&](engine::Object&) {
-    if (dogActs) acted.push_back("dog");
-    return dogActs;
+  controller->routes.hotelSign = conditional("sign");
+  controller->routes.office = conditional("office");
+  controller->routes.icon = conditional("icon");
+  controller->routes.dog = conditional("dog");
+  controller->routes.pigeon = conditional("pigeon");
+  // The room route always takes the tap; it answers whether it framed a built room.
+  controller->routes.room = [&](int room, engine::Object&) {
+    acted.push_back("room " + std::to_string(room));
+    return acts;
   };
-  controller->routes.room = [&](int room, engine::Object&) { acted.push_back("room " + std::to_string(room)); };
   struct Case {
     const char* name;
-    bool dogActs;
+    bool acts;
     const char* acted;  // empty: nothing
-  } cases[] = {{"Construction Site", false, "construction"},
-               {"Ground Gen 12", false, "room 12"},
-               {"Ground Gen 1", false, "room 1"},
-               {"Dog Ground Gen 3", true, "dog"},
-               {"Dog Ground Gen 3", false, "room 3"},  // a guest that cannot be tapped lets the room behind it act
-               {"Gen 3 Wall", false, ""},              // a room is tapped by its ground only
-               {"Hotel Sign", false, "sign"},
-               {"Tree", false, ""}};
+    const char* ring;
+  } cases[] = {{"Construction Site", false, "construction", "white"},
+               {"Ground Gen 12", true, "room 12", "white"},
+               {"Ground Gen 1", true, "room 1", "white"},
+               {"Ground Gen 1", false, "room 1", ""},  // an unbuilt room, or one waiting for the tutorial
+               {"Dog Ground Gen 3", true, "dog", "green"},
+               {"Dog Ground Gen 3", false, "room 3", ""},  // a guest that cannot be tapped lets the room behind act
+               {"Pigeon", true, "pigeon", ""},
+               {"Gen 3 Wall", false, "", ""},  // a room is tapped by its ground only
+               {"Hotel Sign", true, "sign", "green"},
+               {"Hotel Sign", false, "", ""},  // before the first renovation
+               {"Office Ground", true, "office", "white"},
+               {"Office Ground", false, "", ""},
+               {"Office Wall", true, "", ""},
+               {"Icon Ground", true, "icon", "white"},
+               {"Icon Ground", false, "", ""},
+               {"Tree", false, "", ""}};
   for (const Case& c : cases) {
     acted.clear();
-    dogActs = c.dogActs;
+    ring.clear();
+    acts = c.acts;
     engine::Object& hit = ActiveScene().CreateObject(c.name);
     const bool routed = controller->RouteHit(hit, {});
-    EXPECT_EQ(routed, *c.acted != '\0') << c.name;
-    EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted)) << c.name;
+    EXPECT_EQ(routed, *c.acted != '\0') << c.name << (c.acts ? " acting" : " declining");
+    EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted))
+        << c.name << (c.acts ? " acting" : " declining");
+    EXPECT_EQ(ring, std::string(c.ring)) << c.name << (c.acts ? " acting" : " declining");
   }
 }
 
 TEST_F(CameraControllerTest, ATapReachesWhatLiesUnderTheFingerAndGuestsOnlyWhenTheSettingAllows) {
   std::vector<std::string> acted;
   controller->routes.roomCount = 3;
-  controller->routes.room = [&](int room, engine::Object&) { acted.push_back("room " + std::to_string(room)); };
+  controller->routes.room = [&](int room, engine::Object&) {
+    acted.push_back("room " + std::to_string(room));
+    return true;
+  };
   controller->routes.dog = [&](engine::Object&) {
     acted.push_back("dog");
     return true;
