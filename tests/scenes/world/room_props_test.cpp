@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -41,6 +42,11 @@ TEST(RoomPropsRules, APlacedPropIsMovedTurnedAndIndexedAfterWhatCameBefore) {
   EXPECT_NEAR(into.vertices[3].position.z, -1, 1e-5f);
   EXPECT_NEAR(into.vertices[4].position.y, 2, 1e-5f);
   EXPECT_EQ(into.vertices[3].colour, prop.vertices[0].colour);  // the baked light and glow travel along
+
+  // A tinted prop (a statue in its stone or its gold) multiplies its colours and keeps its glow.
+  prop.vertices[0].colour = {200, 100, 50, 77};
+  scenes::AppendPlaced(prop, glm::mat4(1), into, {0.5f, 1, 2});
+  EXPECT_EQ(into.vertices[6].colour, (std::array<uint8_t, 4>{100, 100, 100, 77}));
 }
 
 TEST(RoomPropsRules, ABakedPropReadsWithItsTrianglesInRangeAndAMissingOneNamesItsFile) {
