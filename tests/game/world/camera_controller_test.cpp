@@ -1,14 +1,17 @@
 // The camera controller in a scene: focus moves and what they hold, drags that glide and keep within bounds,
-// the zoom's limits, following a guest, and how a tapped object's name is routed.
+// the zoom's limits, following a guest, how a tapped object's name is routed and the outline it flashes.
 #include "game/world/camera_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/input/touch.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
 #include "game/world/camera_rules.h"
+#include "game/world/tap_effect.h"
 
 namespace paw {
 namespace {
@@ -37,6 +41,16 @@ class CameraControllerTest : public engine::testing::WorldTest {
     target->SetPosition({-10, 0, -30});
     other = &ActiveScene().CreateObject("Other").GetTransform();
     other->SetPosition({-30, 0, -10});
+  }
+
+  // A tap outline under `object`, unlit, flashed by a TapEffect on it.
+  engine::Graphic& Outline(engine::Object& object) {
+    engine::Object& child = ActiveScene().CreateObject("Outline", &object);
+    child.ReplaceTransform<engine::RectTransform>();
+    auto& outline = child.AddComponent<engine::Image>();
+    outline.SetEnabled(false);
+    object.AddComponent<TapEffect>().indicators.push_back(&outline);
+    return outline;
   }
 
   glm::vec3 Rig() const { return controller->myTransform->Position(); }
@@ -192,6 +206,21 @@ TEST_F(CameraControllerTest, AFollowedPointHoldsTheRigOverItEveryFrameUntilLetGo
   EXPECT_EQ(Rig(), camera::ClampToBounds(Rig())) << "back within the bounds";
 }
 
+TEST_F(CameraControllerTest, AFlashedOutlineHoldsAMomentThenFadesAndGoesOut) {
+  engine::Object& floor = ActiveScene().CreateObject("Office Ground");
+  engine::Graphic& outline = Outline(floor);
+  floor.GetComponent<TapEffect>()->Highlight();
+  EXPECT_TRUE(outline.Enabled());
+  EXPECT_FLOAT_EQ(outline.Alpha(), TapEffect::kFlashAlpha);
+  RunFor(TapEffect::kHoldSeconds - 0.1);
+  EXPECT_FLOAT_EQ(outline.Alpha(), TapEffect::kFlashAlpha);
+  RunFor(0.1 + TapEffect::kFadeSeconds / 2);
+  EXPECT_LT(outline.Alpha(), TapEffect::kFlashAlpha);
+  EXPECT_GT(outline.Alpha(), 0);
+  RunFor(TapEffect::kFadeSeconds);
+  EXPECT_FALSE(outline.Enabled());
+}
+
 TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrderAndRingedOnlyWhereItActs) {
   std::vector<std::string> acted;
   bool acts = false;  // whether a route with a condition finds it met
@@ -243,11 +272,15 @@ TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrderAndRingedOnlyWhe
     ring.clear();
     acts = c.acts;
     engine::Object& hit = ActiveScene().CreateObject(c.name);
+    engine::Graphic& outline = Outline(hit);
     const bool routed = controller->RouteHit(hit, {});
-    EXPECT_EQ(routed, *c.acted != '\0') << c.name << (c.acts ? " acting" : " declining");
-    EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted))
-        << c.name << (c.acts ? " acting" : " declining");
-    EXPECT_EQ(ring, std::string(c.ring)) << c.name << (c.acts ? " acting" : " declining");
+    const std::string what = std::string(c.name) + (c.acts ? " acting" : " declining");
+    EXPECT_EQ(routed, *c.acted != '\0') << what;
+    EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted)) << what;
+    EXPECT_EQ(ring, std::string(c.ring)) << what;
+    // A floor that takes the white ring also flashes its outline.
+    const bool floor = std::string_view(c.name).find("Ground") != std::string_view::npos;
+    EXPECT_EQ(outline.Enabled(), floor && ring == "white") << what;
   }
 }
 
