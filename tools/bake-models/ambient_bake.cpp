@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <glm/gtc/quaternion.hpp>
 #include <mutex>
@@ -269,7 +270,47 @@ void WriteWorldSheets(const std::string& folder, const BakedLevels& levels) {
   for (auto [array, piece] : uploaded) glDeleteVertexArrays(1, &array);
 }
 
-void WritePerches(const std::string& folder) {
+// The top of the highest piece within `reach` of a point, seen from above, or a height below the ground
+// when there is none.
+vec3 HighestNear(const Kit& k, vec2 at, float reach) {
+  vec3 top{at.x, -1, at.y};
+  for (const PropVertex& v : k.props.vertices)
+    if (v.position.y > top.y && glm::length(vec2(v.position.x, v.position.z) - at) < reach) top = v.position;
+  return top;
+}
+
+// The corner posts of the first level's rooms: pigeons seen over the hotel, not only along its edges. A post
+// is taken only where it stands as high at every level (a wall with nothing behind it is built taller
+// until a later level opens a room there, and a bird would be left standing on air).
+std::vector<Perch> PostPerches(const std::vector<LevelPlan>& levels) {
+  constexpr float kReach = .6f, kSameHeight = .05f, kLowest = .9f;
+  std::vector<vec2> corners;
+  std::vector<float> headings;
+  if (levels.empty()) return {};
+  for (const RoomPlan& room : levels.front().rooms)
+    for (float x : {-1.f, 1.f})
+      for (float z : {-1.f, 1.f}) {
+        corners.push_back(room.centre + room.size * .5f * vec2(x, z));
+        headings.push_back(glm::degrees(std::atan2(-x, -z)));  // looking into the room
+      }
+  std::vector<std::vector<vec3>> tops(corners.size());
+  for (int n = 1; n <= int(levels.size()); ++n) {
+    Kit level;
+    BuildLevel(level, levels, n);
+    for (size_t i = 0; i < corners.size(); ++i) tops[i].push_back(HighestNear(level, corners[i], kReach));
+  }
+  std::vector<Perch> perches;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const vec3 first = tops[i].front();
+    const bool steady = std::all_of(tops[i].begin(), tops[i].end(), [&](vec3 t) {
+      return std::abs(t.y - first.y) < kSameHeight && glm::length(vec2(t.x - first.x, t.z - first.z)) < kSameHeight;
+    });
+    if (steady && first.y > kLowest) perches.push_back({first, headings[i], "idle", 6});
+  }
+  return perches;
+}
+
+void WritePerches(const std::string& folder, const std::vector<LevelPlan>& levels) {
   Kit world;
   BuildWorld(world);
   if (world.perches.size() < 8) throw std::runtime_error("the world has too few perches for its pigeons");
@@ -288,6 +329,9 @@ void WritePerches(const std::string& folder) {
       throw std::runtime_error(
           fmt::format("the perch at {:.1f}, {:.1f}, {:.1f} has nothing under it", p.at.x, p.at.y, p.at.z));
   }
+  const std::vector<Perch> posts = PostPerches(levels);
+  std::printf("bake-models: %zu of the first level's corner posts take pigeons\n", posts.size());
+  world.perches.insert(world.perches.end(), posts.begin(), posts.end());
   std::string json = "{\n  \"perches\": [\n";
   for (size_t i = 0; i < world.perches.size(); ++i) {
     const Perch& p = world.perches[i];

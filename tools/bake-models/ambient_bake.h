@@ -32,6 +32,7 @@ namespace bake {
 // world-<where>-{day,night}.png: the shared world with the last level's shell (its rooms undressed), seen from
 // spots round the hotel out to the camera's reach; needs a GLES context.
 void WriteWorldSheets(const std::string& folder, const BakedLevels& levels);
-// perches.json in `folder`: every spot of the world where a pigeon may settle, built from the world's recipe.
-void WritePerches(const std::string& folder);
+// perches.json in `folder`: every spot of the world where a pigeon may settle, built from the world's recipe,
+// and the corner posts of the first level's rooms that stand as high at every level.
+void WritePerches(const std::string& folder, const std::vector<LevelPlan>& levels);
 }  // namespace bake

@@ -129,7 +129,7 @@ int Run(const Options& o) {
   if (!o.levels.empty() || (!o.sheets.empty() && !o.levelTable.empty())) {
     plans = LoadLevels(o.levelTable);
     levels = BakeLevels(plans, LoadRooms(o.roomTable), o.levels, o.threads);
-    if (!o.levels.empty()) WritePerches(o.levels);
+    if (!o.levels.empty()) WritePerches(o.levels, plans);
   }
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();

@@ -1,6 +1,7 @@
 #include "engine/render/dog_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -34,11 +35,17 @@ layout(location = 2) in vec4 aPaint;
 layout(location = 3) in vec4 aOverlay;
 layout(location = 4) in vec4 aSkin;
 uniform mat4 uViewProjection, uBones[32];
+#ifdef HIDDEN
+uniform float uPull;  // clip-space depth the shape is brought toward the eye by
+#endif
 out vec4 vNormal, vPaint, vOverlay;
 void main() {
   float weight = aSkin.z / 255.;
   mat4 bone = uBones[int(aSkin.x)] * (1. - weight) + uBones[int(aSkin.y)] * weight;
   gl_Position = uViewProjection * (bone * vec4(aPosition.xyz, 1));
+#ifdef HIDDEN
+  gl_Position.z -= uPull * gl_Position.w;
+#endif
   vNormal = vec4(normalize(mat3(bone) * aNormal.xyz), aNormal.w);
   vPaint = aPaint;
   vOverlay = aOverlay;
@@ -151,6 +158,13 @@ void main() {
 }
 )";
 
+// The shape of a dog where something stands in front of it: one flat, premultiplied tint.
+const char* const kHiddenFragment = R"(
+uniform vec4 uTint;
+out vec4 oColour;
+void main() { oColour = uTint; }
+)";
+
 const char* const kPartNames[kDogPartCount] = {"body", "head", "eye", "nose", "trim"};
 
 }  // namespace
@@ -170,6 +184,38 @@ DogRenderer::DogRenderer() {
   for (int part = 0; part < kDogPartCount; ++part)
     programs_.emplace_back(fmt::format("dog: {}", kPartNames[part]), kVertex, shader,
                            fmt::format("#define PIECE {}", part));
+  hidden_ = Program("dog: hidden", kVertex, kHiddenFragment, "#define HIDDEN 1");
+}
+
+void DogRenderer::DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec4 tint, float margin) {
+  if (dogs.empty()) return;
+  // Only where the world already drawn lies nearer than the dog by more than the margin; nothing is
+  // written to depth, so the dogs drawn afterwards cover the tint wherever they are in plain view.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_GREATER);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  hidden_.Use();
+  hidden_.Set("uViewProjection", camera.viewProjection);
+  // An orthographic view's depth grows by the projection's z scale a unit; a perspective one's near enough.
+  hidden_.Set("uPull", margin * std::abs(camera.projection[2][2]));
+  hidden_.Set("uTint", glm::vec4(glm::vec3(tint) * tint.a, tint.a));
+  for (const DogDraw& dog : dogs) {
+    if (dog.skin.empty()) continue;
+    hidden_.Set("uBones", dog.skin.data(), static_cast<int>(std::min<size_t>(dog.skin.size(), kMaxDogBones)));
+    dog.mesh->mesh->Bind();
+    // The coat's shells carry the outline; eyes, nose and trim lie inside it.
+    for (DogPart part : {DogPart::kBody, DogPart::kHead}) {
+      const IndexRange range = dog.mesh->parts[static_cast<int>(part)];
+      if (range.count > 0) dog.mesh->mesh->DrawRange(range.first, range.count);
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
 }
 
 void DogRenderer::Draw(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec3 toKey) {

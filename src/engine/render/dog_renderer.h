@@ -71,9 +71,14 @@ class DogRenderer {
   DogRenderer();
   // `toKey` points toward the key light (the sun, a little turned for faces).
   void Draw(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec3 toKey);
+  // The dogs' shapes in one flat `tint` (straight alpha) where the world drawn so far hides them by more
+  // than `margin` world units, as behind a wall. Drawn before Draw, which covers the tint where a dog is
+  // in plain view; overlapping shapes add up.
+  void DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec4 tint, float margin);
 
  private:
   std::vector<Program> programs_;  // one a part
+  Program hidden_;
 };
 
 }  // namespace engine

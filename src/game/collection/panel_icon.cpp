@@ -78,7 +78,9 @@ void PanelIcon::RefreshIcons() {
     const bool shown = complete || GetCardCount(collection, icon.record->cardID) > 0;
     icon.statue->SetActive(shown);
     if (icon.statueShadows != nullptr) icon.statueShadows->SetActive(shown && complete);
-    if (!shown || statuesParent == nullptr) continue;
+    if (!shown) continue;
+    if (hooks.tintStatue) hooks.tintStatue(*icon.statue, complete ? colorStatueUnlocked : colorStatueRevealed);
+    if (statuesParent == nullptr) continue;
     engine::Transform& statue = icon.statue->GetTransform();
     statue.SetPosition(statuesParent->Position() +
                        statuesParent->Right() * StatueOffset(static_cast<int>(i), revealed));

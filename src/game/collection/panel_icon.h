@@ -63,11 +63,14 @@ class PanelIcon : public engine::Component {
     // Shows the icon's photo on the image; false when there is none.
     std::function<bool(engine::Image&, const IconDog&)> loadPhoto;
     std::function<void()> sizeBio;  // the biography's box follows its text, a frame later
+    // Gives a shown statue its colour: the revealed one, or the unlocked one once its icon is complete.
+    std::function<void(engine::Object& statue, glm::vec4 colour)> tintStatue;
   };
 
   engine::CanvasGroup* groupPawsOfFame = nullptr;  // the list
   engine::CanvasGroup* groupIcon = nullptr;        // an icon's page
   glm::vec4 colorBackgroundRevealed{1}, colorBackgroundHidden{1};
+  glm::vec4 colorStatueRevealed{1}, colorStatueUnlocked{1};
   engine::Transform* statuesParent = nullptr;  // the statues line up from it along its right axis
   engine::Object* statuesGround = nullptr;
   engine::Object* statuesOutline = nullptr;

@@ -53,6 +53,7 @@ class UIManager : public engine::Component {
     engine::Object* object = nullptr;
     std::function<bool(std::string_view tag)> hasShown;
     std::function<bool()> ftueDone;
+    std::function<void()> hideWorldHint;  // puts away the finger that points at something in the world
   };
 
   static constexpr std::string_view kHudStep = "UPGRADE_6";  // the HUD cannot open before this step

@@ -47,11 +47,13 @@ class CameraController : public engine::Component {
   static constexpr float kTapReach = 1000;
 
   // What a tap on the world does, by the kind of object it hit; the scene wires those that exist. A route
-  // that returns false did not act (its condition failed) and the tap falls through to the later rows.
+  // that returns false did not act (its condition failed): it shows no ring, and a guest or a pigeon lets the
+  // tap fall through to the later rows. A room's route answers whether it framed a built room, the one
+  // case of a room tap that the ring marks.
   struct TapRoutes {
-    std::function<void(engine::Object&hit)> construction, dividend, hotelSign, office, icon;
-    std::function<bool(engine::Object&hit)> dog, pigeon;
-    std::function<void(int room, engine::Object& hit)> room;
+    std::function<void(engine::Object&hit)> construction, dividend;
+    std::function<bool(engine::Object&hit)> dog, pigeon, hotelSign, office, icon;
+    std::function<bool(int room, engine::Object& hit)> room;
     int roomCount = 0;
   };
 
@@ -178,7 +180,7 @@ class CameraController : public engine::Component {
   void HandleFingerExpired(const engine::Finger& finger);
   // A tap that the touch library has judged: raycast and route.
   void ProcessTap(const engine::Finger& finger);
-  // What a hit object's name stands for, routed through `routes`; returns whether anything acted.
+  // What a hit object's name stands for, routed through `routes`; returns whether a route took the tap.
   bool RouteHit(engine::Object& hit, glm::vec3 groundPoint);
 
   // The world's objects a tap would reach now: named, at the screen point over the middle of each collider

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/world/camera_controller.h"
 #include "game/world/camera_rules.h"
+#include "game/world/tap_effect.h"
 
 namespace paw {
 namespace {
@@ -125,6 +126,10 @@ bool CameraController::RouteHit(engine::Object& hit, glm::vec3 groundPoint) {
   auto whiteRing = [&] {
     if (hooks.showTap) hooks.showTap(groundPoint, nullptr);
   };
+  // Where the ring is white, the object's outline flashes too (when it has one).
+  auto highlight = [&] {
+    if (auto* effect = hit.GetComponent<TapEffect>()) effect->Highlight();
+  };
   auto greenRing = [&] {
     if (hooks.showTap) hooks.showTap(hit.GetTransform().Position(), &hit);
   };
@@ -147,26 +152,29 @@ bool CameraController::RouteHit(engine::Object& hit, glm::vec3 groundPoint) {
   }
   if (Contains(name, "Pigeon") && routes.pigeon && routes.pigeon(hit)) return true;
   if (Contains(name, "Hotel Sign")) {
-    if (!routes.hotelSign) return false;
-    routes.hotelSign(hit);
+    if (!routes.hotelSign || !routes.hotelSign(hit)) return false;
     greenRing();
     return true;
   }
   if (!Contains(name, "Ground")) return false;
-  if (Contains(name, "Office") && routes.office) {
-    routes.office(hit);
+  if (Contains(name, "Office")) {
+    if (!routes.office || !routes.office(hit)) return false;
     whiteRing();
+    highlight();
     return true;
   }
-  if (Contains(name, "Icon") && routes.icon) {
-    routes.icon(hit);
+  if (Contains(name, "Icon")) {
+    if (!routes.icon || !routes.icon(hit)) return false;
     whiteRing();
+    highlight();
     return true;
   }
   const int room = camera::RoomInName(name, routes.roomCount);
   if (room == 0 || !routes.room) return false;
-  routes.room(room, hit);
-  whiteRing();
+  if (routes.room(room, hit)) {
+    whiteRing();
+    highlight();
+  }
   return true;
 }
 

@@ -397,6 +397,7 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
     if (auto* hall = ui.panelIcon->GetObject().GetComponent<PanelIcon>())
       BuildIconStatues(scene, *hall, hubObject.GetComponent<CameraController>(), ui);
   }
+  AddTapOutlines(scene);  // after the rooms' floors, the office's and the statues' ground
   BindInstantGuests(hub);
   BuildWorldSigns(scene, context);  // after the rooms and guests, whose signs and effects it wires
   BuildTutorial(scene, context, hub, ui, *scene.Find("Canvas"));  // last: its steps point at all of the above

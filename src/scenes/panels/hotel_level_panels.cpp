@@ -41,6 +41,7 @@ namespace {
 
 constexpr glm::vec3 kSignOffset{-5, 0, 5};
 constexpr float kSignFocusSeconds = 0.7f, kSignAnchorOffset = 300;
+constexpr int kBrandingLevel = 2;  // the first renovation level at which a tap on the sign opens its popup
 constexpr float kSiteFocusSeconds = 0.7f;
 constexpr float kSiteTapHeight = 0.5f;
 constexpr glm::vec2 kSiteSize{16, 18};  // the baked plot
@@ -356,7 +357,7 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   prestige.hooks.openBranding = open;
   PanelConstruction* c = &construction;
   auto& start = canvasRoot.AddComponent<ProgressionStart>();
-  start.onStart = [manager, c, b, open, signAt = &sign] {
+  start.onStart = [manager, c, b, p, open, signAt = &sign] {
     b->LoadHotelBranding();  // the sign shows the saved name, logo and stars from the first frame
     // A room built from the list closes the panel: the main screen and the new room are the player's. (The
     // rooms' bindings are set after the interface is built, so this waits for the first frame.)
@@ -373,7 +374,13 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
     b->hooks.focusOnSign = [camera, signAt](bool tutorial) {
       camera->FocusOnObject(*signAt, kSignOffset, !tutorial, false, kSignFocusSeconds, kSignAnchorOffset, true);
     };
-    camera->routes.hotelSign = [open](engine::Object&) { open(); };
+    // The sign is the player's to dress from the first renovation on.
+    camera->routes.hotelSign = [open, p](engine::Object&) {
+      if (p->GetCurrentPrestige() < kBrandingLevel) return false;
+      open();
+      if (AudioManager::instance != nullptr) AudioManager::instance->SoundButton();
+      return true;
+    };
   };
   return made;
 }

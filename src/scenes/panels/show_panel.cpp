@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_tweens.h"
@@ -51,6 +52,7 @@ constexpr const char* kFreeTryPlacement = "DogShow";
 constexpr const char* kSecondChancePlacement = "DogShowSecondChance";
 constexpr float kTabWidth = 880, kScheduleTop = 540;
 constexpr int kNotePool = 16;
+constexpr engine::FillOrigin kFillFromTop = 1;  // a vertical fill that begins at the top
 const std::vector<std::string> kBoardTabs = {"TODAY", "BEST EVER"};
 constexpr glm::vec2 kStandingsSize{940, 440};
 // The trophy that opens the whole board sits at the right end of the standings' tabs.
@@ -414,17 +416,22 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
     button.lane = &lane;
     show.sing.lanes.push_back(&pad);
   }
+  // A falling note is a token with a note drawn on it, tinted by its lane; without the sheet, a plain disc.
   for (int i = 0; i < kNotePool; ++i) {
-    engine::ShapeStyle note;
-    note.radius = engine::ShapeStyle::kPill;
-    note.faceTop = glm::vec4(1);
-    note.faceBottom = glm::vec4(0.85f, 0.85f, 0.85f, 1);
-    note.outlineColour = kit::Hex(kit::colour::kInk);
-    note.outlineWidth = 5;
-    engine::Shape& n =
-        kit::ShapeNode(area.GetObject(), "Note" + std::to_string(i), kit::At({0.5f, 0.5f}, {0, 250}, {110, 110}), note);
-    n.SetColor(glm::vec4(1, 1, 1, 0));
-    show.sing.noteRTs.push_back(&n.Rect());
+    const std::string name = "Note" + std::to_string(i);
+    const kit::Place place = kit::At({0.5f, 0.5f}, {0, 250}, {110, 110});
+    engine::Graphic* n = kit::SpriteNode(area.GetObject(), name, place, "note");
+    if (n == nullptr) {
+      engine::ShapeStyle note;
+      note.radius = engine::ShapeStyle::kPill;
+      note.faceTop = glm::vec4(1);
+      note.faceBottom = glm::vec4(0.85f, 0.85f, 0.85f, 1);
+      note.outlineColour = kit::Hex(kit::colour::kInk);
+      note.outlineWidth = 5;
+      n = &kit::ShapeNode(area.GetObject(), name, place, note);
+    }
+    n->SetColor(glm::vec4(1, 1, 1, 0));
+    show.sing.noteRTs.push_back(&n->Rect());
   }
   // The glow on the line at a sung lane, and the halves a perfectly sung note breaks in: each is the top half
   // of a note, standing on the note's middle, and the lower one is turned over.
@@ -443,12 +450,26 @@ void BuildSingGame(engine::Object& panel, PanelEvent& show, const GameTables& ta
   halfStyle.faceBottom = glm::vec4(0.9f, 0.9f, 0.9f, 1);
   halfStyle.outlineColour = kit::Hex(kit::colour::kInk);
   halfStyle.outlineWidth = 5;
-  for (engine::RectTransform** half : {&show.sing.singTargetBrokenUpRT, &show.sing.singTargetBrokenDownRT}) {
-    engine::Shape& shape =
-        kit::ShapeNode(area.GetObject(), "NoteHalf", kit::At({0.5f, 0.5f}, {0, 0}, {110, 55}), halfStyle);
-    shape.Rect().SetPivot({0.5f, 0});
-    shape.GetObject().SetActive(false);
-    *half = &shape.Rect();
+  for (auto [half, sprite] : {std::pair{&show.sing.singTargetBrokenUpRT, "note"},
+                              std::pair{&show.sing.singTargetBrokenDownRT, "note-turned"}}) {
+    // The note's own picture, filled down from its top to its middle, which the half turns about; the lower
+    // half is drawn from the turned note, so that once turned over it shows the note's lower half.
+    engine::Graphic* shown = nullptr;
+    if (engine::Image* picture =
+            kit::SpriteNode(area.GetObject(), "NoteHalf", kit::At({0.5f, 0.5f}, {0, 0}, {110, 110}), sprite)) {
+      picture->SetType(engine::ImageType::kFilled);
+      picture->SetFillMethod(engine::FillMethod::kVertical);
+      picture->SetFillOrigin(kFillFromTop);
+      picture->SetFillAmount(0.5f);
+      shown = picture;
+    } else {
+      engine::Shape& shape =
+          kit::ShapeNode(area.GetObject(), "NoteHalf", kit::At({0.5f, 0.5f}, {0, 0}, {110, 55}), halfStyle);
+      shape.Rect().SetPivot({0.5f, 0});
+      shown = &shape;
+    }
+    shown->GetObject().SetActive(false);
+    *half = &shown->Rect();
   }
   show.sing.singStarEffect = Sparkle(area.GetObject(), kit::At({0.5f, 0.5f}, {0, -75}, {220, 220}));
   engine::TextFormat hint = kit::OnColour(kit::type::kSecondary);

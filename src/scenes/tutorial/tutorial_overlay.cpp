@@ -367,6 +367,9 @@ T* FindComponent(const engine::Scene& scene) {
 void BindShowers(const engine::Scene& scene, Tutorial& tutorial, UIManager& ui) {
   Tutorial* t = &tutorial;
   ui.tutorial.object = &tutorial.GetObject();
+  ui.tutorial.hideWorldHint = [t] {
+    if (t->tapAnimationWorld != nullptr) t->tapAnimationWorld->GetObject().SetActive(false);
+  };
   auto show = [t](const std::string& tag) { t->Show(tag); };
   Generator::bindings.tutorialHasShown = [t](std::string_view tag) { return t->HasShown(tag); };
   Generator::bindings.tutorialHide = [t] { t->Hide(); };

@@ -19,6 +19,10 @@ constexpr int kDrawOrder = 50;  // over the scenery, under the world's effects
 constexpr size_t kLod = 1;      // the level of detail made for the hotel's distance
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f));  // the sun, a little turned for faces
 constexpr float kShadowAcross = 0.45f, kShadowAlong = 0.8f;                // of the dog's scale, units
+// The shape of a walking guest behind a wall: the palette's deep lilac, half see-through, and only where it
+// lies this many units behind what hides it (paws that dip into the floor show nothing).
+constexpr glm::vec4 kHiddenTint{0.42f, 0.33f, 0.62f, 0.5f};
+constexpr float kHiddenMargin = 0.3f;
 
 }  // namespace
 
@@ -50,6 +54,7 @@ void GuestsLayer::DrawWorld(const engine::WorldPass& pass) {
     blobs = std::make_unique<engine::BlobRenderer>();
   }
   draws.clear();
+  walkers.clear();
   shadows.clear();
   size_t used = 0;
   const GameTables& tables = guests.tables;
@@ -65,12 +70,16 @@ void GuestsLayer::DrawWorld(const engine::WorldPass& pass) {
     engine::ComputeSkin(breed->model.bones, guest->animator->Pose(), world, skin);
     const engine::DogMesh& mesh = breed->drawn->Lod(kLod);
     draws.push_back({&mesh, &breed->drawn->Coat(static_cast<size_t>(guest->dog.typeVariation)), skin});
+    // A dog in a bath, a bed or the pool is meant to be half hidden.
+    if (!guest->use.usingGenerator) walkers.push_back(draws.back());
     const float size = transform.LocalScale().x;
     const glm::vec3 at = transform.Position();
     shadows.push_back({{at.x, 0, at.z}, {kShadowAcross * size, kShadowAlong * size}, transform.EulerAngles().y});
   }
   if (draws.empty()) return;
   blobs->Draw(shadows, pass.camera);
+  // The night's light dims the shapes with the walls they show on.
+  renderer->DrawHidden(walkers, pass.camera, kHiddenTint * glm::vec4(pass.light.tint, 1), kHiddenMargin);
   renderer->Draw(draws, pass.camera, kToKey);
 }
 

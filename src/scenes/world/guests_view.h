@@ -1,6 +1,8 @@
 // GuestsLayer: draws the hotel's guests in the world, each dog posed by its animator where its object stands,
-// with a soft shadow under it. The breeds' models are read and uploaded at the first draw that needs them and
-// kept as long as the layer, which lives with the game scene.
+// with a soft shadow under it. A guest on its way somewhere that a wall hides (the corridors behind the
+// rooms' back walls) shows its shape through it in a soft lilac, so the hotel's traffic can be followed. The breeds'
+// models are read and uploaded at the first draw that needs them and kept as long as the layer, which lives with the
+// game scene.
 #pragma once
 
 #include <filesystem>
@@ -44,6 +46,7 @@ class GuestsLayer : public engine::WorldLayer {
   std::unique_ptr<engine::BlobRenderer> blobs;
   std::vector<std::vector<glm::mat4>> skins;  // one palette a drawn dog, kept between frames
   std::vector<engine::DogDraw> draws;
+  std::vector<engine::DogDraw> walkers;  // the draws of guests not using a room, whose hidden shapes show
   std::vector<engine::Blob> shadows;
 };
 

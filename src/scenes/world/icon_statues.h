@@ -1,5 +1,6 @@
 // The statues of the hall of icon dogs in the hotel's world: one for each icon, shown once the icon has a
-// card, standing in a row on the verge across the cross street from the hotel, and their tappable ground
+// card (pale stone, then gold with a shadow once complete), standing in a row on the verge across the
+// cross street from the hotel, and their tappable ground
 // that opens the hall. Built once with the game scene and bound to the hall, which places them; they live as long as
 // the scene.
 #pragma once

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include <meshoptimizer.h>
@@ -40,10 +43,14 @@ size_t SimplifyPropMesh(PropMesh& prop, float relativeError) {
   return prop.indices.size() / 3;
 }
 
-void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into) {
+void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into, glm::vec3 tint) {
   const auto base = static_cast<uint32_t>(into.vertices.size());
-  for (const engine::SceneryVertex& v : prop.vertices)
-    into.vertices.push_back({glm::vec3(placement * glm::vec4(v.position, 1)), v.colour});
+  for (const engine::SceneryVertex& v : prop.vertices) {
+    std::array<uint8_t, 4> colour = v.colour;  // the glow in alpha stays as baked
+    for (int c = 0; c < 3; ++c)
+      colour[c] = static_cast<uint8_t>(std::lround(std::clamp(colour[c] * tint[c], 0.0f, 255.0f)));
+    into.vertices.push_back({glm::vec3(placement * glm::vec4(v.position, 1)), colour});
+  }
   for (uint32_t i : prop.indices) into.indices.push_back(base + i);
 }
 
@@ -71,7 +78,7 @@ const PropMesh* RoomProps::Mesh(const std::string& file) {
 void RoomProps::LateUpdate() {
   looking_.clear();
   for (const rooms::PropModel* prop : rooms::PropModel::All())
-    looking_.push_back({prop->file, prop->GetTransform().LocalToWorld()});
+    looking_.push_back({prop->file, prop->GetTransform().LocalToWorld(), prop->tint});
   if (looking_ == shown_) return;
   std::swap(shown_, looking_);
   Gather();
@@ -79,7 +86,7 @@ void RoomProps::LateUpdate() {
 
 void RoomProps::Gather() {
   pending_ = {};
-  for (const Shown& s : shown_) AppendPlaced(*Mesh(s.file), s.placement, pending_);
+  for (const Shown& s : shown_) AppendPlaced(*Mesh(s.file), s.placement, pending_, s.tint);
   uploadPending_ = true;
   ++gathers_;
   Changed();

@@ -39,7 +39,7 @@ size_t SimplifyPropMesh(PropMesh& prop, float relativeError);
 inline constexpr float kPropDetailError = 0.003f;
 
 // Appends `prop` placed by `placement` (its object's local-to-world matrix) to one mesh in world units.
-void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into);
+void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into, glm::vec3 tint = glm::vec3(1));
 
 class RoomProps : public engine::WorldLayer {
  public:
@@ -62,6 +62,7 @@ class RoomProps : public engine::WorldLayer {
   struct Shown {
     std::string file;
     glm::mat4 placement;
+    glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
   const PropMesh* Mesh(const std::string& file);

@@ -38,11 +38,13 @@ struct SceneContext;
 namespace paw::rooms {
 
 // A baked prop standing at its object's transform, by its file under the models folder
-// ("rooms/reception-slot-2.prop"); the active ones are listed in the order they became active.
+// ("rooms/reception-slot-2.prop"); the active ones are listed in the order they became active. Its baked
+// colours are multiplied by `tint` (white leaves them as baked).
 class PropModel : public engine::Component {
  public:
   explicit PropModel(std::string file) : file(std::move(file)) {}
   std::string file;
+  glm::vec3 tint{1};
   static std::span<PropModel* const> All();
 
  protected:

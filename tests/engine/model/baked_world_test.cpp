@@ -98,11 +98,15 @@ TEST(BakedWorld, PerchesAndTheWeatherAtlasHoldTogether) {
   const nlohmann::json p = nlohmann::json::parse(std::ifstream(perches));
   ASSERT_GE(p.at("perches").size(), 20u);
   const AnimationSet pigeon = ReadAnimations((kProps / "pigeon.anim").string());
+  int overHotel = 0;  // off the ground among the first level's rooms, where the camera rests
   for (const auto& perch : p.at("perches")) {
     EXPECT_NE(pigeon.Find(perch.at("clip").get<std::string>()), nullptr) << perch.dump();
     EXPECT_GE(perch.at("at")[1].get<float>(), 0) << perch.dump();
     EXPECT_GT(perch.at("stay").get<float>(), 0) << perch.dump();
+    const float x = perch.at("at")[0], y = perch.at("at")[1], z = perch.at("at")[2];
+    overHotel += x > -35 && x < 4 && z > -37 && z < 6 && y > 0.5f ? 1 : 0;
   }
+  EXPECT_GE(overHotel, 4) << "pigeons would be seen only along the streets";
   const nlohmann::json a = nlohmann::json::parse(std::ifstream(atlas));
   std::vector<std::string> names;
   for (const auto& cell : a.at("cells")) {

@@ -1,5 +1,5 @@
 // The world's renderers off screen: depth and dropped back faces, baked light and night glow, the ground's
-// light map, blobs, particles, skinned dogs and the post-process pass.
+// light map, blobs, particles, skinned dogs and their shapes behind walls, and the post-process pass.
 #include <gtest/gtest.h>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -293,6 +293,37 @@ TEST_F(WorldTest, DogFollowsItsBonesAndWearsItsCoat) {
   EXPECT_TRUE(Near(At(image, 0, 0), Hex(0))) << "nothing at the rest position between them";
   glm::ivec4 mark = At(image, -5, 1.5f);
   EXPECT_GT(mark.b, At(image, -5, -1.5f).b + 40) << "the white mark over the top of the face";
+}
+
+TEST_F(WorldTest, ADogsHiddenShapeShowsThroughAWallOnlyWhereTheWallHidesIt) {
+  std::vector<SceneryVertex> v;
+  std::vector<uint32_t> ix;
+  Square(v, ix, {0, -10}, {10, 10}, 5, Bytes(0x0000FF));  // a wall over the right half
+  Mesh wall = UploadScenery(v, ix);
+  SceneryRenderer scenery;
+  scenery.Draw(wall, Front(), {});
+  TestDog cube = Cube();
+  Mesh mesh(DogVertexLayout(), std::as_bytes(std::span(cube.vertices)), std::span<const uint16_t>(cube.indices));
+  DogMesh dogMesh{&mesh, {IndexRange{0, static_cast<uint32_t>(cube.indices.size())}}};
+  DogLook look;
+  look.base = Colour(0xE3AE74);
+  // The cube's near face is 2 in front of its middle: behind the wall by 3, by 0.1 (within the margin), and
+  // out in the open.
+  const glm::mat4 behind = glm::translate(glm::mat4(1), {5, 5, 10});
+  const glm::mat4 against = glm::translate(glm::mat4(1), {5, -5, 7.1f});
+  const glm::mat4 open = glm::translate(glm::mat4(1), {-5, 5, 10});
+  const DogDraw dogs[] = {
+      {&dogMesh, &look, {&behind, 1}}, {&dogMesh, &look, {&against, 1}}, {&dogMesh, &look, {&open, 1}}};
+  DogRenderer renderer;
+  renderer.DrawHidden(dogs, Front(), glm::vec4(1, 0, 0, 0.5f), 0.3f);
+  renderer.Draw(dogs, Front(), glm::normalize(glm::vec3(-0.3f, 0.8f, -0.5f)));
+  Bitmap image = target_.Read();
+  EXPECT_TRUE(Near(At(image, 5, 5), glm::ivec4(128, 0, 128, 255), 2)) << "half the tint over the wall";
+  EXPECT_TRUE(Near(At(image, 5, 8.5f), Hex(0x0000FF))) << "and only within the dog's shape";
+  EXPECT_TRUE(Near(At(image, 5, -5), Hex(0x0000FF))) << "a dog against the wall shows nothing through it";
+  const glm::ivec4 coat = At(image, -5.5f, 4.5f);
+  EXPECT_GT(coat.r, coat.b + 40) << "a dog in the open wears its coat";
+  EXPECT_GT(coat.g, 40) << "untinted";
 }
 
 TEST(WhiteBalance, NeutralIsIdentityAndWarmLeansRed) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "collection_fixture.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
@@ -81,7 +84,12 @@ TEST_F(PanelIconTest, CompleteLeadingIconsRaiseTheBoostUpToTwice) {
 }
 
 TEST_F(PanelIconTest, StatuesStandForIconsWithCardsCentredOverTheRevealedOnes) {
+  hall->colorStatueRevealed = glm::vec4(0.8f, 0.7f, 0.9f, 1);
+  hall->colorStatueUnlocked = glm::vec4(1, 0.8f, 0.3f, 1);
+  std::map<std::string, glm::vec4> tints;
+  hall->hooks.tintStatue = [&](engine::Object& statue, glm::vec4 colour) { tints[statue.Name()] = colour; };
   hall->RefreshIcons();
+  EXPECT_TRUE(tints.empty()) << "no statue shown, none tinted";
   EXPECT_FALSE(hall->statuesGround->ActiveSelf());
   for (const PanelIcon::Icon& icon : hall->icons) EXPECT_FALSE(icon.statue->ActiveSelf());
 
@@ -93,6 +101,8 @@ TEST_F(PanelIconTest, StatuesStandForIconsWithCardsCentredOverTheRevealedOnes) {
   EXPECT_TRUE(hall->icons[1].statue->ActiveSelf());
   EXPECT_FALSE(hall->icons[1].statueShadows->ActiveSelf());
   EXPECT_FALSE(hall->icons[2].statue->ActiveSelf());
+  EXPECT_EQ(tints, (std::map<std::string, glm::vec4>{{"Statue A", hall->colorStatueUnlocked},
+                                                     {"Statue B", hall->colorStatueRevealed}}));
   // Two revealed: 2.5 apart, either side of the middle, and 3 back.
   EXPECT_NEAR(hall->icons[0].statue->GetTransform().Position().x, 1.25f, 1e-4);
   EXPECT_NEAR(hall->icons[1].statue->GetTransform().Position().x, -1.25f, 1e-4);

@@ -1,14 +1,17 @@
 // The camera controller in a scene: focus moves and what they hold, drags that glide and keep within bounds,
-// the zoom's limits, following a guest, and how a tapped object's name is routed.
+// the zoom's limits, following a guest, how a tapped object's name is routed and the outline it flashes.
 #include "game/world/camera_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/input/touch.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
 #include "game/world/camera_rules.h"
+#include "game/world/tap_effect.h"
 
 namespace paw {
 namespace {
@@ -37,6 +41,16 @@ class CameraControllerTest : public engine::testing::WorldTest {
     target->SetPosition({-10, 0, -30});
     other = &ActiveScene().CreateObject("Other").GetTransform();
     other->SetPosition({-30, 0, -10});
+  }
+
+  // A tap outline under `object`, unlit, flashed by a TapEffect on it.
+  engine::Graphic& Outline(engine::Object& object) {
+    engine::Object& child = ActiveScene().CreateObject("Outline", &object);
+    child.ReplaceTransform<engine::RectTransform>();
+    auto& outline = child.AddComponent<engine::Image>();
+    outline.SetEnabled(false);
+    object.AddComponent<TapEffect>().indicators.push_back(&outline);
+    return outline;
   }
 
   glm::vec3 Rig() const { return controller->myTransform->Position(); }
@@ -192,43 +206,91 @@ TEST_F(CameraControllerTest, AFollowedPointHoldsTheRigOverItEveryFrameUntilLetGo
   EXPECT_EQ(Rig(), camera::ClampToBounds(Rig())) << "back within the bounds";
 }
 
-TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrder) {
+TEST_F(CameraControllerTest, AFlashedOutlineHoldsAMomentThenFadesAndGoesOut) {
+  engine::Object& floor = ActiveScene().CreateObject("Office Ground");
+  engine::Graphic& outline = Outline(floor);
+  floor.GetComponent<TapEffect>()->Highlight();
+  EXPECT_TRUE(outline.Enabled());
+  EXPECT_FLOAT_EQ(outline.Alpha(), TapEffect::kFlashAlpha);
+  RunFor(TapEffect::kHoldSeconds - 0.1);
+  EXPECT_FLOAT_EQ(outline.Alpha(), TapEffect::kFlashAlpha);
+  RunFor(0.1 + TapEffect::kFadeSeconds / 2);
+  EXPECT_LT(outline.Alpha(), TapEffect::kFlashAlpha);
+  EXPECT_GT(outline.Alpha(), 0);
+  RunFor(TapEffect::kFadeSeconds);
+  EXPECT_FALSE(outline.Enabled());
+}
+
+TEST_F(CameraControllerTest, ATappedNameIsRoutedInTheTablesOrderAndRingedOnlyWhereItActs) {
   std::vector<std::string> acted;
-  bool dogActs = false;
+  bool acts = false;  // whether a route with a condition finds it met
+  std::string ring;   // "white" at the ground point, "green" on the object hit, empty when none showed
+  controller->hooks.showTap = [&](glm::vec3, engine::Object* attachedTo) {
+    ring = attachedTo != nullptr ? "green" : "white";
+  };
+  auto conditional = [&](const char* what) {
+    return [&acted, &acts, what](engine::Object&) {
+      if (acts) acted.push_back(what);
+      return acts;
+    };
+  };
   controller->routes.roomCount = 12;
   controller->routes.construction = [&](engine::Object&) { acted.push_back("construction"); };
-  controller->routes.hotelSign = [&](engine::Object&) { acted.push_back("sign"); };
-  controller->routes.dog = [&](engine::Object&) {
-    if (dogActs) acted.push_back("dog");
-    return dogActs;
+  controller->routes.hotelSign = conditional("sign");
+  controller->routes.office = conditional("office");
+  controller->routes.icon = conditional("icon");
+  controller->routes.dog = conditional("dog");
+  controller->routes.pigeon = conditional("pigeon");
+  // The room route always takes the tap; it answers whether it framed a built room.
+  controller->routes.room = [&](int room, engine::Object&) {
+    acted.push_back("room " + std::to_string(room));
+    return acts;
   };
-  controller->routes.room = [&](int room, engine::Object&) { acted.push_back("room " + std::to_string(room)); };
   struct Case {
     const char* name;
-    bool dogActs;
+    bool acts;
     const char* acted;  // empty: nothing
-  } cases[] = {{"Construction Site", false, "construction"},
-               {"Ground Gen 12", false, "room 12"},
-               {"Ground Gen 1", false, "room 1"},
-               {"Dog Ground Gen 3", true, "dog"},
-               {"Dog Ground Gen 3", false, "room 3"},  // a guest that cannot be tapped lets the room behind it act
-               {"Gen 3 Wall", false, ""},              // a room is tapped by its ground only
-               {"Hotel Sign", false, "sign"},
-               {"Tree", false, ""}};
+    const char* ring;
+  } cases[] = {{"Construction Site", false, "construction", "white"},
+               {"Ground Gen 12", true, "room 12", "white"},
+               {"Ground Gen 1", true, "room 1", "white"},
+               {"Ground Gen 1", false, "room 1", ""},  // an unbuilt room, or one waiting for the tutorial
+               {"Dog Ground Gen 3", true, "dog", "green"},
+               {"Dog Ground Gen 3", false, "room 3", ""},  // a guest that cannot be tapped lets the room behind act
+               {"Pigeon", true, "pigeon", ""},
+               {"Gen 3 Wall", false, "", ""},  // a room is tapped by its ground only
+               {"Hotel Sign", true, "sign", "green"},
+               {"Hotel Sign", false, "", ""},  // before the first renovation
+               {"Office Ground", true, "office", "white"},
+               {"Office Ground", false, "", ""},
+               {"Office Wall", true, "", ""},
+               {"Icon Ground", true, "icon", "white"},
+               {"Icon Ground", false, "", ""},
+               {"Tree", false, "", ""}};
   for (const Case& c : cases) {
     acted.clear();
-    dogActs = c.dogActs;
+    ring.clear();
+    acts = c.acts;
     engine::Object& hit = ActiveScene().CreateObject(c.name);
+    engine::Graphic& outline = Outline(hit);
     const bool routed = controller->RouteHit(hit, {});
-    EXPECT_EQ(routed, *c.acted != '\0') << c.name;
-    EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted)) << c.name;
+    const std::string what = std::string(c.name) + (c.acts ? " acting" : " declining");
+    EXPECT_EQ(routed, *c.acted != '\0') << what;
+    EXPECT_EQ(acted.empty() ? "" : acted.front(), std::string(c.acted)) << what;
+    EXPECT_EQ(ring, std::string(c.ring)) << what;
+    // A floor that takes the white ring also flashes its outline.
+    const bool floor = std::string_view(c.name).find("Ground") != std::string_view::npos;
+    EXPECT_EQ(outline.Enabled(), floor && ring == "white") << what;
   }
 }
 
 TEST_F(CameraControllerTest, ATapReachesWhatLiesUnderTheFingerAndGuestsOnlyWhenTheSettingAllows) {
   std::vector<std::string> acted;
   controller->routes.roomCount = 3;
-  controller->routes.room = [&](int room, engine::Object&) { acted.push_back("room " + std::to_string(room)); };
+  controller->routes.room = [&](int room, engine::Object&) {
+    acted.push_back("room " + std::to_string(room));
+    return true;
+  };
   controller->routes.dog = [&](engine::Object&) {
     acted.push_back("dog");
     return true;

@@ -1,10 +1,11 @@
 // The rooms in the world: baked props read and placed in world units, gathered again only when a shown prop
-// comes, goes or moves, a missing bake leaving the room bare, the upgrade's flash over the floor, and the
-// framing and tutorial hold of a tap on a room.
+// comes, goes or moves, a missing bake leaving the room bare, the upgrade's flash over the floor and the
+// outline a tap flashes, and the framing and tutorial hold of a tap on a room.
 #include "scenes/world/room_props.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -17,6 +18,7 @@
 #include "engine/scene/world_fixture.h"
 #include "game/tables/room_records.h"
 #include "game/world/generator.h"
+#include "game/world/tap_effect.h"
 #include "scenes/world/room_flash.h"
 #include "scenes/world/room_taps.h"
 #include "scenes/world/rooms.h"
@@ -41,6 +43,11 @@ TEST(RoomPropsRules, APlacedPropIsMovedTurnedAndIndexedAfterWhatCameBefore) {
   EXPECT_NEAR(into.vertices[3].position.z, -1, 1e-5f);
   EXPECT_NEAR(into.vertices[4].position.y, 2, 1e-5f);
   EXPECT_EQ(into.vertices[3].colour, prop.vertices[0].colour);  // the baked light and glow travel along
+
+  // A tinted prop (a statue in its stone or its gold) multiplies its colours and keeps its glow.
+  prop.vertices[0].colour = {200, 100, 50, 77};
+  scenes::AppendPlaced(prop, glm::mat4(1), into, {0.5f, 1, 2});
+  EXPECT_EQ(into.vertices[6].colour, (std::array<uint8_t, 4>{100, 100, 100, 77}));
 }
 
 TEST(RoomPropsRules, ABakedPropReadsWithItsTrianglesInRangeAndAMissingOneNamesItsFile) {
@@ -109,6 +116,23 @@ TEST_F(RoomPropsTest, AnUpgradesFlashLightsOverTheFloorRisesAndGoesOut) {
   EXPECT_LT(room.highlight->Alpha(), 0.5f);
   RunFor(1);
   EXPECT_FALSE(room.highlight->IsActiveAndEnabled()) << "out once faded";
+}
+
+TEST_F(RoomPropsTest, EveryTappableFloorGetsAnOutlineThatATapFlashes) {
+  engine::Object& floor = ActiveScene().CreateObject("Office Ground");
+  floor.AddComponent<engine::BoxCollider>().size = {16, 0.5f, 18};
+  engine::Object& wall = ActiveScene().CreateObject("Gen 3 Wall");
+  wall.AddComponent<engine::BoxCollider>();
+  ActiveScene().CreateObject("Icon Ground");  // no tap box: nothing to outline
+  const scenes::TapOutlines& layer = scenes::AddTapOutlines(ActiveScene());
+  ASSERT_EQ(layer.outlines.size(), 1u);
+  EXPECT_EQ(layer.outlines[0].ground, &floor);
+  auto* effect = floor.GetComponent<TapEffect>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(wall.GetComponent<TapEffect>(), nullptr);
+  EXPECT_FALSE(layer.outlines[0].graphic->IsActiveAndEnabled()) << "dark until a tap";
+  effect->Highlight();
+  EXPECT_TRUE(layer.outlines[0].graphic->IsActiveAndEnabled());
 }
 
 TEST(RoomTapRules, TheFrameOffsetLeansTowardTheCameraAndScalesWithTheProfilesSize) {
