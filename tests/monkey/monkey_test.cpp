@@ -146,6 +146,28 @@ TEST(MonkeyPlayer, RepeatsItselfForASeedAndSpeaksTheDriversLanguage) {
   EXPECT_GT(nearControl, kCommands * 2 / 5);
 }
 
+TEST(MonkeyChecks, BringsAShowsGameToItsEnd) {
+  const json lanes =
+      json::array({{{"name", "Lane0"}, {"x", 180}, {"y", 100}}, {{"name", "Lane2"}, {"x", 900}, {"y", 100}}});
+  struct Case {
+    json show;
+    std::optional<std::string> play;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"state", "None"}}, std::nullopt},
+           {{{"state", "ScoreDancing"}, {"move", "Left"}}, std::nullopt},
+           {{{"state", "Dancing"}, {"score", 0}, {"move", "Left"}}, "swipe 540 960 840 960 0.15"},
+           {{{"state", "Dancing"}, {"score", 9}, {"move", "Up"}}, "swipe 540 960 540 660 0.15"},
+           {{{"state", "Dancing"}, {"score", 0}, {"move", nullptr}}, "wait 0.1"},
+           {{{"state", "Singing"}, {"score", 3}, {"lane", "Lane2"}}, "tap 900 100"},
+           {{{"state", "Singing"}, {"score", 1}, {"lane", nullptr}}, "wait 0.1"},
+           {{{"state", "Running"}, {"score", 0}, {"onMark", true}}, "tap 540 960"},
+           {{{"state", "Jumping"}, {"score", 0}}, std::nullopt},
+           {{{"state", "Singing"}, {"score", 4}, {"lane", "Lane0"}}, "wait 1"},
+       })
+    EXPECT_EQ(ShowPlay(c.show, lanes), c.play) << c.show.dump();
+}
+
 TEST(MonkeyRun, FindsTheWayBackAndTheDragOrSaysWhyNot) {
   struct Case {
     const char* what;

@@ -47,6 +47,9 @@ constexpr std::array kLeaveControls = {
     "TapTarget"};
 
 constexpr std::string_view kLanePrefix = "Lane";
+constexpr int kShowPolls = 1200;     // looks at a show's game in play, a tenth of a second apart, at most
+constexpr int kShowScoreToLose = 4;  // from this score on, a miss ends a show's game
+constexpr float kShowSwipe = 300;    // the length of a dance move's swipe
 
 bool SameCamera(const json& a, const json& b) {
   return a.value("x", 0.0) == b.value("x", 0.0) && a.value("z", 0.0) == b.value("z", 0.0);
@@ -56,6 +59,27 @@ bool SameCamera(const json& a, const json& b) {
 bool Negative(const json& value) { return !value.is_number() || value.get<double>() < 0; }
 
 }  // namespace
+
+std::optional<std::string> ShowPlay(const json& show, const json& controls) {
+  if (!show.is_object()) return std::nullopt;
+  const std::string state = show.value("state", "");
+  if (state != "Running" && state != "Jumping" && state != "Singing" && state != "Dancing") return std::nullopt;
+  // The dance ends only on a wrong move: the way back makes one, the other way from the one shown.
+  if (const json move = show.value("move", json()); move.is_string()) {
+    const std::string way = move.get<std::string>();
+    const float dx = way == "Left" ? kShowSwipe : way == "Right" ? -kShowSwipe : 0;
+    const float dy = way == "Down" ? kShowSwipe : way == "Up" ? -kShowSwipe : 0;
+    return fmt::format("swipe 540 960 {:.0f} {:.0f} 0.15", 540 + dx, 960 + dy);
+  }
+  if (show.value("score", 0) >= kShowScoreToLose) return "wait 1";
+  if (const json lane = show.value("lane", json()); lane.is_string())
+    for (const json& control : controls)
+      if (control.value("name", "") == lane.get<std::string>())
+        return fmt::format("tap {:.0f} {:.0f}", control.value("x", 0.f), control.value("y", 0.f));
+  if (state == "Running" && show.value("onMark", false)) return "tap 540 960";
+  if (state == "Jumping") return std::nullopt;  // the hold game: the way back's holds play it
+  return "wait 0.1";
+}
 
 std::optional<drive::Point> LeaveControl(const json& controls, int turn) {
   auto at = [](const json& control) { return drive::Point{control.value("x", 0.f), control.value("y", 0.f)}; };
@@ -201,13 +225,21 @@ std::string Run::Execute(const std::string& command) {
 std::string Run::Probe() {
   log << "# probe: the way back to the main screen\n";
   json panelsBefore;
-  for (int step = 0;; ++step) {
+  int showPolls = 0;
+  for (int step = 0;;) {
     const json state = target->State();
     if (MainScreenExempt(state)) {
       ++counts.probesExempt;
       return "";
     }
     if (AtMainScreen(state)) break;
+    // A show's game in play waits for its player: played as a sharp player would until it can be lost,
+    // then left alone until a miss ends it and its results offer the way out.
+    if (const auto play = ShowPlay(state.value("show", json()), target->Controls()); play && showPolls < kShowPolls) {
+      ++showPolls;
+      if (std::string fault = Execute(*play); !fault.empty()) return fault;
+      continue;
+    }
     const json panels = state.value("panels", json());
     if (step == settings.backLimit)
       return fmt::format("no way back to the main screen: after {} steps the panels are {}, canDrag {}", step,
@@ -230,6 +262,7 @@ std::string Run::Probe() {
     }
     if (std::string fault = Execute(command); !fault.empty()) return fault;
     if (std::string fault = Execute(fmt::format("wait {}", settle)); !fault.empty()) return fault;
+    ++step;
   }
   const json before = target->State().value("camera", json());
   if (before.is_null()) return "the main screen has no camera";

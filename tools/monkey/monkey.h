@@ -83,6 +83,11 @@ bool AtMainScreen(const json& state);
 // counts the taps, for controls that are tried in turn.
 std::optional<drive::Point> LeaveControl(const json& controls, int turn);
 
+// The command that brings a show's game in play (its "show" state) to its end: a wrong dance move, or
+// the lane or tap a sharp player would make while a miss would not end the game and a wait after; nothing
+// when no game is in play or the hold game is (the way back's holds play that one).
+std::optional<std::string> ShowPlay(const json& show, const json& controls);
+
 // Where the main screen is not what back presses must reach: before the game scene, or while the host
 // leads a step (only the step's own target moves it on).
 bool MainScreenExempt(const json& state);
