@@ -54,7 +54,7 @@ TEST_F(MainScreenTest, TheQuitPromptDrawsInAtMostThirtyCallsAndStayReturnsToTheH
   ASSERT_TRUE(screen.panelQuit->IsOpen());
   EXPECT_LE(Draw("quit-prompt"), 30);
 
-  auto* stay = screen.panelQuit->GetObject().Find("Box/ButtonStay")->GetComponent<engine::Button>();
+  auto* stay = screen.panelQuit->GetObject().Find("Frame/Box/ButtonStay")->GetComponent<engine::Button>();
   stay->Press();
   RunFor(0.6);
   EXPECT_TRUE(screen.panelInGame->IsOpen());

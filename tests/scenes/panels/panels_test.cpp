@@ -148,17 +148,17 @@ TEST_F(PanelsTest, TheWelcomeBackPanelShowsTheAmountAndCollectClosesIt) {
   EXPECT_EQ(welcome->amountText->String(), "24<size=75%>.80<size=100%> k");
   EXPECT_LE(Draw("welcome-panel"), 12);
   EXPECT_EQ(CheckTouchAreas(*ui->panelWelcome), 2);
-  Press(*ui->panelWelcome, "Box/ButtonCollect");
+  Press(*ui->panelWelcome, "Frame/Box/ButtonCollect");
   RunFor(0.5);
   EXPECT_FALSE(ui->panelWelcome->IsOpen());
   EXPECT_TRUE(screen.panelInGame->IsOpen());
 }
 
 TEST_F(PanelsTest, TheRatingPanelDrawsAndEachAnswerClosesIt) {
-  for (const char* answer : {"Box/ButtonRate", "Box/ButtonLater", "Box/ButtonNever"}) {
+  for (const char* answer : {"Frame/Box/ButtonRate", "Frame/Box/ButtonLater", "Frame/Box/ButtonNever"}) {
     ui->Show(ui->panelRate);
     RunFor(0.6);
-    if (std::string(answer) == "Box/ButtonRate") {
+    if (std::string(answer) == "Frame/Box/ButtonRate") {
       EXPECT_LE(Draw("rate-panel"), 12);
       EXPECT_EQ(CheckTouchAreas(*ui->panelRate), 3);
     }
