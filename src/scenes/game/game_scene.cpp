@@ -234,6 +234,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   bindings.quitGame = context.quitGame;
   bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
   bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
+  MeasureTopInset();
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
   if (screen.currencyBar != nullptr) FitSafeArea(root, ui, *screen.currencyBar);
   ui.designEvent = [](const std::string& name) { AnalyticsManager::Event(name); };

@@ -20,6 +20,10 @@ void FitSafeArea(engine::Object& root, UIManager& ui, engine::RectTransform& top
   ui.screenSafeArea = [] { return platform::DesktopScreenShape(engine::Camera::ScreenSize()).safeArea; };
   ui.screenHeight = [] { return engine::Camera::ScreenSize().y; };
   // The panels hang their headings below the same drop, as they are built.
+  MeasureTopInset();
+}
+
+void MeasureTopInset() {
   const glm::vec2 screen = engine::Camera::ScreenSize();
   const platform::ScreenShape shape = platform::DesktopScreenShape(screen);
   const bool cut = screen.x > 0 && !shape.cutouts.empty();

@@ -18,5 +18,8 @@ namespace paw::scenes {
 // manager that rectangle, the element it must keep out of the cut-outs, and the screen's shape; tells the kit
 // how far the panels to be built must hang their headings down.
 void FitSafeArea(engine::Object& root, UIManager& ui, engine::RectTransform& topElement);
+// Tells the kit how far a cut-out in the top of this screen pushes the interface down, for the main screen's
+// buttons under the currency bar and the panels' headings.
+void MeasureTopInset();
 
 }  // namespace paw::scenes

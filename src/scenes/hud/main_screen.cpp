@@ -75,10 +75,20 @@ void BuildCurrencyBar(engine::Object& root, MainScreen& s, const Bindings& b) {
 }
 
 // An instant-reward tab that sticks out of the right edge: a big icon over a caption.
+// Moves a button placed from the bottom-left to the same place measured from the top-left, so it keeps its
+// distance from the currency bar, below any cut-out, when the screen is taller than the picture.
+void HangFromTop(const kit::ButtonParts& parts, glm::vec2 fromTop) {
+  engine::RectTransform& rect = *engine::RectOf(*parts.object);
+  rect.SetAnchorMin({0, 1});
+  rect.SetAnchorMax({0, 1});
+  rect.SetAnchoredPosition({fromTop.x, -fromTop.y - kit::TopInset()});
+}
+
 kit::ButtonParts EdgeTab(engine::Object& parent, std::string name, float yFromTop, Tone tone, const std::string& icon,
                          std::string caption) {
   constexpr glm::vec2 kSize{230, 124};
-  kit::ButtonParts tab = kit::ToneButton(parent, std::move(name), kit::At({1, 1}, {44, -yFromTop}, kSize), tone, "");
+  kit::ButtonParts tab =
+      kit::ToneButton(parent, std::move(name), kit::At({1, 1}, {44, -yFromTop - kit::TopInset()}, kSize), tone, "");
   kit::Icon(*tab.object, "Icon", icon, kit::Centre({kSize.x / 2 - 22, kSize.y - 20}, {100, 100}));
   tab.caption = &kit::Label(*tab.object, "Caption", std::move(caption), kit::At({0, 0}, {18, 8}, {kSize.x - 80, 44}),
                             kit::OnColour(kit::type::kCaption + 2, kit::ColoursOf(tone).line));
@@ -153,6 +163,10 @@ void BuildHud(engine::Object& root, MainScreen& s) {
   s.dailyBadge = &kit::Badge(*s.daily.object, "!");
   s.quiz = kit::RoundButton(o, "ButtonQuiz", FromTop(96, 372), kRound, Tone::Gold, "quiz", "QUIZ");
   s.settings = kit::RoundButton(o, "ButtonSettings", FromTop(996, 184), 116, Tone::Purple, "gear", {}, nullptr, 0.66f);
+  // These stay under the currency bar on any screen, as the edge tabs beside them do.
+  HangFromTop(s.daily, {96, 194});
+  HangFromTop(s.quiz, {96, 372});
+  HangFromTop(s.settings, {996, 184});
 
   s.instantCash = EdgeTab(o, "ButtonInstantCash", 346, Tone::Green, "cash-pile", "CASH");
   s.instantGuest = EdgeTab(o, "ButtonInstantGuest", 496, Tone::Blue, "bus", "GUESTS");

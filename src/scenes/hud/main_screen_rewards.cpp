@@ -68,9 +68,9 @@ GameManager::InstantRewards::Button TabView(const kit::ButtonParts& tab) {
 
 // The banner of a running speed boost: a bolt, the time left and its meter, on the SPEED tab's place.
 engine::RectTransform& BuildSpeedBanner(engine::Object& hud, GameManager& hub) {
-  engine::Shape& banner =
-      kit::ShapeNode(hud, "SpeedBoostBanner", kit::At({1, 1}, {kTabOverhang, -kCompleteFromTop}, kTabSize),
-                     kit::ButtonStyle(Tone::Purple, kTabSize.y));
+  engine::Shape& banner = kit::ShapeNode(hud, "SpeedBoostBanner",
+                                         kit::At({1, 1}, {kTabOverhang, -kCompleteFromTop - kit::TopInset()}, kTabSize),
+                                         kit::ButtonStyle(Tone::Purple, kTabSize.y));
   engine::Object& o = banner.GetObject();
   // Only the part left of the overhang shows.
   const float shown = kTabSize.x - kTabOverhang;
@@ -91,7 +91,7 @@ engine::RectTransform& BuildSpeedBanner(engine::Object& hud, GameManager& hub) {
 
 void BindRewards(const MainScreen& screen, GameManager& hub, UIManager& ui, AdsManager* ads) {
   GameManager::InstantRewards& r = hub.rewards;
-  r.heightOffset = kStackOrigin;
+  r.heightOffset = kStackOrigin - kit::TopInset();  // below any cut-out, as the tabs were built
   r.cash = TabView(screen.instantCash);
   r.guests = TabView(screen.instantGuest);
   r.complete = TabView(screen.instantComplete);

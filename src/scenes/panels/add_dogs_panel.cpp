@@ -69,6 +69,8 @@ constexpr float kCardScale = 0.9f;
 constexpr float kCardStepX = 338, kCardStepY = 412;
 // The creator's parts, from the page's top.
 constexpr float kStageTabsY = 46;
+constexpr glm::vec2 kSummarySize{860, 930};
+constexpr float kSummaryLift = 160;
 constexpr glm::vec2 kStageTabSize{140, 70};
 constexpr float kPreviewTop = 96, kPreviewHeight = 430;
 constexpr float kStageTop = 540, kStageHeight = 530;
@@ -328,7 +330,11 @@ void RefreshChoices(PanelAddDogs& creator, CreatorView& view, const GameTables& 
 }
 
 void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& view, const std::filesystem::path& dogs) {
-  engine::RectTransform& book = kit::Node(parent, "Summary", kit::At({0.5f, 0.5f}, {0, -100}, {860, 930}));
+  // The book flies in to rest 100 below the middle of its place, which is lifted so that the book stands
+  // midway between the tabs and the add and edit buttons, clear of both.
+  engine::RectTransform& place =
+      kit::Node(parent, "SummaryPlace", kit::At({0.5f, 0.5f}, {0, kSummaryLift}, kSummarySize));
+  engine::RectTransform& book = kit::Node(place.GetObject(), "Summary", kit::At({0.5f, 0.5f}, {0, -100}, kSummarySize));
   engine::Object& b = book.GetObject();
   b.AddComponent<engine::CanvasGroup>();
   creator.groupSummary = &b;

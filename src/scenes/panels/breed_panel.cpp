@@ -213,7 +213,7 @@ PanelBreed& BuildBreedPanel(engine::Object& canvasRoot, UIManager& ui, const Dog
   for (int g = 0; g < PanelBreed::kGroups; ++g) {
     kit::ButtonParts header =
         kit::ToneButton(r, std::string("Header") + kGroupNames[g], kit::At({0, 1}, {14 + 193.0f * g, -16}, {186, 80}),
-                        Tone::Cream, kGroupLabels[g], nullptr, kit::type::kChip);
+                        Tone::Cream, kGroupLabels[g], nullptr, kit::type::kCaption);
     engine::RectTransform* rect = engine::RectOf(*header.object);
     kit::Bind(*header.object, header.button->onClick, [breedPage, rect] { breedPage->SelectTab(rect); });
     engine::RectTransform& groupRect =

@@ -209,7 +209,9 @@ void RefreshRows(BuildList& list) {
 }
 
 // The renovate page: the stars over the level box.
-void BuildRenovatePage(engine::Object& page, PanelConstruction& c, PrestigeManager* prestige, int levels) {
+void BuildRenovatePage(engine::Object& band, PanelConstruction& c, PrestigeManager* prestige, int levels) {
+  // A fixed picture: on a screen taller than 9:16 it keeps the middle of the page rather than its top.
+  engine::Object& page = kit::Node(band, "Picture", kit::At({0.5f, 0.5f}, {0, 0}, {W, kPageHeight})).GetObject();
   // The row is laid out at 56 apart and drawn larger, so the stars read at the panel's size.
   engine::RectTransform& starRow = kit::Node(page, "Stars", kit::At({0.5f, 1}, {0, -40}, {360, 60}));
   starRow.SetLocalScale(glm::vec3(kStarRowScale));

@@ -35,6 +35,8 @@ constexpr float kRowGap = 8;     // between two rows, inside their 100 units
 constexpr int kRowViews = 11;    // the well shows 9.7 rows, so parts of up to eleven at once
 // A board built into another panel: its tabs, the leader's row and the list, stacked in its box.
 constexpr float kEmbeddedInset = 16, kEmbeddedGap = 10;
+// A row's score keeps room for six figures ("99,999"); its name takes the rest, less a gap.
+constexpr float kScoreWidth = 200, kNameGap = 16, kNameMinSize = 14;
 constexpr float kEmbeddedTabsHeight = 80, kEmbeddedLeaderHeight = 96;
 constexpr uint32_t kRowNormal = 0x5B3A9E, kRowPlayer = 0x22B455;
 
@@ -42,6 +44,14 @@ engine::TextFormat Left(float size) {
   engine::TextFormat f = kit::OnColour(size);
   f.align = engine::TextAlign::kLeft;
   f.richText = false;  // names are typed by other players: drawn as written
+  return f;
+}
+
+// A player's name: a hotel's name may run to 25 wide letters, so it may shrink further than other labels
+// before it overflows into the score.
+engine::TextFormat NameFormat(float size) {
+  engine::TextFormat f = Left(size);
+  f.minFontSize = kNameMinSize;
   return f;
 }
 
@@ -72,10 +82,12 @@ LeaderboardEntry& Row(engine::Object& content, int view, float width) {
                  kit::WellStyle(0.55f, engine::ShapeStyle::kPill));
   entry.textRank =
       &kit::Label(row, "Rank", "", kit::At({0, 0.5f}, {16, 0}, {76, 70}), kit::OnColour(kit::type::kCaption));
-  entry.textName =
-      &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {116, 0}, {width - 400, 70}), Left(kit::type::kBody));
-  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-30, 0}, {240, 70}), Right(kit::type::kBody),
-                                kit::Hex(kit::colour::kAmber));
+  constexpr float kNameX = 116, kScoreInset = 30;
+  entry.textName = &kit::Label(
+      row, "Name", "", kit::At({0, 0.5f}, {kNameX, 0}, {width - kNameX - kScoreInset - kScoreWidth - kNameGap, 70}),
+      NameFormat(kit::type::kBody));
+  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-kScoreInset, 0}, {kScoreWidth, 70}),
+                                Right(kit::type::kBody), kit::Hex(kit::colour::kAmber));
   return entry;
 }
 
@@ -92,10 +104,12 @@ LeaderboardEntry& LeaderRow(engine::Object& parent, const kit::Place& place, flo
   if (tall)
     kit::Label(row, "Caption", "TOP DOG", kit::At({0, 1}, {nameX, -14}, {300, 40}), Left(kit::type::kChip),
                kit::Hex(kit::colour::kSun));
-  entry.textName =
-      &kit::Label(row, "Name", "", kit::At({0, 0.5f}, {nameX, tall ? -8.0f : 0.0f}, {width - 320 - nameX, 76}),
-                  Left(tall ? kit::type::kHeading : kit::type::kBody));
-  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-40, 0}, {260, 90}),
+  constexpr float kScoreInset = 40;
+  entry.textName = &kit::Label(
+      row, "Name", "",
+      kit::At({0, 0.5f}, {nameX, tall ? -8.0f : 0.0f}, {width - nameX - kScoreInset - kScoreWidth - kNameGap, 76}),
+      NameFormat(tall ? kit::type::kHeading : kit::type::kBody));
+  entry.textScore = &kit::Label(row, "Score", "", kit::At({1, 0.5f}, {-kScoreInset, 0}, {kScoreWidth, 90}),
                                 Right(tall ? kit::type::kTitle : kit::type::kHeading));
   return entry;
 }

@@ -587,7 +587,7 @@ void BuildResult(engine::Object& panel, PanelEvent& show, AdsManager* ads, UIMan
   floor.faceTop = glm::vec4(0.2f, 0.08f, 0.4f, 0);
   floor.faceBottom = glm::vec4(0.2f, 0.08f, 0.4f, 0.9f);
   kit::ShapeNode(group, "Floor", kit::At({0.5f, 0}, {0, 0}, {W, 700}), floor).SetRaycastTarget(true);
-  show.intro.eventHeaderIconResult = &kit::Label(group, "HeaderIcon", "", kit::Centre(FromTop(W / 2, 150), {160, 130}),
+  show.intro.eventHeaderIconResult = &kit::Label(group, "HeaderIcon", "", kit::Centre(FromTop(W / 2, 175), {160, 130}),
                                                  kit::OnColour(kit::type::kDisplay));
   show.intro.eventHeaderTextResult = &kit::Label(group, "Header", "", kit::Centre(FromTop(W / 2, 300), {960, 170}),
                                                  kit::OnColour(kit::type::kHeading - 16));
@@ -747,7 +747,9 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
       right->Rect().SetLocalScale({-1, 1, 1});
     }
   }
-  kit::Icon(overlay, "Trophy", "trophy", kit::TopCentre({W / 2, 105}, {150, 150}));
+  // The trophy peeks over the plaque, under the currency bar: the plaque hides its foot.
+  engine::Text& trophy = kit::Icon(overlay, "Trophy", "trophy", kit::TopCentre({W / 2, 160}, {124, 124}));
+  if (engine::Object* plaque = overlay.Find("Title")) trophy.GetObject().SetSiblingIndex(plaque->SiblingIndex());
   // Spotlight rays behind the title, under everything but the backdrop.
   if (engine::Image* rays = kit::SpriteNode(overlay, "Rays", kit::TopCentre({W / 2, 230}, {1300, 1300}), "rays")) {
     rays->SetColor(kit::Hex(0xE9C8FF, 0.22f));

@@ -238,12 +238,18 @@ PanelStore& BuildStorePanel(engine::Object& canvasRoot, UIManager& ui, const hud
   store.tabs = tabs.pages;
   store.popupPrompt = screen.gemPrompt;
   if (w.tables != nullptr && screen.gemPrompt != nullptr) {
+    // Each page's rows are a fixed picture: on a screen taller than 9:16 it keeps the middle of the page.
+    auto picture = [](engine::Object& page) -> engine::Object& {
+      return kit::Node(page, "Picture", kit::At({0.5f, 0.5f}, {0, 0}, {W, kPagesBottom - kPagesTop})).GetObject();
+    };
+    engine::Object& packPage = picture(*tabs.pageObjects[0]);
+    engine::Object& cashPage = picture(*tabs.pageObjects[1]);
     const auto& packs = w.tables->store.packItems;
     for (size_t i = 0; i < packs.size(); ++i)
-      BuildPackRow(*tabs.pageObjects[0], store, *screen.gemPrompt, packs[i], *w.tables, static_cast<int>(i));
+      BuildPackRow(packPage, store, *screen.gemPrompt, packs[i], *w.tables, static_cast<int>(i));
     const auto& cash = w.tables->store.cashItems;
     for (size_t i = 0; i < cash.size(); ++i)
-      BuildCashRow(*tabs.pageObjects[1], store, *screen.gemPrompt, cash[i], static_cast<int>(i));
+      BuildCashRow(cashPage, store, *screen.gemPrompt, cash[i], static_cast<int>(i));
   }
   store.Wire();
   Wire(store, ui, panel, screen, w);
