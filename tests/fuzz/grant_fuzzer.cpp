@@ -3,7 +3,7 @@
 // times: to a healthy save and to a damaged one (a balance below zero, a level out of range, a text where a
 // number belongs) before the game scene, straight to the save, and to the healthy save while a game scene
 // runs, through the hub and the renovation. Properties: a balance the grant changes is never left below zero
-// and never lowered; a level it changes, or a renovation it starts, is one of 1..6; the record's identity
+// and never lowered; a level it sets, or a renovation it starts, is one of 1..6; the record's identity
 // reaches the disk with its effects; the record is deleted; and reading the same record again changes
 // nothing.
 #include <spdlog/spdlog.h>
@@ -232,10 +232,14 @@ void Apply(const fs::path& folder, const std::string& record, const std::vector<
     if (key == LiveOpsManager::kGrantAppliedKey) continue;
     FUZZ_CHECK(value.front() != '\'' && value.front() != '?', "a grant turns no text into a number");
     const int64_t now = std::stoll(value);
+    if (key == "Prestige") {
+      // A level is set, not added to: a grant may renovate down as well as up.
+      FUZZ_CHECK(now >= 1 && now <= kLevels, "a granted level is one of the levels");
+      continue;
+    }
     FUZZ_CHECK(now >= 0, "a balance the grant changes is never left below zero");
     if (old != before.end())
       FUZZ_CHECK(old->second.front() != '\'' && now > std::stoll(old->second), "a grant never lowers a balance");
-    if (key == "Prestige") FUZZ_CHECK(now >= 1 && now <= kLevels, "a granted level is one of the levels");
   }
   FUZZ_CHECK(after.at(LiveOpsManager::kGrantAppliedKey) == "'" + std::to_string(kVersion),
              "the record's identity is saved");
