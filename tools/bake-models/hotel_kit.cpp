@@ -17,7 +17,8 @@ void Kit::Grid(int columns, int rows, F vertexAt) {
   for (int j = 0; j <= rows; ++j)
     for (int i = 0; i <= columns; ++i) {
       Point p = vertexAt(i, j);
-      props.vertices.push_back({Apply(frame, p.position), normalize(normalFrame * p.normal), {p.colour, glow}});
+      props.vertices.push_back(
+          Stamped({Apply(frame, p.position), normalize(normalFrame * p.normal), {p.colour, glow}}));
     }
   // Winding follows the normals, so callers need not care about it.
   auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
@@ -144,6 +145,25 @@ void Kit::Letters(const std::string& text, vec3 centre, float height, uint32_t c
   }
 }
 
+PropVertex Kit::Stamped(PropVertex v) const {
+  if (paint.group == 0) return v;
+  v.colour = {paint.base, v.colour.a};
+  v.gain = vec3(paint.gain);
+  v.group = paint.group;
+  return v;
+}
+
+void Kit::PaintBuilt(size_t first, uint32_t colour, ThemePaint with) {
+  const vec3 match = Rgb(colour);
+  for (size_t i = first; i < props.vertices.size(); ++i) {
+    PropVertex& v = props.vertices[i];
+    if (v.group != 0 || vec3(v.colour) != match) continue;
+    v.colour = {with.base, v.colour.a};
+    v.gain = vec3(with.gain);
+    v.group = with.group;
+  }
+}
+
 void Kit::AddPerch(vec3 at, float heading, const char* clip, float stay) {
   const vec3 ahead = mat3(frame) * vec3(std::sin(glm::radians(heading)), 0, std::cos(glm::radians(heading)));
   perches.push_back({Apply(frame, at), glm::degrees(std::atan2(ahead.x, ahead.z)), clip, stay});
@@ -152,7 +172,7 @@ void Kit::AddPerch(vec3 at, float heading, const char* clip, float stay) {
 void Kit::Tile(vec2 lo, vec2 hi, int layer, vec3 colour) {
   uint32_t a = ground.vertices.size();
   for (vec2 p : {lo, vec2(lo.x, hi.y), hi, vec2(hi.x, lo.y)})
-    ground.vertices.push_back({Apply(frame, {p.x, layer * kLayerStep, p.y}), {0, 1, 0}, {colour, 0}});
+    ground.vertices.push_back(Stamped({Apply(frame, {p.x, layer * kLayerStep, p.y}), {0, 1, 0}, {colour, 0}}));
   ground.indices.insert(ground.indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
 }
 
@@ -164,7 +184,7 @@ void Kit::Mat(vec2 centre, vec2 half, float rounding, int layer, uint32_t colour
       float a = (corner + float(i) / steps) * kPi / 2;
       vec2 p = centre + (half - rounding) * vec2(corner < 2 ? 1 : -1, corner % 3 ? -1 : 1) +
                vec2(std::sin(a), std::cos(a)) * rounding;
-      ground.vertices.push_back({Apply(frame, {p.x, layer * kLayerStep, p.y}), {0, 1, 0}, {Rgb(colour), 0}});
+      ground.vertices.push_back(Stamped({Apply(frame, {p.x, layer * kLayerStep, p.y}), {0, 1, 0}, {Rgb(colour), 0}}));
     }
   for (uint32_t i = first + 1; i + 1 < ground.vertices.size(); ++i)
     ground.indices.insert(ground.indices.end(), {first, i, i + 1});

@@ -18,9 +18,20 @@ struct Random {
   }
 };
 
+// A vertex stamped with a paint group (game/world/wall_paint.h) takes its colour from the game's wall theme:
+// gain x the group's colour + colour; the light multiplies both. Any other vertex has no gain and group 0.
 struct PropVertex {
   vec3 position, normal;
   vec4 colour;  // a: how much it glows
+  vec3 gain{0};
+  int group = 0;
+};
+
+// How what is being built takes the theme's colour: gain x colour + base, in the group's place.
+struct ThemePaint {
+  int group = 0;  // 0: not painted
+  float gain = 1;
+  vec3 base{0};
 };
 
 struct PropMesh {
@@ -42,6 +53,8 @@ struct Kit {
   std::vector<vec3> lamps;  // pools of warm light
   mat4 frame{1};
   float glow = 0;
+  // While it names a group, what is built is painted with it and the colours passed are not used.
+  ThemePaint paint;
   Random random;
   std::vector<Perch> perches;  // gathered in world units as the world is built
 
@@ -59,6 +72,15 @@ struct Kit {
   void At(float x, float z, float heading, F build) {
     Within(Shift({x, 0, z}) * TurnY(heading), build);
   }
+  template <class F>
+  void Painted(ThemePaint with, F build) {
+    const ThemePaint saved = paint;
+    paint = with;
+    build();
+    paint = saved;
+  }
+  // The props' vertices built since `first` in `colour` (a prop built for any place) take `with`.
+  void PaintBuilt(size_t first, uint32_t colour, ThemePaint with);
 
   void Box(vec3 base, vec3 size, float rounding, uint32_t colour);  // `base` is the middle of the underside
   void Ball(vec3 centre, vec3 radii, uint32_t colour, uint32_t underside = 0);
@@ -79,6 +101,7 @@ struct Kit {
  private:
   template <class F>
   void Grid(int columns, int rows, F vertexAt);
+  PropVertex Stamped(PropVertex v) const;
 };
 
 // Ground layers are this far apart (they need 24-bit depth); the floor is the topmost.

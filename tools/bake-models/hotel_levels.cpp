@@ -1,6 +1,6 @@
-// The shell of each level: floors in the level's theme, walls that stay low wherever a corridor or a room lies
-// behind them (the camera looks along +x and -z, so only the building's far edges stand tall), the office,
-// the entrance and the grounds around the building. Land that a later level opens is lawn and trees.
+// The shell of each level: floors and walls stamped for the level's theme, walls that stay low wherever a corridor
+// or a room lies behind them (the camera looks along +x and -z, so only the building's far edges stand tall), the
+// office, the entrance and the grounds around the building. Land that a later level opens is lawn and trees.
 #include "hotel_levels.h"
 
 #include <fmt/format.h>
@@ -41,6 +41,16 @@ vec2 Pair(const json& j, const std::string& where) {
 }
 
 vec3 Mixed(uint32_t a, uint32_t hue, float amount) { return mix(Rgb(a), Rgb(hue), amount); }
+
+using paw::PaintKind;
+
+// The theme's colour of `kind` in `place`, turned `towardsHue` of the way to `hue`, then `towardsWhite` of the
+// way to white, then scaled: as a paint, gain x colour + base.
+ThemePaint Turned(PaintKind kind, int place, uint32_t hue, float towardsHue, float towardsWhite = 0, float scale = 1) {
+  return {paw::PaintGroup(kind, place), scale * (1 - towardsWhite) * (1 - towardsHue),
+          scale * ((1 - towardsWhite) * towardsHue * Rgb(hue) + towardsWhite)};
+}
+ThemePaint Plain(PaintKind kind, int place) { return {paw::PaintGroup(kind, place), 1, vec3(0)}; }
 
 Rect Footprint(const RoomPlan& r) { return {r.centre - r.size * .5f, r.centre + r.size * .5f}; }
 
@@ -113,32 +123,52 @@ bool NothingBehind(const Side& s, const Plan& plan) {
   return true;
 }
 
-void Post(Kit& k, vec3 top, uint32_t cap) {
-  k.Box({top.x, 0, top.z}, {.7f, top.y + .28f, .7f}, .12f, kWhite);
-  k.Ball(top + vec3(0, .46f, 0), .24f, cap);
+// A side with nothing built beyond it is an outside wall of the building.
+bool NothingBeyond(const Side& s, const Plan& plan) {
+  const vec2 outward = s.heading == -90  ? vec2(1, 0)
+                       : s.heading == 0  ? vec2(0, -1)
+                       : s.heading == 90 ? vec2(-1, 0)
+                                         : vec2(0, 1);
+  const vec2 probe = (s.from + s.to) * .5f + outward * 2.5f;
+  for (const Rect& c : plan.corridors)
+    if (c.Contains(probe)) return false;
+  for (const RoomPlan& r : plan.rooms)
+    if (Footprint(r).Contains(probe)) return false;
+  return true;
 }
 
-// How a room papers its walls: the level's theme turned well towards the room's hue, so that every room reads
-// as its own at a glance while the level's wainscot and caps tie them together.
+// How a side papers its walls: the theme of its place (its room's, or the outside walls') turned well towards
+// the room's hue, so that every room reads as its own at a glance while the level's wainscot and caps tie them
+// together. Every colour is a paint (the colours passed alongside are not used).
 struct Paper {
-  uint32_t paper, stripe, wainscot, cap, hue;
+  ThemePaint paper, stripe, wainscot, panel, cap, trim, books;
+  uint32_t hue;
   float stripeWidth;  // each room its own stripe
   int level;
 };
+
+void Post(Kit& k, vec3 top, const Paper& p) {
+  k.Painted(p.trim, [&] { k.Box({top.x, 0, top.z}, {.7f, top.y + .28f, .7f}, .12f, kWhite); });
+  k.Painted(p.cap, [&] { k.Ball(top + vec3(0, .46f, 0), .24f, kWhite); });
+}
 
 uint32_t Packed(vec3 c) {
   const auto byte = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255 + .5f); };
   return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-Paper PaperOf(const RoomPlan& room, const Plan& plan, int index) {
-  const LevelPlan& t = *plan.theme;
+// `place` is the room's own, or the outside walls' for a side that faces out; `along` a side that runs along z.
+Paper PaperOf(const RoomPlan& room, const Plan& plan, int index, int place, bool along) {
   static constexpr float kStripes[] = {.7f, .35f, 1.1f, .5f, .9f};
-  return {Packed(mix(Mixed(t.paper, room.hue, .72f), vec3(1), .12f)),
-          Packed(mix(Mixed(t.stripe, room.hue, .38f), vec3(1), .3f)),
-          Packed(Mixed(t.wainscot, room.hue, .55f) * .92f),
-          t.cap,
-          room.hue,
+  const uint32_t hue = room.hue;
+  return {Turned(along ? PaintKind::kPaperAlong : PaintKind::kPaperAcross, place, hue, .72f, .12f),
+          Turned(PaintKind::kStripe, place, hue, .38f, .3f),
+          Turned(PaintKind::kWainscot, place, hue, .55f, 0, .92f),
+          Turned(PaintKind::kWainscot, place, hue, .55f, 0, .92f * 1.1f),
+          Plain(PaintKind::kCap, place),
+          Plain(PaintKind::kTrim, place),
+          Turned(PaintKind::kWainscot, place, hue, .55f, 0, .92f),
+          hue,
           kStripes[index % 5],
           plan.number};
 }
@@ -167,7 +197,9 @@ void Dressing(Kit& k, float a, float b, float height, const Paper& p, uint32_t s
         k.Box({0, 1.5f, .05f}, {1.8f, .1f, .4f}, .04f, kWalnut);
         k.Drum({-.55f, 1.6f, .08f}, .16f, .26f, p.hue);
         for (int b = 0; b < 5; ++b)
-          k.Box({.05f + b * .16f, 1.6f, .08f}, {.13f, .3f + (b % 2) * .06f, .26f}, .02f, b % 2 ? p.hue : p.wainscot);
+          k.Painted(b % 2 ? ThemePaint{} : p.books, [&] {
+            k.Box({.05f + b * .16f, 1.6f, .08f}, {.13f, .3f + (b % 2) * .06f, .26f}, .02f, p.hue);
+          });
         return;
       }
       Picture(k, 1.3f, kind % 3, mount);
@@ -181,16 +213,16 @@ void Dressing(Kit& k, float a, float b, float height, const Paper& p, uint32_t s
 void WallRun(Kit& k, float a, float b, float height, bool dressed, const Paper& t, uint32_t seed) {
   const float mid = (a + b) / 2, length = b - a;
   if (length <= 0) return;
-  k.Box({mid, 0, -.25f}, {length, height, kWallDepth}, 0, t.paper);
-  k.Box({mid, 0, -.25f}, {length, .22f, .6f}, 0, kWhite);
+  k.Painted(t.paper, [&] { k.Box({mid, 0, -.25f}, {length, height, kWallDepth}, 0, kWhite); });
+  k.Painted(t.trim, [&] { k.Box({mid, 0, -.25f}, {length, .22f, .6f}, 0, kWhite); });
   k.glow = kUnshadedMark;
-  k.Box({mid, height - .05f, -.25f}, {length + .1f, .22f, .62f}, .1f, t.cap);
+  k.Painted(t.cap, [&] { k.Box({mid, height - .05f, -.25f}, {length + .1f, .22f, .62f}, .1f, kWhite); });
   k.glow = 0;
   if (height < 2) {
     // Low walls show the room's own paper, with the level's wainscot as a skirting and a band of the room's
     // hue under the cap, so that a room reads by its colour from every side.
-    k.Panel({a, .22f}, {b, height - .1f}, .01f, t.paper);
-    k.Panel({a, .22f}, {b, .5f}, .02f, t.wainscot);
+    k.Painted(t.paper, [&] { k.Panel({a, .22f}, {b, height - .1f}, .01f, kWhite); });
+    k.Painted(t.wainscot, [&] { k.Panel({a, .22f}, {b, .5f}, .02f, kWhite); });
     k.Panel({a, height - .38f}, {b, height - .14f}, .02f, t.hue);
     return;
   }
@@ -198,23 +230,31 @@ void WallRun(Kit& k, float a, float b, float height, bool dressed, const Paper& 
   const float dado = height > 3 ? 1.1f : .8f;
   const int stripes = std::max(1, int(std::round(length / t.stripeWidth)));
   for (int i = 0; i < stripes; ++i)
-    k.Panel({a + length * i / stripes, dado}, {a + length * (i + 1) / stripes, height}, 0, i % 2 ? t.stripe : t.paper);
-  k.Panel({a, .22f}, {b, dado}, .01f, t.wainscot);
-  k.Box({mid, dado - .05f, 0}, {length, .14f, .16f}, 0, kWhite);
+    k.Painted(i % 2 ? t.stripe : t.paper, [&] {
+      k.Panel({a + length * i / stripes, dado}, {a + length * (i + 1) / stripes, height}, 0, kWhite);
+    });
+  k.Painted(t.wainscot, [&] { k.Panel({a, .22f}, {b, dado}, .01f, kWhite); });
+  k.Painted(t.trim, [&] { k.Box({mid, dado - .05f, 0}, {length, .14f, .16f}, 0, kWhite); });
   if (t.level >= 3)
-    for (float x = a + .9f; x + .6f < b; x += 1.6f)
-      k.Panel({x - .55f, .36f}, {x + .55f, dado - .16f}, .03f, Packed(Rgb(t.wainscot) * 1.1f));
+    k.Painted(t.panel, [&] {
+      for (float x = a + .9f; x + .6f < b; x += 1.6f) k.Panel({x - .55f, .36f}, {x + .55f, dado - .16f}, .03f, kWhite);
+    });
   if (t.level >= 4)  // a picture rail and a crown moulding under the cap
-    k.Box({mid, height - .34f, 0}, {length, .18f, .2f}, .05f, t.level >= 6 ? kGold : kWhite);
+    k.Painted(t.level >= 6 ? ThemePaint{} : t.trim, [&] {
+      k.Box({mid, height - .34f, 0}, {length, .18f, .2f}, .05f, t.level >= 6 ? kGold : kWhite);
+    });
   if (t.level >= 5)  // pilasters
-    for (float x = a + 2.1f; x + 1 < b; x += 4.2f) k.Box({x, .22f, 0}, {.32f, height - .5f, .14f}, .04f, kWhite);
+    k.Painted(t.trim, [&] {
+      for (float x = a + 2.1f; x + 1 < b; x += 4.2f) k.Box({x, .22f, 0}, {.32f, height - .5f, .14f}, .04f, kWhite);
+    });
   if (dressed) Dressing(k, a, b, height, t, seed);
 }
 
 void Walls(Kit& k, const RoomPlan& room, const Plan& plan, int index) {
-  const Paper paper = PaperOf(room, plan, index);
   int run = 0;
   for (const Side& s : SidesOf(room, plan)) {
+    const bool along = s.heading == 90 || s.heading == -90;
+    const Paper paper = PaperOf(room, plan, index, NothingBeyond(s, plan) ? paw::kPaintOutside : room.place, along);
     const float length = glm::length(s.to - s.from);
     const bool tall = NothingBehind(s, plan);
     const float height = tall ? kTallWall : s.back ? kInnerWall : kLowWall;
@@ -227,29 +267,35 @@ void Walls(Kit& k, const RoomPlan& room, const Plan& plan, int index) {
       for (size_t i = 0; i + 1 < cuts.size(); i += 2)
         WallRun(k, cuts[i], cuts[i + 1], height, dressed, paper, 17 + index * 7 + run++);
       for (float d : s.doors)
-        for (float side : {-1.f, 1.f}) Post(k, {d + side * kDoorHalf, height, -.25f}, paper.cap);
-      Post(k, {0, height, -.25f}, paper.cap);
+        for (float side : {-1.f, 1.f}) Post(k, {d + side * kDoorHalf, height, -.25f}, paper);
+      Post(k, {0, height, -.25f}, paper);
     });
   }
 }
 
-void Floor(Kit& k, const Rect& f, const LevelPlan& t, uint32_t hue, int layer) {
+// A floor of `place` in `pattern`, its two colours turned towards `hue` (planks `planksTurn` of the way, checks
+// and tiles a little more); every plank a shade apart.
+void Floor(Kit& k, const Rect& f, const std::string& pattern, int place, uint32_t hue, int layer,
+           float planksTurn = .22f) {
   const vec2 size = f.hi - f.lo;
-  if (t.floorPattern == "planks") {
+  const PaintKind kinds[2] = {PaintKind::kFloor, PaintKind::kFloorAlternate};
+  if (pattern == "planks") {
     for (int row = 0; f.lo.x + row < f.hi.x; ++row)
       for (float z = f.lo.y - row % 3 * 1.4f; z < f.hi.y; z += 4.2f)
-        k.Tile({f.lo.x + row, std::max(z, f.lo.y)}, {std::min(f.lo.x + row + 1, f.hi.x), std::min(z + 4.2f, f.hi.y)},
-               layer, Mixed(t.floor[row % 2], hue, .22f) * mix(.95f, 1.02f, k.random()));
+        k.Painted(Turned(kinds[row % 2], place, hue, planksTurn, 0, mix(.95f, 1.02f, k.random())), [&] {
+          k.Tile({f.lo.x + row, std::max(z, f.lo.y)}, {std::min(f.lo.x + row + 1, f.hi.x), std::min(z + 4.2f, f.hi.y)},
+                 layer, vec3(1));
+        });
     return;
   }
-  const float cell = t.floorPattern == "checks" ? 2 : 1.6f;
+  const float cell = pattern == "checks" ? 2 : 1.6f;
   const int columns = std::max(1, int(std::round(size.x / cell))), rows = std::max(1, int(std::round(size.y / cell)));
-  const float gap = t.floorPattern == "tiles" ? .04f : 0;
+  const float gap = pattern == "tiles" ? .04f : 0;
   for (int i = 0; i < columns; ++i)
     for (int j = 0; j < rows; ++j) {
       const vec2 lo = f.lo + size * vec2(float(i) / columns, float(j) / rows);
       const vec2 hi = f.lo + size * vec2(float(i + 1) / columns, float(j + 1) / rows);
-      k.Tile(lo + gap, hi - gap, layer, Mixed(t.floor[(i + j) % 2], hue, .28f));
+      k.Painted(Turned(kinds[(i + j) % 2], place, hue, .28f), [&] { k.Tile(lo + gap, hi - gap, layer, vec3(1)); });
     }
   if (gap > 0) k.Tile(f.lo, f.hi, layer - 1, Rgb(kWhite) * .9f);
 }
@@ -307,7 +353,12 @@ void Rug(Kit& k, const RoomPlan& room) {
 void Office(Kit& k) {
   k.At(-5, -27, 0, [&] {
     k.Mat({.6f, -.6f}, {5, 5.6f}, 1, 8, kCoral), k.Mat({.6f, -.6f}, {4.8f, 5.4f}, .8f, 9, kCream);
-    k.At(3.2f, 1.6f, -90, [&] { OfficeDesk(k), k.At(0, -2, 0, [&] { Pouf(k, kTeal); }); });
+    k.At(3.2f, 1.6f, -90, [&] {
+      const size_t first = k.props.vertices.size();
+      OfficeDesk(k);
+      k.PaintBuilt(first, kWalnut, Plain(PaintKind::kTable, paw::kPaintOffice));  // its top
+      k.At(0, -2, 0, [&] { Pouf(k, kTeal); });
+    });
     k.At(-5.6f, -6.8f, 0, [&] { Bookcase(k); }), k.At(6.8f, 7.6f, 0, [&] { Plant(k, kWhite); });
     // The clock hangs on a tall chimney breast in the middle of the far wall, so the wall beside it stays low.
     k.At(0, -9, 0, [&] {
@@ -346,10 +397,14 @@ void Lawn(Kit& k, const Rect& area, int layer) {
 
 void Grounds(Kit& k) {
   // The entrance: a path from the pavement, a red carpet and the arch.
-  k.Mat((kEntrancePath.lo + kEntrancePath.hi) * .5f, (kEntrancePath.hi - kEntrancePath.lo) * .5f, .2f, 4, kCream);
+  const ThemePaint path = Plain(PaintKind::kFloor, paw::kPaintPaths);
+  k.Painted(path, [&] {
+    k.Mat((kEntrancePath.lo + kEntrancePath.hi) * .5f, (kEntrancePath.hi - kEntrancePath.lo) * .5f, .2f, 4, kCream);
+  });
   k.Mat({-37.4f, -7.1f}, {2.6f, 1.3f}, .3f, 8, kBerry);
   k.At(-34.4f, -7.1f, -90, [&] { EntranceArch(k); });
-  k.Mat((kExitPath.lo + kExitPath.hi) * .5f, (kExitPath.hi - kExitPath.lo) * .5f, .2f, 4, kCream);
+  k.Painted(path,
+            [&] { k.Mat((kExitPath.lo + kExitPath.hi) * .5f, (kExitPath.hi - kExitPath.lo) * .5f, .2f, 4, kCream); });
   k.At(-36.3f, 8.6f, -45, [&] { k.Within(Stretch(vec3(.88f)), [&] { BrandedSign(k); }); });
   k.At(-36.1f, 0, 90, [&] { FlowerBed(k, {3.4f, .85f}); }), k.At(-36.1f, -26, 90, [&] { FlowerBed(k, {4, .85f}); });
   k.At(-27.5f, 7.5f, 0, [&] { FlowerBed(k, {4, .85f}); });
@@ -399,27 +454,25 @@ std::vector<LevelPlan> LoadLevels(const std::string& path) {
     throw std::runtime_error(name + ": " + e.what());
   }
   std::vector<LevelPlan> levels;
+  int rooms = 0;  // the rooms' paint places follow the hotel's room order, level by level
   for (const json& row : table.at("levels")) {
     LevelPlan& l = levels.emplace_back();
     l.name = row.value("name", "");
     const std::string where = fmt::format("{}, level {}", name, levels.size());
     try {
-      for (const json& r : row.at("rooms"))
-        l.rooms.push_back(
-            {r.at("id"), Pair(r.at("centre"), where), Pair(r.at("size"), where), Hex(r.at("hue"), where)});
+      for (const json& r : row.at("rooms")) {
+        const bool office = r.at("id") == "office";
+        if (!office && ++rooms >= paw::kPaintOffice) throw std::runtime_error(where + ": more rooms than paint places");
+        l.rooms.push_back({r.at("id"), Pair(r.at("centre"), where), Pair(r.at("size"), where), Hex(r.at("hue"), where),
+                           office ? paw::kPaintOffice : rooms});
+      }
       for (const json& c : row.at("corridors")) {
         if (!c.is_array() || c.size() != 4) throw std::runtime_error(where + ": a corridor is not [x0, z0, x1, z1]");
         l.corridors.push_back({{c[0].get<float>(), c[1].get<float>()}, {c[2].get<float>(), c[3].get<float>()}});
       }
-      const json& w = row.at("walls");
-      l.paper = Hex(w.at("paper"), where), l.stripe = Hex(w.at("stripe"), where);
-      l.wainscot = Hex(w.at("wainscot"), where), l.cap = Hex(w.at("cap"), where);
       l.floorPattern = row.at("floor").at("pattern");
       if (l.floorPattern != "planks" && l.floorPattern != "checks" && l.floorPattern != "tiles")
         throw std::runtime_error(where + ": unknown floor pattern " + l.floorPattern);
-      for (int i = 0; i < 2; ++i) l.floor[i] = Hex(row.at("floor").at("colours").at(i), where);
-      l.corridorFloor = Hex(row.at("corridor").at("floor"), where);
-      for (int i = 0; i < 2; ++i) l.runner[i] = Hex(row.at("corridor").at("runner").at(i), where);
       for (const json& s : row.value("scenery", json::array())) {
         const std::string prop = s.at(0);
         bool known = false;
@@ -443,18 +496,19 @@ void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number) {
   Lawn(k, kHotelGrounds, 0);
   for (size_t i = 0; i < plan.rooms.size(); ++i) {
     const RoomPlan& r = plan.rooms[i];
-    Floor(k, Footprint(r), t, r.hue, 7);
+    Floor(k, Footprint(r), t.floorPattern, r.place, r.hue, 7);
     Walls(k, r, plan, int(i));
     Rug(k, r);
     if (number >= 4) FloorBorder(k, Footprint(r), r.hue, number);
     if (r.id == "pool") PoolBasin(k, r);
   }
   for (const Rect& c : plan.corridors) {
-    Floor(k, c, LevelPlan{t.name, {}, {}, 0, 0, 0, 0, "planks", {t.corridorFloor, t.corridorFloor}, {}, 0, {}}, t.cap,
-          6);
+    Floor(k, c, "planks", paw::kPaintCorridors, kWhite, 6, 0);
     const vec2 centre = (c.lo + c.hi) * .5f, half = (c.hi - c.lo) * .5f;
     const vec2 runner = half.x < half.y ? vec2(1.35f, half.y - .2f) : vec2(half.x - .2f, 1.35f);
-    k.Mat(centre, runner, .3f, 8, t.runner[0]), k.Mat(centre, runner - .2f, .3f, 9, t.runner[1]);
+    k.Painted(Plain(PaintKind::kRunner, paw::kPaintCorridors), [&] { k.Mat(centre, runner, .3f, 8, kWhite); });
+    k.Painted(Plain(PaintKind::kRunnerMiddle, paw::kPaintCorridors),
+              [&] { k.Mat(centre, runner - .2f, .3f, 9, kWhite); });
   }
   Office(k);
   Grounds(k);

@@ -1,6 +1,7 @@
 // The hotel's levels (content/models/levels.json) and what the bake builds of them: the shell of each level
 // (floors, walls, corridors, grounds) as one Kit, the world around the hotel that every level shares, and
-// the walkable floor and obstacles of each level. Everything is in world units.
+// the walkable floor and obstacles of each level. Everything is in world units. The walls, floors, corridors
+// and paths are stamped with their paint groups rather than coloured: the game lays each level's theme on.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/nav/nav_mesh.h"
+#include "game/world/wall_paint.h"
 #include "hotel_kit.h"
 #include "rooms.h"
 
@@ -18,6 +20,7 @@ struct RoomPlan {
   std::string id;
   vec2 centre, size;
   uint32_t hue;
+  int place;  // its paint place: the room's number in the hotel's order, or the office's
 };
 
 struct Rect {
@@ -29,10 +32,7 @@ struct LevelPlan {
   std::string name;
   std::vector<RoomPlan> rooms;  // what this level opens
   std::vector<Rect> corridors;
-  uint32_t paper, stripe, wainscot, cap;
-  std::string floorPattern;  // planks, checks or tiles
-  std::array<uint32_t, 2> floor, runner;
-  uint32_t corridorFloor;
+  std::string floorPattern;                           // planks, checks or tiles
   std::vector<std::pair<std::string, vec3>> scenery;  // catalogue prop, x, z, heading
 };
 

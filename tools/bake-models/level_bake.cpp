@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -13,6 +15,7 @@
 #include "gfx.h"
 #include "prop_export.h"
 #include "prop_light.h"
+#include "props.h"
 #include "room_props.h"
 
 namespace bake {
@@ -126,6 +129,20 @@ std::vector<BakedPiece> Cut(const Kit& whole, const Rect& area, float cell, cons
   return pieces;
 }
 
+// A piece's vertices as the game paints them (it does so as it reads a level).
+std::vector<engine::ModelVertex> Painted(const engine::ModelLod& lod, const paw::WallPaint* paint) {
+  std::vector<engine::ModelVertex> vertices = lod.vertices;
+  if (paint == nullptr) return vertices;
+  for (engine::ModelVertex& v : vertices) {
+    const int group = int(std::lround(engine::FromHalf(v.paint[3])));
+    if (group <= 0 || group >= paw::kPaintGroups) continue;
+    for (int c = 0; c < 3; ++c)
+      v.overlay[c] = uint8_t(std::lround(
+          std::clamp(engine::FromHalf(v.paint[c]) * (*paint)[group][c] + v.overlay[c] / 255.f, 0.f, 1.f) * 255));
+  }
+  return vertices;
+}
+
 void WriteText(const std::string& path, const std::string& text) {
   engine::WriteFileBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
@@ -162,6 +179,48 @@ BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::vector<R
   return out;
 }
 
+std::vector<paw::WallPaint> LoadThemePaints(const std::string& path) {
+  using nlohmann::json;
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot open " + path);
+  std::vector<paw::WallPaint> paints;
+  try {
+    const json table = json::parse(file);
+    const auto colour = [](const json& hex) {
+      const std::string s = hex.get<std::string>();
+      if (s.size() != 7 || s[0] != '#') throw std::runtime_error("a colour is not #rrggbb");
+      return Rgb(uint32_t(std::stoul(s.substr(1), nullptr, 16)));
+    };
+    for (const json& level : table.at("levels")) {
+      const json& theme = level.at("theme");
+      const json& walls = theme.at("walls");
+      paw::WallPaint& paint = paints.emplace_back();
+      const auto set = [&](paw::PaintKind kind, int place, vec3 c) { paint[paw::PaintGroup(kind, place)] = c; };
+      for (int place = paw::kPaintOutside; place <= paw::kPaintOffice; ++place) {
+        set(paw::PaintKind::kPaperAcross, place, colour(walls.at("paper")));
+        set(paw::PaintKind::kPaperAlong, place, colour(walls.at("paper")));
+        set(paw::PaintKind::kTrim, place, Rgb(kWhite));
+        set(paw::PaintKind::kStripe, place, colour(walls.at("stripe")));
+        set(paw::PaintKind::kWainscot, place, colour(walls.at("wainscot")));
+        set(paw::PaintKind::kCap, place, colour(walls.at("cap")));
+        set(paw::PaintKind::kFloor, place, colour(theme.at("floor").at(0)));
+        set(paw::PaintKind::kFloorAlternate, place, colour(theme.at("floor").at(1)));
+      }
+      set(paw::PaintKind::kTable, paw::kPaintOffice, colour(theme.at("table")));
+      const json& corridor = theme.at("corridor");
+      set(paw::PaintKind::kFloor, paw::kPaintCorridors, colour(corridor.at("floor")));
+      set(paw::PaintKind::kFloorAlternate, paw::kPaintCorridors, colour(corridor.at("floor")));
+      set(paw::PaintKind::kRunner, paw::kPaintCorridors, colour(corridor.at("runner").at(0)));
+      set(paw::PaintKind::kRunnerMiddle, paw::kPaintCorridors, colour(corridor.at("runner").at(1)));
+      set(paw::PaintKind::kFloor, paw::kPaintPaths, colour(theme.at("path")));
+      set(paw::PaintKind::kFloorAlternate, paw::kPaintPaths, colour(theme.at("path")));
+    }
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+  return paints;
+}
+
 Program PieceSheetProgram() {
   static const char* kVertex = R"(
 layout(location = 0) in vec4 aPosition;
@@ -189,7 +248,8 @@ const std::vector<Attribute>& PieceSheetLayout() {
 }
 
 void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& plans, const BakedLevels& baked,
-                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings) {
+                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings,
+                      const std::vector<paw::WallPaint>& paints) {
   // The game's own view: orthographic, 35 degrees down, yaw 135; size 23 at rest, 12 and 40 at the zoom's ends.
   Program program = PieceSheetProgram();
   const std::vector<Attribute>& layout = PieceSheetLayout();
@@ -198,9 +258,10 @@ void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& p
     const engine::Model* model;
     mat4 place;
   };
-  auto upload = [&](const engine::Model& m, mat4 place) {
+  auto upload = [&](const engine::Model& m, mat4 place, const paw::WallPaint* paint = nullptr) {
     const engine::ModelLod& lod = m.lods.at(0);
-    return Uploaded{UploadMesh(lod.vertices.data(), lod.vertices.size() * sizeof(engine::ModelVertex),
+    const std::vector<engine::ModelVertex> vertices = Painted(lod, paint);
+    return Uploaded{UploadMesh(vertices.data(), vertices.size() * sizeof(engine::ModelVertex),
                                sizeof(engine::ModelVertex), layout, lod.indices.data(), lod.indices.size() * 2),
                     &m, place};
   };
@@ -221,7 +282,8 @@ void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& p
   const View views[] = {{"wide", {-12, 0, -38}, 40}, {"close", {-30, 0, -6}, 12}, {"rest", {-20, 0, -16}, 23}};
   for (size_t n = 0; n < baked.levels.size(); ++n) {
     std::vector<Uploaded> level;
-    for (const BakedPiece& p : baked.levels[n]) level.push_back(upload(p.model, pieceAt(p)));
+    const paw::WallPaint* paint = n < paints.size() ? &paints[n] : nullptr;
+    for (const BakedPiece& p : baked.levels[n]) level.push_back(upload(p.model, pieceAt(p), paint));
     const int look = std::min(int(n), kLookCount - 1);
     for (size_t l = 0; l <= n; ++l)
       for (const RoomPlan& plan : plans[l].rooms)

@@ -30,10 +30,17 @@ struct BakedLevels {
 BakedLevels BakeLevels(const std::vector<LevelPlan>& levels, const std::vector<Room>& rooms, const std::string& folder,
                        int threads);
 
+// Each level's paint from the game's level table (its `theme`s), as the game gives it with the table's themes
+// unchanged: every place papered alike, the walls' trim a warm white. Throws std::runtime_error naming the
+// file when it cannot be read.
+std::vector<paw::WallPaint> LoadThemePaints(const std::string& path);
+
 // Draws level-<n>-{wide,rest,close}-{day,night}.png into `folder`, each built room dressed as the game dresses
-// it (its slots and decoration in the look of that level, up to the grandest); needs a GLES context.
+// it (its slots and decoration in the look of that level, up to the grandest), level n painted with
+// `paints[n - 1]` (unpainted when there is none); needs a GLES context.
 void WriteLevelSheets(const std::string& folder, const std::vector<LevelPlan>& plans, const BakedLevels& baked,
-                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings);
+                      const std::vector<Room>& rooms, const std::vector<BakedRoom>& dressings,
+                      const std::vector<paw::WallPaint>& paints);
 
 // The program and vertex layout that draw baked pieces (model vertices with their lit colour) on the contact
 // sheets, in the game's colours; the program's uniforms are uViewProjection, uModel, uTint and uGlow.

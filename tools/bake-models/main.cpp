@@ -4,7 +4,7 @@
 //   --props DIR
 //   --room-table FILE with --rooms DIR; --sheets DIR needs both tables
 //   --level-table FILE and --room-table FILE with --levels DIR (the hotel's pieces and navigation); with --sheets, the
-//   levels' pictures
+//   levels' pictures, painted with the themes of the game's level table when --theme-table FILE names it
 //   --breeds FILE with --figures DIR (the host, the receptionist and the staff); with --sheets, their pictures, and
 //   with --portraits, the host's
 //   --threads N (2 by default), --only ID,... (some breeds), --report (every clip's checks)
@@ -40,7 +40,7 @@ namespace bake {
 namespace {
 
 struct Options {
-  std::string breeds, out, sheets, portraits, props, rooms, roomTable, levels, levelTable, figures;
+  std::string breeds, out, sheets, portraits, props, rooms, roomTable, levels, levelTable, themeTable, figures;
   std::set<std::string> only;
   int threads = 2;
   bool report = false;  // print every clip's checks, not only the failing ones
@@ -72,6 +72,8 @@ Options Parse(int argc, char** argv) {
       o.roomTable = value;
     else if (flag == "--levels")
       o.levels = value;
+    else if (flag == "--theme-table")
+      o.themeTable = value;
     else if (flag == "--level-table")
       o.levelTable = value;
     else if (flag == "--figures")
@@ -94,7 +96,8 @@ Options Parse(int argc, char** argv) {
     throw std::runtime_error(
         "usage: bake-models [--breeds FILE [--out DIR] [--portraits DIR] [--figures DIR]] [--props DIR] [--room-table "
         "FILE "
-        "[--rooms DIR] [--sheets DIR]] [--level-table FILE [--levels DIR]] [--threads N] [--only IDS] [--report]");
+        "[--rooms DIR] [--sheets DIR]] [--level-table FILE [--levels DIR] [--theme-table FILE]] [--threads N] [--only "
+        "IDS] [--report]");
   return o;
 }
 
@@ -134,7 +137,9 @@ int Run(const Options& o) {
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
     if (!o.sheets.empty() && !levels.levels.empty())
-      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms), WriteWorldSheets(o.sheets, levels);
+      WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms,
+                       o.themeTable.empty() ? std::vector<paw::WallPaint>{} : LoadThemePaints(o.themeTable)),
+          WriteWorldSheets(o.sheets, levels);
     Studio studio(models, dogs.clips);
     if (!o.sheets.empty()) {
       WriteSheets(o.sheets, studio);

@@ -24,7 +24,7 @@ void Append(engine::ModelLod& lod, const PropMesh& mesh, const char* part) {
     engine::ModelVertex q{};
     q.position = {ToHalf(v.position.x), ToHalf(v.position.y), ToHalf(v.position.z), ToHalf(1)};
     q.normal = {snorm(v.normal.x), snorm(v.normal.y), snorm(v.normal.z), 127};
-    q.paint = {ToHalf(0), ToHalf(0), ToHalf(0), ToHalf(0)};
+    q.paint = {ToHalf(v.gain.r), ToHalf(v.gain.g), ToHalf(v.gain.b), ToHalf(float(v.group))};
     q.overlay = {unorm(v.colour.r), unorm(v.colour.g), unorm(v.colour.b), unorm(v.colour.a)};
     lod.vertices.push_back(q);
   }

@@ -74,7 +74,9 @@ void Light(std::vector<PropVertex>& vertices, const std::vector<HeightMap>& maps
       sum.z += isSky * weight;
     }
     const vec3 light = LightAt(v.normal, sum.x / kSunSamples, sum.y / sum.z);
-    v.colour = {vec3(v.colour) * mix(light, vec3(1.02f), v.colour.a), v.colour.a};
+    const vec3 lit = mix(light, vec3(1.02f), v.colour.a);
+    v.colour = {vec3(v.colour) * lit, v.colour.a};
+    v.gain *= lit;
   }
 }
 

@@ -54,10 +54,18 @@ struct RoomType {
   std::vector<Thought> thoughtsBefore, thoughtsDuring, thoughtsAfter, thoughtsNewGenerator;
 };
 
+// A level's wall and floor theme, every colour "#rrggbb". The hotel's walls are papered in `paper` with
+// stripes of `stripe` on the tall walls, a dado and skirting of `wainscot` and caps of `cap`; each room turns
+// them towards its own hue. Floors lie in the two `floor` colours, corridors in their own boards with a runner
+// of two colours (edge, middle); `path` is the paths from the pavement and `table` the office desk's top.
 struct WallTheme {
   std::string name;
   std::string description;
-  std::string outsideWalls, officeWalls, floor, trim;  // "#rrggbb"
+  std::string paper, stripe, wainscot, cap;
+  std::array<std::string, 2> floor;
+  std::string corridorFloor;
+  std::array<std::string, 2> runner;
+  std::string path, table;
 };
 
 // A hotel level (renovation level).

@@ -1,6 +1,7 @@
 #include "game/tables/room_tables.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "game/tables/dog_tables.h"
 #include "game/tables/table_reading.h"
@@ -11,6 +12,47 @@ using namespace table_reading;
 using engine::TableNode;
 
 namespace {
+
+bool IsColour(const std::string& text) {
+  return text.size() == 7 && text[0] == '#' &&
+         std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// A "#rrggbb" member; anything else fails, since a wrong colour would paint the walls black.
+std::string ReadColour(const TableNode& node, const std::string& key) {
+  std::string colour = node.String(key);
+  node.Require(IsColour(colour), key + " must be a colour #rrggbb");
+  return colour;
+}
+
+std::array<std::string, 2> ReadColourPair(const TableNode& node, const std::string& key) {
+  const std::vector<std::string> colours = node.Strings(key);
+  node.Require(colours.size() == 2, key + " must hold two colours");
+  std::array<std::string, 2> pair;
+  for (size_t i = 0; i < 2; ++i) {
+    node.Require(IsColour(colours[i]), key + " must hold two colours #rrggbb");
+    pair[i] = colours[i];
+  }
+  return pair;
+}
+
+WallTheme ReadTheme(const TableNode& node) {
+  WallTheme theme;
+  theme.name = node.String("name");
+  theme.description = node.String("description");
+  const TableNode walls = node.Object("walls");
+  theme.paper = ReadColour(walls, "paper");
+  theme.stripe = ReadColour(walls, "stripe");
+  theme.wainscot = ReadColour(walls, "wainscot");
+  theme.cap = ReadColour(walls, "cap");
+  theme.floor = ReadColourPair(node, "floor");
+  const TableNode corridor = node.Object("corridor");
+  theme.corridorFloor = ReadColour(corridor, "floor");
+  theme.runner = ReadColourPair(corridor, "runner");
+  theme.path = ReadColour(node, "path");
+  theme.table = ReadColour(node, "table");
+  return theme;
+}
 
 RoomType ReadRoom(const TableNode& node) {
   RoomType room;
@@ -111,9 +153,7 @@ std::vector<HotelLevel> LoadLevels(const engine::Table& table, const std::vector
     level.multiplierBonus = static_cast<int>(node.Int("multiplierBonus"));
     level.generators = ReadInts(node, "generators");
     level.position = ReadVector<3>(node, "position");
-    TableNode theme = node.Object("theme");
-    level.theme = {theme.String("name"),        theme.String("description"), theme.String("outsideWalls"),
-                   theme.String("officeWalls"), theme.String("floor"),       theme.String("trim")};
+    level.theme = ReadTheme(node.Object("theme"));
     node.Require(level.number == static_cast<int>(i) + 1, "levels must come in number order from 1");
     node.Require(i == 0 || levels.back().costUnlock < level.costUnlock, "costUnlock must rise from level to level");
     node.Require(level.multiplierBonus >= 1, "multiplierBonus must be at least 1");

@@ -8,8 +8,8 @@
 namespace paw {
 namespace {
 
-void Paint(WallManager::WallGroup& walls, const glm::vec4& color, const std::string& sprite, const glm::vec4& shade0,
-           const glm::vec4& shade1, const glm::vec4& shade2) {
+void PaintWalls(WallManager::WallGroup& walls, const glm::vec4& color, const std::string& sprite,
+                const glm::vec4& shade0, const glm::vec4& shade1, const glm::vec4& shade2) {
   const glm::vec4 top = glm::vec4(1) - shade1;
   for (WallManager::Wall& wall : walls.horizontal) {
     wall.face.color = color - shade0;
@@ -51,11 +51,13 @@ glm::vec4 Colour(const std::string& hex) {
 }  // namespace
 
 void WallManager::SetTheme(int prestigeIndex) {
-  if (prestigeIndex < 0 || prestigeIndex >= static_cast<int>(prestigeThemes.size())) return;
+  std::optional<WallPaint> paint = PaintOf(prestigeIndex);
+  if (!paint) return;
   const PrestigeTheme& theme = prestigeThemes[prestigeIndex];
   SetWalls(theme);
   SetGrounds(theme);
   officeTable.color = theme.officeTable.color;
+  paint_ = *paint;
   applied_ = prestigeIndex;
 }
 
@@ -65,10 +67,10 @@ void WallManager::SetWalls(const PrestigeTheme& theme) {
     shell.sprite = theme.outsideWalls.sprite;
   }
   const glm::vec4 &s0 = shadeLevelOffset0, &s1 = shadeLevelOffset1, &s2 = shadeLevelOffset2;
-  Paint(outsideWalls, theme.outsideWalls.color, theme.outsideWalls.sprite, s0, s1, s2);
-  Paint(officeWalls, theme.officeWalls.color, theme.officeWalls.sprite, s0, s1, s2);
+  PaintWalls(outsideWalls, theme.outsideWalls.color, theme.outsideWalls.sprite, s0, s1, s2);
+  PaintWalls(officeWalls, theme.officeWalls.color, theme.officeWalls.sprite, s0, s1, s2);
   for (size_t i = 0; i < generatorWalls.size() && i < theme.generatorWalls.size(); ++i) {
-    Paint(generatorWalls[i], theme.generatorWalls[i].color, theme.generatorWalls[i].sprite, s0, s1, s2);
+    PaintWalls(generatorWalls[i], theme.generatorWalls[i].color, theme.generatorWalls[i].sprite, s0, s1, s2);
   }
 }
 
@@ -80,17 +82,64 @@ void WallManager::SetGrounds(const PrestigeTheme& theme) {
   Lay(entrancePathwaySR, theme.entrancePathway);
 }
 
+std::optional<WallPaint> WallManager::PaintOf(int prestigeIndex) const {
+  if (prestigeIndex < 0 || prestigeIndex >= static_cast<int>(prestigeThemes.size())) return std::nullopt;
+  const PrestigeTheme& theme = prestigeThemes[prestigeIndex];
+  WallPaint paint{};
+  const auto set = [&paint](PaintKind kind, int place, const glm::vec4& colour) {
+    paint[PaintGroup(kind, place)] = glm::vec3(colour);
+  };
+  // The same colours as the walls' faces take: a horizontal wall's face, a vertical wall's face, every top.
+  const auto walls = [&](const WallGroup& group, int place) {
+    set(PaintKind::kPaperAcross, place, group.color - shadeLevelOffset0);
+    set(PaintKind::kPaperAlong, place, group.color - shadeLevelOffset2);
+    set(PaintKind::kTrim, place, glm::vec4(1) - shadeLevelOffset1);
+    set(PaintKind::kStripe, place, group.stripe);
+    set(PaintKind::kWainscot, place, group.wainscot);
+    set(PaintKind::kCap, place, group.cap);
+  };
+  const auto ground = [&](const GroundGroup& group, int place, PaintKind first, PaintKind second) {
+    set(first, place, group.color);
+    set(second, place, group.alternate);
+  };
+  walls(theme.outsideWalls, kPaintOutside);
+  walls(theme.officeWalls, kPaintOffice);
+  ground(theme.officeGround, kPaintOffice, PaintKind::kFloor, PaintKind::kFloorAlternate);
+  set(PaintKind::kTable, kPaintOffice, theme.officeTable.color);
+  // Rooms are places 1 up to the office's, in the hub's room order.
+  for (size_t i = 0; i < theme.generatorWalls.size() && i + 1 < static_cast<size_t>(kPaintOffice); ++i)
+    walls(theme.generatorWalls[i], static_cast<int>(i) + 1);
+  for (size_t i = 0; i < theme.generatorGrounds.size() && i + 1 < static_cast<size_t>(kPaintOffice); ++i)
+    ground(theme.generatorGrounds[i], static_cast<int>(i) + 1, PaintKind::kFloor, PaintKind::kFloorAlternate);
+  ground(theme.corridorGround, kPaintCorridors, PaintKind::kFloor, PaintKind::kFloorAlternate);
+  ground(theme.corridorRunner, kPaintCorridors, PaintKind::kRunner, PaintKind::kRunnerMiddle);
+  ground(theme.entrancePathway, kPaintPaths, PaintKind::kFloor, PaintKind::kFloorAlternate);
+  return paint;
+}
+
 WallManager::PrestigeTheme WallManager::ThemeOf(const WallTheme& authored, int roomCount) {
   PrestigeTheme theme;
   theme.name = authored.name;
-  theme.outsideWalls = {.name = "Outside", .color = Colour(authored.outsideWalls)};
-  theme.officeWalls = {.name = "Office", .color = Colour(authored.officeWalls)};
-  const GroundGroup floor{.name = "Floor", .color = Colour(authored.floor)};
+  const auto papered = [&](const char* name) {
+    return WallGroup{.name = name,
+                     .color = Colour(authored.paper),
+                     .stripe = Colour(authored.stripe),
+                     .wainscot = Colour(authored.wainscot),
+                     .cap = Colour(authored.cap)};
+  };
+  const auto laid = [](const char* name, const std::string& colour, const std::string& alternate) {
+    return GroundGroup{.name = name, .color = Colour(colour), .alternate = Colour(alternate)};
+  };
+  theme.outsideWalls = papered("Outside");
+  theme.officeWalls = papered("Office");
+  const GroundGroup floor = laid("Floor", authored.floor[0], authored.floor[1]);
   theme.officeGround = floor;
-  theme.officeTable = {.name = "Table", .color = Colour(authored.trim)};
-  theme.entrancePathway = {.name = "Path", .color = Colour(authored.trim)};
+  theme.officeTable = laid("Table", authored.table, authored.table);
+  theme.entrancePathway = laid("Path", authored.path, authored.path);
+  theme.corridorGround = laid("Corridor", authored.corridorFloor, authored.corridorFloor);
+  theme.corridorRunner = laid("Runner", authored.runner[0], authored.runner[1]);
   const int rooms = std::max(roomCount, 0);
-  theme.generatorWalls.assign(rooms, theme.officeWalls);
+  theme.generatorWalls.assign(rooms, papered("Room"));
   theme.generatorGrounds.assign(rooms, floor);
   return theme;
 }

@@ -4,10 +4,14 @@
 // tiled picture, and the office table its colour. The renovation manager applies the level's theme
 // whenever the level changes. A component made with the game scene, living as long.
 //
-// The manager holds the looks it gives, as a sprite renderer would hold them: the world draws from them.
-// Colours are linear RGBA in 0..1; subtracting a shade offset is component by component, alpha included.
+// The manager holds the looks it gives, as a sprite renderer would hold them, and the paint of the baked
+// hotel that follows from them (game/world/wall_paint.h says which look paints what): the hotel's scenery
+// tints its walls, floors, corridors and paths with that paint. The world's light is baked into the
+// scenery, so the game's shade offsets darken the faces only as much as a level asks on top of it.
+// Colours are RGBA in 0..1, as authored; subtracting a shade offset is component by component, alpha included.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/scene/component.h"
+#include "game/world/wall_paint.h"
 
 namespace paw {
 
@@ -33,19 +38,23 @@ class WallManager : public engine::Component {
   struct Wall {
     SpriteLook face, top, side;
   };
-  // The manager's groups hold the walls; a theme's groups give only their colour and sprite.
+  // The manager's groups hold the walls; a theme's groups give only their colour and sprite, and the bands
+  // of the hotel's papered walls besides: the stripes, the dado and skirting boards, the caps.
   struct WallGroup {
     std::string name;
     glm::vec4 color{1};
     std::string sprite;
     std::vector<Wall> horizontal, vertical;
+    glm::vec4 stripe{1}, wainscot{1}, cap{1};
   };
+  // `alternate` is a two-colour floor's second colour (every other plank, check or tile; a runner's middle).
   struct GroundGroup {
     std::string name;
     glm::vec4 color{1};
     std::string sprite;
     glm::vec2 size{1};
     float adaptiveModeThreshold = 0.5f;
+    glm::vec4 alternate{1};
   };
   struct PrestigeTheme {
     std::string name;
@@ -53,6 +62,7 @@ class WallManager : public engine::Component {
     GroundGroup officeGround, officeTable, entrancePathway;
     std::vector<WallGroup> generatorWalls;      // one per room, in the hub's room order
     std::vector<GroundGroup> generatorGrounds;  // one per room
+    GroundGroup corridorGround, corridorRunner;
   };
 
   std::vector<SpriteLook> shellFrontSRs;
@@ -70,9 +80,15 @@ class WallManager : public engine::Component {
   void SetTheme(int prestigeIndex);
   // The theme applied last; -1 before the first.
   int Applied() const { return applied_; }
+  // The hotel's paint of the theme applied last; black before the first.
+  const WallPaint& Paint() const { return paint_; }
+  // The paint that theme `prestigeIndex` gives, without applying it (a level read ahead of its renovation);
+  // null when there is no such theme.
+  std::optional<WallPaint> PaintOf(int prestigeIndex) const;
 
-  // A theme from a level's authored colours: the outside walls and the shell take its outside colour, the
-  // office and every room its office colour, every floor its floor colour, the path and the table its trim.
+  // A theme from a level's authored colours: the outside walls, the office and every room are papered alike
+  // (each room's hue tells them apart), every floor takes the level's two floor colours, the corridors their
+  // boards and runner, the path and the table their own.
   static PrestigeTheme ThemeOf(const WallTheme& theme, int roomCount);
 
  private:
@@ -80,6 +96,7 @@ class WallManager : public engine::Component {
   void SetGrounds(const PrestigeTheme& theme);
 
   int applied_ = -1;
+  WallPaint paint_{};
 };
 
 }  // namespace paw

@@ -192,9 +192,10 @@ Site BuildSite(engine::Scene& scene) {
   return site;
 }
 
-// The level themes of the hotel's walls and floors, from the levels' authored colours. A wall's front face
-// takes the colour as it is, its side a shade darker, its top a near white.
-constexpr glm::vec4 kShadeFace{0, 0, 0, 0}, kShadeTop{0.04f, 0.04f, 0.04f, 0}, kShadeSide{0.14f, 0.14f, 0.12f, 0};
+// The level themes of the hotel's walls and floors, from the levels' authored colours. The hotel's light is
+// baked into its scenery and shades every face by the way it turns, so the faces take the colour as it is;
+// the tops (the walls' white trim) a warm white.
+constexpr glm::vec4 kShadeFace{0, 0, 0, 0}, kShadeTop{0, 5 / 255.0f, 15 / 255.0f, 0}, kShadeSide{0, 0, 0, 0};
 
 WallManager& BuildWallManager(engine::Object& hub, const GameTables& tables) {
   WallManager& walls = hub.AddComponent<WallManager>();

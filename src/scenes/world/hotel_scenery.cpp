@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/transform.h"
 #include "game/core/game_manager.h"
+#include "game/world/wall_manager.h"
 
 namespace paw::scenes {
 namespace {
@@ -34,7 +36,7 @@ struct PieceMeshes {
   std::vector<uint32_t> groundIndices, propIndices;
 };
 
-void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3 origin,
+void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3 origin, const WallPaint* paint,
             std::vector<engine::SceneryVertex>& vertices, std::vector<uint32_t>& indices) {
   const engine::ModelLod& lod = model.lods.front();
   // A part's vertices are one run of the piece's, from its lowest index to its highest.
@@ -48,7 +50,7 @@ void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3
   vertices.reserve(vertices.size() + (high - low + 1));
   for (uint32_t v = low; v <= high; ++v) {
     const engine::ModelVertex& from = lod.vertices[v];
-    vertices.push_back({engine::RestPosition(from) * model.scale + origin, from.overlay});
+    vertices.push_back({engine::RestPosition(from) * model.scale + origin, PaintedColour(from, paint)});
   }
   indices.reserve(indices.size() + part.indexCount);
   for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
@@ -61,6 +63,13 @@ void Join(const std::vector<engine::SceneryVertex>& pieceVertices, const std::ve
   const auto base = static_cast<uint32_t>(vertices.size());
   vertices.insert(vertices.end(), pieceVertices.begin(), pieceVertices.end());
   for (uint32_t i : pieceIndices) indices.push_back(base + i);
+}
+
+// A stamped vertex's paint group, from its paint's last component (0 for none, and in files baked before
+// the stamps).
+int PaintGroupOf(const engine::ModelVertex& vertex) {
+  const float group = engine::FromHalf(vertex.paint[3]);
+  return group >= 1 && group < kPaintGroups ? static_cast<int>(std::lround(group)) : 0;
 }
 
 // A street lamp's globe: half a unit across, 4.5 units up, lit pale yellow.
@@ -94,6 +103,18 @@ std::vector<glm::vec3> FindLamps(const std::vector<engine::SceneryVertex>& propV
   lamps.reserve(globes.size());
   for (const Globe& g : globes) lamps.push_back(g.Centre());
   return lamps;
+}
+
+std::array<uint8_t, 4> PaintedColour(const engine::ModelVertex& vertex, const WallPaint* paint) {
+  const int group = paint ? PaintGroupOf(vertex) : 0;
+  if (group == 0) return vertex.overlay;
+  std::array<uint8_t, 4> colour = vertex.overlay;
+  const glm::vec3& theme = (*paint)[static_cast<size_t>(group)];
+  for (int c = 0; c < 3; ++c) {
+    const float lit = engine::FromHalf(vertex.paint[c]) * theme[c] + vertex.overlay[c] / 255.0f;
+    colour[c] = static_cast<uint8_t>(std::lround(std::clamp(lit, 0.0f, 1.0f) * 255));
+  }
+  return colour;
 }
 
 int HotelLevelFor(int prestige) { return std::clamp(prestige, 1, kHotelLevels); }
@@ -132,7 +153,7 @@ void EachPiece(std::vector<Piece>& pieces, const Work& work) {
 }
 
 // The level's list, and each piece decoded and moved to its place (a level is a million vertices).
-std::vector<Piece> ReadPieces(const std::filesystem::path& folder, int level) {
+std::vector<Piece> ReadPieces(const std::filesystem::path& folder, int level, const WallPaint* paint) {
   const std::filesystem::path list = folder / ("level-" + std::to_string(level) + ".pieces");
   std::ifstream in(list);
   if (!in) throw std::runtime_error("the hotel's level list is missing: " + list.string());
@@ -147,16 +168,16 @@ std::vector<Piece> ReadPieces(const std::filesystem::path& folder, int level) {
       throw std::runtime_error(list.string() + ": a line is not 'file x z': " + line);
     piece.file = folder / name;
   }
-  EachPiece(pieces, [&pieces](size_t i) {
+  EachPiece(pieces, [&pieces, paint](size_t i) {
     const engine::Model model = engine::ReadModel(pieces[i].file.string());
     if (model.lods.empty()) throw std::runtime_error(pieces[i].file.string() + " has no mesh");
     PieceMeshes& out = pieces[i].meshes;
     const glm::vec3 origin{pieces[i].x, 0, pieces[i].z};
     for (const engine::ModelPart& part : model.lods.front().parts) {
       if (part.name == "ground")
-        Append(model, part, origin, out.groundVertices, out.groundIndices);
+        Append(model, part, origin, paint, out.groundVertices, out.groundIndices);
       else
-        Append(model, part, origin, out.propVertices, out.propIndices);
+        Append(model, part, origin, paint, out.propVertices, out.propIndices);
     }
   });
   return pieces;
@@ -164,8 +185,8 @@ std::vector<Piece> ReadPieces(const std::filesystem::path& folder, int level) {
 
 }  // namespace
 
-HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level) {
-  std::vector<Piece> pieces = ReadPieces(folder, level);
+HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level, const WallPaint* paint) {
+  std::vector<Piece> pieces = ReadPieces(folder, level, paint);
   HotelLevelMeshes meshes;
   size_t groundVertices = 0, groundIndices = 0, propVertices = 0, propIndices = 0;
   for (const Piece& piece : pieces) {
@@ -188,8 +209,9 @@ HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level) 
   return meshes;
 }
 
-PreparedHotelLevel PrepareHotelLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection) {
-  std::vector<Piece> pieces = ReadPieces(folder, level);
+PreparedHotelLevel PrepareHotelLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection,
+                                     const WallPaint* paint) {
+  std::vector<Piece> pieces = ReadPieces(folder, level, paint);
   // Each piece is culled and sorted into its squares on the workers too; only the joining is left here.
   std::vector<engine::PreparedScenery> ground(pieces.size()), props(pieces.size());
   std::vector<std::vector<engine::SceneryVertex>> globes(pieces.size());
@@ -210,14 +232,16 @@ PreparedHotelLevel PrepareHotelLevel(const std::filesystem::path& folder, int le
   return prepared;
 }
 
-HotelScenery::HotelScenery(std::filesystem::path folder, const GameManager* hub)
-    : folder_(std::move(folder)), hub_(hub) {
+HotelScenery::HotelScenery(std::filesystem::path folder, const GameManager* hub, const WallManager* walls)
+    : folder_(std::move(folder)), hub_(hub), walls_(walls) {
   still = true;
 }
 
-PreparedHotelLevel HotelScenery::ReadLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection) {
+PreparedHotelLevel HotelScenery::ReadLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection,
+                                           const std::optional<WallPaint>& paint) {
   try {
-    if (viewDirection != glm::vec3(0)) return PrepareHotelLevel(folder, level, viewDirection);
+    const WallPaint* painted = paint ? &*paint : nullptr;
+    if (viewDirection != glm::vec3(0)) return PrepareHotelLevel(folder, level, viewDirection, painted);
     // No view yet: the lamps now, the scenery at the first draw.
     PreparedHotelLevel unprepared;
     unprepared.lamps = ReadHotelLevel(folder, level).lamps;
@@ -229,14 +253,27 @@ PreparedHotelLevel HotelScenery::ReadLevel(const std::filesystem::path& folder, 
   }
 }
 
+std::optional<WallPaint> HotelScenery::PaintFor(int level) const {
+  if (walls_ == nullptr) return std::nullopt;
+  if (walls_->Applied() >= 0) return walls_->Paint();
+  return walls_->PaintOf(level - 1);
+}
+
+bool HotelScenery::Painted() const {
+  return walls_ == nullptr || walls_->Applied() < 0 || shownPaint_ == walls_->Paint();
+}
+
 void HotelScenery::Awake() {
-  // The hub, which wakes before the world, has read the save: its renovation level is known.
+  // The hub, which wakes before the world, has read the save: its renovation level is known, and its theme
+  // applied.
   if (const engine::Camera* camera = engine::Camera::Main()) viewDirection_ = camera->GetTransform().Forward();
   followedPrestige_ = hub_ ? hub_->economy.currentPrestige : 1;
   const int level = HotelLevelFor(followedPrestige_);
-  firstRead_ = std::async(std::launch::async, [folder = folder_, level, direction = viewDirection_] {
-    return ReadLevel(folder, level, direction);
-  });
+  shownPaint_ = PaintFor(level);
+  firstRead_ =
+      std::async(std::launch::async, [folder = folder_, level, direction = viewDirection_, paint = shownPaint_] {
+        return ReadLevel(folder, level, direction, paint);
+      });
   shownLevel_ = level;
   Changed();
 }
@@ -256,9 +293,12 @@ const std::vector<glm::vec3>& HotelScenery::Lamps() const {
 void HotelScenery::ReadAhead() {
   const int next = shownLevel_ + 1;
   if (shownLevel_ > 0 && next <= kHotelLevels && viewDirection_ != glm::vec3(0)) {
-    readAhead_ = std::async(std::launch::async, [folder = folder_, next, direction = viewDirection_] {
-      return PrepareHotelLevel(folder, next, direction);
-    });
+    // The renovation to the next level applies that level's theme.
+    readAheadPaint_ = walls_ ? walls_->PaintOf(next - 1) : std::nullopt;
+    readAhead_ =
+        std::async(std::launch::async, [folder = folder_, next, direction = viewDirection_, paint = readAheadPaint_] {
+          return ReadLevel(folder, next, direction, paint);
+        });
     readAheadLevel_ = next;
   }
 }
@@ -272,6 +312,31 @@ void HotelScenery::Update(float dt) {
     followedPrestige_ = hub_->economy.currentPrestige;
     ShowLevel(HotelLevelFor(followedPrestige_));
   }
+  FollowTheme();
+}
+
+void HotelScenery::FollowTheme() {
+  if (firstRead_.valid()) return;  // the first read lands first
+  if (repaint_.valid()) {
+    if (repaint_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    PreparedHotelLevel repainted = repaint_.get();
+    // A level shown meanwhile was read with the theme of its own time.
+    if (repaintLevel_ == shownLevel_) {
+      pending_ = std::move(repainted);
+      lamps_ = pending_.lamps;
+      shownPaint_ = repaintPaint_;
+      uploadPending_ = true;
+      Changed();
+    }
+  }
+  if (walls_ == nullptr || walls_->Applied() < 0 || shownPaint_ == walls_->Paint()) return;
+  // Only the colours change, but the level is read again whole on a worker: the prepared copy is not kept
+  // once uploaded, and a read costs the frames nothing.
+  repaintLevel_ = shownLevel_;
+  repaintPaint_ = walls_->Paint();
+  repaint_ =
+      std::async(std::launch::async, [folder = folder_, level = repaintLevel_, direction = viewDirection_,
+                                      paint = repaintPaint_] { return ReadLevel(folder, level, direction, paint); });
 }
 
 void HotelScenery::ShowLevel(int level) {
@@ -282,6 +347,7 @@ void HotelScenery::ShowLevel(int level) {
       pending_ = readAhead_.get();
       lamps_ = pending_.lamps;
       shownLevel_ = level;
+      shownPaint_ = readAheadPaint_;
       uploadPending_ = true;
       Changed();
       return;
@@ -289,7 +355,8 @@ void HotelScenery::ShowLevel(int level) {
       spdlog::warn("the hotel's level {} could not be read ahead: {}", level, failure.what());
     }
   }
-  pending_ = ReadLevel(folder_, level, viewDirection_);
+  shownPaint_ = PaintFor(level);
+  pending_ = ReadLevel(folder_, level, viewDirection_, shownPaint_);
   lamps_ = pending_.lamps;
   shownLevel_ = level;
   uploadPending_ = true;
@@ -304,7 +371,7 @@ void HotelScenery::DrawWorld(const engine::WorldPass& pass) {
     // view (or for none) is prepared again for this one.
     if (pending_.viewDirection != pass.camera.forward) {
       viewDirection_ = pass.camera.forward;
-      pending_ = ReadLevel(folder_, shownLevel_, viewDirection_);
+      pending_ = ReadLevel(folder_, shownLevel_, viewDirection_, shownPaint_);
       lamps_ = pending_.lamps;
     }
     ground_ = engine::SceneryBatch(pending_.ground);

@@ -2,21 +2,30 @@
 // streets and lawns that every level shares, drawn as one still layer of the world (it is kept while the
 // camera rests). The pieces are read from the bake's folder as the scene wakes and again when the renovation
 // level changes, and made ready for the GPU as they are read; they are uploaded at the next draw, so reading
-// needs no GL context.
+// needs no GL context. The walls, floors, corridors and paths take the wall manager's theme as they are read
+// (game/world/wall_paint.h), on the readers' workers, and are read again there when the theme changes.
 // HotelScenery lives on an object of the game scene, as long as the scene.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/scenery_batch.h"
 #include "engine/render/world_view.h"
+#include "game/world/wall_paint.h"
+
+namespace engine {
+struct ModelVertex;
+}
 
 namespace paw {
 class GameManager;
-}
+class WallManager;
+}  // namespace paw
 
 namespace paw::scenes {
 
@@ -36,9 +45,13 @@ std::vector<glm::vec3> FindLamps(const std::vector<engine::SceneryVertex>& propV
 inline constexpr int kHotelLevels = 6;
 int HotelLevelFor(int prestige);
 
-// Reads `level-<level>.pieces` in `folder` and every piece it lists. Throws engine::ModelFormatError or
-// std::runtime_error naming the file when one is missing or broken.
-HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level);
+// A baked vertex's colour with `paint` laid on: a vertex stamped with a paint group takes its gain times the
+// group's colour plus its base, clamped; any other (or every one, without paint) keeps its baked colour.
+std::array<uint8_t, 4> PaintedColour(const engine::ModelVertex& vertex, const WallPaint* paint);
+
+// Reads `level-<level>.pieces` in `folder` and every piece it lists, painted with `paint` when given. Throws
+// engine::ModelFormatError or std::runtime_error naming the file when one is missing or broken.
+HotelLevelMeshes ReadHotelLevel(const std::filesystem::path& folder, int level, const WallPaint* paint = nullptr);
 
 // A level's scenery made ready for the GPU as seen along `viewDirection` (the camera's forward axis): what
 // SceneryBatch takes, with the lamps. Plain data, made on any thread.
@@ -49,12 +62,14 @@ struct PreparedHotelLevel {
 };
 
 // Reads a level as ReadHotelLevel does and prepares it, each piece on a few workers; throws as it does.
-PreparedHotelLevel PrepareHotelLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection);
+PreparedHotelLevel PrepareHotelLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection,
+                                     const WallPaint* paint = nullptr);
 
 class HotelScenery : public engine::WorldLayer {
  public:
-  // `folder` holds the bake's hotel pieces; `hub` names the renovation level (read from its first frame on).
-  HotelScenery(std::filesystem::path folder, const GameManager* hub);
+  // `folder` holds the bake's hotel pieces; `hub` names the renovation level (read from its first frame on);
+  // `walls`, when given, paints them with its theme (else they keep the bake's colours). Both outlive it.
+  HotelScenery(std::filesystem::path folder, const GameManager* hub, const WallManager* walls = nullptr);
 
   int ShownLevel() const { return shownLevel_; }
   // The lamps of the level shown; the first time, once the level has been read.
@@ -64,6 +79,9 @@ class HotelScenery : public engine::WorldLayer {
 
   // Shows `level` at once (the hub's level is followed again at its next change).
   void ShowLevel(int level);
+  // Whether the level shown (or about to be) wears the wall manager's theme as it stands; false while a
+  // change of theme is being read on a worker.
+  bool Painted() const;
 
  protected:
   void Awake() override;
@@ -72,6 +90,16 @@ class HotelScenery : public engine::WorldLayer {
  private:
   std::filesystem::path folder_;
   const GameManager* hub_;
+  const WallManager* walls_;
+  // The paint of the level shown or pending; none while it keeps the bake's colours.
+  std::optional<WallPaint> shownPaint_;
+  // The paint that `level` is read with: the theme applied, or before any the level's own.
+  std::optional<WallPaint> PaintFor(int level) const;
+  // The level shown read again with a theme it does not wear yet, on a worker; the frames go on meanwhile.
+  std::future<PreparedHotelLevel> repaint_;
+  int repaintLevel_ = 0;
+  std::optional<WallPaint> repaintPaint_;
+  void FollowTheme();
   int shownLevel_ = 0;
   int followedPrestige_ = 0;
   // The way the camera looks, which decides the faces kept; taken from the main camera as the scene wakes (it
@@ -90,11 +118,13 @@ class HotelScenery : public engine::WorldLayer {
   // the disk (0 when none is held). The reader touches only its own files and result.
   std::future<PreparedHotelLevel> readAhead_;
   int readAheadLevel_ = 0;
-  float sinceStart_ = 0;  // seconds
+  std::optional<WallPaint> readAheadPaint_;  // the theme that the next level will wear
+  float sinceStart_ = 0;                     // seconds
   void ReadAhead();
   // The level prepared for the view, or only its lamps when there is no view yet; empty, logged, when it
   // cannot be read. Touches only its files.
-  static PreparedHotelLevel ReadLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection);
+  static PreparedHotelLevel ReadLevel(const std::filesystem::path& folder, int level, glm::vec3 viewDirection,
+                                      const std::optional<WallPaint>& paint);
   engine::SceneryBatch ground_, props_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;
   size_t trianglesDrawn_ = 0;

@@ -13,6 +13,7 @@
 #include "game/world/camera_rules.h"
 #include "game/world/clouds.h"
 #include "game/world/day_night.h"
+#include "game/world/wall_manager.h"
 #include "game/world/weather.h"
 #include "scenes/scenes.h"
 #include "scenes/world/hotel_effects.h"
@@ -86,8 +87,8 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
     clouds.clouds.push_back(&cloud.GetTransform());
   }
 
-  auto& scenery =
-      hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>());
+  auto& scenery = hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>(),
+                                                   hub.GetComponent<WallManager>());
   hotel.AddComponent<HotelEffects>(weather, controller, day, scenery, clouds);
   hotel.AddComponent<RoomProps>(context.assets / "models");
 }
