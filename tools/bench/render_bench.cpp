@@ -282,7 +282,8 @@ void BatchShapesClippedAway(benchmark::State& state) {
 }
 BENCHMARK(BatchShapesClippedAway)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Dogs of the game's level of detail, posed mid-walk, with their blobs on a plain floor: what guests cost.
+// Dogs posed mid-walk, with their blobs on a plain floor: what guests cost, at the game's level of detail (1)
+// and the crowd's (2).
 void RenderDogs(benchmark::State& state) {
   Stage* s = GetStage(state);
   if (!s) return;
@@ -290,6 +291,7 @@ void RenderDogs(benchmark::State& state) {
   static std::unique_ptr<engine::DogModel> dog;
   static std::vector<std::vector<glm::mat4>> skins;
   const auto count = static_cast<int>(state.range(0));
+  const auto lod = static_cast<size_t>(state.range(1));
   try {
     engine::Model model = engine::ReadModel(folder + "corgi.dog");
     engine::AnimationSet clips = engine::ReadAnimations(folder + "corgi.anim");
@@ -311,7 +313,7 @@ void RenderDogs(benchmark::State& state) {
   std::vector<engine::DogDraw> draws;
   std::vector<engine::Blob> blobs;
   for (int i = 0; i < count; ++i) {
-    draws.push_back({&dog->Lod(1), &dog->Coat(0), skins[i]});
+    draws.push_back({&dog->Lod(lod), &dog->Coat(0), skins[i]});
     blobs.push_back({glm::vec3(skins[i][0][3]), {0.4f, 0.7f}, i * 47.0f});
   }
   static engine::DogRenderer dogs;
@@ -325,6 +327,6 @@ void RenderDogs(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(RenderDogs)->Arg(14)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderDogs)->Args({14, 1})->Args({80, 1})->Args({80, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
