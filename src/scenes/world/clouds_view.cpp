@@ -67,10 +67,9 @@ void CloudsLayer::DrawWorld(const engine::WorldPass& pass) {
     const glm::vec3 size = cloud.LossyScale();
     const float across = size.x / shape.halfSize.x, along = size.z / shape.halfSize.z;
     const glm::vec3 at = cloud.Position();
-    const glm::mat4 place =
-        glm::scale(glm::rotate(glm::translate(glm::mat4(1), {at.x, kHeight, at.z}), glm::radians(cloud.EulerAngles().y),
-                               {0, 1, 0}),
-                   {across, (across + along) * 0.5f, along});
+    const glm::mat4 place = glm::scale(glm::rotate(glm::translate(glm::mat4(1), {at.x, kHeight, at.z}),
+                                                   glm::radians(cloud.EulerAngles().y), {0, 1, 0}),
+                                       {across, (across + along) * 0.5f, along});
     renderer_->DrawSeeThrough(shape.mesh, pass.camera, pass.light, place, opacity);
     ++drawn_;
   }
