@@ -18,7 +18,7 @@ const char* const kShapes[] = {"cloud", "cloud-long", "cloud-small"};
 // Units above the ground, well clear of the hotel's roofs, trees and the sign.
 constexpr float kHeight = 18;
 // How much of a cloud covers what lies under it by day; at night it fades further with the light.
-constexpr float kOpacity = 0.62f, kNightOpacity = 0.35f;
+constexpr float kOpacity = 0.5f, kNightOpacity = 0.3f;
 
 }  // namespace
 
