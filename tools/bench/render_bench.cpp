@@ -108,13 +108,19 @@ BENCHMARK(RenderFloorThroughPostProcess)->Unit(benchmark::kMillisecond)->UseReal
 
 // The hotel as the game scene draws it: the first level's baked scenery with the world round it, at the
 // resting zoom (23) and the widest (40), then the post pass. "Resting" is a frame while the camera rests:
-// the kept scenery restored in one pass, then the post pass.
+// the kept scenery restored in one pass, then the post pass. The second argument is the samples a pixel
+// (4 smooths the edges, as a graphics chip draws the world).
 struct Hotel {
   engine::SceneryBatch ground, props;
   engine::SceneryRenderer renderer;
   engine::SceneryCache cache;
   engine::PostProcess post;
   engine::RenderTarget frame{kWidth, kHeight};
+  // The frame at the given samples a pixel, made again when they change.
+  engine::RenderTarget& Frame(int samples) {
+    if (frame.Samples() != samples) frame = engine::RenderTarget(kWidth, kHeight, samples);
+    return frame;
+  }
 };
 
 Hotel* GetHotel(benchmark::State& state) {
@@ -149,17 +155,25 @@ void RenderHotel(benchmark::State& state) {
   if (!h) return;
   const engine::ViewCamera camera = HotelCamera(static_cast<float>(state.range(0)));
   const engine::PostSettings settings{.temperature = 0.04f, .vignette = 0.16f};
+  engine::RenderTarget& frame = h->Frame(static_cast<int>(state.range(1)));
   size_t triangles = 0;
   for (auto _ : state) {
-    h->frame.Clear({0.81f, 0.9f, 0.89f, 1});
+    frame.Clear({0.81f, 0.9f, 0.89f, 1});
     triangles = h->ground.Draw(h->renderer, camera, {}) + h->props.Draw(h->renderer, camera, {});
+    frame.Resolve();
     s->target.Bind();
-    h->post.Draw(h->frame.Colour(), settings);
+    h->post.Draw(frame.Colour(), settings);
     glFinish();
   }
   state.counters["triangles"] = static_cast<double>(triangles);
 }
-BENCHMARK(RenderHotel)->Arg(23)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderHotel)
+    ->Args({23, 1})
+    ->Args({40, 1})
+    ->Args({23, 4})
+    ->Args({40, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void RenderHotelResting(benchmark::State& state) {
   Stage* s = GetStage(state);
@@ -167,19 +181,23 @@ void RenderHotelResting(benchmark::State& state) {
   Hotel* h = GetHotel(state);
   if (!h) return;
   const engine::ViewCamera camera = HotelCamera(23);
-  h->cache.BeginCapture(kWidth, kHeight, {0.81f, 0.9f, 0.89f, 1});
+  const auto samples = static_cast<int>(state.range(0));
+  h->cache.BeginCapture(kWidth, kHeight, {0.81f, 0.9f, 0.89f, 1}, samples);
   h->ground.Draw(h->renderer, camera, {});
   h->props.Draw(h->renderer, camera, {});
+  h->cache.EndCapture();
   const engine::PostSettings settings{.temperature = 0.04f, .vignette = 0.16f};
+  engine::RenderTarget& frame = h->Frame(samples);
   for (auto _ : state) {
-    h->frame.Bind();
+    frame.Bind();
     h->cache.Restore();
+    frame.Resolve();
     s->target.Bind();
-    h->post.Draw(h->frame.Colour(), settings);
+    h->post.Draw(frame.Colour(), settings);
     glFinish();
   }
 }
-BENCHMARK(RenderHotelResting)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderHotelResting)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same hotel with every room furnished as the full hotel shows it: eight slots and the decoration in the
 // last look, their unseen detail left out and gathered into one batch as the rooms' layer does, drawn after
@@ -230,6 +248,7 @@ void RenderHotelWithRooms(benchmark::State& state) {
   if (!rooms) return;
   const engine::ViewCamera camera = HotelCamera(static_cast<float>(state.range(0)));
   const engine::PostSettings settings{.temperature = 0.04f, .vignette = 0.16f};
+  h->Frame(1);
   size_t triangles = 0, roomTriangles = 0;
   for (auto _ : state) {
     h->frame.Clear({0.81f, 0.9f, 0.89f, 1});
@@ -282,7 +301,8 @@ void BatchShapesClippedAway(benchmark::State& state) {
 }
 BENCHMARK(BatchShapesClippedAway)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Dogs of the game's level of detail, posed mid-walk, with their blobs on a plain floor: what guests cost.
+// Dogs posed mid-walk, with their blobs on a plain floor: what guests cost, at the game's level of detail (1)
+// and the crowd's (2).
 void RenderDogs(benchmark::State& state) {
   Stage* s = GetStage(state);
   if (!s) return;
@@ -290,6 +310,7 @@ void RenderDogs(benchmark::State& state) {
   static std::unique_ptr<engine::DogModel> dog;
   static std::vector<std::vector<glm::mat4>> skins;
   const auto count = static_cast<int>(state.range(0));
+  const auto lod = static_cast<size_t>(state.range(1));
   try {
     engine::Model model = engine::ReadModel(folder + "corgi.dog");
     engine::AnimationSet clips = engine::ReadAnimations(folder + "corgi.anim");
@@ -311,7 +332,7 @@ void RenderDogs(benchmark::State& state) {
   std::vector<engine::DogDraw> draws;
   std::vector<engine::Blob> blobs;
   for (int i = 0; i < count; ++i) {
-    draws.push_back({&dog->Lod(1), &dog->Coat(0), skins[i]});
+    draws.push_back({&dog->Lod(lod), &dog->Coat(0), skins[i]});
     blobs.push_back({glm::vec3(skins[i][0][3]), {0.4f, 0.7f}, i * 47.0f});
   }
   static engine::DogRenderer dogs;
@@ -325,6 +346,6 @@ void RenderDogs(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(RenderDogs)->Arg(14)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderDogs)->Args({14, 1})->Args({80, 1})->Args({80, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

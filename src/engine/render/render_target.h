@@ -26,13 +26,15 @@ class RenderTarget {
   // Binds for drawing and sets the viewport to the whole target.
   void Bind() const;
   void Clear(glm::vec4 colour) const;
-  // Copies multisampled colour into Colour(); a no-op without multisampling.
-  void Resolve() const;
+  // Copies multisampled colour (and with `depth` the depth, one sample a pixel) into Colour() and
+  // DepthTexture(); a no-op without multisampling.
+  void Resolve(bool depth = false) const;
   // Resolves and reads the colour back, top row first, alpha un-premultiplied.
   Bitmap Read() const;
 
   const Texture& Colour() const { return colour_; }
-  // The depth texture of a single-sampled target (it can be sampled, to keep resting scenery's depth).
+  // The depth texture (it can be sampled, to keep resting scenery's depth); a multisampled target's holds
+  // what Resolve(true) copied into it.
   GLuint DepthTexture() const { return depth_; }
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -1,5 +1,7 @@
 #include "engine/render/scenery_cache.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -35,11 +37,14 @@ SceneryCache::~SceneryCache() {
   if (array_) glDeleteVertexArrays(1, &array_);
 }
 
-void SceneryCache::BeginCapture(int width, int height, glm::vec4 clear) {
-  if (target_.Width() != width || target_.Height() != height) target_ = RenderTarget(width, height);
+void SceneryCache::BeginCapture(int width, int height, glm::vec4 clear, int samples) {
+  if (target_.Width() != width || target_.Height() != height || target_.Samples() != std::max(samples, 1))
+    target_ = RenderTarget(width, height, samples);
   target_.Clear(clear);
   valid_ = true;
 }
+
+void SceneryCache::EndCapture() { target_.Resolve(true); }
 
 void SceneryCache::Restore() {
   program_.Use();

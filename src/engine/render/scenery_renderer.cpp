@@ -29,13 +29,14 @@ const char* const kSceneryFragment = R"(
 in vec3 vColour;
 in vec2 vMap;
 uniform sampler2D uLightMap;
+uniform float uOpacity;
 out vec4 oColour;
 void main() {
   vec3 colour = vColour;
 #ifdef GROUND
   colour *= texture(uLightMap, vMap).rgb;
 #endif
-  oColour = vec4(colour, 1);
+  oColour = vec4(colour, 1) * uOpacity;  // premultiplied
 }
 )";
 
@@ -106,6 +107,7 @@ void SceneryRenderer::Begin(const Mesh& mesh, const ViewCamera& camera, const Sc
   p.Set("uTint", light.tint);
   p.Set("uGlowColour", light.glowColour);
   p.Set("uGlow", light.glow);
+  p.Set("uOpacity", 1.0f);
   if (ground) {
     p.Set("uMap", glm::vec4(ground->origin, 1 / ground->span, ground->gain));
     p.Set("uLightMap", 0);
@@ -123,6 +125,28 @@ void SceneryRenderer::Draw(const Mesh& mesh, const ViewCamera& camera, const Sce
                            const glm::mat4& model) {
   Begin(mesh, camera, light, nullptr, model);
   mesh.Draw();
+  glBindVertexArray(0);
+}
+
+void SceneryRenderer::DrawSeeThrough(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light,
+                                     const glm::mat4& model, float opacity) {
+  Begin(mesh, camera, light, nullptr, model);
+  // First only the nearest surface's depth, then its colour where that depth is met: overlapping parts of the
+  // mesh blend over what is behind once, not once for each layer.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  mesh.Draw();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  props_.Set("uOpacity", opacity);
+  GLint depthFunc = GL_LESS;
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+  glDepthFunc(GL_EQUAL);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  mesh.Draw();
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(static_cast<GLenum>(depthFunc));
   glBindVertexArray(0);
 }
 

@@ -49,6 +49,10 @@ class SceneryRenderer {
   SceneryRenderer();
   // Props: lit by their vertex colours.
   void Draw(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const glm::mat4& model = glm::mat4(1));
+  // A prop that lets what lies behind it show through: `opacity` 0..1 of its nearest surface over the picture.
+  // It keeps its depth, so what is drawn after it and lies behind it stays hidden.
+  void DrawSeeThrough(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const glm::mat4& model,
+                      float opacity);
   // The ground: vertex colours times the light map.
   void DrawGround(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const GroundMap& map);
   // Draws parts of a mesh: `ranges` is called with a function taking (first index, index count). With `ground`

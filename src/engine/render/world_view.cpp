@@ -1,6 +1,7 @@
 #include "engine/render/world_view.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -24,6 +25,8 @@ bool SameLight(const SceneLight& a, const SceneLight& b) {
 }  // namespace
 
 struct WorldView::Gpu {
+  int wanted = -1;  // the view's `samples` the frame was made for
+  int samples = 1;
   RenderTarget frame;
   SceneryCache cache;
   PostProcess post;
@@ -31,6 +34,15 @@ struct WorldView::Gpu {
   SceneLight keptLight;
   std::vector<WorldLayer*> layers;  // this frame's, in draw order
 };
+
+int DeviceSamples(std::string_view renderer) {
+  constexpr int kChip = 4, kSoftware = 1;
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software", "swrast"})
+    if (renderer.find(software) != std::string_view::npos) return kSoftware;
+  return renderer.empty() ? kSoftware : kChip;
+}
+
+int WorldView::FrameSamples() const { return gpu_ && gpu_->frame.Width() > 0 ? gpu_->frame.Samples() : 0; }
 
 void WorldLayer::Changed() { stillLayersChanged = true; }
 
@@ -85,8 +97,19 @@ void WorldView::Draw(int x, int y, int width, int height) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   if (!gpu_) gpu_ = std::make_unique<Gpu>();
   Gpu& g = *gpu_;
+  if (g.wanted != samples) {
+    g.wanted = samples;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    g.samples = samples == kDeviceSamples ? DeviceSamples(renderer != nullptr ? renderer : "") : std::max(samples, 1);
+    g.frame = RenderTarget();
+  }
   if (g.frame.Width() != width || g.frame.Height() != height) {
-    g.frame = RenderTarget(width, height);
+    try {
+      g.frame = RenderTarget(width, height, g.samples);
+    } catch (const std::exception&) {
+      g.samples = 1;
+      g.frame = RenderTarget(width, height);
+    }
     g.cache.Invalidate();
   }
   const ViewCamera view = ViewOf(*camera);
@@ -100,9 +123,10 @@ void WorldView::Draw(int x, int y, int width, int height) {
   if (keep) {
     const bool moved = view.viewProjection != g.keptViewProjection || !SameLight(light, g.keptLight);
     if (!g.cache.Valid() || moved || stillLayersChanged) {
-      g.cache.BeginCapture(width, height, clearColour);
+      g.cache.BeginCapture(width, height, clearColour, g.frame.Samples());
       for (WorldLayer* layer : g.layers)
         if (layer->still) layer->DrawWorld(pass);
+      g.cache.EndCapture();
       g.keptViewProjection = view.viewProjection;
       g.keptLight = light;
       ++stillRedraws_;

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -48,6 +49,10 @@ class WorldLayer : public Component {
   void OnDisable() override;
 };
 
+// The samples a pixel the world is drawn with on a GL renderer of this name: 4 on a graphics chip, 1 on a
+// software rasteriser, which cannot afford them.
+int DeviceSamples(std::string_view renderer);
+
 class WorldView : public Component {
  public:
   WorldView();
@@ -58,6 +63,10 @@ class WorldView : public Component {
   PostSettings post;
   // Keep the still layers while nothing changes (the software renderer's saving).
   bool keepStill = true;
+  // Samples a pixel of the frame: above 1 smooths the edges of everything drawn. kDeviceSamples takes what
+  // the device affords (DeviceSamples), found at the first draw; a driver that refuses gets 1.
+  static constexpr int kDeviceSamples = 0;
+  int samples = kDeviceSamples;
 
   // Draws every enabled view (there is normally one) over the bound framebuffer's viewport, given in its
   // pixels from the bottom left. Needs the GL context.
@@ -69,6 +78,8 @@ class WorldView : public Component {
   void Invalidate();
   // How many frames drew the still layers anew, since the view was made (for tests and the bench).
   int StillRedraws() const { return stillRedraws_; }
+  // The samples a pixel the last frame was drawn with (0 before the first).
+  int FrameSamples() const;
 
  protected:
   void OnEnable() override;

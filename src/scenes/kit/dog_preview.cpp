@@ -10,6 +10,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/anim/animator.h"
 #include "engine/canvas/graphic.h"
@@ -23,7 +24,8 @@ namespace paw::kit {
 namespace {
 
 constexpr float kNear = 0.5f, kFar = 40;
-constexpr size_t kLod = 0;  // the finest mesh: the dog fills the view
+constexpr size_t kLod = 0;            // the finest mesh: the dog fills the view
+constexpr float kBackdropTurn = -90;  // degrees about y
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.45f, 0.8f, 0.7f));
 
 bool Named(const engine::ModelBone& bone, std::string_view part) { return bone.name.rfind(part, 0) == 0; }
@@ -116,6 +118,28 @@ void DogPreview::Update(float dt) {
   animator_.speed = animationSpeed;
 }
 
+void DogPreview::DrawBackdrop(const engine::ViewCamera& camera) {
+  if (!backdropRead_) {
+    backdropRead_ = true;
+    try {
+      const engine::Model model = engine::ReadModel(backdrop.string());
+      if (model.lods.empty()) throw std::runtime_error("no mesh");
+      std::vector<engine::SceneryVertex> vertices;
+      for (const engine::ModelVertex& v : model.lods.front().vertices)
+        vertices.push_back({engine::RestPosition(v) * model.scale, v.overlay});
+      const std::vector<uint32_t> indices(model.lods.front().indices.begin(), model.lods.front().indices.end());
+      backdropMesh_ = std::make_unique<engine::Mesh>(engine::UploadScenery(vertices, indices));
+      scenery_ = std::make_unique<engine::SceneryRenderer>();
+    } catch (const std::exception& failure) {
+      spdlog::warn("the preview cannot read its backdrop {}: {}", backdrop.string(), failure.what());
+    }
+  }
+  if (!backdropMesh_) return;
+  // The studio faces its dog along +x; this dog faces the camera along +z.
+  scenery_->Draw(*backdropMesh_, camera, engine::SceneLight{},
+                 glm::rotate(glm::mat4(1), glm::radians(kBackdropTurn), glm::vec3(0, 1, 0)));
+}
+
 void DogPreview::DrawWorld(const engine::WorldPass&) {
   if (model_.empty()) return;
   Breed* breed = BreedOf(model_);
@@ -161,6 +185,7 @@ void DogPreview::DrawWorld(const engine::WorldPass&) {
     aimPending_ = false;
   }
   const engine::ViewCamera camera = engine::ViewCamera::Perspective(cameraAt, cameraTurn, fieldOfView, 1, kNear, kFar);
+  if (backdropShown && !backdrop.empty()) DrawBackdrop(camera);
   const engine::DogDraw draw{&breed->drawn->Lod(kLod), &breed->drawn->Coat(static_cast<size_t>(coat_)), skin_};
   renderer_->Draw({&draw, 1}, camera, kToKey);
   target_->Resolve();

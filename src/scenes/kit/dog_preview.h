@@ -21,6 +21,7 @@
 #include "engine/render/dog_model.h"
 #include "engine/render/dog_renderer.h"
 #include "engine/render/render_target.h"
+#include "engine/render/scenery_renderer.h"
 #include "engine/render/world_view.h"
 
 namespace engine {
@@ -77,6 +78,11 @@ class DogPreview : public engine::WorldLayer {
   // head moves: a photo of the dog's face whatever its size.
   void AimAtEyes(glm::vec3 offset);
 
+  // A baked prop drawn behind the dog while `backdropShown` (the creator's photo studio, made with the dog
+  // standing at its origin facing +x). Read at the first drawing that shows it.
+  std::filesystem::path backdrop;
+  bool backdropShown = false;
+
   void DrawWorld(const engine::WorldPass& pass) override;
 
  protected:
@@ -89,6 +95,7 @@ class DogPreview : public engine::WorldLayer {
     bool broken = false;                      // the model was read but cannot be drawn
   };
   Breed* BreedOf(const std::string& model);
+  void DrawBackdrop(const engine::ViewCamera& camera);
 
   std::filesystem::path dogs_;
   engine::RawImage& image_;
@@ -105,6 +112,9 @@ class DogPreview : public engine::WorldLayer {
   std::unique_ptr<engine::RenderTarget> target_;
   std::unique_ptr<engine::DogRenderer> renderer_;
   std::vector<glm::mat4> skin_;
+  bool backdropRead_ = false;
+  std::unique_ptr<engine::Mesh> backdropMesh_;  // null when the backdrop cannot be read
+  std::unique_ptr<engine::SceneryRenderer> scenery_;
 };
 
 }  // namespace paw::kit

@@ -360,6 +360,7 @@ void BuildSummary(engine::Object& parent, PanelAddDogs& creator, CreatorView& vi
   view.photo->popIn = false;
   view.photo->facing = -20;
   view.photo->cameraTurn = {4.5f, 180, 0};
+  view.photo->backdrop = dogs.parent_path() / "props" / "photo-scene.prop";
   engine::TextFormat nameFormat = kit::OnCream(kit::type::kTitle);
   nameFormat.richText = false;  // the player's own name, as typed
   creator.textSummaryName = &kit::Label(l, "Name", "", kit::At({0.5f, 1}, {0, -448}, {760, 80}), nameFormat,
@@ -637,6 +638,7 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
     style.faceBottom = kit::Hex(tab == PanelAddDogs::TabBreeds ? kBreedsBottom : kCreatorBottom);
     v->sheet->SetStyle(style);
   };
+  creator.hooks.showPhoto = [v](bool on) { v->photo->backdropShown = on; };
   creator.hooks.customizationInput = [](bool) {};
   (void)sheet;
 

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
@@ -11,12 +13,18 @@
 #include "game/tables/game_tables.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
+#include "scenes/kit/dog_preview.h"
 
 namespace paw::scenes {
 namespace {
 
 constexpr int kDrawOrder = 50;  // over the scenery, under the world's effects
-constexpr size_t kLod = 1;      // the level of detail made for the hotel's distance
+// The level of detail made for the hotel's distance, and the crowd's, which takes its place when the dogs are
+// small on screen (the view at least this many units half high) or many are in view.
+constexpr size_t kGameLod = 1, kCrowdLod = 2;
+constexpr float kCrowdZoom = 30;
+constexpr size_t kCrowdAbove = 30;
+constexpr float kInView = 1.1f;  // of the view's half size: a dog at the edge still counts
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f));  // the sun, a little turned for faces
 constexpr float kShadowAcross = 0.45f, kShadowAlong = 0.8f;                // of the dog's scale, units
 // The shape of a walking guest behind a wall: the palette's deep lilac, half see-through, and only where it
@@ -58,6 +66,14 @@ void GuestsLayer::DrawWorld(const engine::WorldPass& pass) {
   shadows.clear();
   size_t used = 0;
   const GameTables& tables = guests.tables;
+  size_t inView = 0;
+  for (const Client* guest : guests.clientPool) {
+    if (!guest->GetObject().ActiveSelf() || guest->animator == nullptr) continue;
+    const glm::vec3 on = pass.camera.Project(guest->GetTransform().Position());
+    if (std::abs(on.x) < kInView && std::abs(on.y) < kInView) ++inView;
+  }
+  const float halfHeight = 1 / pass.camera.projection[1][1];  // the hotel's camera is orthographic
+  const size_t lod = inView > kCrowdAbove || halfHeight >= kCrowdZoom ? kCrowdLod : kGameLod;
   for (const Client* guest : guests.clientPool) {
     if (!guest->GetObject().ActiveSelf() || guest->animator == nullptr) continue;
     const Breed* breed = BreedOf(tables.types[guest->dog.typeClass].model);
@@ -66,9 +82,13 @@ void GuestsLayer::DrawWorld(const engine::WorldPass& pass) {
     if (used == skins.size()) skins.emplace_back();
     std::vector<glm::mat4>& skin = skins[used++];
     skin.resize(breed->model.bones.size());
-    const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(breed->model.scale));
-    engine::ComputeSkin(breed->model.bones, guest->animator->Pose(), world, skin);
-    const engine::DogMesh& mesh = breed->drawn->Lod(kLod);
+    // A young dog is not only smaller: its ears, eyes and legs take a puppy's proportions.
+    pose = guest->animator->Pose();
+    const float lower = kit::PuppyProportions(breed->model.bones, guest->dog.growth, pose);
+    const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(breed->model.scale)) *
+                            glm::translate(glm::mat4(1), glm::vec3(0, -lower, 0));
+    engine::ComputeSkin(breed->model.bones, pose, world, skin);
+    const engine::DogMesh& mesh = breed->drawn->Lod(lod);
     draws.push_back({&mesh, &breed->drawn->Coat(static_cast<size_t>(guest->dog.typeVariation)), skin});
     // A dog in a bath, a bed or the pool is meant to be half hidden.
     if (!guest->use.usingGenerator) walkers.push_back(draws.back());

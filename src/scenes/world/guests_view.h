@@ -14,6 +14,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/model/model_file.h"
+#include "engine/model/skeleton_pose.h"
 #include "engine/render/dog_model.h"
 #include "engine/render/dog_renderer.h"
 #include "engine/render/scenery_renderer.h"
@@ -45,6 +46,7 @@ class GuestsLayer : public engine::WorldLayer {
   std::unique_ptr<engine::DogRenderer> renderer;
   std::unique_ptr<engine::BlobRenderer> blobs;
   std::vector<std::vector<glm::mat4>> skins;  // one palette a drawn dog, kept between frames
+  engine::SkeletonPose pose;                  // a dog's pose with its age's proportions, for one dog at a time
   std::vector<engine::DogDraw> draws;
   std::vector<engine::DogDraw> walkers;  // the draws of guests not using a room, whose hidden shapes show
   std::vector<engine::Blob> shadows;

@@ -16,6 +16,7 @@
 #include "game/world/wall_manager.h"
 #include "game/world/weather.h"
 #include "scenes/scenes.h"
+#include "scenes/world/clouds_view.h"
 #include "scenes/world/hotel_effects.h"
 #include "scenes/world/hotel_scenery.h"
 #include "scenes/world/room_props.h"
@@ -90,6 +91,7 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
   auto& scenery = hotel.AddComponent<HotelScenery>(context.assets / "models" / "hotel", hub.GetComponent<GameManager>(),
                                                    hub.GetComponent<WallManager>());
   hotel.AddComponent<HotelEffects>(weather, controller, day, scenery, clouds);
+  hotel.AddComponent<CloudsLayer>(context.assets / "models" / "props", clouds);
   hotel.AddComponent<RoomProps>(context.assets / "models");
 }
 

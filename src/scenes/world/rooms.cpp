@@ -145,7 +145,14 @@ Generator& BuildRoom(engine::Object& parent, const RoomType& record, const RoomL
     room.milestoneRenderers.push_back(
         &Prop(*room.decoration, fmt::format("Look {}", look), fmt::format("rooms/{}-decor-{}.prop", id, look)));
   }
-  room.boxes = &Prop(object, "Boxes", fmt::format("rooms/{}-unbuilt.prop", id));
+  // An unbuilt room has a heap of packing boxes where each of its slots will stand.
+  room.boxes = &Child(object, "Boxes");
+  for (int i = 0; i < count; ++i) {
+    const SlotPlace& place = layout->slots[i];
+    engine::Object& heap = Prop(*room.boxes, fmt::format("Heap {}", i + 1), fmt::format("rooms/{}-unbuilt.prop", id));
+    heap.GetTransform().SetLocalPosition({place.x, 0, place.z});
+    heap.GetTransform().SetLocalEulerAngles({0, place.heading, 0});
+  }
   if (record.generatorNo == kTrailRoomNo) {
     // A loop round the room, from the far corner on the entrance's side and back to it.
     PathConstructor& path = Child(object, "Trail").AddComponent<PathConstructor>();

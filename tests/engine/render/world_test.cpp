@@ -185,6 +185,59 @@ TEST_F(WorldTest, CachedSceneryRestoresColourAndDepth) {
   EXPECT_TRUE(Near(At(image, -5, 5), Hex(0))) << "the cache's clear colour, not the target's";
 }
 
+// A multisampled frame keeps a multisampled cache: the resting scenery keeps its smoothed edges, and its
+// depth still hides what lies behind it.
+TEST_F(WorldTest, AMultisampledCacheKeepsSmoothEdgesAndDepth) {
+  std::vector<SceneryVertex> v, w;
+  std::vector<uint32_t> ix, jx;
+  constexpr float kEdge = -8.05f;  // halfway across a pixel's column
+  Square(v, ix, {kEdge, -8}, {2, 2}, 5, Bytes(0xFF0000));
+  Square(w, jx, {-2, -2}, {8, 8}, 6, Bytes(0x00FF00));
+  Mesh nearMesh = UploadScenery(v, ix), farMesh = UploadScenery(w, jx);
+  SceneryRenderer scenery;
+  for (int samples : {1, 4}) {
+    SCOPED_TRACE(samples);
+    RenderTarget frame(kSize, kSize, samples);
+    SceneryCache cache;
+    cache.BeginCapture(kSize, kSize, glm::vec4(0, 0, 0, 1), samples);
+    scenery.Draw(nearMesh, Front(), {});
+    cache.EndCapture();
+    frame.Clear(glm::vec4(1));
+    cache.Restore();
+    scenery.Draw(farMesh, Front(), {});
+    Bitmap image = frame.Read();
+    EXPECT_TRUE(Near(At(image, 0, 0), Hex(0xFF0000))) << "the cached depth keeps the far square behind";
+    EXPECT_TRUE(Near(At(image, 5, 5), Hex(0x00FF00)));
+    const int red = At(image, kEdge, -5).r;
+    if (samples > 1)
+      EXPECT_TRUE(red > 60 && red < 200) << red << ": the edge's pixel is partly covered";
+    else
+      EXPECT_TRUE(red < 5 || red > 250) << red;
+  }
+}
+
+// A see-through prop lays its nearest surface over the picture once, wherever its parts overlap, and keeps its
+// depth for what is drawn after it.
+TEST_F(WorldTest, SeeThroughPropsBlendOnceAndHideWhatIsDrawnBehindThem) {
+  std::vector<SceneryVertex> back, cloud, later;
+  std::vector<uint32_t> bx, cx, lx;
+  Square(back, bx, {-8, -8}, {8, 8}, 6, Bytes(0xFF0000));
+  Square(cloud, cx, {-6, -6}, {0, 0}, 4, Bytes(0x00FF00));
+  Square(cloud, cx, {-3, -3}, {3, 3}, 4.5f, Bytes(0x00FF00));
+  Square(later, lx, {-8, -8}, {8, 8}, 5, Bytes(0x0000FF));
+  Mesh backMesh = UploadScenery(back, bx), cloudMesh = UploadScenery(cloud, cx), laterMesh = UploadScenery(later, lx);
+  SceneryRenderer scenery;
+  scenery.Draw(backMesh, Front(), {});
+  scenery.DrawSeeThrough(cloudMesh, Front(), {}, glm::mat4(1), 0.5f);
+  scenery.Draw(laterMesh, Front(), {});
+  Bitmap image = target_.Read();
+  const glm::ivec4 half{128, 128, 0, 255};  // half green over red
+  EXPECT_TRUE(Near(At(image, -5, -5), half, 4));
+  EXPECT_TRUE(Near(At(image, -1.5f, -1.5f), half, 4)) << "where the parts overlap, once";
+  EXPECT_TRUE(Near(At(image, 2, 2), half, 4));
+  EXPECT_TRUE(Near(At(image, 6, 6), Hex(0x0000FF))) << "beside the prop, what came after";
+}
+
 TEST_F(WorldTest, NightTintsBakedColourAndGlowingPartsKeepTheirLight) {
   std::vector<SceneryVertex> v;
   std::vector<uint32_t> ix;

@@ -126,5 +126,29 @@ TEST_F(WorldViewTest, AStillLayerThatLeavesTakesItsPictureWithIt) {
   EXPECT_TRUE(log.empty()) << "a view whose camera is off draws nothing";
 }
 
+TEST(DeviceSamples, SoftwareRasterisersDrawOneSampleAndGraphicsChipsFour) {
+  const std::vector<std::pair<const char*, int>> renderers = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 1},
+      {"Google SwiftShader", 1},
+      {"Software Rasterizer", 1},
+      {"", 1},
+      {"Mali-G78", 4},
+      {"Adreno (TM) 650", 4},
+      {"Apple A15 GPU", 4},
+  };
+  for (const auto& [name, samples] : renderers) EXPECT_EQ(DeviceSamples(name), samples) << name;
+}
+
+TEST_F(WorldViewTest, AMultisampledViewKeepsAndRestoresItsStillLayers) {
+  view->samples = 4;
+  auto [lower, upper] = Draw();
+  EXPECT_EQ(view->FrameSamples(), 4);
+  log.clear();
+  std::tie(lower, upper) = Draw();
+  EXPECT_EQ(log, (std::vector<std::string>{"moving"}));
+  EXPECT_TRUE(Near(lower, {255, 0, 0, 255})) << "restored from the multisampled cache";
+  EXPECT_TRUE(Near(upper, {0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace engine::testing

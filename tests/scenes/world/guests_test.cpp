@@ -67,5 +67,20 @@ TEST_F(GuestsTest, EveryDogStartsWithItsBreedsClipsSharedWithTheBreed) {
   EXPECT_EQ(shared.size(), byModel.size()) << "each breed its own";
 }
 
+// A guest, its portrait and the creator all take coat number `variation` of the breed's model: the colours
+// the breed's table lists must name those coats in the same order, or a "Black" dog is drawn brown.
+TEST(GuestCoatsTest, EveryBreedsColoursNameTheCoatsDrawnForThem) {
+  const std::filesystem::path assets = PAWTALLOW_ASSET_DIR;
+  const GameTables tables = GameTables::Load(assets);
+  ASSERT_EQ(tables.types.size(), 26u);
+  for (size_t type = 1; type < tables.types.size(); ++type) {
+    const BreedType& breed = tables.types[type];
+    SCOPED_TRACE(breed.name);
+    const engine::Model model = engine::ReadModel((assets / "models" / "dogs" / (breed.model + ".dog")).string());
+    ASSERT_GE(model.variants.size(), breed.variations.size());
+    for (size_t i = 0; i < breed.variations.size(); ++i) EXPECT_EQ(model.variants[i].name, breed.variations[i].name);
+  }
+}
+
 }  // namespace
 }  // namespace paw::testing

@@ -90,8 +90,13 @@ TEST_F(RoomsTest, RoomsStandAtTheirPlacesWithTheirSlotsAndSavedState) {
   EXPECT_EQ(ActiveModels(reception),
             (std::vector<std::string>{"rooms/reception-decor-2.prop", "rooms/reception-slot-2.prop",
                                       "rooms/reception-slot-2.prop", "rooms/reception-slot-2.prop"}));
-  // The next room waits in its packing boxes.
-  EXPECT_EQ(ActiveModels(*built.generators[1]), (std::vector<std::string>{"rooms/restaurant-unbuilt.prop"}));
+  // The next room waits in its packing boxes: a heap where each of its slots will stand.
+  const Generator& restaurant = *built.generators[1];
+  EXPECT_EQ(ActiveModels(restaurant), std::vector<std::string>(8, "rooms/restaurant-unbuilt.prop"));
+  ASSERT_NE(restaurant.boxes, nullptr);
+  ASSERT_EQ(restaurant.boxes->ChildCount(), static_cast<int>(restaurant.items.size()));
+  for (int i = 0; i < restaurant.boxes->ChildCount(); ++i)
+    EXPECT_EQ(restaurant.boxes->Child(i)->GetTransform().Position(), restaurant.items[i]->itemOriginalPosition) << i;
 }
 
 // The room whose use is a walk has a loop to walk, inside its own floor; the other rooms have none.
