@@ -29,6 +29,7 @@ constexpr double kLookSeconds = 1;         // the player glances at the hotel on
 constexpr double kMissionLookSeconds = 5;  // and at the mission button's look every few seconds
 constexpr double kIdleWindow = 30 * 60;    // the first half hour after the tutorial, watched for idle waits
 constexpr int kMaxBuysPerLook = 200;
+constexpr double kProgressSeconds = 5 * 60;  // how often the progress tells the hotel's money
 constexpr int kTopLevel = 6;
 
 // The same taps as the tutorial's play test, with its pauses for reading: a new player answers the age gate
@@ -260,6 +261,12 @@ void Player::Run_(double seconds) {
 
 void Player::Step() {
   Note();
+  if (run.progress && std::floor(played / kProgressSeconds) > std::floor((played - kLookSeconds) / kProgressSeconds)) {
+    const paw::GameManager* hub = paw::GameManager::instance;
+    fmt::print(stderr, "{:>13} {:>13}  level {}, cash {}, income {}/s\n", PlayText(played),
+               WallText(sittingStart + sittingPlayed), hub->economy.currentPrestige, hub->economy.cash.ToString(),
+               hub->economy.totalIncomeRate.ToString());
+  }
   if (!Tidy()) return;
   CollectDividend();
   if (played >= nextMissionLook) {
