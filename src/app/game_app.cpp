@@ -178,9 +178,10 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
 
   engine::AudioSettings audioSettings;
   audioSettings.assetDir = parts->assets;
-  parts->audio = std::make_unique<engine::Audio>(display == Display::OffScreen
-                                                     ? engine::Audio::OpenLoopback(audioSettings, kSampleRate)
-                                                     : engine::Audio::Open(audioSettings));
+  parts->audio =
+      std::make_unique<engine::Audio>(display == Display::Window ? engine::Audio::Open(audioSettings)
+                                      : options.silent           ? engine::Audio::OpenSilent(audioSettings)
+                                                       : engine::Audio::OpenLoopback(audioSettings, kSampleRate));
 
   parts->events = std::make_unique<engine::EventSystem>();
   parts->touch.SetInterfaceProbe([](glm::vec2 at) { return engine::Canvas::IsPointerOverInterface(at); });
@@ -327,8 +328,8 @@ void GameApp::HandleEvent(const SDL_Event& event) {
   parts->touch.HandleEvent(event, parts->mapping);
 }
 
-void GameApp::RunFor(double seconds) {
-  for (double done = 0; done + 1e-9 < seconds && !QuitRequested(); done += kFrameSeconds) Frame(kFrameSeconds);
+void GameApp::RunFor(double seconds, double frameSeconds) {
+  for (double done = 0; done + 1e-9 < seconds && !QuitRequested(); done += frameSeconds) Frame(frameSeconds);
   // A quit asked for during these frames (the game's own prompt, a signal) takes the normal path now.
   if (QuitRequested()) Quit();
 }

@@ -26,6 +26,9 @@ namespace paw::app {
 
 enum class Display { Window, OffScreen };
 
+// 60 frames a second, the driver's rate and the window's default.
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
 class GameApp {
  public:
   // Null, with one line in `error`, when the game cannot start: the assets are missing or broken, there
@@ -39,7 +42,10 @@ class GameApp {
   int RunWindow();
 
   // Off screen: runs frames of the virtual clock, at 60 a second, for this many seconds.
-  void RunFor(double seconds);
+  void RunFor(double seconds) { RunFor(seconds, kFrameSeconds); }
+  // The same with frames of another length, for a tool that plays days of the game and can take a coarser
+  // frame (the clock caps a frame at a third of a second).
+  void RunFor(double seconds, double frameSeconds);
   // Off screen: draws the current frame (as a shot does, without the picture).
   void DrawFrame();
   // Off screen: draws the current frame and writes it as a PNG.
@@ -72,8 +78,5 @@ class GameApp {
 
   std::unique_ptr<Parts> parts;
 };
-
-// 60 frames a second, the driver's rate and the window's default.
-inline constexpr double kFrameSeconds = 1.0 / 60.0;
 
 }  // namespace paw::app

@@ -23,6 +23,8 @@ struct Options {
   std::optional<Size> size;                                  // window or off-screen size in pixels
   std::string server;                                        // a backend's URL; empty means the embedded backend
   std::string script;                                        // the driver's script; empty means standard input
+  bool silent =
+      false;  // off screen without a sound device: for tools that play days of the game and listen to none of it
 };
 
 // What ParseOptions made of the command line: options to run with, or an exit code with its message

@@ -122,6 +122,12 @@ Audio Audio::Open(AudioSettings settings) {
   return Audio(std::move(impl));
 }
 
+Audio Audio::OpenSilent(AudioSettings settings) {
+  auto impl = std::make_unique<Impl>();
+  impl->settings = std::move(settings);
+  return Audio(std::move(impl));
+}
+
 Audio Audio::OpenLoopback(AudioSettings settings, int sampleRate) {
   auto impl = std::make_unique<Impl>();
   impl->settings = std::move(settings);

@@ -70,6 +70,8 @@ class Audio {
   // A device that mixes into memory, stereo float at `sampleRate`, read with Render. Silent only when the
   // OpenAL library lacks loopback support.
   static Audio OpenLoopback(AudioSettings settings, int sampleRate);
+  // No device at all: every call does what it does without sound, and nothing is mixed or decoded.
+  static Audio OpenSilent(AudioSettings settings);
 
   Audio(Audio&&) noexcept;
   Audio& operator=(Audio&&) noexcept;

@@ -175,6 +175,9 @@ class GameManager : public engine::Component {
     // The hotel levels' check after every change, before the multiplier is derived: the renovation site and
     // the reached levels' income factor (prestigeBoost).
     std::function<void()> checkPrestigeAvailability;
+    // The load has read the saved level: the hotel levels mark every level up to it as reached, so that the
+    // wake's refresh, and the away bonus of the start that follows, count their income factor.
+    std::function<void(int savedLevel)> markReachedLevels;
     // The guests and slots the instant guests reward asks about; empty means no guests and no slots.
     std::function<GuestConditions()> guestConditions;
     std::function<void()> createClient;  // one ordinary guest at the default spawn

@@ -66,6 +66,7 @@ void GameManager::LoadSaveGame() {
 
   int levelCount = std::max(1, static_cast<int>(tables_.levels.size()));
   economy.currentPrestige = Cache::LoadIntInRange("Prestige", 1, 1, levelCount);
+  if (hooks.markReachedLevels) hooks.markReachedLevels(economy.currentPrestige);
 
   // The rooms' saved states, which the rooms take from the store; without them the next write would
   // store the scene's unbuilt rooms over the saved ones.

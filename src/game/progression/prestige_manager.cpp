@@ -65,10 +65,8 @@ void PrestigeManager::OnDestroy() {
   for (engine::Tween& tween : highlightTweens_) tween.Kill();
 }
 
-void PrestigeManager::Start() {
-  // The load has read "Prestige" into the hub: every level up to it is reached, and its site needs no
-  // visit; nor does the next one when the loaded cash already pays for it.
-  const int saved = std::clamp(hub_.economy.currentPrestige, 1, std::max(LevelCount(), 1));
+void PrestigeManager::MarkReachedLevels(int saved) {
+  saved = std::clamp(saved, 1, std::max(LevelCount(), 1));
   for (int i = 0; i < LevelCount(); ++i) {
     prestigeSetups[i].unlocked = i < saved;
     prestigeSetups[i].indicatorShown = i < saved;
@@ -76,6 +74,13 @@ void PrestigeManager::Start() {
   if (saved < LevelCount() && hub_.economy.cash > prestigeSetups[saved].level.costUnlock) {
     prestigeSetups[saved].indicatorShown = true;
   }
+}
+
+void PrestigeManager::Start() {
+  // The load has read "Prestige" into the hub (and has marked the levels through its hook, where the scene
+  // wires one); the scenery, the walkable area and the walls follow it now.
+  const int saved = std::clamp(hub_.economy.currentPrestige, 1, std::max(LevelCount(), 1));
+  MarkReachedLevels(saved);
   SetPrestige(saved);
   started_ = true;
   hub_.Refresh();
@@ -174,9 +179,14 @@ bool PrestigeManager::SiteReady() const {
 }
 
 void PrestigeManager::CheckPrestigeAvailability() {
-  // Until Start has rebuilt the reached levels from the save, the level would read as 1 and a loaded hotel
-  // could be offered the second level's renovation; Start's own refresh makes the first check.
-  if (!started_) return;
+  // Until Start the site and its signs are left alone (Start's own refresh makes the first check), but the
+  // income factor of the levels the load has marked counts at once: the wake's refresh derives the income
+  // that the start's away bonus pays from.
+  if (!started_) {
+    hub_.economy.prestigeBoost =
+        PrestigeBoost(LevelBonuses(tables_.levels, RemoteConfig::prestigeMultipliers), GetCurrentPrestige());
+    return;
+  }
   const int c = GetCurrentPrestige();
   const bool ready = SiteReady();
   IndicatorManager* signs = IndicatorManager::instance;

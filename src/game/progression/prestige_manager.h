@@ -138,6 +138,10 @@ class PrestigeManager : public engine::Component {
 
   // 1 + the highest reached level's index (1 when none is reached).
   int GetCurrentPrestige() const;
+  // The load's part: every level up to `saved` is reached and its site needs no visit; nor does the next
+  // one when the hub's loaded cash already pays for it. Touches no scene object, so it may run while the
+  // hub loads, before anything has started.
+  void MarkReachedLevels(int saved);
   // Shows level `prestige`: the rooms of higher levels stand aside, the hub's level follows (and the hotel's
   // scenery and walkable area with it), and the walls and floors take the level's theme.
   void SetPrestige(int prestige);

@@ -322,6 +322,7 @@ HotelLevelPanels BuildHotelLevelPanels(engine::Object& canvasRoot, UIManager& ui
   WirePrestige(prestige, ui, site, canvasRoot.GetScene());
   PrestigeManager* p = &prestige;
   hub.hooks.checkPrestigeAvailability = [p] { p->CheckPrestigeAvailability(); };
+  hub.hooks.markReachedLevels = [p](int saved) { p->MarkReachedLevels(saved); };
 
   UIManager* manager = &ui;
   PopupBranding* b = &branding;

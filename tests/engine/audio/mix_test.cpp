@@ -263,5 +263,16 @@ TEST(MissingDevice, TheGameRunsSilently) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// A silent device takes every call a game makes and mixes nothing.
+TEST(SilentAudio, TakesEveryCallAndMixesNothing) {
+  Audio silent = Audio::OpenSilent({.assetDir = PAWTALLOW_ASSET_DIR});
+  EXPECT_TRUE(silent.IsSilent());
+  EXPECT_FALSE(silent.IsLoopback());
+  AudioSource source(silent, silent.LoadClip("effect-03-ding"));
+  source.Play();
+  silent.Update();
+  EXPECT_FALSE(source.IsPlaying());
+}
+
 }  // namespace
 }  // namespace engine
