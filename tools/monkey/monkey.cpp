@@ -253,9 +253,6 @@ std::string Run::Probe() {
       settle = kCardSettle;
       if (const auto leave = LeaveControl(target->Controls(), step))
         command = fmt::format("tap {:.0f} {:.0f}", leave->x, leave->y);
-      else if (step % 4 == 3)
-        // The dancing game waits for a swipe: a quick one either dances on or ends the game.
-        command = "swipe 340 960 740 960 0.20";
       else if (step % 2 == 1)
         // The show's tap and hold games are played anywhere on the screen: a hold, let go at some moment.
         command = fmt::format("swipe 540 960 540 960 {:.2f}", kHoldSeconds[size_t(step / 2) % kHoldSeconds.size()]);
