@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "app/game_app.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/scene/object.h"
-#include "engine/render/camera.h"
 #include "game/core/game_manager.h"
 #include "game/progression/prestige_manager.h"
 #include "game/tables/game_tables.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -135,8 +136,9 @@ std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string&
 
 void WireStroking(CameraController::Stroking& stroking);
 
-// Owns what the guests walk on: each level's navigation mesh, built when the level is first played, and the
-// crowd on the mesh of the level being played; and each breed's clips. Lives as long as the game scene.
+// Owns what the guests walk on: each level's navigation mesh, built when the level is first played (the next
+// level's ahead on a worker, so that a renovation's frame does not build one), and the crowd on the mesh of the
+// level being played; and each breed's clips. Lives as long as the game scene.
 class GuestGrounds : public engine::Component {
  public:
   explicit GuestGrounds(fs::path assets) : assets(std::move(assets)) {}
@@ -177,22 +179,13 @@ class GuestGrounds : public engine::Component {
     return found->second.get();
   }
 
-  // Puts the crowd on the level's floor, building its mesh the first time.
+  // Puts the crowd on the level's floor, building its mesh the first time (taking the one built ahead).
   void ShowLevel(int level) {
     level = std::clamp(level, 1, kLevelCount);
     if (level == shownLevel) return;
     std::unique_ptr<engine::NavMesh>& mesh = meshes[level - 1];
-    if (!mesh) {
-      try {
-        const engine::NavBuildInput input =
-            engine::ReadNavInput((assets / "models" / "hotel" / ("level-" + std::to_string(level) + ".nav")).string());
-        std::string error;
-        mesh = engine::NavMesh::Build(input, &error);
-        if (!mesh) spdlog::warn("level {}'s floor has no paths: {}", level, error);
-      } catch (const std::exception& failure) {
-        spdlog::warn("level {}'s floor cannot be read: {}", level, failure.what());
-      }
-    }
+    if (!mesh && level == aheadLevel && ahead.valid()) mesh = ahead.get();
+    if (!mesh) mesh = BuildFloor(assets, level);
     if (!mesh) return;
     crowd.SetMesh(mesh.get());
     shownLevel = level;
@@ -206,14 +199,44 @@ class GuestGrounds : public engine::Component {
     if (CameraController::instance != nullptr) WireStroking(CameraController::instance->stroking);
   }
   // A renovation opens the next level's floor.
-  void Update(float) override { ShowLevel(CurrentLevel()); }
+  void Update(float dt) override {
+    ShowLevel(CurrentLevel());
+    sinceStart += dt;
+    const int next = shownLevel + 1;
+    if (sinceStart >= kBuildAheadDelay && shownLevel > 0 && next <= kLevelCount && !meshes[next - 1] &&
+        aheadLevel != next) {
+      // Only what the worker is given and its own result are touched until it is taken.
+      aheadLevel = next;
+      ahead = std::async(std::launch::async, [folder = assets, next] { return BuildFloor(folder, next); });
+    }
+  }
 
  private:
   static int CurrentLevel() { return GameManager::instance ? GameManager::instance->economy.currentPrestige : 1; }
+  // Level `level`'s floor from the bake's navigation input; null, logged, when it cannot be made.
+  static std::unique_ptr<engine::NavMesh> BuildFloor(const fs::path& assets, int level) {
+    try {
+      const engine::NavBuildInput input =
+          engine::ReadNavInput((assets / "models" / "hotel" / ("level-" + std::to_string(level) + ".nav")).string());
+      std::string error;
+      std::unique_ptr<engine::NavMesh> mesh = engine::NavMesh::Build(input, &error);
+      if (!mesh) spdlog::warn("level {}'s floor has no paths: {}", level, error);
+      return mesh;
+    } catch (const std::exception& failure) {
+      spdlog::warn("level {}'s floor cannot be read: {}", level, failure.what());
+      return nullptr;
+    }
+  }
+  // Seconds after the start before the next level's floor is built ahead: the first frames have the machine.
+  static constexpr float kBuildAheadDelay = 1.5f;
 
   fs::path assets;
   // In this order: the agents go before their crowd, and the crowd before the floors it walks on.
   std::unique_ptr<engine::NavMesh> meshes[kLevelCount];
+  // The next level's floor being built on a worker (waited for, if still running, as the scene ends).
+  std::future<std::unique_ptr<engine::NavMesh>> ahead;
+  int aheadLevel = 0;
+  float sinceStart = 0;
   engine::NavCrowd crowd{engine::NavCrowd::kDefaultCapacity};
   std::vector<std::unique_ptr<engine::NavAgent>> agents;
   int shownLevel = 0;
