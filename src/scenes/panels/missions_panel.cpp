@@ -84,9 +84,10 @@ BoxMission& BuildBox(engine::Object& list, PanelMission& panel, const GameTables
   lines.wrap = true;
   view.textMission = &kit::Label(o, "Text", "", kit::At({0, 1}, {textLeft, -22}, {textWidth, 120}), lines,
                                  kit::Hex(kit::colour::kTextOnCream));
-  engine::Shape& chip = kit::ShapeNode(o, "Count", kit::At({0, 0}, {textLeft, 26}, {170, 62}), kit::WellStyle(0.12f));
-  view.textProgress = &kit::Label(chip.GetObject(), "Label", "0 / 1", kit::Fill(), kit::OnCream(kit::type::kBody),
-                                  kit::Hex(kit::colour::kTextOnCream));
+  // Wide enough for "100 / 100" with room at its rounded ends; longer counts shrink inside them.
+  engine::Shape& chip = kit::ShapeNode(o, "Count", kit::At({0, 0}, {textLeft, 26}, {220, 62}), kit::WellStyle(0.12f));
+  view.textProgress = &kit::Label(chip.GetObject(), "Label", "0 / 1", kit::Fill({20, 0, 20, 0}),
+                                  kit::OnCream(kit::type::kBody), kit::Hex(kit::colour::kTextOnCream));
 
   kit::ButtonParts claim = kit::ToneButton(o, "ButtonClaim", kit::At({1, 0.5f}, {-28, 0}, kClaimSize), Tone::Green, "");
   engine::TextFormat word = kit::OnColour(kit::type::kCaption + 4, kit::ColoursOf(Tone::Green).line);
@@ -233,12 +234,12 @@ PanelMission& BuildMissionsPanel(engine::Object& canvasRoot, UIManager& ui, cons
     manager->Show(manager->panelInGame);
   });
   PanelMission& missions = o.AddComponent<PanelMission>();
-  // The boxes and the pack hang from the top, below any cut-out, as the plaque does.
-  engine::RectTransform& available = kit::Node(o, "MissionsAvailable", kit::Fill({0, 0, 0, kit::TopInset()}));
-  missions.groupMissionsAvailable = &available.GetObject();
+  // The boxes and the pack are a fixed picture: on a screen taller than 9:16 they keep its middle.
+  engine::Object& available = kit::Frame(o, "MissionsAvailable");
+  missions.groupMissionsAvailable = &available;
   for (int i = 0; i < kActiveMissions; ++i)
-    missions.missionBoxes.push_back(&BuildBox(available.GetObject(), missions, w.tables, i));
-  BuildPackBanner(available.GetObject(), missions);
+    missions.missionBoxes.push_back(&BuildBox(available, missions, w.tables, i));
+  BuildPackBanner(available, missions);
 
   engine::Shape& none = kit::Box(o, "MissionsUnavailable", kit::TopCentre({W / 2, H / 2 - 200}, {900, 360}), 48);
   engine::TextFormat body = kit::OnCream(kit::type::kHeading);
