@@ -33,6 +33,7 @@ constexpr float kSignRise = 3;  // world units: the renovation signs float this 
 
 std::vector<RoomProgress> RoomsProgress() {
   std::vector<RoomProgress> rooms;
+  rooms.reserve(Generator::generators.size());
   for (const Generator* room : Generator::generators) rooms.push_back({room->generatorPrestige, room->unlocked});
   return rooms;
 }
