@@ -17,7 +17,7 @@ namespace {
 
 class EmbeddedTransport : public BackendTransport {
  public:
-  explicit EmbeddedTransport(std::string database) : worker([this, database] { Work(database); }) {}
+  explicit EmbeddedTransport(const std::string& database) : worker([this, database] { Work(database); }) {}
 
   ~EmbeddedTransport() override {
     {
