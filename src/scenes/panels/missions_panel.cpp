@@ -208,7 +208,7 @@ void WireMissions(PanelMission& panel, UIManager& ui, Panel& self, const hud::Ma
   // The claimed pack opens on the pack screen, which returns here; the boxes rise again with the next four
   // once the claim's sound has played.
   Panel* me = &self;
-  panel.hooks.openMissionPack = [manager, me, owner = &panel](std::vector<Drop> drops) {
+  panel.hooks.openMissionPack = [manager, me, owner = &panel](const std::vector<Drop>& drops) {
     constexpr float kRefillSeconds = 0.5f;
     OpenCardPack(*manager, me, PackType::Mission, &drops);
     engine::MakeSequence().AppendInterval(kRefillSeconds).AppendCallback([owner] {
