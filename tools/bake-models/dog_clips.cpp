@@ -311,7 +311,7 @@ struct ClipMaker {
         Sample("jump", 1, false, 0, [&](float t) { return Leap(t, .45f * legLength / kReferenceLeg, 0); });
     jump.events = {{.25f, "takeoff"}, {.7f, "land"}};
     for (auto [name, turn] : {std::pair{"spinLeft", -360.f}, std::pair{"spinRight", 360.f}}) {
-      engine::Clip& spin = Sample(name, 1, false, 0, [&, turn](float t) { return Leap(t, .3f, turn); });
+      engine::Clip& spin = Sample(name, 1, false, 0, [&, degrees = turn](float t) { return Leap(t, .3f, degrees); });
       spin.events = {{.25f, "takeoff"}, {.7f, "land"}};
     }
     // Talking: a double woof, each with a dip to gather and the forequarters rising into it, then a tilt of
