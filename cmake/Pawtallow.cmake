@@ -49,6 +49,9 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# libpq's development package installs for one architecture at a time, so a cross build links the arm64
+# runtime library by its full name.
+find_library(PQ_LIBRARY NAMES pq libpq.so.5 REQUIRED)
 
 # Recast and Detour ship no CMake files.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -101,6 +101,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
     return nullptr;
   }
   parts->assets = *assets;
+  spdlog::info("the assets are read from {}", parts->assets.string());
   // The interface's pictures decode while the rest of the start goes on.
   parts->sprites.Prefetch(parts->assets);
 

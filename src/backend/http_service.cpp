@@ -41,7 +41,7 @@ void ServeApi(httplib::Server& server, Api& api,
   server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (response.body.empty()) response.set_content(R"({"error":"refused"})", "application/json");
   });
-  server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+  server.set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
     response.status = 500;
     response.set_content(R"({"error":"internal error"})", "application/json");
   });

@@ -122,22 +122,22 @@ BackendRequestId BackendClient::Start(const std::string& request, std::string bo
   return pending->id;
 }
 
-void BackendClient::Send(std::shared_ptr<Pending> pending) {
+void BackendClient::Send(const std::shared_ptr<Pending>& pending) {
   const std::string& carried = pending->request == "login" ? std::string() : token;
   transport->Send(pending->request, carried, pending->body,
-                  [this, alive = alive, pending](int status, std::string body) {
+                  [this, alive = alive, pending](int status, const std::string& body) {
                     if (*alive) Finish(pending, status, body);
                   });
 }
 
-void BackendClient::Finish(std::shared_ptr<Pending> pending, int status, const std::string& body) {
+void BackendClient::Finish(const std::shared_ptr<Pending>& pending, int status, const std::string& body) {
   // An expired token: sign in again with the kept id and send the request once more.
   if (status == 401 && pending->request != "login" && !pending->signedInAgain && !customId.empty() &&
       live.count(pending->id)) {
     pending->signedInAgain = true;
     const std::string login = Dump({{"customId", customId}, {"create", true}});
     transport->Send(
-        "login", "", login, [this, alive = alive, pending, status, body](int loginStatus, std::string answer) {
+        "login", "", login, [this, alive = alive, pending, status, body](int loginStatus, const std::string& answer) {
           if (!*alive) return;
           const json parsed = json::parse(answer, nullptr, false);
           if (loginStatus == 200 && parsed.is_object() && parsed.contains("token") && parsed["token"].is_string()) {

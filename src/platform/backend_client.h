@@ -146,8 +146,8 @@ class BackendClient {
   struct Pending;
   BackendRequestId Start(const std::string& request, std::string body,
                          std::function<void(int status, const std::string& body)> handle);
-  void Send(std::shared_ptr<Pending> pending);
-  void Finish(std::shared_ptr<Pending> pending, int status, const std::string& body);
+  void Send(const std::shared_ptr<Pending>& pending);
+  void Finish(const std::shared_ptr<Pending>& pending, int status, const std::string& body);
 
   std::unique_ptr<BackendTransport> transport;
   CallbackQueue& queue;

@@ -17,7 +17,8 @@ namespace {
 
 class EmbeddedTransport : public BackendTransport {
  public:
-  EmbeddedTransport(std::string database, bool steady) : steady(steady), worker([this, database] { Work(database); }) {}
+  EmbeddedTransport(const std::string& database, bool steady)
+      : steady(steady), worker([this, database] { Work(database); }) {}
 
   ~EmbeddedTransport() override {
     {

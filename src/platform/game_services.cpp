@@ -42,7 +42,7 @@ std::string LoadOrCreatePlayerId(const std::filesystem::path& file) {
   randombytes_buf(bytes, sizeof bytes);
   char hex[2 * kPlayerIdBytes + 1];
   sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
-  const std::string id = hex;
+  std::string id = hex;
 
   // Written to a private temporary file first, so that a reader never sees half an id.
   const std::string temporary = file.string() + ".tmp";

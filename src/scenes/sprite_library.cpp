@@ -56,7 +56,7 @@ void SpriteLibrary::Prefetch(const std::filesystem::path& assets) {
   pictures_ = std::async(std::launch::async, &SpriteLibrary::ReadPictures, assets);
 }
 
-void SpriteLibrary::AddPortraits(std::vector<std::pair<std::string, engine::Bitmap>> pictures,
+void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine::Bitmap>>& pictures,
                                  engine::FontLibrary& fonts) {
   int width = 0, height = 0;
   for (const auto& [name, picture] : pictures) {
@@ -147,7 +147,7 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     entry.sprite.size = {icon->rect.Width(), icon->rect.Height()};
     entries[icon->name] = std::move(entry);
   }
-  AddPortraits(std::move(pictures.portraits), fonts);
+  AddPortraits(pictures.portraits, fonts);
   return true;
 }
 

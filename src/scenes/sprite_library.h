@@ -49,7 +49,7 @@ class SpriteLibrary {
   };
   static Pictures ReadPictures(const std::filesystem::path& assets);
   // The portraits of the dogs on the welcome screen; a missing one has been left out with a warning.
-  void AddPortraits(std::vector<std::pair<std::string, engine::Bitmap>> portraits, engine::FontLibrary& fonts);
+  void AddPortraits(const std::vector<std::pair<std::string, engine::Bitmap>>& portraits, engine::FontLibrary& fonts);
 
   std::filesystem::path prefetched_;
   std::future<Pictures> pictures_;

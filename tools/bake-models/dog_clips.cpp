@@ -21,8 +21,8 @@ const std::string kInWater[] = {"swim", "poolLoop", "poolUse"};  // clips that e
 constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
 constexpr int kClearingPasses = 3;
 constexpr int kSettlingLaps = 3;
-constexpr float kMostSwing = 35;   // degrees that follow-through may add to an ear or the tail
 constexpr float kMostForward = 8;  // degrees an ear may swing forward
+constexpr FollowThrough kFollowThrough{.looseEarGain = 520, .tailGain = 380, .mostSwing = 35};
 
 // How a gait moves its feet. Times are for a reference leg; shorter legs step faster, as the square root.
 struct Gait {
@@ -100,70 +100,10 @@ struct ClipMaker {
     if (out.set.clips.size() == kMostClips) throw std::logic_error("more clips than kMostClips");
     engine::Clip& clip = out.set.clips.emplace_back();
     clip.name = std::move(name);
-    clip.looping = looping;
-    clip.speed = speed;
-    const int steps = std::max(1, int(std::lround(duration * rate)));
-    clip.frameCount = looping ? steps : steps + 1;
-    clip.frameRate = steps / duration;
-    for (const char* curve : kCurveNames) clip.curveNames.push_back(curve);
-    for (uint32_t f = 0; f < clip.frameCount; ++f) {
-      engine::SkeletonPose pose = poseAt(f / clip.frameRate);
-      clip.frames.insert(clip.frames.end(), pose.bones.begin(), pose.bones.end());
-      clip.curves.insert(clip.curves.end(), pose.curves.begin(), pose.curves.end());
-    }
-    Settle(clip);
+    SampleFrames(clip, duration, looping, speed, poseAt, rate);
+    SettleEarsAndTail(clip, m, kFollowThrough);
     out.checks.push_back({clip.name, 0, 0, kBody});
     return clip;
-  }
-
-  // Ears and tail lag behind the motion that carries them: each swings on a damped spring driven by how its
-  // root accelerates, so a hop flips the ears up and the tail bobs after a landing. Looping clips run the
-  // springs for a few laps first, so that the loop's seam does not jump.
-  void Settle(engine::Clip& clip) const {
-    const size_t frames = clip.frameCount;
-    if (frames < 3) return;
-    const bool pricked = m.breed->ears.type == "prick" || m.breed->ears.type == "tipped";
-    struct Spring {
-      int bone;
-      float hertz, damping, gain;  // natural frequency; share of critical damping; degrees per unit/s²
-      float side;                  // which way is outwards in roll
-    };
-    const float earHertz = pricked ? 6.f : 2.5f, earGain = pricked ? 50.f : 520.f;
-    const Spring springs[] = {
-        {kEarL, earHertz, .3f, earGain, -1}, {kEarR, earHertz, .3f, earGain, 1}, {kTail, 3, .35f, 380, 0}};
-    const float dt = 1 / clip.frameRate;
-    std::vector<std::array<vec3, kBoneCount>> roots(frames);
-    for (size_t f = 0; f < frames; ++f) {
-      engine::SkeletonPose pose;
-      pose.bones.assign(clip.frames.begin() + f * kBoneCount, clip.frames.begin() + (f + 1) * kBoneCount);
-      const auto skin = Skin(pose);
-      for (const Spring& s : springs) roots[f][s.bone] = Apply(skin[s.bone], m.pivots[s.bone]);
-    }
-    auto at = [&](long f) {
-      return clip.looping ? (f % long(frames) + long(frames)) % long(frames) : std::clamp(f, 0l, long(frames) - 1);
-    };
-    for (const Spring& s : springs) {
-      const float k = std::pow(2 * kPi * s.hertz, 2.f), c = 2 * s.damping * std::sqrt(k);
-      vec2 angle(0), speed(0);  // degrees of pitch (swinging back) and of roll (swinging out)
-      std::vector<vec2> settled(frames);
-      const int laps = clip.looping ? kSettlingLaps : 1;
-      for (int lap = 0; lap < laps; ++lap)
-        for (size_t f = 0; f < frames; ++f) {
-          const vec3 a =
-              (roots[at(long(f) + 1)][s.bone] - 2.f * roots[f][s.bone] + roots[at(long(f) - 1)][s.bone]) / (dt * dt);
-          const vec2 drive = s.gain * vec2(a.z, -a.y);  // speeding up swings them back; dropping lifts them
-          speed += (drive - k * angle - c * speed) * dt;
-          angle += speed * dt;
-          settled[f] = kMostSwing * glm::tanh(angle / kMostSwing);
-          settled[f].x = std::max(settled[f].x, -kMostForward);  // an ear swung forward would cross the face
-        }
-      for (size_t f = 0; f < frames; ++f) {
-        glm::quat& r = clip.frames[f * kBoneCount + s.bone].rotation;
-        const vec2 d = settled[f];
-        r = r * glm::angleAxis(glm::radians(s.bone == kTail ? -d.y : d.x), vec3(1, 0, 0)) *
-            glm::angleAxis(glm::radians(d.y * s.side), vec3(0, 0, 1));
-      }
-    }
   }
 
   // A held pose that breathes and wags, grounded in every frame.
@@ -371,7 +311,7 @@ struct ClipMaker {
         Sample("jump", 1, false, 0, [&](float t) { return Leap(t, .45f * legLength / kReferenceLeg, 0); });
     jump.events = {{.25f, "takeoff"}, {.7f, "land"}};
     for (auto [name, turn] : {std::pair{"spinLeft", -360.f}, std::pair{"spinRight", 360.f}}) {
-      engine::Clip& spin = Sample(name, 1, false, 0, [&, turn](float t) { return Leap(t, .3f, turn); });
+      engine::Clip& spin = Sample(name, 1, false, 0, [&, degrees = turn](float t) { return Leap(t, .3f, degrees); });
       spin.events = {{.25f, "takeoff"}, {.7f, "land"}};
     }
     // Talking: a double woof, each with a dip to gather and the forequarters rising into it, then a tilt of
@@ -691,6 +631,69 @@ BakedClips BakeClips(const DogModel& m, bool puppy) {
   maker.ShowMoves();
   maker.Sinking();
   return std::move(maker.out);
+}
+
+void SampleFrames(engine::Clip& clip, float duration, bool looping, float speed,
+                  const std::function<engine::SkeletonPose(float)>& poseAt, float rate) {
+  clip.looping = looping;
+  clip.speed = speed;
+  const int steps = std::max(1, int(std::lround(duration * rate)));
+  clip.frameCount = looping ? steps : steps + 1;
+  clip.frameRate = steps / duration;
+  for (const char* curve : kCurveNames) clip.curveNames.push_back(curve);
+  for (uint32_t f = 0; f < clip.frameCount; ++f) {
+    engine::SkeletonPose pose = poseAt(f / clip.frameRate);
+    clip.frames.insert(clip.frames.end(), pose.bones.begin(), pose.bones.end());
+    clip.curves.insert(clip.curves.end(), pose.curves.begin(), pose.curves.end());
+  }
+}
+
+void SettleEarsAndTail(engine::Clip& clip, const DogModel& m, const FollowThrough& gains) {
+  const size_t frames = clip.frameCount;
+  if (frames < 3) return;
+  const bool pricked = m.breed->ears.type == "prick" || m.breed->ears.type == "tipped";
+  struct Spring {
+    int bone;
+    float hertz, damping, gain;  // natural frequency; share of critical damping; degrees per unit/s²
+    float side;                  // which way is outwards in roll
+  };
+  const float earHertz = pricked ? 6.f : 2.5f, earGain = pricked ? 50.f : gains.looseEarGain;
+  const Spring springs[] = {
+      {kEarL, earHertz, .3f, earGain, -1}, {kEarR, earHertz, .3f, earGain, 1}, {kTail, 3, .35f, gains.tailGain, 0}};
+  const float dt = 1 / clip.frameRate;
+  std::vector<std::array<vec3, kBoneCount>> roots(frames);
+  for (size_t f = 0; f < frames; ++f) {
+    engine::SkeletonPose pose;
+    pose.bones.assign(clip.frames.begin() + f * kBoneCount, clip.frames.begin() + (f + 1) * kBoneCount);
+    std::array<mat4, kBoneCount> skin;
+    engine::ComputeSkin(Skeleton(m), pose, mat4(1), skin);
+    for (const Spring& s : springs) roots[f][s.bone] = Apply(skin[s.bone], m.pivots[s.bone]);
+  }
+  auto at = [&](long f) {
+    return clip.looping ? (f % long(frames) + long(frames)) % long(frames) : std::clamp(f, 0l, long(frames) - 1);
+  };
+  for (const Spring& s : springs) {
+    const float k = std::pow(2 * kPi * s.hertz, 2.f), c = 2 * s.damping * std::sqrt(k);
+    vec2 angle(0), speed(0);  // degrees of pitch (swinging back) and of roll (swinging out)
+    std::vector<vec2> settled(frames);
+    const int laps = clip.looping ? kSettlingLaps : 1;
+    for (int lap = 0; lap < laps; ++lap)
+      for (size_t f = 0; f < frames; ++f) {
+        const vec3 a =
+            (roots[at(long(f) + 1)][s.bone] - 2.f * roots[f][s.bone] + roots[at(long(f) - 1)][s.bone]) / (dt * dt);
+        const vec2 drive = s.gain * vec2(a.z, -a.y);  // speeding up swings them back; dropping lifts them
+        speed += (drive - k * angle - c * speed) * dt;
+        angle += speed * dt;
+        settled[f] = gains.mostSwing * glm::tanh(angle / gains.mostSwing);
+        settled[f].x = std::max(settled[f].x, -kMostForward);  // an ear swung forward would cross the face
+      }
+    for (size_t f = 0; f < frames; ++f) {
+      glm::quat& r = clip.frames[f * kBoneCount + s.bone].rotation;
+      const vec2 d = settled[f];
+      r = r * glm::angleAxis(glm::radians(s.bone == kTail ? -d.y : d.x), vec3(1, 0, 0)) *
+          glm::angleAxis(glm::radians(d.y * s.side), vec3(0, 0, 1));
+    }
+  }
 }
 
 }  // namespace bake

@@ -4,10 +4,12 @@
 // that and the depth of the deepest point below the floor. Made once per breed and variant while baking.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "dog_model.h"
 #include "engine/model/animation_file.h"
+#include "engine/model/skeleton_pose.h"
 
 namespace bake {
 
@@ -24,5 +26,22 @@ struct BakedClips {
 };
 
 BakedClips BakeClips(const DogModel& model, bool puppy);
+
+// Fills `clip` with keyframes of `poseAt` at `rate` frames a second; a looping clip gets a whole number of
+// frames over `duration`, a one-shot one more, on its last moment. The dogs' and the figures' clips share it.
+void SampleFrames(engine::Clip& clip, float duration, bool looping, float speed,
+                  const std::function<engine::SkeletonPose(float)>& poseAt, float rate);
+
+// How far the ears and the tail follow through: gains in degrees per unit/s² of their roots' acceleration.
+struct FollowThrough {
+  float looseEarGain = 0;  // drop and rose ears; pricked ones are stiffer and share one gain
+  float tailGain = 0;
+  float mostSwing = 0;  // degrees that follow-through may add to an ear or the tail
+};
+
+// Ears and tail lag behind the motion that carries them: each swings on a damped spring driven by how its root
+// accelerates, so a hop flips the ears up and the tail bobs after a landing. Looping clips run the springs for
+// a few laps first, so that the loop's seam does not jump.
+void SettleEarsAndTail(engine::Clip& clip, const DogModel& model, const FollowThrough& gains);
 
 }  // namespace bake

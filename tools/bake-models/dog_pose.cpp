@@ -73,6 +73,7 @@ Pose AsPuppy(Pose p) {
 
 std::vector<engine::ModelBone> Skeleton(const DogModel& m) {
   std::vector<engine::ModelBone> bones;
+  bones.reserve(kBoneCount);
   for (int i = 0; i < kBoneCount; ++i) bones.push_back({kBoneNames[i], ParentOf(i), m.pivots[i]});
   return bones;
 }

@@ -236,7 +236,9 @@ void SculptHead(const Breed& b, DogModel& m, Sculpture& s) {
 
   if (b.head.wrinkles > 1) {  // the roll of skin over a flat nose
     std::vector<vec4> path;
-    for (float u = -1; u < 1.01f; u += .4f)
+    constexpr int kRollPoints = 6;  // across the muzzle from u -1 to 1
+    float u = -1;
+    for (int point = 0; point < kRollPoints; ++point, u += .4f)
       path.emplace_back(clay.Front(u * w * .92f, y + .37f - .2f * u * u) - vec3(0, 0, .005f + .04f * u * u),
                         .1f - .025f * u * u);
     clay.Tube(Spline(path, 3), .035f);

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 
+#include "dog_clips.h"
 #include "dog_pose.h"
 #include "engine/model/skeleton_pose.h"
 #include "figures.h"
@@ -23,9 +24,8 @@ constexpr float kFootHeight = .2f;  // model units above the sole that count as 
 constexpr float kOnFloor = .003f;   // a foot this close to the floor is planted
 constexpr int kClearingPasses = 3;
 constexpr int kCheckSamples = 240;
-constexpr int kSettlingLaps = 3;
-constexpr float kMostSwing = 30;   // degrees that follow-through may add to an ear or the tail
-constexpr float kMostForward = 8;  // degrees an ear may swing forward
+// The figures' ears and tails swing a little less than a dog's.
+constexpr FollowThrough kFollowThrough{.looseEarGain = 420, .tailGain = 300, .mostSwing = 30};
 
 // A stroll: each foot is down for `duty` of the cycle and carried back `stride` model units meanwhile.
 struct Stride {
@@ -124,66 +124,10 @@ struct FigureMaker {
                        const std::function<engine::SkeletonPose(float)>& poseAt, float rate = kFrameRate) {
     engine::Clip& clip = out.set.clips.emplace_back();
     clip.name = std::move(name);
-    clip.looping = looping;
-    clip.speed = speed;
-    const int steps = std::max(1, int(std::lround(duration * rate)));
-    clip.frameCount = looping ? steps : steps + 1;
-    clip.frameRate = steps / duration;
-    for (const char* curve : kCurveNames) clip.curveNames.push_back(curve);
-    for (uint32_t f = 0; f < clip.frameCount; ++f) {
-      engine::SkeletonPose pose = poseAt(f / clip.frameRate);
-      clip.frames.insert(clip.frames.end(), pose.bones.begin(), pose.bones.end());
-      clip.curves.insert(clip.curves.end(), pose.curves.begin(), pose.curves.end());
-    }
-    Settle(clip);
+    SampleFrames(clip, duration, looping, speed, poseAt, rate);
+    SettleEarsAndTail(clip, m, kFollowThrough);
     out.checks.push_back({clip.name, 0, 0, kBody});
     return clip;
-  }
-
-  // Ears and tail swing on damped springs driven by how their roots accelerate, so a hop flips the ears and a
-  // bow swings them forward; looping clips run the springs for a few laps first, so the seam does not jump.
-  void Settle(engine::Clip& clip) const {
-    const size_t frames = clip.frameCount;
-    if (frames < 3) return;
-    const bool pricked = m.breed->ears.type == "prick" || m.breed->ears.type == "tipped";
-    struct Spring {
-      int bone;
-      float hertz, damping, gain, side;  // natural frequency, share of critical damping, degrees per unit/s²
-    };
-    const float earHertz = pricked ? 6.f : 2.5f, earGain = pricked ? 50.f : 420.f;
-    const Spring springs[] = {
-        {kEarL, earHertz, .3f, earGain, -1}, {kEarR, earHertz, .3f, earGain, 1}, {kTail, 3, .35f, 300, 0}};
-    const float dt = 1 / clip.frameRate;
-    std::vector<std::array<vec3, kBoneCount>> roots(frames);
-    for (size_t f = 0; f < frames; ++f) {
-      engine::SkeletonPose pose;
-      pose.bones.assign(clip.frames.begin() + f * kBoneCount, clip.frames.begin() + (f + 1) * kBoneCount);
-      const auto skin = Skin(pose);
-      for (const Spring& s : springs) roots[f][s.bone] = Apply(skin[s.bone], m.pivots[s.bone]);
-    }
-    auto at = [&](long f) {
-      return clip.looping ? (f % long(frames) + long(frames)) % long(frames) : std::clamp(f, 0l, long(frames) - 1);
-    };
-    for (const Spring& s : springs) {
-      const float k = std::pow(2 * kPi * s.hertz, 2.f), c = 2 * s.damping * std::sqrt(k);
-      vec2 angle(0), speed(0);
-      std::vector<vec2> settled(frames);
-      for (int lap = 0; lap < (clip.looping ? kSettlingLaps : 1); ++lap)
-        for (size_t f = 0; f < frames; ++f) {
-          const vec3 a =
-              (roots[at(long(f) + 1)][s.bone] - 2.f * roots[f][s.bone] + roots[at(long(f) - 1)][s.bone]) / (dt * dt);
-          speed += (s.gain * vec2(a.z, -a.y) - k * angle - c * speed) * dt;
-          angle += speed * dt;
-          settled[f] = kMostSwing * glm::tanh(angle / kMostSwing);
-          settled[f].x = std::max(settled[f].x, -kMostForward);  // an ear swung forward would cross the face
-        }
-      for (size_t f = 0; f < frames; ++f) {
-        glm::quat& r = clip.frames[f * kBoneCount + s.bone].rotation;
-        const vec2 d = settled[f];
-        r = r * glm::angleAxis(glm::radians(s.bone == kTail ? -d.y : d.x), vec3(1, 0, 0)) *
-            glm::angleAxis(glm::radians(d.y * s.side), vec3(0, 0, 1));
-      }
-    }
   }
 
   // Arms hang a little out from the trunk, so they clear the clothes.

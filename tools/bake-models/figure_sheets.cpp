@@ -25,11 +25,13 @@ struct FigureStudio {
   Studio studio;
   static std::vector<DogModel> Models(const std::vector<BakedFigure>& figures) {
     std::vector<DogModel> out;
+    out.reserve(figures.size());
     for (const BakedFigure& f : figures) out.push_back(f.model);
     return out;
   }
   static std::vector<std::array<BakedClips, 2>> Clips(const std::vector<BakedFigure>& figures) {
     std::vector<std::array<BakedClips, 2>> out;
+    out.reserve(figures.size());
     for (const BakedFigure& f : figures) out.push_back({f.clips, f.clips});
     return out;
   }

@@ -82,6 +82,7 @@ GLuint UploadMesh(const void* vertices, size_t bytes, size_t stride, const std::
     const Attribute& a = layout[i];
     glEnableVertexAttribArray(GLuint(i));
     glVertexAttribPointer(GLuint(i), a.size, a.type, a.normalised, GLsizei(stride),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer
                           reinterpret_cast<const void*>(offset));
     const size_t width = a.type == GL_HALF_FLOAT ? 2 : a.type == GL_FLOAT ? 4 : 1;
     offset += width * a.size;
@@ -90,6 +91,7 @@ GLuint UploadMesh(const void* vertices, size_t bytes, size_t stride, const std::
 }
 
 void DrawRange(size_t firstIndex, size_t count) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
   glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(firstIndex * 2));
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -153,7 +154,7 @@ void Post(Kit& k, vec3 top, const Paper& p) {
 }
 
 uint32_t Packed(vec3 c) {
-  const auto byte = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255 + .5f); };
+  const auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
@@ -477,7 +478,7 @@ std::vector<LevelPlan> LoadLevels(const std::string& path) {
         const std::string prop = s.at(0);
         bool known = false;
         for (const PropRecipe& r : PropCatalogue()) known |= prop == r.name;
-        if (!known) throw std::runtime_error(where + ": no prop \"" + prop + "\"");
+        if (!known) throw std::runtime_error(fmt::format("{}: no prop \"{}\"", where, prop));
         l.scenery.push_back({prop, {s.at(1).get<float>(), s.at(2).get<float>(), s.at(3).get<float>()}});
       }
     } catch (const json::exception& e) {
@@ -526,7 +527,10 @@ void BuildLevel(Kit& k, const std::vector<LevelPlan>& levels, int number) {
   for (size_t i = 0; i < plan.later.size(); ++i) Trees(k, Footprint(plan.later[i]), 7 + uint32_t(i) * 31);
   for (const auto& [prop, at] : t.scenery)
     for (const PropRecipe& r : PropCatalogue())
-      if (prop == r.name) k.At(at.x, at.y, at.z, [&] { prop == "street-lamp" ? GlowingStreetLamp(k) : r.build(k); });
+      if (prop == r.name) {
+        const bool lamp = prop == "street-lamp";
+        k.At(at.x, at.y, at.z, [&] { lamp ? GlowingStreetLamp(k) : r.build(k); });
+      }
 }
 
 engine::NavBuildInput LevelNavigation(const std::vector<LevelPlan>& levels, int number,

@@ -151,6 +151,7 @@ int Run(const Options& o) {
       for (const BakedRoom& room : rooms) scenes.insert(scenes.end(), room.scenes.begin(), room.scenes.end());
       WritePropSheet(o.sheets + "/rooms.png", scenes, kLookCount + 1);
       std::vector<engine::Model> statues;
+      statues.reserve(models.size());
       for (const DogModel& m : models) statues.push_back(BakeStatue(m));
       for (engine::Model& icon : BakeIconStatues(models)) statues.push_back(std::move(icon));
       WritePropSheet(o.sheets + "/statues.png", statues, 5);

@@ -245,7 +245,8 @@ void Picture(Kit& k, float y, int subject, uint32_t ground) {
 void KeyRack(Kit& k, float y) {
   k.Box({0, y - .7f, 0}, {2.3f, 1.4f, .22f}, .1f, kWalnut);
   for (int i = 0; i < 8; ++i) {
-    vec3 hook(-.78f + i % 4 * .52f, y + .42f - i / 4 * .62f, .16f);
+    const int column = i % 4, row = i / 4;
+    vec3 hook(-.78f + column * .52f, y + .42f - row * .62f, .16f);
     Lit(k, .4f, [&] {
       k.Ball(hook, .11f, i == 2 || i == 5 ? kCoral : kGold), k.Rod({hook, hook - vec3(0, .32f, 0)}, .045f, kGold);
     });

@@ -128,6 +128,7 @@ struct Load {
 
 void RunClients(int port, Load& load, Clock::time_point until) {
   std::vector<std::thread> clients;
+  clients.reserve(kClients);
   for (int c = 0; c < kClients; ++c) {
     clients.emplace_back([&, c] {
       httplib::Client client("127.0.0.1", port);

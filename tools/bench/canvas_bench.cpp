@@ -193,7 +193,8 @@ void CanvasRebuild(benchmark::State& state) {
   }
   const long made = mallocs.load() - before;
   state.counters["allocations_per_rebuild"] = rebuilds ? static_cast<double>(made) / rebuilds : 0.0;
-  state.counters["quads"] = static_cast<double>(ui.canvas->GetDrawList().vertices.size() / 4);
+  const size_t quads = ui.canvas->GetDrawList().vertices.size() / 4;  // four corners to a quad
+  state.counters["quads"] = static_cast<double>(quads);
   state.counters["items"] = static_cast<double>(ui.canvas->GetDrawList().items.size());
 }
 BENCHMARK(CanvasRebuild);

@@ -130,8 +130,9 @@ std::unique_ptr<Hotel> OpenHotel(std::string& error, bool withSigns, int guestCo
     room.ApplyRecord(record);
     room.unlocked = true;
     for (int i = 0; i < record.slotCount; ++i) {
-      const glm::vec3 wanted(record.centre[0] + 2.0f * static_cast<float>(i % 4) - 3, 0,
-                             record.centre[1] + 4.0f * static_cast<float>(i / 4) - 2);
+      const auto column = i % 4, row = i / 4;
+      const glm::vec3 wanted(record.centre[0] + 2.0f * static_cast<float>(column) - 3, 0,
+                             record.centre[1] + 4.0f * static_cast<float>(row) - 2);
       engine::Object& slotObject = scene.CreateObject("Slot", &object);
       auto& slot = slotObject.AddComponent<paw::GeneratorItem>();
       slot.generator = &room;

@@ -43,7 +43,8 @@ void NavCrowdUpdate(benchmark::State& state) {
   const float rooms[][2] = {{-26, -4}, {-5, -4}, {16, -4}, {-26, -27}, {-5, -27}, {16, -27}, {-26, -50}};
   for (int i = 0; i < count; ++i) {
     dogs.push_back(std::make_unique<engine::NavAgent>(crowd));
-    dogs.back()->Warp({-42.f + (i % 4), 0, -7.1f - (i / 4) * 0.8f});
+    const int column = i % 4, row = i / 4;
+    dogs.back()->Warp({-42.f + column, 0, -7.1f - row * 0.8f});
   }
   int frame = 0;
   for (auto _ : state) {

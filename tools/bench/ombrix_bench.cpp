@@ -37,6 +37,7 @@ std::vector<Ombrix> Below(const std::vector<Ombrix>& amounts, uint32_t seed) {
   std::uniform_real_distribution<double> mantissa(1, 999);
   std::uniform_int_distribution<int> drop(0, 2);
   std::vector<Ombrix> below;
+  below.reserve(amounts.size());
   for (const Ombrix& amount : amounts)
     below.emplace_back(mantissa(random), std::max<int64_t>(amount.kPow - drop(random), 0));
   return below;

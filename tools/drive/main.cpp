@@ -11,6 +11,7 @@
 // The sanitizer build checks the driver for every fault but leaks: it draws through the system's OpenGL
 // driver, which keeps memory of its own set-up until the process ends, with no stack a suppression could
 // name (the unit tests check the game's code for leaks). Without the sanitizers nothing calls this.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's runtime asks for this name
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {

@@ -72,7 +72,7 @@ int Grant(const std::string& database, const std::string& playerName, const std:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{"The game's backend, served over HTTP, and the operator's commands"};
   app.require_subcommand(0, 1);
   std::string listen, database;
@@ -96,21 +96,19 @@ int main(int argc, char** argv) {
   remote->add_option("--value", value, "the value as text, such as 1.2 or 15:25:40")->required();
 
   CLI11_PARSE(app, argc, argv);
-  try {
-    if (*grant) return Grant(grantDatabase, player, grantKey, amount);
-    if (*remote) {
-      backend::Backend service(remoteDatabase);
-      service.SetRemoteValue(remoteKey, value);
-      std::printf("%s is now %s\n", remoteKey.c_str(), value.c_str());
-      return 0;
-    }
-    if (listen.empty() || database.empty()) {
-      std::fprintf(stderr, "%s", app.help().c_str());
-      return 2;
-    }
-    return Serve(listen, database);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "pawtallow-server: %s\n", error.what());
-    return 1;
+  if (*grant) return Grant(grantDatabase, player, grantKey, amount);
+  if (*remote) {
+    backend::Backend service(remoteDatabase);
+    service.SetRemoteValue(remoteKey, value);
+    std::printf("%s is now %s\n", remoteKey.c_str(), value.c_str());
+    return 0;
   }
+  if (listen.empty() || database.empty()) {
+    std::fprintf(stderr, "%s", app.help().c_str());
+    return 2;
+  }
+  return Serve(listen, database);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "pawtallow-server: %s\n", error.what());
+  return 1;
 }

@@ -19,7 +19,7 @@ int32_t AnimatorHash(std::string_view name) {
 }
 
 AnimatorController::AnimatorController(const AnimationSet& clips, std::vector<AnimatorState> states,
-                                       std::vector<AnimatorTransition> transitions, std::string defaultState)
+                                       std::vector<AnimatorTransition> transitions, const std::string& defaultState)
     : clips(&clips), states(std::move(states)), transitions(std::move(transitions)) {
   if (this->states.empty()) throw std::invalid_argument("an animator controller needs at least one state");
   for (const AnimatorState& state : this->states) {

@@ -43,7 +43,7 @@ class AnimatorController {
   // Checks every state's clip and every transition's states, and throws std::invalid_argument naming the
   // first that is missing. The set must outlive the controller.
   AnimatorController(const AnimationSet& clips, std::vector<AnimatorState> states,
-                     std::vector<AnimatorTransition> transitions, std::string defaultState);
+                     std::vector<AnimatorTransition> transitions, const std::string& defaultState);
 
   struct Resolved {
     const AnimatorState* state;

@@ -200,6 +200,7 @@ std::vector<std::shared_ptr<const AudioClip>> Audio::LoadClips(std::span<const s
     }
   }
   std::vector<std::filesystem::path> paths;
+  paths.reserve(wanted.size());
   for (const std::string& name : wanted) paths.push_back(ClipPath(name));
   // Each decode reads and writes only its own file and slot, and leaves the samples as the device takes
   // them, so that the calling thread only hands them over.

@@ -104,7 +104,7 @@ void InputField::SetCaret(Graphic* caret) {
   Show();
 }
 
-void InputField::Set(std::string text, bool notify) {
+void InputField::Set(const std::string& text, bool notify) {
   std::string clean = CleanTypedText(text, characterLimit_ > 0 ? characterLimit_ : -1);
   if (clean == text_) return;
   text_ = std::move(clean);
@@ -186,7 +186,7 @@ bool InputField::OnKey(SDL_Keycode key) {
         std::string text = text_;
         text.erase(start, caret_ - start);
         caret_ = start;
-        Set(std::move(text), true);
+        Set(text, true);
         Show();
       }
       return true;
@@ -195,7 +195,7 @@ bool InputField::OnKey(SDL_Keycode key) {
         const std::size_t length = std::max<std::size_t>(1, CharacterLength(std::string_view(text_).substr(caret_)));
         std::string text = text_;
         text.erase(caret_, length);
-        Set(std::move(text), true);
+        Set(text, true);
         Show();
       }
       return true;
@@ -232,7 +232,7 @@ bool InputField::OnTextInput(std::string_view utf8) {
   std::string text = text_;
   text.insert(caret_, typed);
   caret_ += typed.size();
-  Set(std::move(text), true);
+  Set(text, true);
   return true;
 }
 

@@ -21,8 +21,8 @@ class InputField : public Selectable, public PointerClickHandler, public SelectH
   Listeners<const std::string&> onEndEdit;  // any loss of focus, after onSubmit
 
   const std::string& String() const { return text_; }
-  void SetText(std::string text) { Set(std::move(text), true); }
-  void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+  void SetText(const std::string& text) { Set(text, true); }
+  void SetTextWithoutNotify(const std::string& text) { Set(text, false); }
   // Characters (not bytes) the field holds at most; 0 for no limit.
   int CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit);
@@ -49,7 +49,7 @@ class InputField : public Selectable, public PointerClickHandler, public SelectH
   void LateUpdate() override;
 
  private:
-  void Set(std::string text, bool notify);
+  void Set(const std::string& text, bool notify);
   void Show();
   void PlaceCaret();
   void EndEdit(bool revert);

@@ -84,8 +84,10 @@ void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, glm::vec2 s
 }
 
 glm::vec2 LayoutGroup::AlignmentFraction() const {
+  // The alignments run left to right, then top to bottom, three to a row.
   const int index = static_cast<int>(childAlignment);
-  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+  const int column = index % 3, row = index / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 template <class F>

@@ -73,10 +73,11 @@ void ForEachEvent(const Clip& clip, float from, float to, const std::function<vo
     return;
   }
   // Walk the window lap by lap so that a long frame still fires every plant it passed.
-  const float lapStart = std::floor(from / duration) * duration;
-  for (float lap = lapStart; lap < to; lap += duration)
+  // Laps are counted whole, so that adding up a float does not drift over a long window.
+  const float firstLap = std::floor(from / duration);
+  for (int lap = 0; (firstLap + lap) * duration < to; ++lap)
     for (const ClipEvent& e : clip.events)
-      if (float t = lap + e.time; t > from && t <= to) fire(e);
+      if (float t = (firstLap + lap) * duration + e.time; t > from && t <= to) fire(e);
 }
 
 }  // namespace engine

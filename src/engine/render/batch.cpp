@@ -198,6 +198,7 @@ void Batcher::Flush() {
       glBindTexture(GL_TEXTURE_2D, boundField = c.field);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
                    reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
     ++building_.drawCalls;
   }
@@ -243,10 +244,13 @@ void Batcher::Sliced(const Placement& at, glm::vec2 min, glm::vec2 max, UvRect u
 void Batcher::Tiled(const Placement& at, glm::vec2 min, glm::vec2 max, UvRect uv, glm::vec2 tileSize,
                     glm::vec4 colour) {
   if (tileSize.x <= 0 || tileSize.y <= 0) return;
+  // Rows and columns are counted whole: a position that adds up its steps drifts over many tiles.
   int tiles = 0;
-  for (float y = min.y; y < max.y; y += tileSize.y)
-    for (float x = min.x; x < max.x; x += tileSize.x) {
+  for (int row = 0; min.y + static_cast<float>(row) * tileSize.y < max.y; ++row)
+    for (int column = 0; min.x + static_cast<float>(column) * tileSize.x < max.x; ++column) {
       if (++tiles > kMaxTiles) return;
+      const float x = min.x + static_cast<float>(column) * tileSize.x;
+      const float y = min.y + static_cast<float>(row) * tileSize.y;
       glm::vec2 high = glm::min(glm::vec2(x, y) + tileSize, max);
       glm::vec2 part = (high - glm::vec2(x, y)) / tileSize;
       glm::vec2 uvHigh(uv.min.x + (uv.max.x - uv.min.x) * part.x, uv.max.y);

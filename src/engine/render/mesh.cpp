@@ -9,6 +9,7 @@ void ApplyLayout(const VertexLayout& layout, GLuint divisor) {
   for (const VertexAttribute& a : layout.attributes) {
     glEnableVertexAttribArray(a.location);
     glVertexAttribPointer(a.location, a.components, a.type, a.normalised ? GL_TRUE : GL_FALSE,
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer
                           static_cast<GLsizei>(layout.stride), reinterpret_cast<const void*>(a.offset));
     glVertexAttribDivisor(a.location, divisor);
   }
@@ -63,6 +64,7 @@ void Mesh::DrawRange(size_t firstIndex, size_t indexCount) const {
   if (indexCount == 0) return;
   size_t indexSize = indexType_ == GL_UNSIGNED_INT ? 4 : 2;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType_,
+                 // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer
                  reinterpret_cast<const void*>(firstIndex * indexSize));
 }
 

@@ -134,7 +134,7 @@ void RoutineScheduler::BeginWait(uint32_t index, const RoutineWait& wait) {
 bool RoutineScheduler::WaitOver(const Slot& slot) const {
   if (clock_->FrameCount() <= slot.waitFrame) return false;
   switch (slot.wait) {
-    case WaitKind::kNone: return true;
+    case WaitKind::kNone:
     case WaitKind::kNextFrame: return true;
     case WaitKind::kScaled: return clock_->Time() + kTimeSlack >= slot.until;
     case WaitKind::kRealtime: return clock_->UnscaledTime() + kTimeSlack >= slot.until;

@@ -10,7 +10,8 @@ namespace {
 constexpr size_t kListReserve = 1024;
 
 std::unique_ptr<ClockSource> OrRealClock(std::unique_ptr<ClockSource> source) {
-  return source ? std::move(source) : std::make_unique<RealClockSource>();
+  if (!source) source = std::make_unique<RealClockSource>();
+  return source;
 }
 
 }  // namespace

@@ -31,12 +31,6 @@ namespace {
 constexpr float kHighlightFrom = 0.1f, kHighlightTo = 0.5f, kHighlightSeconds = 0.75f;
 constexpr float kSignRise = 3;  // world units: the renovation signs float this far over the site
 
-std::vector<RoomProgress> RoomsProgress() {
-  std::vector<RoomProgress> rooms;
-  for (const Generator* room : Generator::generators) rooms.push_back({room->generatorPrestige, room->unlocked});
-  return rooms;
-}
-
 void SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);
 }
@@ -50,6 +44,13 @@ std::string IncomeText(const std::string& factor) {
 }
 
 }  // namespace
+
+std::vector<RoomProgress> RoomsProgress() {
+  std::vector<RoomProgress> rooms;
+  rooms.reserve(Generator::generators.size());
+  for (const Generator* room : Generator::generators) rooms.push_back({room->generatorPrestige, room->unlocked});
+  return rooms;
+}
 
 PrestigeManager::PrestigeManager(GameManager& hub, const GameTables& tables) : hub_(hub), tables_(tables) {
   for (const HotelLevel& level : tables.levels) prestigeSetups.push_back({level});

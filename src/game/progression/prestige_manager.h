@@ -16,6 +16,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/progression/renovation_rules.h"
 #include "game/tables/room_records.h"
 
 namespace engine {
@@ -187,5 +188,8 @@ class PrestigeManager : public engine::Component {
   int lastRenovationFrame_ = -1;
   bool started_ = false;
 };
+
+// The hotel's rooms as the renovation rules read them: each one's level and whether it is built, in room order.
+std::vector<RoomProgress> RoomsProgress();
 
 }  // namespace paw

@@ -50,7 +50,7 @@ int AddSaturating(int stored, int granted) {
 }  // namespace
 
 LiveOpsManager::LiveOpsManager(platform::BackendClient* backend, platform::GameServices* games,
-                               std::filesystem::path dataFolder)
+                               const std::filesystem::path& dataFolder)
     : backend_(backend), games_(games), preferences_(dataFolder / engine::Preferences::kFileName) {
   beginPrestige = [](int level) {
     if (PrestigeManager::instance != nullptr) PrestigeManager::instance->BeginPrestige(level);
@@ -256,7 +256,7 @@ engine::Routine LiveOpsManager::RegisterForPushNotificationRoutine() {
 
 void LiveOpsManager::OnMessageReceived(const PushMessage& message) {
   std::string text;
-  for (const auto& [key, value] : message.data) text += key + ": " + value + "\n";
+  for (const auto& [key, value] : message.data) text.append(key).append(": ").append(value).append("\n");
   lastMessage = text + message.title + "\n" + message.body;
 }
 

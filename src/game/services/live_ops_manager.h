@@ -55,7 +55,8 @@ class LiveOpsManager : public engine::Component {
   static constexpr int kRenovationLevels = 6;
 
   // Either may be null: the connection then does nothing. Preferences live in `dataFolder`.
-  LiveOpsManager(platform::BackendClient* backend, platform::GameServices* games, std::filesystem::path dataFolder);
+  LiveOpsManager(platform::BackendClient* backend, platform::GameServices* games,
+                 const std::filesystem::path& dataFolder);
   ~LiveOpsManager() override;
 
   static inline LiveOpsManager* instance = nullptr;

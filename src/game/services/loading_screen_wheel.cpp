@@ -115,7 +115,7 @@ void LoadingScreen::HandleFingerUpdate(const engine::Finger& finger) {
   if ((fingerDelta < 0 && scaled < 0) || (fingerDelta > 0 && scaled > 0)) fingerDelta = 0;
   fingerDelta -= finger.ScreenDelta().x;
   touchDeltaTime += GetWorld().GetClock().DeltaTime();
-  const auto step = static_cast<float>(kScreenWidth / kSwipeStepsPerScreen);
+  const float step = static_cast<float>(kScreenWidth) / kSwipeStepsPerScreen;
   if (fingerDelta > step) {
     ChangeYearBorn(1, std::clamp(touchDeltaTime, kSwipeTweenMin, kSwipeTweenMax));
     touchDeltaTime = 0;

@@ -1,5 +1,7 @@
 #include "game/tables/hotel_tables.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -29,7 +31,7 @@ std::vector<std::string> ReadWords(const TableNode& root, const std::string& key
   std::set<std::string> seen;
   for (const std::string& word : words) {
     root.Require(!word.empty(), key + " must not hold an empty text");
-    root.Require(seen.insert(word).second, key + " holds \"" + word + "\" twice");
+    root.Require(seen.insert(word).second, fmt::format("{} holds \"{}\" twice", key, word));
   }
   return words;
 }

@@ -195,6 +195,7 @@ void Tutorial::ShowWaiting() {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see below
 void Tutorial::Invoke(std::vector<Action> actions) {
   // A copy: an action that shows the next step replaces the list it came from.
   for (const Action& action : actions)

@@ -312,7 +312,7 @@ void BuildPopups(engine::Object& root, MainScreen& s) {
 
 }  // namespace
 
-MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings) {
+MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, const Bindings& bindings) {
   MainScreen s;
   BuildHud(canvasRoot, s);
   BuildCurrencyBar(canvasRoot, s, bindings);

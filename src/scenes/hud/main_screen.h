@@ -61,7 +61,7 @@ struct MainScreen {
 };
 
 // Builds it all under `canvasRoot` (the root canvas's object) and hands the UI manager its references.
-MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, Bindings bindings);
+MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, const Bindings& bindings);
 
 // Lets the hub rewrite the currency bar (cash, income per minute, gems) and the dog show's ticket count
 // after every change, and fly coins and gems into their counters as it earns them. The hub and the screen

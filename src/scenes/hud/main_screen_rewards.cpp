@@ -53,8 +53,8 @@ void BindClaim(const Claim& claim, AdsManager* ads, UIManager& ui) {
     ads->ShowRewardedAd(placement);
   });
   if (ads == nullptr) return;
-  auto& bindings =
-      tab.GetComponent<kit::Bindings>() ? *tab.GetComponent<kit::Bindings>() : tab.AddComponent<kit::Bindings>();
+  kit::Bindings* kept = tab.GetComponent<kit::Bindings>();
+  kit::Bindings& bindings = kept != nullptr ? *kept : tab.AddComponent<kit::Bindings>();
   bindings.subscriptions.push_back(
       ads->onRewarded.Subscribe([button](const std::string&) { button->SetInteractable(true); }));
   bindings.subscriptions.push_back(ads->onShowFailed.Subscribe([button] { button->SetInteractable(true); }));

@@ -442,7 +442,7 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
   pill.shadowBlur = kShadowBlur;
   pill.rimColour = glm::vec4(1, 1, 1, 0.25f);
   pill.rimWidth = 3;
-  parts.pill = MakeButton(parent, std::move(name), place, pill, onPlus);
+  parts.pill = MakeButton(parent, std::move(name), place, pill, std::move(onPlus));
   parts.pill.animate->scaleTo = 1.04f;
   engine::Object& o = *parts.pill.object;
   const float h = place.size.y;
@@ -523,7 +523,8 @@ void StyleTab(ButtonParts& tab, bool on, float height) {
 }  // namespace
 
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
-                              const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect) {
+                              const std::vector<std::string>& labels, int selected,
+                              const std::function<void(int)>& onSelect) {
   engine::Shape& well = ShapeNode(parent, std::move(name), place, WellStyle(0.55f));
   // Shared by the tabs' clicks, which move the gold to the tab chosen.
   auto tabs = std::make_shared<std::vector<ButtonParts>>();
@@ -572,7 +573,7 @@ ButtonParts TwoLineButton(engine::Object& parent, std::string name, const Place&
   return parts;
 }
 
-engine::Shape& Tag(engine::Object& parent, std::string name, const Place& place, std::string text,
+engine::Shape& Tag(engine::Object& parent, std::string name, const Place& place, const std::string& text,
                    const std::string& iconSprite) {
   engine::ShapeStyle style =
       BoxStyle(0xFFF7C4, 0xFFD968, std::min(kMaxButtonRadius, kButtonRadiusShare * place.size.y));
@@ -875,7 +876,7 @@ void LookOfSwitch(engine::Object& object, bool on, bool slide) {
 }  // namespace
 
 engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& place, bool on,
-                       std::function<void(bool)> onChange, bool pressSound) {
+                       const std::function<void(bool)>& onChange, bool pressSound) {
   engine::RectTransform& rect = Node(parent, std::move(name), place);
   engine::Shape& face = rect.GetObject().AddComponent<engine::Shape>();
   face.SetTouchPadding(TouchPad(place.size));
@@ -1052,6 +1053,7 @@ engine::Dropdown& DropdownBox(engine::Object& parent, std::string name, const Pl
         return toggle;
       });
   std::vector<engine::Dropdown::Option> entries;
+  entries.reserve(options.size());
   for (const std::string& option : options) entries.push_back({option, {}});
   dropdown.SetOptions(std::move(entries));
   dropdown.SetValueWithoutNotify(chosen);

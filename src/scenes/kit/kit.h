@@ -198,7 +198,7 @@ ButtonParts ToneButton(engine::Object& parent, std::string name, const Place& pl
 ButtonParts TwoLineButton(engine::Object& parent, std::string name, const Place& place, Tone tone, std::string title,
                           std::string subline, std::function<void()> onClick = nullptr);
 // The gold tag that marks a top level or a choice ("MAX"), with an optional icon before its word.
-engine::Shape& Tag(engine::Object& parent, std::string name, const Place& place, std::string text,
+engine::Shape& Tag(engine::Object& parent, std::string name, const Place& place, const std::string& text,
                    const std::string& iconSprite = {});
 // Locks or unlocks a tone button: grey without gloss, icon still coloured, not interactable.
 void SetLocked(ButtonParts& parts, Tone tone, bool locked);
@@ -226,7 +226,8 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
 // A pill well with tabs; the chosen tab is gold, and the gold moves to the tab a finger chooses. Returns the
 // tab buttons.
 std::vector<ButtonParts> Tabs(engine::Object& parent, std::string name, const Place& place,
-                              const std::vector<std::string>& labels, int selected, std::function<void(int)> onSelect);
+                              const std::vector<std::string>& labels, int selected,
+                              const std::function<void(int)>& onSelect);
 
 // Moves the gold to a tab without a click (a swipe chose it); `height` is the well's.
 void ShowTabChosen(const std::vector<ButtonParts>& tabs, int selected, float height);
@@ -267,7 +268,7 @@ PopupPrompt& GemPrompt(engine::Object& parent, std::string name);
 // A switch ("ON" with the knob right, "OFF" left) and a slider with a paw knob.
 // A switch whose owner plays its own sounds for the two states passes pressSound false.
 engine::Toggle& Switch(engine::Object& parent, std::string name, const Place& place, bool on,
-                       std::function<void(bool)> onChange, bool pressSound = true);
+                       const std::function<void(bool)>& onChange, bool pressSound = true);
 engine::Slider& PawSlider(engine::Object& parent, std::string name, const Place& place, float value,
                           std::function<void(float)> onChange);
 // Sets a switch made by Switch and its look, silently and without calling its onChange.

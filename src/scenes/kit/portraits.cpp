@@ -10,8 +10,8 @@
 
 namespace paw::scenes {
 
-PortraitLibrary::PortraitLibrary(std::filesystem::path assets, engine::FontLibrary& fonts)
-    : folder(std::move(assets) / "models" / "portraits"), fonts(fonts) {}
+PortraitLibrary::PortraitLibrary(const std::filesystem::path& assets, engine::FontLibrary& fonts)
+    : folder(assets / "models" / "portraits"), fonts(fonts) {}
 
 engine::SpriteRef PortraitLibrary::Get(std::string_view dog, PortraitSize size) {
   const char* suffix = size == PortraitSize::Avatar ? "-avatar" : size == PortraitSize::Small ? "-small" : "";

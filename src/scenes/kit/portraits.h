@@ -30,7 +30,7 @@ class PortraitLibrary {
   static constexpr int kGap = 2;  // clear pixels between portraits, so filtering never reaches a neighbour
 
   // `assets` is the folder that holds models/portraits.
-  PortraitLibrary(std::filesystem::path assets, engine::FontLibrary& fonts);
+  PortraitLibrary(const std::filesystem::path& assets, engine::FontLibrary& fonts);
 
   // The portrait of a dog by its "<breed>-<coat>" (or an icon's "icon-<name>"), loaded on first use. A plain
   // colour (texture 0) and one warning for a portrait that is missing, broken or too big for a page.

@@ -150,7 +150,7 @@ kit::CardData GalleryCard(const GameTables& tables, int breed, const CardCollect
 }
 
 void BuildGalleryPage(engine::Object& page, UIManager& ui, Panel& self, PanelAddDogs& creator,
-                      std::shared_ptr<CreatorView> view, const GameTables& tables) {
+                      const std::shared_ptr<CreatorView>& view, const GameTables& tables) {
   kit::Well(page, "Well", kit::Fill({16, 10, 16, 0}), 0.4f);
   const int count = static_cast<int>(tables.types.size()) - 1;
   const int rows = (count + 2) / 3;
@@ -168,7 +168,8 @@ void BuildGalleryPage(engine::Object& page, UIManager& ui, Panel& self, PanelAdd
   CreatorView* v = view.get();
   for (int k = 0; k < count; ++k) {
     const float x = (W - 32) / 2 + kCardStepX * static_cast<float>(k % 3 - 1);
-    const float y = -20 - kCardStepY * static_cast<float>(k / 3) - kCardStepY / 2;
+    const int row = k / 3;
+    const float y = -20 - kCardStepY * static_cast<float>(row) - kCardStepY / 2;
     engine::RectTransform& slot =
         kit::Node(content->GetObject(), "Card" + std::to_string(k),
                   kit::At({0, 1}, {x - kit::kCardSize.x / 2, y + kit::kCardSize.y / 2}, kit::kCardSize));
@@ -235,7 +236,8 @@ void BuildBreedStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
                                            {W - 80, (kTileH + kGap) * static_cast<float>(rows) + 10});
   for (int i = 0; i < count; ++i) {
     const float x = 4 + (kTileW + kGap) * static_cast<float>(i % 4);
-    const float y = -4 - (kTileH + kGap) * static_cast<float>(i / 4);
+    const int row = i / 4;
+    const float y = -4 - (kTileH + kGap) * static_cast<float>(row);
     Tile tile = Chip(list.content->GetObject(), "Breed" + std::to_string(i + 1),
                      kit::At({0, 1}, {x, y}, {kTileW, kTileH}), "", [c, i] {
                        c->SelectCharacter(i);
@@ -278,7 +280,8 @@ void BuildTraitStage(engine::Object& page, PanelAddDogs& creator, CreatorView& v
                kit::OnColour(kit::type::kCaption));
     for (size_t i = 0; i < traits.size(); ++i) {
       const float x = 42 + (kChipW + kGap) * static_cast<float>(i % 4);
-      const float y = -top - 44 - (kChipH + kGap) * static_cast<float>(i / 4);
+      const size_t row = i / 4;
+      const float y = -top - 44 - (kChipH + kGap) * static_cast<float>(row);
       const int index = static_cast<int>(i);
       Tile chip = Chip(page, std::string(caption) + std::to_string(i), kit::At({0, 1}, {x, y}, {kChipW, kChipH}),
                        traits[i].icon + " " + traits[i].name, [c, index, neutral] {
@@ -674,6 +677,7 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   };
   creator.hooks.saveOwnDogs = [](const std::vector<ClientProfile>& dogs) {
     std::vector<engine::SaveRecord> records;
+    records.reserve(dogs.size());
     for (const ClientProfile& dog : dogs) records.push_back(SaveTypeClientProfile(dog));
     Cache::File.SaveRecordList(kCustomClientsKey, records);
   };

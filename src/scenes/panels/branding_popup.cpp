@@ -115,7 +115,8 @@ void BuildLogoPage(engine::Object& page, PopupBranding& b, int logos) {
     b.hotelLogoGlow = &glow->Rect();
   }
   for (int i = 0; i < logos; ++i) {
-    const glm::vec2 at{kLogoStep * (i % kLogoColumns + 0.5f), -kLogoStep * (i / kLogoColumns + 0.5f)};
+    const int column = i % kLogoColumns, row = i / kLogoColumns;
+    const glm::vec2 at{kLogoStep * (column + 0.5f), -kLogoStep * (row + 0.5f)};
     // The logo's own coloured disc filling the cell, and a clear button over it for the finger.
     engine::RectTransform& cell = kit::Node(grid.GetObject(), "LogoCell" + std::to_string(i), kit::Fill());
     cell.SetAnchors({.anchorMin = {0, 1},

@@ -66,7 +66,7 @@ engine::Text& CreamLabel(engine::Object& parent, std::string name, std::string t
 
 // A fact tile: a small caption over a figure with its unit.
 engine::Text& FactTile(engine::Object& parent, std::string name, std::string caption, float x, float top) {
-  engine::Shape& tile = kit::Box(parent, name, kit::At({0, 1}, {x, -top}, {260, 150}), 32);
+  engine::Shape& tile = kit::Box(parent, std::move(name), kit::At({0, 1}, {x, -top}, {260, 150}), 32);
   CreamLabel(tile.GetObject(), "Caption", std::move(caption), kit::At({0.5f, 1}, {0, -14}, {240, 36}),
              kit::type::kCaption, kit::colour::kSecondary);
   engine::TextFormat figure = kit::OnCream(kit::type::kBody);

@@ -253,8 +253,9 @@ void BuildRenovatePage(engine::Object& band, PanelConstruction& c, PrestigeManag
              kit::Hex(kit::colour::kSecondary));
   const glm::vec2 tileSize{(kRowWidth - 3 * 36) / 2, 150};
   for (int k = 0; k < 4; ++k) {
-    const float x = 36 + (k % 2) * (tileSize.x + 36);
-    const float y = -540 - (k / 2) * (tileSize.y + 26);
+    const int column = k % 2, row = k / 2;
+    const float x = 36 + column * (tileSize.x + 36);
+    const float y = -540 - row * (tileSize.y + 26);
     engine::Shape& tile =
         kit::ShapeNode(b, "Unlock" + std::to_string(k), kit::At({0, 1}, {x, y}, tileSize), kit::WellStyle(0.12f, 36));
     PrestigeManager::BoxPrestige::Tile t;
@@ -350,11 +351,7 @@ PanelConstruction& BuildConstructionPanel(engine::Object& canvasRoot, UIManager&
     for (Generator* room : Generator::generators) room->RefreshShownValues();
     if (auto shared = weak.lock()) RefreshRows(*shared);
   };
-  c.buildTargetIndex = [] {
-    std::vector<RoomProgress> rooms;
-    for (const Generator* room : Generator::generators) rooms.push_back({room->generatorPrestige, room->unlocked});
-    return BuildTargetIndex(rooms);
-  };
+  c.buildTargetIndex = [] { return BuildTargetIndex(RoomsProgress()); };
 
   // The renovate page beside it.
   engine::Object& renovate = *tabs.pageObjects[1];

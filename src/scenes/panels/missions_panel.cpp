@@ -209,7 +209,7 @@ void WireMissions(PanelMission& panel, UIManager& ui, Panel& self, const hud::Ma
   panel.hooks.random = [](int from, int to) { return engine::World::Current().GetRandom().Range(from, to); };
   // The claimed pack opens on the pack screen, which returns here, where the boxes rise with the next four.
   Panel* me = &self;
-  panel.hooks.openMissionPack = [manager, me](std::vector<Drop> drops) {
+  panel.hooks.openMissionPack = [manager, me](const std::vector<Drop>& drops) {
     OpenCardPack(*manager, me, PackType::Mission, &drops);
   };
   if (hub != nullptr) {

@@ -321,7 +321,7 @@ void BuildGuests(engine::Object& page, PanelStats& stats, GuestList& list) {
 }
 
 void WireStats(PanelStats& stats, UIManager& ui, Panel& panel, const ProgressionWiring& w,
-               std::shared_ptr<GuestList> list) {
+               const std::shared_ptr<GuestList>& list) {
   GameManager* hub = w.hub;
   UIManager* manager = &ui;
   Panel* self = &panel;

@@ -87,8 +87,8 @@ PanelWelcome& BuildWelcomePanel(engine::Object& canvasRoot, UIManager& ui, GameM
   if (ads != nullptr) {
     welcome.hooks.rewardedAdReady = [ads](const std::string& placement) { return ads->IsRewardedAdReady(placement); };
     welcome.hooks.showRewardedAd = [ads](const std::string& placement) { ads->ShowRewardedAd(placement); };
-    auto& bindings =
-        o.GetComponent<kit::Bindings>() ? *o.GetComponent<kit::Bindings>() : o.AddComponent<kit::Bindings>();
+    kit::Bindings* kept = o.GetComponent<kit::Bindings>();
+    kit::Bindings& bindings = kept != nullptr ? *kept : o.AddComponent<kit::Bindings>();
     bindings.subscriptions.push_back(
         ads->onRewarded.Subscribe([&welcome](const std::string& placement) { welcome.OnRewarded(placement); }));
     bindings.subscriptions.push_back(ads->onShowFailed.Subscribe([&welcome] { welcome.OnVideoFailed(); }));

@@ -303,6 +303,7 @@ std::vector<Tutorial::Action> BindList(const std::vector<std::string>& words, en
                                        const ActionContext& c) {
   if (words.empty()) return {};
   std::vector<Step> steps;
+  steps.reserve(words.size());
   for (const std::string& action : words) steps.push_back(BindWord(action, target, c));
   return {[steps] {
     for (const Step& step : steps)

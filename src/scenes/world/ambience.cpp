@@ -91,7 +91,7 @@ struct FigureRole {
   std::vector<std::string> work;  // clip names it moves between
 };
 
-std::string StateOf(std::string clip) {
+std::string StateOf(const std::string& clip) {
   // "take-off" plays as the state "TakeOff": states are written as words run together.
   std::string state;
   bool upper = true;

@@ -125,7 +125,7 @@ void TrafficLayer::DrawCar(const Vehicle& vehicle, glm::vec3 at, float heading, 
     switch (part.joint) {
       case Joint::Wheel: model = glm::rotate(model, WheelTurn(travelled, part.radius), {1, 0, 0}); break;
       case Joint::DoorRight: model = glm::rotate(model, glm::radians(-kDoorOpenDegrees * door), {0, 1, 0}); break;
-      case Joint::DoorLeft: break;  // the kerb is always on the right
+      case Joint::DoorLeft:  // the kerb is always on the right
       case Joint::Rigid: break;
     }
     renderer_->Draw(part.mesh, pass.camera, pass.light, model);
