@@ -468,7 +468,10 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   engine::RectTransform& customization = kit::Node(open.GetObject(), "Customization", kit::Fill());
   customization.GetObject().AddComponent<engine::CanvasGroup>();
   creator.groupCustomization = &customization.GetObject();
-  engine::Object& cz = customization.GetObject();
+  // The stage tabs, the preview and the stage's page are a fixed picture: on a screen taller than 9:16 it
+  // keeps the middle of the page, over NEXT on the page's foot.
+  engine::Object& cz =
+      kit::Node(customization.GetObject(), "Picture", kit::At({0.5f, 0.5f}, {0, 0}, {W, kPageHeight})).GetObject();
 
   // The preview: the dog on its light.
   engine::ShapeStyle light = kit::BoxStyle(0xFFFFFF, 0xE6F4FF, 60);
@@ -564,8 +567,9 @@ PanelAddDogs& BuildAddDogsPanel(engine::Object& canvasRoot, UIManager& ui, const
   creator.nameErrorText->GetObject().SetActive(false);
 
   // The next button under the stages.
-  kit::ButtonParts next = kit::TwoLineButton(cz, "ButtonNext", kit::At({0.5f, 0}, {0, 20}, kNextSize), Tone::Green,
-                                             "NEXT", "Select Age", [c] { c->SelectNextTab(); });
+  kit::ButtonParts next =
+      kit::TwoLineButton(customization.GetObject(), "ButtonNext", kit::At({0.5f, 0}, {0, 20}, kNextSize), Tone::Green,
+                         "NEXT", "Select Age", [c] { c->SelectNextTab(); });
   creator.buttonNext = next.object;
   creator.buttonNextAnimate = next.animate;
   creator.buttonNextSubText = next.caption;
