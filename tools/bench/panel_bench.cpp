@@ -1,0 +1,122 @@
+// What opening a panel costs, drawing aside: the mid-game hotel is loaded off screen, and each panel of the
+// main screen is opened by a press of its button as a player's tap would; the press and the frame after it
+// (where the panel wakes, fills and starts its show) are timed together. The figure is the dearest of them;
+// each panel's own cost is a counter.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "engine/canvas/controls.h"
+#include "engine/scene/object.h"
+#include "game/core/game_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr const char* kButtons[] = {"ButtonBuild",   "ButtonMissions", "ButtonStore", "ButtonStats",   "ButtonDogs",
+                                    "ButtonBoost",   "ButtonDogShow",  "ButtonQuiz",  "ButtonSettings"};
+constexpr double kSettleSeconds = 1.5;  // a panel's show and hide tweens end well within this
+
+double MillisecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+engine::Button* FindButton(const engine::Object& under, const std::string& name) {
+  for (engine::Object* child : under.Children()) {
+    if (child->Name() == name)
+      if (auto* button = child->GetComponent<engine::Button>()) return button;
+    if (engine::Button* found = FindButton(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A fresh data folder with a copy of a prepared save, removed when it goes.
+struct SaveCopy {
+  std::filesystem::path path;
+  explicit SaveCopy(const std::string& save) {
+    path = std::filesystem::temp_directory_path() / ("pawtallow-panel-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
+                          std::filesystem::copy_options::recursive);
+  }
+  ~SaveCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  SaveCopy(const SaveCopy&) = delete;
+  SaveCopy& operator=(const SaveCopy&) = delete;
+};
+
+void PanelOpening(benchmark::State& state) {
+  double dearest = 0;
+  int opened = 0;
+  for (auto _ : state) {
+    SaveCopy data("mid-game");
+    paw::app::Options options;
+    options.dataFolder = data.path;
+    options.seed = 1;
+    options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(10);
+    options.size = paw::app::Size{540, 960};
+    std::string error;
+    auto game = paw::app::GameApp::Create(options, paw::app::Display::OffScreen, error);
+    if (!game) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    for (double run = 0; run < 60 && game->SceneName() != "Game"; run += paw::app::kFrameSeconds)
+      game->RunFor(paw::app::kFrameSeconds);
+    paw::GameManager* hub = paw::GameManager::instance;
+    paw::UIManager* ui = hub != nullptr ? hub->uiManager : nullptr;
+    if (ui == nullptr) {
+      state.SkipWithError("no interface in the game scene");
+      return;
+    }
+    game->RunFor(2);
+    auto toMainScreen = [&] {
+      ui->HideAllPanels();
+      ui->Show(ui->panelInGame);
+      game->RunFor(kSettleSeconds);
+      game->DrawFrame();
+    };
+    toMainScreen();  // past the welcome back
+    for (const char* name : kButtons) {
+      engine::Button* button = FindButton(ui->GetObject(), name);
+      if (button == nullptr) continue;
+      const auto start = SteadyClock::now();
+      button->Press();
+      game->RunFor(paw::app::kFrameSeconds);
+      const double took = MillisecondsSince(start);
+      // A press that opened none of the main screen's panels is not counted.
+      const paw::Panel* panels[] = {ui->panelConstruction, ui->panelMissions, ui->panelStore,
+                                    ui->panelStats,        ui->panelAddDogs,  ui->panelMarketingCampaign,
+                                    ui->panelEvent,        ui->panelQuiz,     ui->panelSettings};
+      if (std::none_of(std::begin(panels), std::end(panels), [](const paw::Panel* p) {
+            return p != nullptr && paw::UIManager::IsOpen(p);
+          })) {
+        toMainScreen();
+        continue;
+      }
+      ++opened;
+      state.counters[std::string("ms_") + name] = took;
+      dearest = std::max(dearest, took);
+      game->RunFor(kSettleSeconds);
+      game->DrawFrame();
+      toMainScreen();
+    }
+    game->Quit();
+  }
+  state.counters["panels_opened"] = opened;
+  state.counters["ms_dearest_opening"] = dearest;
+}
+BENCHMARK(PanelOpening)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
