@@ -354,9 +354,12 @@ bool Player::Tidy() {
 }
 
 void Player::OpenPack() {
+  bool counted = false;
   for (int tap = 0; tap < 60; ++tap) {
     const auto panels = OpenPanels();
     if (std::find(panels.begin(), panels.end(), "panelCardPack") == panels.end()) return;
+    if (!counted) ++packsOpened;  // once a pack, however many pages it shows
+    counted = true;
     const paw::GameManager* hub = paw::GameManager::instance;
     if (hub->tutorial != nullptr && hub->tutorial->currentInstruction) {
       Tap("Tutorial");
@@ -365,7 +368,6 @@ void Player::OpenPack() {
     }
     // The last page collects the cards, or, after a new breed's reveal, continues.
     if (Tap("ButtonCollect") || Tap("ButtonContinue")) {
-      ++packsOpened;
       Run_(1.5);
       continue;
     }
