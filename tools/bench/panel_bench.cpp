@@ -21,8 +21,8 @@
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr const char* kButtons[] = {"ButtonBuild",   "ButtonMissions", "ButtonStore", "ButtonStats",   "ButtonDogs",
-                                    "ButtonBoost",   "ButtonDogShow",  "ButtonQuiz",  "ButtonSettings"};
+constexpr const char* kButtons[] = {"ButtonBuild", "ButtonMissions", "ButtonStore", "ButtonStats",   "ButtonDogs",
+                                    "ButtonBoost", "ButtonDogShow",  "ButtonQuiz",  "ButtonSettings"};
 constexpr double kSettleSeconds = 1.5;  // a panel's show and hide tweens end well within this
 
 double MillisecondsSince(SteadyClock::time_point start) {
@@ -99,9 +99,8 @@ void PanelOpening(benchmark::State& state) {
       const paw::Panel* panels[] = {ui->panelConstruction, ui->panelMissions, ui->panelStore,
                                     ui->panelStats,        ui->panelAddDogs,  ui->panelMarketingCampaign,
                                     ui->panelEvent,        ui->panelQuiz,     ui->panelSettings};
-      if (std::none_of(std::begin(panels), std::end(panels), [](const paw::Panel* p) {
-            return p != nullptr && paw::UIManager::IsOpen(p);
-          })) {
+      if (std::none_of(std::begin(panels), std::end(panels),
+                       [](const paw::Panel* p) { return p != nullptr && paw::UIManager::IsOpen(p); })) {
         toMainScreen();
         continue;
       }

@@ -472,6 +472,11 @@ CurrencyPillParts CurrencyPill(engine::Object& parent, std::string name, const P
   parts.amount = &Label(o, "Amount", std::move(amount), Fill({left, 4, right, 4}), OnColour(type::kHeading));
   engine::TextFormat amountFormat = parts.amount->Style();
   amountFormat.align = engine::TextAlign::kLeft;
+  // A count of many figures (nine-figure gems) shrinks to stay in the pill rather than run under the plus.
+  constexpr float kAmountLeast = 22;
+  amountFormat.wrap = false;
+  amountFormat.autoSize = true;
+  amountFormat.minFontSize = kAmountLeast;
   parts.amount->SetStyle(amountFormat);
 
   if (withIncome) {
