@@ -44,6 +44,16 @@ Cache::GeneratorState ClampGeneratorState(Cache::GeneratorState state, int speed
   return state;
 }
 
+int ClearRoomsAboveLevel(std::vector<Cache::GeneratorState>& states, std::span<const int> roomLevels, int hotelLevel) {
+  int cleared = 0;
+  for (size_t i = 0; i < std::min(states.size(), roomLevels.size()); ++i) {
+    if (roomLevels[i] <= hotelLevel || states[i] == Cache::GeneratorState{}) continue;
+    states[i] = Cache::GeneratorState{};
+    ++cleared;
+  }
+  return cleared;
+}
+
 bool IsUnfinishedTutorialSave(int prestige, std::span<const std::string> instructionsShown) {
   if (prestige > kFirstRenovationLevel || instructionsShown.empty()) return false;
   return std::find(instructionsShown.begin(), instructionsShown.end(), kTutorialDoneStep) == instructionsShown.end();

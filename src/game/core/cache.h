@@ -118,6 +118,12 @@ class Cache {
 // The state brought into range: level 1..1000, stack 1..8, speed level 0..speedCap.
 Cache::GeneratorState ClampGeneratorState(Cache::GeneratorState state, int speedCap);
 
+// Makes the rooms' states fit a hotel at renovation level `hotelLevel`: a room of a later level (its level in
+// `roomLevels`, in the room list's order) is not built, as a renovation downward leaves it. A save can hold
+// such rooms (a soft renovation downward in an older version, a cloud copy, an edit by hand); built, they
+// would earn and take guests while their floor stands aside. Answers how many rooms it cleared.
+int ClearRoomsAboveLevel(std::vector<Cache::GeneratorState>& states, std::span<const int> roomLevels, int hotelLevel);
+
 // Whether a save at this renovation level with these tutorial steps shown was left inside the first-time
 // tutorial, so that the next start wipes it.
 bool IsUnfinishedTutorialSave(int prestige, std::span<const std::string> instructionsShown);

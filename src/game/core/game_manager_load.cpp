@@ -1,5 +1,7 @@
 // GameManager's load of the save into the scene, in its fixed order. Every absent key gives its default;
 // stored values out of range are brought into range.
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/scene/object.h"
@@ -70,7 +72,16 @@ void GameManager::LoadSaveGame() {
 
   // The rooms' saved states, which the rooms take from the store; without them the next write would
   // store the scene's unbuilt rooms over the saved ones.
-  if (Cache::instance != nullptr) Cache::instance->LoadGeneratorStates();
+  if (Cache::instance != nullptr) {
+    Cache::instance->LoadGeneratorStates();
+    std::vector<int> roomLevels;
+    for (const RoomType& room : tables_.rooms) roomLevels.push_back(room.generatorPrestige);
+    const int cleared = ClearRoomsAboveLevel(Cache::instance->generatorStates, roomLevels, economy.currentPrestige);
+    if (cleared > 0) {
+      spdlog::warn("The save at renovation level {} held {} built rooms of later levels; they load unbuilt",
+                   economy.currentPrestige, cleared);
+    }
+  }
 
   boosts.marketingBoostExpiry =
       Cache::LoadDateTime("MarketingBoostExpiryDate", engine::MinDateTime(engine::DateTimeKind::Utc)).fields;

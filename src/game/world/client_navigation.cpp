@@ -145,8 +145,10 @@ GeneratorItem* Client::ChooseNextSlot() {
 
 GeneratorItem* Client::GetAvailableGeneratorItem() {
   std::vector<GeneratorItem*> candidates;
+  // Only slots that stand in the hotel now: one whose room stands aside would be given up at once, and the
+  // guest would choose again in the same frame without end.
   for (GeneratorItem* item : clientManager->AvailableSlots()) {
-    if (!SlotInUse(*item)) candidates.push_back(item);
+    if (!SlotInUse(*item) && SlotActive(*item)) candidates.push_back(item);
   }
   std::vector<int> roomNos;
   roomNos.reserve(candidates.size());

@@ -149,6 +149,36 @@ TEST_F(HubTest, TheLoadKeepsTheSavedRoomsForTheNextWrite) {
   EXPECT_EQ(cache->generatorStates, saved) << "the write on pause stored the rooms as they were loaded";
 }
 
+TEST_F(HubTest, RoomsOfLaterLevelsThanTheSavedOneLoadUnbuiltAndTheRestOfTheSaveStays) {
+  // A save whose level is below its built rooms' (a soft renovation downward, a cloud copy, an edit).
+  tables.rooms.resize(2);
+  tables.rooms[1].generatorPrestige = 3;
+  const std::vector<Cache::GeneratorState> saved = {{true, 10, 2, 1}, {true, 40, 8, 3}};
+  struct Case {
+    int level;
+    bool laterRoomKept;
+  };
+  for (const Case& c : {Case{2, false}, Case{3, true}}) {
+    Cache::SaveInt("Prestige", c.level);
+    Cache::SaveCash("Cash", Ombrix(5000));
+    cache->generatorStates = saved;
+    cache->SaveGeneratorStates();
+    GameManager& hub = Wake();
+    EXPECT_EQ(hub.economy.currentPrestige, c.level);
+    EXPECT_TRUE(hub.economy.cash == Ombrix(5000));
+    const std::vector<Cache::GeneratorState> loaded = {saved[0], c.laterRoomKept ? saved[1] : Cache::GeneratorState{}};
+    EXPECT_EQ(cache->generatorStates, loaded) << "level " << c.level;
+    // The next write stores the rooms as they were loaded.
+    world->ApplicationPause(true);
+    cache->generatorStates = std::vector<Cache::GeneratorState>(2);
+    cache->Reopen();
+    cache->LoadGeneratorStates();
+    EXPECT_EQ(cache->generatorStates, loaded) << "level " << c.level;
+    world->ApplicationPause(false);
+    Unload();
+  }
+}
+
 TEST_F(HubTest, ReturnsDuringTheTutorialPayNothingButStartANewShowDay) {
   GameManager& hub = Wake(Ombrix(10));
   EXPECT_EQ(newEventDays, 0);  // the start shows nothing while the tutorial runs

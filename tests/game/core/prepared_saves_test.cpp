@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Expected{"after-tutorial", 1, 2, 1, 0, 0}, Expected{"renovated-once", 2, 1, 1, 0, 0},
                       Expected{"mid-game", 3, 5, 3, 7, 1}, Expected{"renovation-ready", 3, 6, 2, 7, 1},
                       Expected{"cards-ready", 3, 5, 3, 20, 1}, Expected{"pack-owed", 3, 5, 3, 20, 1},
-                      Expected{"full-hotel", 6, 10, 8, 29, 2}),
+                      Expected{"full-hotel", 6, 10, 8, 29, 2}, Expected{"stepped-down", 1, 10, 8, 29, 2}),
     [](const auto& info) {
       std::string name = info.param.folder;
       std::erase(name, '-');

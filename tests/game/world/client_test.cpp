@@ -79,6 +79,22 @@ TEST_F(ClientTest, ASlotThatClosesOnTheWayIsGivenUpForAnother) {
   EXPECT_TRUE(guest.nav.currentTarget->inUse);
 }
 
+TEST_F(ClientTest, SlotsOfARoomStandingAsideAreNeverChosen) {
+  // A room of a later hotel level stands aside while its slots are still offered: a guest that chose one
+  // would give it up at once and choose again within the same frame, for ever.
+  Generator::generators[1]->GetObject().SetActive(false);
+  for (int i = 0; i < 4; ++i) {
+    Client* guest = manager->CreateClient();
+    ASSERT_NE(guest, nullptr);
+    RunFor(0.5);
+  }
+  for (GeneratorItem* slot : Generator::generators[1]->items) EXPECT_FALSE(slot->inUse);
+  for (Client* guest : Active()) {
+    if (!guest->nav.holdsTarget) continue;
+    EXPECT_EQ(guest->nav.currentTarget->generator, Generator::generators[0]);
+  }
+}
+
 TEST_F(ClientTest, TheSpawnerFillsTheHotelOnlyWhereNobodyLooks) {
   tutorialDone = true;
   manager->CalculateClientCapacity();
