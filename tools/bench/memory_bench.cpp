@@ -135,13 +135,17 @@ void GameMemory(benchmark::State& state) {
         game->DrawFrame();
       }
       glFinish();
-      hourMilliseconds = std::max(
-          hourMilliseconds, std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+      hourMilliseconds =
+          std::max(hourMilliseconds, std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
       const double now = ResidentMiB();
       peak = std::max(peak, now);
       state.counters["hour" + std::to_string(hour) + "_mib"] = now - floor;
-      std::fprintf(stderr, "hour %d: %.1f MiB above the floor, %.0f ms\n", hour, now - floor,
-                   std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+      state.counters["hour" + std::to_string(hour) + "_ms"] =
+          std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+      if (game->QuitRequested()) {
+        state.SkipWithError(("the game quit during hour " + std::to_string(hour)).c_str());
+        return;
+      }
     }
     const double end = ResidentMiB();
     game->Quit();
@@ -149,7 +153,7 @@ void GameMemory(benchmark::State& state) {
     state.counters["loaded_above_floor_mib"] = loaded - floor;  // at most kAboveFloorLimitMiB
     state.counters["end_above_floor_mib"] = end - floor;
     state.counters["peak_above_floor_mib"] = peak - floor;
-    state.counters["growth_mib"] = end - loaded;       // at most kGrowthLimitMiB
+    state.counters["growth_mib"] = end - loaded;           // at most kGrowthLimitMiB
     state.counters["dearest_hour_ms"] = hourMilliseconds;  // of the wall clock, for one virtual hour
     if (peak - floor > kAboveFloorLimitMiB || end - loaded > kGrowthLimitMiB)
       state.SetLabel("over the limit (150 MiB above the floor, flat over the hours)");
