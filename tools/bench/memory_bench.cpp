@@ -1,0 +1,164 @@
+// Resident memory of the game off screen on the full hotel, read against a floor: an empty off-screen GL
+// context with one cleared frame, as the start-up bench makes it. The floor is measured in a child process
+// forked before the game starts, so memory the driver keeps after a context is gone cannot be mistaken for
+// the game's; both share the bench process's own pages up to the fork.
+//
+// The game is then played for hours of its virtual clock in the coarsest frame the clock takes, with a
+// frame drawn at each step of a minute, and its memory is sampled at every hour. The figures are MiB above
+// the floor at load and at the end, and the growth between them (which should be about nothing).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_target.h"
+#include "engine/window/offscreen_context.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr int kWidth = 540, kHeight = 960;
+constexpr int kHours = 8;
+constexpr double kSecondsPerHour = 3600;
+constexpr double kCoarseFrameSeconds = 1.0 / 3.0;  // the longest frame the game's clock takes
+constexpr double kDrawEverySeconds = 60;           // of the virtual clock
+constexpr double kAboveFloorLimitMiB = 150;
+constexpr double kGrowthLimitMiB = 8;  // "flat": allocator slack and caches warming, not a leak
+
+// Resident set of this process in MiB, from the kernel's status page; -1 when unreadable.
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // given in kB
+  return -1;
+}
+
+// The floor's resident MiB, made and read in a child; -1 (and `error`) when it could not be made.
+double FloorMiB(std::string& error) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) {
+    error = "no pipe for the floor's child";
+    return -1;
+  }
+  const pid_t child = ::fork();
+  if (child < 0) {
+    error = "the floor's child could not be forked";
+    return -1;
+  }
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    std::string childError;
+    double resident = -1;
+    if (auto context = engine::OffscreenContext::Create(childError)) {
+      engine::RenderTarget target(kWidth, kHeight);
+      target.Bind();
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glFinish();
+      resident = ResidentMiB();
+    }
+    [[maybe_unused]] const auto written = ::write(pipe_ends[1], &resident, sizeof resident);
+    ::_exit(0);
+  }
+  ::close(pipe_ends[1]);
+  double resident = -1;
+  if (::read(pipe_ends[0], &resident, sizeof resident) != sizeof resident) resident = -1;
+  ::close(pipe_ends[0]);
+  ::waitpid(child, nullptr, 0);
+  if (resident < 0) error = "the floor's off-screen context could not be made";
+  return resident;
+}
+
+// A fresh data folder with a copy of a prepared save, removed when it goes.
+struct SaveCopy {
+  std::filesystem::path path;
+  explicit SaveCopy(const std::string& save) {
+    path = std::filesystem::temp_directory_path() / ("pawtallow-memory-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
+                          std::filesystem::copy_options::recursive);
+  }
+  ~SaveCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  SaveCopy(const SaveCopy&) = delete;
+  SaveCopy& operator=(const SaveCopy&) = delete;
+};
+
+void GameMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string error;
+    const double floor = FloorMiB(error);
+    if (floor < 0) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    SaveCopy data("full-hotel");
+    paw::app::Options options;
+    options.dataFolder = data.path;
+    options.seed = 1;
+    options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(12);
+    options.size = paw::app::Size{kWidth, kHeight};
+    auto game = paw::app::GameApp::Create(options, paw::app::Display::OffScreen, error);
+    if (!game) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    for (double run = 0; run < 60 && game->SceneName() != "Game"; run += paw::app::kFrameSeconds)
+      game->RunFor(paw::app::kFrameSeconds);
+    if (game->SceneName() != "Game") {
+      state.SkipWithError("the game scene never came");
+      return;
+    }
+    game->RunFor(2);  // the rooms have taken their saved states and the opening is over
+    game->DrawFrame();
+    glFinish();
+    const double loaded = ResidentMiB();
+    double peak = loaded;
+    double hourMilliseconds = 0;
+    for (int hour = 1; hour <= kHours; ++hour) {
+      const auto start = SteadyClock::now();
+      for (double done = 0; done < kSecondsPerHour; done += kDrawEverySeconds) {
+        game->RunFor(kDrawEverySeconds, kCoarseFrameSeconds);
+        game->DrawFrame();
+      }
+      glFinish();
+      hourMilliseconds =
+          std::max(hourMilliseconds, std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+      const double now = ResidentMiB();
+      peak = std::max(peak, now);
+      state.counters["hour" + std::to_string(hour) + "_mib"] = now - floor;
+      state.counters["hour" + std::to_string(hour) + "_ms"] =
+          std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+      if (game->QuitRequested()) {
+        state.SkipWithError(("the game quit during hour " + std::to_string(hour)).c_str());
+        return;
+      }
+    }
+    const double end = ResidentMiB();
+    game->Quit();
+    state.counters["floor_mib"] = floor;
+    state.counters["loaded_above_floor_mib"] = loaded - floor;  // at most kAboveFloorLimitMiB
+    state.counters["end_above_floor_mib"] = end - floor;
+    state.counters["peak_above_floor_mib"] = peak - floor;
+    state.counters["growth_mib"] = end - loaded;           // at most kGrowthLimitMiB
+    state.counters["dearest_hour_ms"] = hourMilliseconds;  // of the wall clock, for one virtual hour
+    if (peak - floor > kAboveFloorLimitMiB || end - loaded > kGrowthLimitMiB)
+      state.SetLabel("over the limit (150 MiB above the floor, flat over the hours)");
+  }
+}
+BENCHMARK(GameMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
