@@ -285,10 +285,16 @@ void LeaderboardGroup::OnEnable() {
     if (leaderboard->groupLoading != nullptr) leaderboard->groupLoading->SetActive(true);
     if (leaderboard->groupNoScores != nullptr) leaderboard->groupNoScores->SetActive(false);
     LiveOpsManager::Statistics update;
-    for (const LeaderboardInfo& info : leaderboardInfo)
-      if (!info.saveKey.empty()) update.emplace_back(info.leaderboardStatName, Cache::LoadInt(info.saveKey, 0));
+    for (const LeaderboardInfo& info : leaderboardInfo) {
+      const int value = info.saveKey.empty() ? 0 : Cache::LoadInt(info.saveKey, 0);
+      if (value != 0) update.emplace_back(info.leaderboardStatName, value);
+    }
     Leaderboard* list = leaderboard;
     const bool refresh = refreshOnEnable;
+    if (update.empty()) {
+      if (refresh) list->Refresh();
+      return;
+    }
     std::weak_ptr<bool> alive = alive_;
     online->Backend()->UpdateStatistics(update, [list, refresh, alive](const auto& result) {
       if (alive.expired()) return;

@@ -144,6 +144,8 @@ class LeaderboardGroup : public engine::Component {
 
   glm::vec4 colorLeaderboardTabSelected{1, 1, 1, 1}, colorLeaderboardTabNonSelected{1, 1, 1, 0.6f};
   bool refreshOnEnable = true;
+  // Sends the player's stored values of the tabs before the list loads; a value of 0 is no best and stays
+  // off the boards.
   bool syncStatsOnEnable = false;
   std::vector<LeaderboardInfo> leaderboardInfo;
   Leaderboard* leaderboard = nullptr;

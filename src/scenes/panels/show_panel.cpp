@@ -225,6 +225,9 @@ void BuildIntro(engine::Object& overlay, PanelEvent& show, const GameTables& tab
   kit::Well(standings.GetObject(), "Well", kit::Fill(), 0.45f);
   intro.leaderboardGroupIntro =
       &EmbeddedLeaderboard(standings.GetObject(), kStandingsSize, kBoardTabs, kTrophySize + kTrophyGap);
+  // The stored bests go up again before the board loads: a run's own upload is lost when it ends signed out,
+  // with the backend out of reach, or with the game killed before the answer, and a board keeps the highest.
+  intro.leaderboardGroupIntro->syncStatsOnEnable = true;
   kit::RoundButton(standings.GetObject(), "ButtonShowLeaderboard", kStandingsSize - glm::vec2(kTrophyFromCorner),
                    kTrophySize, Tone::Gold, "trophy", {}, [s] { s->ShowLeaderboard(); });
   standings.GetObject().SetActive(false);
@@ -309,6 +312,7 @@ void BuildStart(engine::Object& overlay, PanelEvent& show) {
       kit::Node(v, "Standings", kit::Centre(FromTop(W / 2, kStartBoardFromTop), kStartBoardSize));
   kit::Well(board.GetObject(), "Well", kit::Fill(), 0.45f);
   intro.leaderboardGroupStart = &EmbeddedLeaderboard(board.GetObject(), kStartBoardSize, kBoardTabs);
+  intro.leaderboardGroupStart->syncStatsOnEnable = true;  // as the standings' board
   // BACK and START side by side, START the larger.
   kit::ToneButton(v, "ButtonStartBack", kit::Centre(FromTop(kStartBackX, kStartButtonsFromTop), {300, 150}), Tone::Blue,
                   "BACK", [s] { s->PressStartBack(); });

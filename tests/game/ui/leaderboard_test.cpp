@@ -266,7 +266,8 @@ TEST_F(LeaderboardTest, AGroupSendsThePlayersValuesFirstAndThenShowsItsFirstTab)
   Frames(1);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(Answer("statistics", nlohmann::json::object())["statistics"],
-            (nlohmann::json{{{"name", "Running"}, {"value", 5}}, {{"name", "Singing"}, {"value", 0}}}));
+            (nlohmann::json{{{"name", "Running"}, {"value", 5}}}))
+      << "a tab with no best puts no 0 on its board";
   // The upload answered: the first tab's board, for today.
   EXPECT_EQ(board->backendLeaderboardStatName, "Running");
   const nlohmann::json top = Answer("top", Entries({{"ace", 9, 0}}));
