@@ -6,6 +6,8 @@
 // it makes, so they end with them. Sizes are canvas units of the 1080-wide portrait screen, origin bottom
 // left. Every control a finger presses has a touch area of at least kMinTouch each way (padded where the
 // picture is smaller), answers a press with motion (ButtonAnimate) and plays the button sound.
+// Its pieces are made in files by family: style, layout, labels, buttons, inputs (switches, sliders,
+// fields, dropdowns), bars, toasts (with the tooltip and the gem prompt), panels, cards and confetti.
 #pragma once
 
 #include <cstdint>
