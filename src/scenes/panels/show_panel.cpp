@@ -704,6 +704,7 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
   Panel& panel = MakePanel(canvasRoot, "PanelEvent");
   panel.cullWorld = false;  // the show draws its own stage behind the panel
   panel.hasGradientBackground = false;
+  panel.disableCurrencyButtons = true;  // the bar shows the amounts only: the store would open under the stage
   panel.animationsShow = Panel::FadeInAnimations();
   panel.animationsHide = Panel::FadeOutAnimations();
   engine::Object& o = panel.GetObject();
