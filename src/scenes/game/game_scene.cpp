@@ -233,8 +233,16 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   kit::UsePortraits(context.portraits);
   hud::Bindings bindings;
   bindings.quitGame = context.quitGame;
-  bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
-  bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
+  // The currency pills open the store in place of whatever is open: over another sheet it would open unseen
+  // below it (the panels that must stay hold the pills off).
+  bindings.openCashStore = [manager = &ui] {
+    manager->HideAllPanels();
+    panels::OpenStore(*manager, true);
+  };
+  bindings.openGemStore = [manager = &ui] {
+    manager->HideAllPanels();
+    panels::OpenStore(*manager, false);
+  };
   MeasureTopInset();
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
   if (screen.currencyBar != nullptr) FitSafeArea(root, ui, *screen.currencyBar);
