@@ -187,8 +187,7 @@ void GameManager::RearrangeAdInstantButtons() {
 
 void GameManager::GetAdInstantCash() {
   const Ombrix amount = rewards.adBonusAmount;
-  if (hooks.animateEarnCash) hooks.animateEarnCash();
-  EarnCashAfterFlight(amount);
+  EarnCashAfterFlight(amount);  // one burst, and the credit when it lands
   HideInstantCashButton(false);
   ++collected.instantCashCollected;
   if (BonusOverlay* banner = Banner(uiManager)) {
@@ -287,8 +286,7 @@ void GameManager::CollectDividend() {
   if (Audio() != nullptr) Audio()->SoundButton();
   ++collected.dividendsCollected;
   if (hooks.dividendPaid) hooks.dividendPaid(amount);
-  if (hooks.animateEarnCash) hooks.animateEarnCash();
-  EarnCashAfterFlight(amount);
+  EarnCashAfterFlight(amount);  // one burst, and the credit when it lands
   SetDividendBonusIndicator(false);
 }
 

@@ -27,6 +27,8 @@ void Panel::Wire() const {
   raycaster_ = GetObject().GetComponent<engine::GraphicRaycaster>();
 }
 
+bool Panel::IsShowing() const { return IsOpen() && raycaster_->Enabled(); }
+
 engine::RectTransform& Panel::Rect() const { return *engine::RectOf(GetObject()); }
 
 bool Panel::IsOpen() const {
@@ -82,7 +84,9 @@ void Panel::Show() {
             .Ease(engine::Ease::Linear)
             .Loops(-1, engine::Loop::Restart);
   }
-  if (uiManager != nullptr) uiManager->SetCurrencyIndicatorButtons(!disableCurrencyButtons);
+  if (uiManager != nullptr) {
+    uiManager->SetCurrencyIndicatorButtons(!disableCurrencyButtons && !uiManager->CurrencyButtonsHeld(this));
+  }
   onShow.Invoke();
 }
 
@@ -99,7 +103,8 @@ void Panel::Hide() {
   for (const UIAnimation& record : animationsHide) Run(record, false);
   gradientRotateTween.Kill();
   if (wasActive) onHide.Invoke();
-  if (uiManager != nullptr) uiManager->SetCurrencyIndicatorButtons(true);
+  // The buttons come back unless a panel still showing holds them off (a popup closed over the card pack).
+  if (uiManager != nullptr) uiManager->SetCurrencyIndicatorButtons(!uiManager->CurrencyButtonsHeld(this));
 }
 
 void Panel::HideOnComplete() {

@@ -71,6 +71,8 @@ class Panel : public engine::Component {
 
   // Open for the UI manager: its canvas is enabled (true until its first hide tween ends).
   bool IsOpen() const;
+  // Shown or showing: open and taking touches (a hiding panel has stopped taking them).
+  bool IsShowing() const;
   engine::Canvas& GetCanvas() const {
     Wire();
     return *canvas_;

@@ -151,6 +151,13 @@ void UIManager::SetCurrencyIndicatorButtons(bool status) {
   if (buttonGemPlus != nullptr) buttonGemPlus->SetActive(on);
 }
 
+bool UIManager::CurrencyButtonsHeld(const Panel* except) const {
+  for (const Panel* panel : allPanels) {
+    if (panel != except && panel->disableCurrencyButtons && panel->IsShowing()) return true;
+  }
+  return false;
+}
+
 void UIManager::SwitchAdWatchButtons() {
   for (RewardButtonGroup& group : rewardButtonGroups) {
     if (group.claim != nullptr) group.claim->SetActive(true);

@@ -150,6 +150,8 @@ class UIManager : public engine::Component {
   void ShowCurrencyIndicator();
   void HideCurrencyIndicator();
   void SetCurrencyIndicatorButtons(bool status);
+  // Whether a panel showing now, other than `except`, keeps the currency bar's buttons off.
+  bool CurrencyButtonsHeld(const Panel* except) const;
   void SwitchAdWatchButtons();
   void SwitchAdWatchButtons(bool adAvailable);
   void SwitchAdWatchButtonsAsync();

@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/presentation/audio_manager.h"
 
 namespace paw {
 
@@ -98,6 +99,7 @@ void Bird::ReturnToLastAnimationState() {
 bool Bird::Tap() {
   if (animator == nullptr || animator->IsInState(kFlyState)) return false;
   animator->SetTrigger(kTapTrigger);
+  if (AudioManager::instance != nullptr) AudioManager::instance->SoundBirdPigeon();
   return true;
 }
 

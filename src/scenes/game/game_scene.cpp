@@ -19,6 +19,7 @@
 #include "game/core/color_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/ombrix_configurator.h"
+#include "game/events/quiz_texts.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
 #include "game/progression/prestige_manager.h"
@@ -232,8 +233,16 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   kit::UsePortraits(context.portraits);
   hud::Bindings bindings;
   bindings.quitGame = context.quitGame;
-  bindings.openCashStore = [manager = &ui] { panels::OpenStore(*manager, true); };
-  bindings.openGemStore = [manager = &ui] { panels::OpenStore(*manager, false); };
+  // The currency pills open the store in place of whatever is open: over another sheet it would open unseen
+  // below it (the panels that must stay hold the pills off).
+  bindings.openCashStore = [manager = &ui] {
+    manager->HideAllPanels();
+    panels::OpenStore(*manager, true);
+  };
+  bindings.openGemStore = [manager = &ui] {
+    manager->HideAllPanels();
+    panels::OpenStore(*manager, false);
+  };
   MeasureTopInset();
   hud::MainScreen screen = hud::BuildMainScreen(root, ui, std::move(bindings));
   if (screen.currencyBar != nullptr) FitSafeArea(root, ui, *screen.currencyBar);
@@ -249,19 +258,25 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   panels::BuildQuizPanel(root, ui, screen, {&hub, adapters.GetComponent<AdsManager>(), context.tables});
   panels::BuildLeaderboardPanel(root, ui);
   panels::BuildAchievementsPanel(root, ui, context.tables);
-  // The game services' screens (the settings' buttons, the quiz's board) show on the game's own panels.
-  if (auto* games = dynamic_cast<platform::DesktopGameServices*>(context.services->gameServices.get()))
-    games->showSheet = [games](const std::string& kind, const std::string&) {
-      if (kind == "leaderboard") panels::OpenLeaderboard(panels::QuizLeaderboard());
-      if (kind == "achievements") panels::OpenAchievements(games->Unlocked());
-    };
   UIManager* manager = &ui;
   panels::BuildDogPanels(root, ui, screen,
                          {&hub, context.tables, audio, adapters.GetComponent<NativeManager>(), context.touch,
                           context.portraits, context.assets});
   panels::HotelLevelPanels levels = panels::BuildHotelLevelPanels(root, ui, hub, *context.tables, context.touch);
   PanelConstruction* construction = levels.construction;
-  panels::BuildShowPanel(scene, root, ui, screen, hub, adapters.GetComponent<AdsManager>(), context);
+  PanelEvent* show =
+      &panels::BuildShowPanel(scene, root, ui, screen, hub, adapters.GetComponent<AdsManager>(), context);
+  // The game services' screens (the settings' buttons) show on the game's own panels: every board, or the one
+  // named, and closing them comes back to the settings.
+  if (auto* games = dynamic_cast<platform::DesktopGameServices*>(context.services->gameServices.get()))
+    games->showSheet = [games, manager, show](const std::string& kind, const std::string& id) {
+      if (kind == "leaderboard") {
+        panels::OpenLeaderboard(id == kQuizLeaderboard ? panels::QuizLeaderboard()
+                                                       : panels::AllLeaderboards(panels::ShowLeaderboardTabs(*show),
+                                                                                 manager->panelSettings));
+      }
+      if (kind == "achievements") panels::OpenAchievements(games->Unlocked());
+    };
   BuildCollection(root, ui, screen, hub, context);
   if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);
   kit::Bind(*screen.build.object, screen.build.button->onClick,

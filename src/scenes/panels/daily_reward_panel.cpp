@@ -158,7 +158,8 @@ void GrantDrops(GameManager& hub, const std::vector<Drop>& drops, int day) {
 
 PanelDailyReward& BuildDailyRewardPanel(engine::Object& canvasRoot, UIManager& ui, const RewardPanelsWiring& w) {
   Panel& panel = MakePanel(canvasRoot, "PanelDailyReward");
-  panel.dismissable = false;  // CONTINUE leads on, and runs the away bonus when asked to
+  panel.dismissable = false;            // CONTINUE leads on, and runs the away bonus when asked to
+  panel.disableCurrencyButtons = true;  // the store would open under it
   panel.animationsShow = Panel::FadeInAnimations();
   panel.animationsHide = Panel::FadeOutAnimations();
   engine::Object& o = panel.GetObject();

@@ -292,4 +292,19 @@ LeaderboardRequest QuizLeaderboard() {
   return request;
 }
 
+LeaderboardRequest AllLeaderboards(const std::vector<LeaderboardTab>& showTabs, Panel* closeTo) {
+  LeaderboardRequest request;
+  request.title = "LEADERBOARDS";
+  const auto add = [&request](const std::string& game, const std::vector<LeaderboardTab>& tabs) {
+    for (LeaderboardTab tab : tabs) {
+      tab.label = game + " " + tab.label;
+      request.tabs.push_back(std::move(tab));
+    }
+  };
+  add("SHOW", showTabs);
+  add("QUIZ", QuizLeaderboard().tabs);
+  request.closeTo = closeTo;
+  return request;
+}
+
 }  // namespace paw::panels

@@ -54,4 +54,8 @@ LeaderboardGroup& EmbeddedLeaderboard(engine::Object& box, glm::vec2 size, const
 // The quiz's board: today's scores, then the all-time bests.
 LeaderboardRequest QuizLeaderboard();
 
+// Every board the game keeps, as the settings' scores button shows them: the dog show's live challenge (its
+// tabs as the show names them) and then the quiz's, each tab marked with its game; closing goes to `closeTo`.
+LeaderboardRequest AllLeaderboards(const std::vector<LeaderboardTab>& showTabs, Panel* closeTo);
+
 }  // namespace paw::panels

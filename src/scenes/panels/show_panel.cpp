@@ -692,11 +692,23 @@ std::string ParticipantLabel(const ClientProfile& dog, const GameTables& tables)
 
 }  // namespace
 
+std::vector<LeaderboardTab> ShowLeaderboardTabs(PanelEvent& show) {
+  std::vector<LeaderboardTab> tabs;
+  const LeaderboardGroup* standings = show.intro.leaderboardGroupIntro;
+  if (standings == nullptr) return tabs;
+  // A show never opened yet has not named its live challenge's boards.
+  show.CalculateEventDateTime();
+  for (const LeaderboardGroup::LeaderboardInfo& tab : standings->leaderboardInfo)
+    tabs.push_back({tab.name, tab.leaderboardStatName, tab.scope, tab.saveKey});
+  return tabs;
+}
+
 PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIManager& ui, hud::MainScreen& screen,
                            GameManager& hubRef, AdsManager* ads, const scenes::SceneContext& context) {
   Panel& panel = MakePanel(canvasRoot, "PanelEvent");
   panel.cullWorld = false;  // the show draws its own stage behind the panel
   panel.hasGradientBackground = false;
+  panel.disableCurrencyButtons = true;  // the bar shows the amounts only: the store would open under the stage
   panel.animationsShow = Panel::FadeInAnimations();
   panel.animationsHide = Panel::FadeOutAnimations();
   engine::Object& o = panel.GetObject();
@@ -865,8 +877,7 @@ PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIM
     if (standings == nullptr) return;
     LeaderboardRequest request;
     request.title = "DOG SHOW";
-    for (const LeaderboardGroup::LeaderboardInfo& tab : standings->leaderboardInfo)
-      request.tabs.push_back({tab.name, tab.leaderboardStatName, tab.scope, tab.saveKey});
+    request.tabs = ShowLeaderboardTabs(*s);
     request.selected = standings->selected;
     request.closeTo = self;
     OpenLeaderboard(*manager, request);

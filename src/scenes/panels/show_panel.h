@@ -6,6 +6,10 @@
 // videos of the show; it lives as long as the scene.
 #pragma once
 
+#include <vector>
+
+#include "scenes/panels/leaderboard_panel.h"
+
 namespace engine {
 class Object;
 class Scene;
@@ -27,6 +31,9 @@ struct SceneContext;
 }
 
 namespace paw::panels {
+
+// The boards of the live challenge, as the show's standings name them: today's bests, then the bests ever.
+std::vector<LeaderboardTab> ShowLeaderboardTabs(PanelEvent& show);
 
 // The adapter may be missing; the show's reward videos then never come.
 PanelEvent& BuildShowPanel(engine::Scene& scene, engine::Object& canvasRoot, UIManager& ui, hud::MainScreen& screen,

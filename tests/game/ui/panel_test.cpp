@@ -77,6 +77,33 @@ TEST_F(UiTest, HidingAClosedPanelTellsNoListenerButFreesTheCurrencyButtons) {
   EXPECT_TRUE(ui->buttonCash->Interactable());
 }
 
+// A panel that holds the buttons off keeps them off while others open and close over or beside it.
+TEST_F(UiTest, APanelThatHoldsTheCurrencyButtonsOffKeepsThemOffUntilItCloses) {
+  Panel& show = AddPanel("PanelEvent");
+  show.disableCurrencyButtons = true;
+  Panel& hud = AddPanel("PanelInGame");
+  Panel& popup = AddPanel("PanelRate");
+  engine::Object& cash = ActiveScene().CreateObject("ButtonCash", &canvas->GetObject());
+  cash.ReplaceTransform<engine::RectTransform>();
+  ui->buttonCash = &cash.AddComponent<engine::Button>();
+
+  ui->Show(&hud);
+  RunFor(0.5);
+  ui->Show(&show);
+  ui->Hide(&hud);  // the HUD closing after the show opened
+  EXPECT_FALSE(ui->buttonCash->Interactable());
+  ui->Show(&popup);
+  EXPECT_FALSE(ui->buttonCash->Interactable()) << "a popup over the show";
+  RunFor(0.5);
+  ui->Hide(&popup);
+  EXPECT_FALSE(ui->buttonCash->Interactable());
+  ui->Hide(&show);
+  EXPECT_TRUE(ui->buttonCash->Interactable());
+  // Still fading out, the closed show no longer holds them.
+  ui->Show(&popup);
+  EXPECT_TRUE(ui->buttonCash->Interactable());
+}
+
 TEST_F(UiTest, TheHudWaitsForItsTutorialStep) {
   Panel& hud = AddPanel("PanelInGame", false);
   ui->panelInGame = &hud;
