@@ -224,6 +224,9 @@ std::string Run::Execute(const std::string& command) {
 // control, as a player would: the first of kLeaveControls on screen.
 std::string Run::Probe() {
   log << "# probe: the way back to the main screen\n";
+  // A tap of the last actions may still wait to act (with double tap to zoom a single tap acts only once no
+  // second touch followed): it opens its room or panel first, so that the drag below is not taken by it.
+  if (std::string fault = Execute(fmt::format("wait {}", kPanelSettle)); !fault.empty()) return fault;
   json panelsBefore;
   int showPolls = 0;
   for (int step = 0;;) {
