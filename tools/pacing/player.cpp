@@ -405,11 +405,15 @@ void Player::BuyPacks() {
   const paw::GameManager* hub = paw::GameManager::instance;
   const int price = paw::RemoteConfig::packPrices[0];
   if (hub->economy.gem < price) return;
+  // The gems earned since the last look are counted before the price is paid, and the price is not taken
+  // from them: the count follows what the game paid out, not the balance.
+  Note();
   if (!Tap("ButtonStore")) return;
   Run_(1.5);
   if (Tap("ButtonBuy STANDARD PACK")) {
     Run_(0.5);
     if (Tap("ButtonConfirm")) {
+      lastGems = hub->economy.gem;
       Run_(3);
       OpenPack();
     }

@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "game/collection/card_manager.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/presentation/audio_manager.h"
@@ -207,6 +208,10 @@ void WireMissions(PanelMission& panel, UIManager& ui, Panel& self, const hud::Ma
   };
   if (audio != nullptr) panel.hooks.soundBoost = [audio] { audio->SoundBoost(); };
   panel.hooks.random = [](int from, int to) { return engine::World::Current().GetRandom().Range(from, to); };
+  // Until the first icon dog is collected, every mission pack holds an icon card.
+  panel.hooks.hasFirstIconCard = [] {
+    return CardManager::instance != nullptr && CardManager::instance->GetCardCount(kFirstIconCard) > 0;
+  };
   // The claimed pack opens on the pack screen, which returns here, where the boxes rise with the next four.
   Panel* me = &self;
   panel.hooks.openMissionPack = [manager, me](const std::vector<Drop>& drops) {

@@ -10,10 +10,12 @@
 #include "engine/canvas/graphic.h"
 #include "engine/save/temp_folder.h"
 #include "engine/scene/world.h"
+#include "game/collection/card_manager.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/ui/panel.h"
+#include "game/ui/panel_missions.h"
 #include "game/ui/panel_store.h"
 #include "game/ui/tab_pages.h"
 #include "game/world/generator.h"
@@ -121,6 +123,21 @@ TEST_F(ProgressionPanelsTest, TheCashPillOpensTheStoresCashAndTheGemPillItsPacks
   RunFor(0.8);
   Open(screen.gems.pill);
   EXPECT_EQ(store->tabs->Selected(), static_cast<int>(PanelStore::Tab::Pack));
+}
+
+// Until the first icon dog is collected, every mission pack holds an icon; afterwards only by chance.
+TEST_F(ProgressionPanelsTest, TheMissionPackAsksTheCollectionForTheFirstIconDog) {
+  CardManager* cards = nullptr;
+  {
+    engine::WakeHold hold(*world);
+    cards = &ActiveScene().CreateObject("CardManager").AddComponent<CardManager>(tables);
+  }
+  Frames(1);
+  auto* missions = ui->panelMissions->GetObject().GetComponent<PanelMission>();
+  ASSERT_TRUE(missions->hooks.hasFirstIconCard);
+  EXPECT_FALSE(missions->hooks.hasFirstIconCard());
+  cards->AddToCollection(kFirstIconCard);
+  EXPECT_TRUE(missions->hooks.hasFirstIconCard());
 }
 
 }  // namespace
