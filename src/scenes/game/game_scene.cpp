@@ -21,6 +21,7 @@
 #include "game/core/ombrix_configurator.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
+#include "game/presentation/bonus_overlay.h"
 #include "game/progression/prestige_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
@@ -266,7 +267,15 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);
   kit::Bind(*screen.build.object, screen.build.button->onClick,
             [manager, construction] { panels::OpenConstructionBuild(*manager, *construction); });
-  if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
+  if (auto* ads = adapters.GetComponent<AdsManager>()) {
+    ads->uiManager = manager;
+    // A video granted or newly available: every reward button shows whether it can be claimed.
+    ads->hooks.refreshAdButtons = [manager] { manager->SwitchAdWatchButtonsAsync(); };
+    ads->hooks.showOfferwallBonus = [manager](std::string_view text, float seconds) {
+      if (BonusOverlay* banner = manager->bonusOverlay)
+        banner->Show(banner->bonusOfferwall, std::string(text), seconds);
+    };
+  }
   hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
   kit::Bind(*screen.settings.object, screen.settings.button->onClick, [manager] {
     manager->Hide(manager->panelInGame);
