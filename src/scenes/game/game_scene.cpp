@@ -398,6 +398,11 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
     camera->hooks.hideTooltip = [tip = ui.popupInfo] {
       if (tip != nullptr) tip->HideOnFinger();
     };
+    // World points meet the interface in the root canvas's units, which are not the screen's pixels.
+    if (const engine::RectTransform* canvas = engine::RectOf(*scene.Find("Canvas")))
+      camera->hooks.canvasSize = [canvas] { return canvas->GetRect().size; };
+    // Pinch and double-tap zoom act only over the hotel itself, not behind a panel.
+    camera->hooks.hudActive = [manager = &ui] { return UIManager::IsActive(manager->panelInGame); };
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
     // A panel that covers the screen stops the hotel from being drawn behind it. The hotel's view still
     // runs, so that the dog previews drawn in its pass (the creator's, the pack screen's) go on.
