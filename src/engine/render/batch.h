@@ -145,6 +145,8 @@ class Batcher {
   void TextGlyphs(std::span<const Glyph> glyphs, const TextStyle& style, const Placement& at = {});
 
  private:
+  // Forgets what was queued for drawing: vertices, indices, commands and style rows.
+  void ClearPending();
   struct Vertex;
   struct Command;
   uint16_t AddStyle(const float* texels, int count);
