@@ -26,6 +26,21 @@ std::vector<std::int16_t> ToShorts(const std::vector<float>& samples) {
   return shorts;
 }
 
+// Moves every voice of `owner` (its own, `own`, and the one-shots it plays) that is in state `from` on with
+// `to`.
+template <typename To>
+void SwitchVoices(const Audio::Impl& audio, const AudioSource* owner, ALuint own, ALint from, To to) {
+  auto one = [from, &to](ALuint voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state == from) to(voice);
+  };
+  one(own);
+  for (const Audio::Impl::Voice& voice : audio.voices) {
+    if (voice.owner == owner) one(voice.id);
+  }
+}
+
 }  // namespace
 
 void MakeFlat(ALuint source) {
@@ -329,29 +344,11 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-  if (voice_ == 0) return;
-  auto pause = [](ALuint voice) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(voice, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) alSourcePause(voice);
-  };
-  pause(voice_);
-  for (const Audio::Impl::Voice& voice : audio_->voices) {
-    if (voice.owner == this) pause(voice.id);
-  }
+  if (voice_ != 0) SwitchVoices(*audio_, this, voice_, AL_PLAYING, [](ALuint voice) { alSourcePause(voice); });
 }
 
 void AudioSource::Resume() {
-  if (voice_ == 0) return;
-  auto resume = [](ALuint voice) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(voice, AL_SOURCE_STATE, &state);
-    if (state == AL_PAUSED) alSourcePlay(voice);
-  };
-  resume(voice_);
-  for (const Audio::Impl::Voice& voice : audio_->voices) {
-    if (voice.owner == this) resume(voice.id);
-  }
+  if (voice_ != 0) SwitchVoices(*audio_, this, voice_, AL_PAUSED, [](ALuint voice) { alSourcePlay(voice); });
 }
 
 void AudioSource::SetLoop(bool loop) {

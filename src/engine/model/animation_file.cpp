@@ -139,11 +139,7 @@ AnimationSet DecodeAnimations(std::span<const uint8_t> bytes) {
 }
 
 AnimationSet ReadAnimations(const std::string& path) {
-  try {
-    return DecodeAnimations(ReadFileBytes(path));
-  } catch (const ModelFormatError& e) {
-    throw ModelFormatError(path + ": " + e.what());
-  }
+  return DecodeFile(path, [](std::span<const uint8_t> bytes) { return DecodeAnimations(bytes); });
 }
 
 void WriteAnimations(const std::string& path, const AnimationSet& set) { WriteFileBytes(path, EncodeAnimations(set)); }

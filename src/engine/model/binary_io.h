@@ -109,4 +109,14 @@ requires std::is_trivially_copyable_v<T> std::vector<T> GetPacked(ByteReader& in
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
 
+// What `decode` makes of the file's bytes; a ModelFormatError it throws is thrown again naming the path.
+template <typename Decode>
+auto DecodeFile(const std::string& path, Decode decode) {
+  try {
+    return decode(ReadFileBytes(path));
+  } catch (const ModelFormatError& e) {
+    throw ModelFormatError(path + ": " + e.what());
+  }
+}
+
 }  // namespace engine

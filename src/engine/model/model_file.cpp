@@ -164,11 +164,7 @@ Model DecodeModel(std::span<const uint8_t> bytes) {
 }
 
 Model ReadModel(const std::string& path) {
-  try {
-    return DecodeModel(ReadFileBytes(path));
-  } catch (const ModelFormatError& e) {
-    throw ModelFormatError(path + ": " + e.what());
-  }
+  return DecodeFile(path, [](std::span<const uint8_t> bytes) { return DecodeModel(bytes); });
 }
 
 void WriteModel(const std::string& path, const Model& model) { WriteFileBytes(path, EncodeModel(model)); }

@@ -29,7 +29,9 @@ NavBuildInput DecodeNavInput(std::span<const uint8_t> bytes) {
   return input;
 }
 
-NavBuildInput ReadNavInput(const std::string& path) { return DecodeNavInput(ReadFileBytes(path)); }
+NavBuildInput ReadNavInput(const std::string& path) {
+  return DecodeFile(path, [](std::span<const uint8_t> bytes) { return DecodeNavInput(bytes); });
+}
 
 void WriteNavInput(const std::string& path, const NavBuildInput& input) {
   const std::vector<uint8_t> bytes = EncodeNavInput(input);

@@ -95,6 +95,10 @@ void Batcher::Begin(const BatchView& view) {
   clip_ = {};
   picture_ = field_ = 0;
   building_ = {};
+  ClearPending();
+}
+
+void Batcher::ClearPending() {
   vertices_.clear();
   indices_.clear();
   commands_.clear();
@@ -207,12 +211,7 @@ void Batcher::Flush() {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
-
-  vertices_.clear();
-  indices_.clear();
-  commands_.clear();
-  styles_.clear();
-  lastShapeRow_ = lastTextRow_ = -1;
+  ClearPending();
 }
 
 void Batcher::Solid(const Placement& at, glm::vec2 min, glm::vec2 max, glm::vec4 colour) {

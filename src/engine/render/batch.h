@@ -28,13 +28,8 @@
 
 namespace engine {
 
-// Maps local units to the screen: p' = origin + x * p.x + y * p.y (the canvas's rectangle transforms).
-struct Placement {
-  glm::vec2 x{1, 0};
-  glm::vec2 y{0, 1};
-  glm::vec2 origin{0};
-  glm::vec2 Apply(glm::vec2 p) const { return origin + x * p.x + y * p.y; }
-};
+// Maps local units to the screen (the canvas's rectangle transforms): the canvas's own map.
+using Placement = Affine2;
 
 // A region of a texture: min is the top-left corner, max the bottom-right (v counts down).
 struct UvRect {
@@ -150,6 +145,8 @@ class Batcher {
   void TextGlyphs(std::span<const Glyph> glyphs, const TextStyle& style, const Placement& at = {});
 
  private:
+  // Forgets what was queued for drawing: vertices, indices, commands and style rows.
+  void ClearPending();
   struct Vertex;
   struct Command;
   uint16_t AddStyle(const float* texels, int count);

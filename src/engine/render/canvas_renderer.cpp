@@ -10,7 +10,6 @@ glm::vec4 Unpack(uint32_t rgba) {
   return glm::vec4(rgba >> 24 & 255, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255) / 255.0f;
 }
 
-Placement PlacementOf(const Affine2& a) { return {a.x, a.y, a.origin}; }
 BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max} : BatchClip{}; }
 
 }  // namespace
@@ -70,7 +69,7 @@ void CanvasRenderer::Draw(const DrawList& list, const BatchView& view, std::vect
       }
       case DrawItem::Kind::kShape: {
         const ShapeDraw& shape = list.shapes[item.first];
-        batcher_.Shape(PlacementOf(shape.transform), shape.rect.min, shape.rect.Max(), shape.style);
+        batcher_.Shape(shape.transform, shape.rect.min, shape.rect.Max(), shape.style);
         break;
       }
       case DrawItem::Kind::kText: {
@@ -85,7 +84,7 @@ void CanvasRenderer::Draw(const DrawList& list, const BatchView& view, std::vect
 
 void CanvasRenderer::DrawText(const TextDraw& text, std::span<const GlyphQuad> glyphs, float seconds,
                               const CanvasTextLook& look) {
-  const Placement at = PlacementOf(text.transform);
+  const Placement& at = text.transform;
   // Drops of the whole text first, then its glyphs, so that no drop covers a neighbour.
   for (int pass = 0; pass < 2; ++pass)
     for (const GlyphQuad& q : glyphs) {

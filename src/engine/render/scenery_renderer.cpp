@@ -184,15 +184,7 @@ void BlobRenderer::Draw(std::span<const Blob> blobs, const ViewCamera& camera, g
   program_.Use();
   program_.Set("uViewProjection", camera.viewProjection);
   program_.Set("uColour", colour);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size()));
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glEnable(GL_CULL_FACE);
+  DrawFlatSeeThrough([&] { glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size())); });
   glBindVertexArray(0);
 }
 

@@ -502,23 +502,15 @@ void TweenManager::KillTargeting(const void* key) {
   }
 }
 
-int TweenManager::Pause(const void* key) {
-  int n = 0;
-  for (const Entry& e : order_) {
-    if (Alive(e.index, e.generation) && At(e.index).key == key && At(e.index).parent == kNoParent && key) {
-      At(e.index).paused = true;
-      Refresh(At(e.index));
-      ++n;
-    }
-  }
-  return n;
-}
+int TweenManager::Pause(const void* key) { return SetPaused(key, true); }
 
-int TweenManager::Play(const void* key) {
+int TweenManager::Play(const void* key) { return SetPaused(key, false); }
+
+int TweenManager::SetPaused(const void* key, bool paused) {
   int n = 0;
   for (const Entry& e : order_) {
     if (Alive(e.index, e.generation) && At(e.index).key == key && At(e.index).parent == kNoParent && key) {
-      At(e.index).paused = false;
+      At(e.index).paused = paused;
       Refresh(At(e.index));
       ++n;
     }

@@ -180,6 +180,8 @@ class TweenManager {
   void Step();
 
  private:
+  // Pauses or plays the top-level tweens of `key`; answers how many.
+  int SetPaused(const void* key, bool paused);
   friend class Tween;
   friend class Sequence;
   struct Slot;

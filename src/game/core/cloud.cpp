@@ -87,16 +87,19 @@ void Cloud::Open(std::string_view intent) {
                 });
 }
 
-void Cloud::Save() {
+void Cloud::Save() { WithOpenSave(kIntentSave, &Cloud::Upload); }
+
+void Cloud::WithOpenSave(std::string_view intent, void (Cloud::*then)()) {
   if (!service_.IsInitialised()) {
     fetchingCloudSave = false;
     return;
   }
+  // Opening runs `then` itself once the saved game is open.
   if (!cloudSave || !service_.IsOpen(*cloudSave)) {
-    Open(kIntentSave);
+    Open(intent);
     return;
   }
-  Upload();
+  (this->*then)();
 }
 
 void Cloud::Upload() {
@@ -118,17 +121,7 @@ void Cloud::Upload() {
   service_.Write(*cloudSave, std::move(*bytes), std::move(description), played, [](bool) {});
 }
 
-void Cloud::Load() {
-  if (!service_.IsInitialised()) {
-    fetchingCloudSave = false;
-    return;
-  }
-  if (!cloudSave || !service_.IsOpen(*cloudSave)) {
-    Open(kIntentLoad);
-    return;
-  }
-  Download();
-}
+void Cloud::Load() { WithOpenSave(kIntentLoad, &Cloud::Download); }
 
 void Cloud::Download() {
   if (!cloudSave) return;

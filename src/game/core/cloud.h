@@ -57,6 +57,9 @@ class Cloud {
                                                        const platform::CloudSaveVersion& remote);
 
  private:
+  // Without the game services nothing waits for the cloud; with the saved game open `then` runs now,
+  // otherwise the saved game is opened for `intent`, whose completion runs it.
+  void WithOpenSave(std::string_view intent, void (Cloud::*then)());
   void Upload();
   void Download();
   void OnRead(uint64_t fetch, std::optional<std::vector<std::byte>> data);

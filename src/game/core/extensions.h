@@ -38,19 +38,11 @@ struct Extensions {
   // Saturation (or brightness) replaced in hue-saturation-value terms; the result is opaque.
   template <RgbaColor C>
   static C SetSaturation(C c, float saturation) {
-    auto hsv = color_detail::ToHsv(c.r, c.g, c.b);
-    hsv.s = saturation;
-    color_detail::FromHsv(hsv, c.r, c.g, c.b);
-    c.a = 1;
-    return c;
+    return WithHsv(c, [saturation](color_detail::Hsv& hsv) { hsv.s = saturation; });
   }
   template <RgbaColor C>
   static C SetBrightness(C c, float brightness) {
-    auto hsv = color_detail::ToHsv(c.r, c.g, c.b);
-    hsv.v = brightness;
-    color_detail::FromHsv(hsv, c.r, c.g, c.b);
-    c.a = 1;
-    return c;
+    return WithHsv(c, [brightness](color_detail::Hsv& hsv) { hsv.v = brightness; });
   }
 
   // The two largest units: "2d 5h", "3h 12m", "4m 0s", "42s". A negative span shows as "0s".
@@ -90,6 +82,17 @@ struct Extensions {
     auto handle = reference.LoadAsync();
     handle.SetCompletion(key, onLoaded);
     return handle;
+  }
+
+ private:
+  // The colour changed in hue-saturation-value terms by `change`, opaque.
+  template <RgbaColor C, typename Change>
+  static C WithHsv(C c, Change change) {
+    color_detail::Hsv hsv = color_detail::ToHsv(c.r, c.g, c.b);
+    change(hsv);
+    color_detail::FromHsv(hsv, c.r, c.g, c.b);
+    c.a = 1;
+    return c;
   }
 };
 

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/routine/routine.h"
@@ -158,8 +159,10 @@ class GameManager : public engine::Component {
     std::function<void(bool checkAwayBonusAfterwards)> showDailyReward;
     // Rewrites the top bar's labels (cash, income per minute, gems, tickets) after every refresh.
     std::function<void()> refreshLabels;
-    // Fly coins or gems from the screen's centre into their counter; the hub credits the cash itself.
-    std::function<void()> animateEarnCash, animateEarnGem;
+    // Fly coins from a canvas point (the screen's centre when none) or gems from the screen's centre into
+    // their counter; the hub credits the cash itself.
+    std::function<void(std::optional<glm::vec2> canvasFrom)> animateEarnCash;
+    std::function<void()> animateEarnGem;
     // Feeds the settings just loaded (`loaded`) through the settings panel's handlers, which apply them
     // without saving while the panel is closed.
     std::function<void()> applySettings;
@@ -248,8 +251,9 @@ class GameManager : public engine::Component {
   void SpendGem(int amount, const std::string& sinkType, const std::string& sinkID);
   void EarnTicket(int amount, const std::string& originType, const std::string& originID);
   void SpendTicket(int amount, const std::string& originType, const std::string& originID);
-  // Credits `amount` once the coins have flown to the counter (kCashFlightSeconds).
-  void EarnCashAfterFlight(const Ombrix& amount);
+  // Credits `amount` once the coins have flown to the counter (kCashFlightSeconds) from the canvas point
+  // `canvasFrom` (the screen's centre when none).
+  void EarnCashAfterFlight(const Ombrix& amount, std::optional<glm::vec2> canvasFrom = std::nullopt);
   // Credits every amount still in flight now (before the save is written).
   void CreditFlyingCash();
   static constexpr double kCashFlightSeconds = 1.3;
@@ -288,8 +292,9 @@ class GameManager : public engine::Component {
   void FocusOnBus();
   void SetBannerCompleteButton(bool status);
   void SetDividendBonusIndicator(bool status);
-  // A tap on the dividend coin: pays income per second × 20 × 0.5..1.5 through the flying coins.
-  void CollectDividend();
+  // A tap on the dividend coin: pays income per second × 20 × 0.5..1.5 through the coins, which fly from the
+  // canvas point `canvasFrom`.
+  void CollectDividend(std::optional<glm::vec2> canvasFrom = std::nullopt);
   bool IncomeHighEnoughNow() const;
 
   // Loads the save in its fixed order; runs once more after wiping a save left inside the tutorial.

@@ -81,11 +81,11 @@ void GameManager::SpendTicket(int amount, const std::string& originType, const s
   AnalyticsManager::EventSink(kTicketCurrency, static_cast<float>(amount), originType, originID);
 }
 
-void GameManager::EarnCashAfterFlight(const Ombrix& amount) {
+void GameManager::EarnCashAfterFlight(const Ombrix& amount, std::optional<glm::vec2> canvasFrom) {
   if (!IsCreditable(amount)) return;
   uint64_t id = flyingCash.nextId++;
   flyingCash.flights.push_back({id, amount});
-  if (hooks.animateEarnCash) hooks.animateEarnCash();
+  if (hooks.animateEarnCash) hooks.animateEarnCash(canvasFrom);
   StartRoutine(CreditAfterFlight(id), engine::RoutineLife::kKeepOnDisable);
 }
 

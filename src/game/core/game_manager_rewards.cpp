@@ -187,7 +187,7 @@ void GameManager::RearrangeAdInstantButtons() {
 
 void GameManager::GetAdInstantCash() {
   const Ombrix amount = rewards.adBonusAmount;
-  EarnCashAfterFlight(amount);  // one burst, and the credit when it lands
+  EarnCashAfterFlight(amount);
   HideInstantCashButton(false);
   ++collected.instantCashCollected;
   if (BonusOverlay* banner = Banner(uiManager)) {
@@ -279,14 +279,14 @@ void GameManager::SetDividendBonusIndicator(bool status) {
   timer = StartRoutine(DividendBonusRoutine(), engine::RoutineLife::kKeepOnDisable);
 }
 
-void GameManager::CollectDividend() {
+void GameManager::CollectDividend(std::optional<glm::vec2> canvasFrom) {
   if (!rewards.dividendShown) return;  // a second tap on a coin already taken
   const float factor = GetWorld().GetRandom().Range(kDividendRandomLow, kDividendRandomHigh);
   const Ombrix amount = DividendAmount(economy.totalIncomeRate, factor);
   if (Audio() != nullptr) Audio()->SoundButton();
   ++collected.dividendsCollected;
   if (hooks.dividendPaid) hooks.dividendPaid(amount);
-  EarnCashAfterFlight(amount);  // one burst, and the credit when it lands
+  EarnCashAfterFlight(amount, canvasFrom);
   SetDividendBonusIndicator(false);
 }
 

@@ -161,7 +161,7 @@ engine::Routine GameManager::FirstClientRoutine() {
       arrivals.lastCameraStep = now;
       co_await engine::NextFrame();
     }
-    cars->BusArrived();
+    cars->BusArrived(CarManager::kHornPitchTaxi);  // it brings a guest: a taxi's horn
   }
   // The first guest gets out and the taxi leaves.
   Client* client = nullptr;

@@ -75,8 +75,7 @@ int BreedIndexOfCard(const std::vector<BreedType>& breeds, CardID id) {
 
 CardTable LoadCards(const engine::Table& table) {
   TableNode root = table.Root();
-  std::vector<TableNode> nodes = root.Array("cardTypes");
-  RequireCount(root, "cardTypes", nodes.size(), kCardTypeCount);
+  std::vector<TableNode> nodes = ReadArray(root, "cardTypes", kCardTypeCount);
   CardTable cards;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const TableNode& node = nodes[i];
@@ -119,8 +118,7 @@ CardTable LoadCards(const engine::Table& table) {
 
 std::vector<IconDog> LoadIcons(const engine::Table& table) {
   TableNode root = table.Root();
-  std::vector<TableNode> nodes = root.Array("icons");
-  RequireCount(root, "icons", nodes.size(), kIconCount);
+  std::vector<TableNode> nodes = ReadArray(root, "icons", kIconCount);
   std::vector<IconDog> icons;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const TableNode& node = nodes[i];
@@ -145,8 +143,7 @@ std::vector<IconDog> LoadIcons(const engine::Table& table) {
 
 std::vector<PackTypeClass> LoadPacks(const engine::Table& table, const std::vector<BreedType>& breeds) {
   TableNode root = table.Root();
-  std::vector<TableNode> nodes = root.Array("packTypes");
-  RequireCount(root, "packTypes", nodes.size(), kPackTypeCount);
+  std::vector<TableNode> nodes = ReadArray(root, "packTypes", kPackTypeCount);
   std::vector<PackTypeClass> packs;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const TableNode& node = nodes[i];
@@ -155,8 +152,7 @@ std::vector<PackTypeClass> LoadPacks(const engine::Table& table, const std::vect
     pack.name = node.String("name");
     node.Require(pack.type == static_cast<PackType>(i), "pack types must come in enumeration order: expected " +
                                                             std::string(NameOf(static_cast<PackType>(i))));
-    std::vector<TableNode> drops = node.Array("drops");
-    RequireAtLeast(node, "drops", drops.size(), 1);
+    std::vector<TableNode> drops = ReadArrayAtLeast(node, "drops", 1);
     for (const TableNode& drop : drops) pack.drops.push_back(ReadDrop(drop, breeds));
     pack.colorGlow = node.String("colorGlow");
     pack.colorBackground = node.String("colorBackground");
@@ -178,8 +174,7 @@ std::vector<RewardElement> LoadCalendar(const engine::Table& table, const std::v
   constexpr CardType kDayKinds[kCalendarDays] = {CardType::Gem, CardType::Gem, kBreedDay, CardType::Cash,
                                                  kBreedDay,     CardType::Gem, kBreedDay};
   TableNode root = table.Root();
-  std::vector<TableNode> nodes = root.Array("rewardElements");
-  RequireCount(root, "rewardElements", nodes.size(), kCalendarDays);
+  std::vector<TableNode> nodes = ReadArray(root, "rewardElements", kCalendarDays);
   std::vector<RewardElement> days;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const TableNode& node = nodes[i];

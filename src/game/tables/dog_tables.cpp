@@ -178,8 +178,7 @@ NeedTable LoadNeeds(const engine::Table& table, const std::vector<RoomType>& roo
   TableNode root = table.Root();
   int roomCount = static_cast<int>(rooms.size());
   NeedTable needs;
-  std::vector<TableNode> nodes = root.Array("needs");
-  RequireCount(root, "needs", nodes.size(), kNeedCount);
+  std::vector<TableNode> nodes = ReadArray(root, "needs", kNeedCount);
   for (size_t i = 0; i < nodes.size(); ++i) {
     const TableNode& node = nodes[i];
     Need need;
@@ -220,8 +219,7 @@ ThoughtTable LoadThoughts(const engine::Table& table, int roomCount) {
   ThoughtTable thoughts;
   thoughts.thoughtInitial = ReadThoughts(root, "thoughtInitial", kThoughtsArrivingOrLeaving);
   thoughts.thoughtLast = ReadThoughts(root, "thoughtLast", kThoughtsArrivingOrLeaving);
-  std::vector<TableNode> rooms = root.Array("rooms");
-  RequireCount(root, "rooms", rooms.size(), static_cast<size_t>(roomCount));
+  std::vector<TableNode> rooms = ReadArray(root, "rooms", static_cast<size_t>(roomCount));
   for (size_t i = 0; i < rooms.size(); ++i) {
     const TableNode& node = rooms[i];
     RoomThoughts room;
@@ -253,8 +251,7 @@ std::vector<ConversationTopic> LoadTopics(const engine::Table& table, int roomCo
 
 std::vector<BreedType> LoadBreeds(const engine::Table& table, const NameTable& names, const TraitTable& traits) {
   TableNode root = table.Root();
-  std::vector<TableNode> nodes = root.Array("types");
-  RequireCount(root, "types", nodes.size(), kBreedCount + 1);
+  std::vector<TableNode> nodes = ReadArray(root, "types", kBreedCount + 1);
   std::vector<BreedType> breeds;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const TableNode& node = nodes[i];

@@ -25,8 +25,7 @@ constexpr size_t kMinOptions = 2, kMaxOptions = 3;
 
 std::vector<ChallengeCategory> LoadChallenges(const engine::Table& table) {
   TableNode root = table.Root();
-  std::vector<TableNode> nodes = root.Array("categories");
-  RequireCount(root, "categories", nodes.size(), kChallengeCount);
+  std::vector<TableNode> nodes = ReadArray(root, "categories", kChallengeCount);
   std::vector<ChallengeCategory> categories;
   std::set<std::string> states;
   for (const TableNode& node : nodes) {
@@ -56,8 +55,7 @@ SongTable LoadSongs(const engine::Table& table) {
   SongTable result;
   result.secondsPerBeat = static_cast<float>(root.Number("secondsPerBeat"));
   root.Require(result.secondsPerBeat > 0, "secondsPerBeat must be above 0");
-  std::vector<TableNode> nodes = root.Array("songs");
-  RequireCount(root, "songs", nodes.size(), kSongCount);
+  std::vector<TableNode> nodes = ReadArray(root, "songs", kSongCount);
   for (const TableNode& node : nodes) {
     Song song;
     song.name = node.String("name");
@@ -83,8 +81,7 @@ SongTable LoadSongs(const engine::Table& table) {
 QuizTable LoadQuiz(const engine::Table& table) {
   TableNode root = table.Root();
   QuizTable quiz;
-  std::vector<TableNode> nodes = root.Array("questions");
-  RequireAtLeast(root, "questions", nodes.size(), kMinQuizQuestions);
+  std::vector<TableNode> nodes = ReadArrayAtLeast(root, "questions", kMinQuizQuestions);
   std::set<std::string> texts;
   std::set<size_t> correctPlaces;
   for (const TableNode& node : nodes) {

@@ -126,8 +126,7 @@ RoomType ReadRoom(const TableNode& node) {
 RoomTable LoadRooms(const engine::Table& table) {
   TableNode root = table.Root();
   RoomTable result;
-  std::vector<TableNode> nodes = root.Array("rooms");
-  RequireCount(root, "rooms", nodes.size(), kRoomCount);
+  std::vector<TableNode> nodes = ReadArray(root, "rooms", kRoomCount);
   for (size_t i = 0; i < nodes.size(); ++i) {
     result.rooms.push_back(ReadRoom(nodes[i]));
     nodes[i].Require(result.rooms.back().generatorNo == static_cast<int>(i) + 1,
@@ -140,8 +139,7 @@ RoomTable LoadRooms(const engine::Table& table) {
 
 std::vector<HotelLevel> LoadLevels(const engine::Table& table, const std::vector<RoomType>& rooms) {
   TableNode root = table.Root();
-  std::vector<TableNode> nodes = root.Array("levels");
-  RequireCount(root, "levels", nodes.size(), kHotelLevelCount);
+  std::vector<TableNode> nodes = ReadArray(root, "levels", kHotelLevelCount);
   std::vector<HotelLevel> levels;
   std::vector<int> placed(rooms.size() + 1, 0);
   for (size_t i = 0; i < nodes.size(); ++i) {

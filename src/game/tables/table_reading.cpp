@@ -61,6 +61,18 @@ void RequireAtLeast(const engine::TableNode& node, const std::string& key, size_
                                     std::to_string(actual) + ")");
 }
 
+std::vector<engine::TableNode> ReadArray(const engine::TableNode& node, const std::string& key, size_t count) {
+  std::vector<engine::TableNode> elements = node.Array(key);
+  RequireCount(node, key, elements.size(), count);
+  return elements;
+}
+
+std::vector<engine::TableNode> ReadArrayAtLeast(const engine::TableNode& node, const std::string& key, size_t count) {
+  std::vector<engine::TableNode> elements = node.Array(key);
+  RequireAtLeast(node, key, elements.size(), count);
+  return elements;
+}
+
 std::vector<NeedEffect> ReadNeedEffects(const engine::TableNode& node, const std::string& key) {
   std::vector<NeedEffect> effects;
   for (const engine::TableNode& element : node.Array(key)) {

@@ -36,6 +36,9 @@ UnlockMethod ReadUnlockMethod(const engine::TableNode& node, const std::string& 
 // Fails on `node` unless the array member has exactly `count` elements (the rule names what they are).
 void RequireCount(const engine::TableNode& node, const std::string& key, size_t actual, size_t count);
 void RequireAtLeast(const engine::TableNode& node, const std::string& key, size_t actual, size_t count);
+// The array member `key` of `node`, which must hold exactly (or at least) `count` elements.
+std::vector<engine::TableNode> ReadArray(const engine::TableNode& node, const std::string& key, size_t count);
+std::vector<engine::TableNode> ReadArrayAtLeast(const engine::TableNode& node, const std::string& key, size_t count);
 
 std::vector<NeedEffect> ReadNeedEffects(const engine::TableNode& node, const std::string& key);
 

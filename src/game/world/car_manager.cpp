@@ -14,7 +14,6 @@ namespace paw {
 
 namespace {
 
-constexpr float kHornPitchTaxi = 1, kHornPitchBus = 0.7f;
 constexpr float kBusLeaveZ = 40;
 
 }  // namespace
@@ -127,7 +126,7 @@ void CarManager::BringBus() {
   RestartExhaust(exhaustHorizontal, PipeHorizontal());
 }
 
-void CarManager::BusArrived() {
+void CarManager::BusArrived(float hornPitch) {
   if (!BusOnRoad()) return;
   TrafficModel::Car& bus = traffic.road;
   if (bus.leg < bus.legs.size()) {
@@ -136,7 +135,7 @@ void CarManager::BusArrived() {
     bus.leg = bus.legs.size();
     bus.elapsed = 0;
   }
-  SoundHorn(kHornPitchBus);
+  SoundHorn(hornPitch);
 }
 
 void CarManager::BusLeave() {

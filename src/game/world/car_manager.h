@@ -68,10 +68,12 @@ class CarManager : public engine::Component {
   void Reset();
   // The instant-guest bus, paced by the hub, which also lets its guests out: BringBus takes over the road car
   // and drives it to the kerb in kBusLegSeconds; BusArrived stands it at the kerb (should the hub's wait end a
-  // frame before the drive does) and sounds the horn; BusLeave drives it off, and the road traffic then goes
-  // on. The last two do nothing once the road car is no longer the bus (a renovation restarted the traffic).
+  // frame before the drive does) and sounds the horn (lower for the bus than for a taxi); BusLeave drives it
+  // off, and the road traffic then goes on. The last two do nothing once the road car is no longer the bus (a
+  // renovation restarted the traffic).
+  static constexpr float kHornPitchTaxi = 1, kHornPitchBus = 0.7f;
   void BringBus();
-  void BusArrived();
+  void BusArrived(float hornPitch = kHornPitchBus);
   void BusLeave();
   bool BusOnRoad() const { return traffic.roadPass == RoadPass::Bus; }
 

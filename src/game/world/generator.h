@@ -77,8 +77,9 @@ class Generator : public engine::Component {
     std::function<float()> realTime;
     // A uniform draw in [low, high] (the room sound's chance, source and pitch).
     std::function<float(float low, float high)> random;
-    // Focuses the camera on a room's floor that just became available (the hub's first-time focus).
-    std::function<void(Generator& room)> focusOnNewRoom;
+    // Focuses the camera on a room's floor that just became available (the hub's first-time focus); false
+    // when it could not (a zoom is under way), so that a later showing tries again.
+    std::function<bool(Generator& room)> focusOnNewRoom;
     // True while the main screen or the upgrade popup is open (where a new room is announced).
     std::function<bool()> mainScreenOrPopupOpen;
     // A toast ("New area available!").

@@ -255,10 +255,8 @@ Ombrix Generator::RefreshRooms(const GameManager& hub) {
       if (!Shown(room.indicator)) {
         if (AudioManager::instance) AudioManager::instance->SoundGeneratorAvailable();
         bool announce = bindings.mainScreenOrPopupOpen && bindings.mainScreenOrPopupOpen();
-        if (!room.indicatorShown && announce) {
+        if (!room.indicatorShown && announce && bindings.focusOnNewRoom && bindings.focusOnNewRoom(room))
           room.indicatorShown = true;
-          if (bindings.focusOnNewRoom) bindings.focusOnNewRoom(room);
-        }
         if (bindings.showMessage) bindings.showMessage(std::string(kNewAreaMessage));
         SetActive(room.indicator, true);
       }

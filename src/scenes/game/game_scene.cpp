@@ -22,6 +22,7 @@
 #include "game/events/quiz_texts.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/audio_manager_scene.h"
+#include "game/presentation/bonus_overlay.h"
 #include "game/progression/prestige_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
@@ -281,7 +282,15 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   if (levels.prestige != nullptr) BindRenovationToHotel(*levels.prestige, hub);
   kit::Bind(*screen.build.object, screen.build.button->onClick,
             [manager, construction] { panels::OpenConstructionBuild(*manager, *construction); });
-  if (auto* ads = adapters.GetComponent<AdsManager>()) ads->uiManager = manager;
+  if (auto* ads = adapters.GetComponent<AdsManager>()) {
+    ads->uiManager = manager;
+    // A video granted or newly available: every reward button shows whether it can be claimed.
+    ads->hooks.refreshAdButtons = [manager] { manager->SwitchAdWatchButtonsAsync(); };
+    ads->hooks.showOfferwallBonus = [manager](std::string_view text, float seconds) {
+      if (BonusOverlay* banner = manager->bonusOverlay)
+        banner->Show(banner->bonusOfferwall, std::string(text), seconds);
+    };
+  }
   hub.hooks.showStaffHired = [manager] { manager->ShowStaffHired(); };
   kit::Bind(*screen.settings.object, screen.settings.button->onClick, [manager] {
     manager->Hide(manager->panelInGame);
@@ -404,6 +413,11 @@ void BuildGameScene(engine::Scene& scene, const SceneContext& context) {
     camera->hooks.hideTooltip = [tip = ui.popupInfo] {
       if (tip != nullptr) tip->HideOnFinger();
     };
+    // World points meet the interface in the root canvas's units, which are not the screen's pixels.
+    if (const engine::RectTransform* canvas = engine::RectOf(*scene.Find("Canvas")))
+      camera->hooks.canvasSize = [canvas] { return canvas->GetRect().size; };
+    // Pinch and double-tap zoom act only over the hotel itself, not behind a panel.
+    camera->hooks.hudActive = [manager = &ui] { return UIManager::IsActive(manager->panelInGame); };
     BuildDividendCoin(scene, *scene.Find("Canvas"), hub, *camera);
     // A panel that covers the screen stops the hotel from being drawn behind it. The hotel's view still
     // runs, so that the dog previews drawn in its pass (the creator's, the pack screen's) go on.

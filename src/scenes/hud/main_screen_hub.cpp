@@ -26,7 +26,7 @@ void BindToHub(const MainScreen& screen, GameManager& hub) {
   };
   EarnEffect* coins = screen.earnEffectCash;
   EarnEffect* gems = screen.earnEffectGem;
-  hub.hooks.animateEarnCash = [coins] { coins->Animate(); };
+  hub.hooks.animateEarnCash = [coins](std::optional<glm::vec2> canvasFrom) { coins->Animate(canvasFrom); };
   // A burst that a panel starts itself credits its cash to the hub when the coins land.
   coins->earnCash = [h](Ombrix amount) { h->EarnCash(amount); };
   hub.hooks.animateEarnGem = [gems] { gems->Animate(); };

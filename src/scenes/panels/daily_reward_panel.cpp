@@ -142,7 +142,6 @@ void GrantDrops(GameManager& hub, const std::vector<Drop>& drops, int day) {
     if (drop.type == CardType::Gem) {
       hub.EarnGem(amount, "DailyReward", GameManager::JoinStrings("Day", day));
     } else if (drop.type == CardType::Cash) {
-      if (hub.hooks.animateEarnCash) hub.hooks.animateEarnCash();
       hub.EarnCashAfterFlight(hub.CalculateAdBonusAmount() * static_cast<double>(amount));
     } else if (IsBreedCardType(drop.type) && manager != nullptr) {
       if (std::optional<CardManager::Card> card = manager->PickCard(drop)) manager->AddToCollection(card->ID);

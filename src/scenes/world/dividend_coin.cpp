@@ -21,6 +21,7 @@ namespace {
 
 // Over the office's middle, a little above a dog's head.
 constexpr glm::vec3 kCoinPoint{-5, 6, -27};
+constexpr glm::vec3 kCoinsRise{0, 3, 0};  // the paid coins start this far above the coin
 constexpr glm::vec3 kTapBox{6, 6, 6};
 constexpr float kCoinSize = 170;
 constexpr int kTapLayer = 8;                            // one of the layers the camera's taps reach
@@ -91,7 +92,11 @@ void BuildDividendCoin(engine::Scene& scene, engine::Object& canvasRoot, GameMan
     }
   };
   GameManager* h = &hub;
-  camera.routes.dividend = [h](engine::Object&) { h->CollectDividend(); };
+  CameraController* view = &camera;
+  // The coins fly into the counter from just above the coin.
+  camera.routes.dividend = [h, view, target](engine::Object&) {
+    h->CollectDividend(view->WorldToCanvasPosition(target->GetTransform().Position() + kCoinsRise));
+  };
 }
 
 }  // namespace paw::scenes

@@ -111,8 +111,9 @@ void BindRoomTaps(CameraController& camera, GameManager& hub, UIManager* ui) {
 
   // A room that has just become affordable is shown once, in the spotlight, and the view comes back.
   Generator::bindings.focusOnNewRoom = [cam](Generator& room) {
-    if (room.floor == nullptr || cam->tweenOrthoSize.IsPlaying()) return;
+    if (room.floor == nullptr || cam->tweenOrthoSize.IsPlaying()) return false;
     cam->FocusOnObject(room.floor->GetTransform(), glm::vec3(0), true, true, kFrameSeconds, 0, true);
+    return true;
   };
 
   if (ui == nullptr || ui->panelChoice == nullptr) return;

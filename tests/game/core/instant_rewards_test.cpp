@@ -67,10 +67,10 @@ TEST_F(InstantRewardsTest, TheInstantCashPaysTheAmountShownAndReturnsAfterItsWai
   adsManager->RewardForAd("InstantCash");  // no hook: nothing is granted
   EXPECT_TRUE(hub.rewards.cash.shown);
   adsManager->hooks.instantCash = [&hub] { hub.GetAdInstantCash(); };
-  int bursts = 0;
-  hub.hooks.animateEarnCash = [&bursts] { ++bursts; };
+  int flights = 0;
+  hub.hooks.animateEarnCash = [&flights](std::optional<glm::vec2>) { ++flights; };
   adsManager->RewardForAd("InstantCash");
-  EXPECT_EQ(bursts, 1) << "one burst of coins, one collect sound";
+  EXPECT_EQ(flights, 1);  // one burst of coins, one collect sound
   EXPECT_FALSE(hub.rewards.cash.shown);
   EXPECT_EQ(hub.collected.instantCashCollected, 1);
   RunFor(1.4);
@@ -140,13 +140,15 @@ TEST_F(InstantRewardsTest, TheDividendCoinPaysOncePerShowing) {
   ASSERT_TRUE(hub.rewards.dividendShown);
   EXPECT_EQ(shows, 1);
   const Ombrix before = hub.economy.cash;
-  int bursts = 0;
-  hub.hooks.animateEarnCash = [&bursts] { ++bursts; };
-  hub.CollectDividend();
-  hub.CollectDividend();  // a second tap on the same coin
+  std::vector<std::optional<glm::vec2>> flights;
+  hub.hooks.animateEarnCash = [&flights](std::optional<glm::vec2> from) { flights.push_back(from); };
+  hub.CollectDividend(glm::vec2(120, -40));  // the coins start where the coin was
+  hub.CollectDividend(glm::vec2(120, -40));  // a second tap on the same coin
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0], glm::vec2(120, -40));
   RunFor(1.4);
   EXPECT_EQ(hub.collected.dividendsCollected, 1);
-  EXPECT_EQ(bursts, 1);
+  EXPECT_EQ(flights.size(), 1u);
   const Ombrix paid = hub.economy.cash - before;
   EXPECT_GE(paid, Ombrix(100));  // 10 a second × 20 × 0.5..1.5
   EXPECT_LE(paid, Ombrix(300));

@@ -181,6 +181,41 @@ TEST_F(GeneratorTest, TheHubOpensTheFirstStackSlotsOfBuiltRoomsInTheirLook) {
   (void)hub;
 }
 
+TEST_F(GeneratorTest, ARoomThatBecomesAffordableIsAnnouncedEachTimeAndFramedOnce) {
+  Generator& room = AddRoom(1);
+  engine::Object& sign = ActiveScene().CreateObject("Indicator", &room.GetObject());
+  sign.SetActive(false);
+  room.indicator = &sign;
+  std::vector<std::string> messages;
+  int framed = 0;
+  bool zooming = true;  // the first time the camera is busy and cannot frame the room
+  Generator::bindings.mainScreenOrPopupOpen = [] { return true; };
+  Generator::bindings.showMessage = [&messages](const std::string& text) { messages.push_back(text); };
+  Generator::bindings.focusOnNewRoom = [&framed, &zooming](Generator&) {
+    if (zooming) return false;
+    ++framed;
+    return true;
+  };
+  GameManager& hub = WakeRooms();
+  hub.SetCash(Ombrix(0));
+  messages.clear();  // the starting cash already affords it
+  hub.SetCash(Ombrix(100));
+  EXPECT_THAT(messages, ElementsAre("New area available!"));
+  EXPECT_EQ(framed, 0);
+  EXPECT_FALSE(room.indicatorShown);  // not framed yet: the next showing tries again
+  hub.Refresh();                      // still affordable: nothing repeats
+  EXPECT_EQ(messages.size(), 1u);
+  zooming = false;
+  hub.SetCash(Ombrix(0));
+  hub.SetCash(Ombrix(100));
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(framed, 1);
+  hub.SetCash(Ombrix(0));
+  hub.SetCash(Ombrix(100));
+  EXPECT_EQ(messages.size(), 3u);
+  EXPECT_EQ(framed, 1);  // framed once only
+}
+
 TEST_F(GeneratorTest, ResetsClearTheRoomOrOnlyItsSlots) {
   Generator& room = AddRoom(1);
   WakeRooms();
