@@ -344,6 +344,7 @@ MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, const Bind
   ui.iconMission = kit::IconMarkup("missions");
   ui.iconCheckmark = kit::IconMarkup("tick");
   ui.messages = s.toasts;
+  ui.messagesDefaultPosY -= kit::TopInset();  // under the currency bar, which a cut-out lowers
   ui.bonusOverlay = s.bonusOverlay;
   ui.popupInfo = s.popupInfo;
   return s;
