@@ -29,6 +29,7 @@
 #include "game/world/car_manager.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
+#include "game/world/day_night.h"
 #include "game/world/generator.h"
 #include "game/world/generator_item.h"
 
@@ -163,6 +164,12 @@ json GameTarget::State() {
                        {"size", camera->myCamera->orthographicSize},
                        {"worldShown", camera->myCamera->farClip > 1},
                        {"dimmed", camera->focusEffect != nullptr && camera->focusEffect->GetObject().ActiveSelf()}};
+  }
+  if (const paw::PostProcessingManager* day = paw::PostProcessingManager::instance) {
+    // The day's phase (0 day, 1 afternoon, 2 night, 3 dawn) and the weather's name.
+    const auto& weathers = day->weatherEffects;
+    const bool known = day->currentWeather >= 0 && day->currentWeather < static_cast<int>(weathers.size());
+    state["day"] = {{"phase", day->timeIndex}, {"weather", known ? weathers[day->currentWeather].name : ""}};
   }
   if (const paw::AudioManager* audio = paw::AudioManager::instance) {
     // The settings as they are applied: volume levels 0..10 and the vibration switch.

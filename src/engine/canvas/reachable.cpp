@@ -5,6 +5,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -35,7 +36,8 @@ void CollectReachable(std::vector<ReachableControl>& out) {
     if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !Visible(*graphic)) continue;
     Canvas* canvas = RootOf(graphic->GetObject());
     if (canvas == nullptr) continue;
-    const Rect visible = canvas->VisibleBounds(*graphic);
+    // A finger reaches only what lies on the screen (a world sign off the view is parked far outside it).
+    const Rect visible = canvas->VisibleBounds(*graphic).Intersection({{0, 0}, Camera::ScreenSize()});
     if (visible.size.x <= 0 || visible.size.y <= 0) continue;
     // Reachable when a finger at the centre of the visible part lands on this control.
     const glm::vec2 centre = visible.Center();

@@ -87,11 +87,14 @@ void HangFromTop(const kit::ButtonParts& parts, glm::vec2 fromTop) {
 kit::ButtonParts EdgeTab(engine::Object& parent, std::string name, float yFromTop, Tone tone, const std::string& icon,
                          std::string caption) {
   constexpr glm::vec2 kSize{230, 124};
-  kit::ButtonParts tab =
-      kit::ToneButton(parent, std::move(name), kit::At({1, 1}, {44, -yFromTop - kit::TopInset()}, kSize), tone, "");
+  constexpr float kOverhang = 44;  // past the screen's right edge
+  kit::ButtonParts tab = kit::ToneButton(parent, std::move(name),
+                                         kit::At({1, 1}, {kOverhang, -yFromTop - kit::TopInset()}, kSize), tone, "");
   kit::Icon(*tab.object, "Icon", icon, kit::Centre({kSize.x / 2 - 22, kSize.y - 20}, {100, 100}));
-  tab.caption = &kit::Label(*tab.object, "Caption", std::move(caption), kit::At({0, 0}, {18, 8}, {kSize.x - 80, 44}),
-                            kit::OnColour(kit::type::kCaption + 2, kit::ColoursOf(tone).line));
+  // The caption spans the part on screen, so that a long count ("+10 DOG GUESTS") shrinks inside it.
+  tab.caption =
+      &kit::Label(*tab.object, "Caption", std::move(caption), kit::At({0, 0}, {8, 8}, {kSize.x - kOverhang - 16, 44}),
+                  kit::OnColour(kit::type::kCaption + 2, kit::ColoursOf(tone).line));
   return tab;
 }
 
@@ -341,6 +344,7 @@ MainScreen BuildMainScreen(engine::Object& canvasRoot, UIManager& ui, const Bind
   ui.iconMission = kit::IconMarkup("missions");
   ui.iconCheckmark = kit::IconMarkup("tick");
   ui.messages = s.toasts;
+  ui.messagesDefaultPosY -= kit::TopInset();  // under the currency bar, which a cut-out lowers
   ui.bonusOverlay = s.bonusOverlay;
   ui.popupInfo = s.popupInfo;
   return s;

@@ -100,6 +100,7 @@ void BindRewards(const MainScreen& screen, GameManager& hub, UIManager& ui, AdsM
   for (engine::Text* caption : {screen.instantCash.caption, screen.instantGuest.caption}) {
     engine::TextFormat fit = caption->Style();
     fit.autoSize = true;
+    fit.minFontSize = kit::type::kChip - 4;
     fit.wrap = false;
     caption->SetStyle(fit);
   }

@@ -102,11 +102,13 @@ class SignLabels : public engine::Component {
   void LateUpdate() override {
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr || sign == nullptr) return;
+    // The layer fills the canvas, which is taller than the picture on a tall screen.
+    const glm::vec2 screen = engine::RectOf(GetObject())->GetRect().size;
     auto onScreen = [&](glm::vec3 boardPoint) {
       const glm::vec3 local =
           glm::vec3(0, kBoardRise, 0) + glm::angleAxis(glm::radians(kBoardLean), glm::vec3(1, 0, 0)) * boardPoint;
       const glm::vec3 at = camera->WorldToViewportPoint(sign->TransformPoint(local));
-      return glm::vec2(at.x * kit::kScreenWidth, at.y * kit::kScreenHeight);
+      return glm::vec2(at.x * screen.x, at.y * screen.y);
     };
     // The board's x axis on the screen: its slope and how long one unit of it is.
     const glm::vec2 left = onScreen(kNameAt - glm::vec3(kNameWidth / 2, 0, 0));

@@ -273,7 +273,7 @@ PanelClient& BuildProfilePanel(engine::Object& canvasRoot, UIManager& ui, const 
   kit::ButtonParts breedButton = kit::ToneButton(c, "ButtonBreed", kit::At({0, 1}, {370, -112}, {400, 104}),
                                                  Tone::Purple, "", [p] { p->SetBreedInfo(); });
   engine::TextFormat breedLabel = kit::OnColour(kit::type::kButton, kit::ColoursOf(Tone::Purple).line);
-  profile.textInfo = &kit::Label(*breedButton.object, "Breed", "", kit::Fill({18, kit::kLip, 76, 0}), breedLabel);
+  profile.textInfo = &kit::Label(*breedButton.object, "Breed", "", kit::Fill({18, kit::kLip, 92, 0}), breedLabel);
   kit::Icon(*breedButton.object, "Info", "info", kit::At({1, 0.5f}, {-16, kit::kLip / 2}, {64, 64}));
   kit::CloseButton(c, {W - 2 * kCardInset - 80, cardHeight}, [manager, self] {
     manager->Hide(self);

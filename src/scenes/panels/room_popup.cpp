@@ -216,7 +216,13 @@ RoomPopup BuildRoomPopup(engine::Object& canvasRoot, UIManager& ui) {
   kit::RingParts levelRing = kit::Ring(*income.box, "Ring", {kColumnWidth / 2, 336}, kRingDiameter, Tone::Green, "");
   popup.indicatorLevel = levelRing.ring;
   popup.textCurrentLevel = levelRing.label;
-  levelRing.label->SetFontSize(kit::type::kDisplay - 8);
+  // A level of four figures shrinks to the hole's width where its lower line stands.
+  engine::TextFormat levelText = levelRing.label->Style();
+  levelText.fontSize = kit::type::kDisplay - 8;
+  levelText.autoSize = true;
+  levelText.minFontSize = kit::type::kCaption;
+  levelText.margins = {10, 0, 10, 0};
+  levelRing.label->SetStyle(levelText);
   popup.boxNextMultiplier = &income.chip->GetObject();
   engine::TextFormat chipText = kit::OnCream(kit::type::kCaption + 4);
   chipText.align = engine::TextAlign::kRight;

@@ -260,7 +260,17 @@ void AddLoadingDots(engine::Scene& scene, Object& parent) {
 }
 
 // The loading panel: the dots, the bar, the tip of this launch, the update status lines and the update offer.
-void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen) {
+// Plain ink text on cream: no outline and no drop, as the game's boxes have it.
+engine::Text& AddCreamText(engine::Scene& scene, const std::string& name, Object& parent, const RectAnchors& anchors,
+                           const std::string& text, float size, uint32_t colour) {
+  engine::Text& label = AddText(scene, name, parent, anchors, text, size, Hex(colour), 0);
+  engine::TextFormat format = label.Style();
+  format.dropOffset = 0;
+  label.SetStyle(format);
+  return label;
+}
+
+void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen, const SpriteLibrary& sprites) {
   engine::CanvasGroup& panel = AddGroup(scene, "PanelLoading", canvas, Stretched());
   screen.panelLoading = &panel.GetObject();
 
@@ -306,10 +316,15 @@ void AddLoadingPanel(engine::Scene& scene, Object& canvas, LoadingScreen& screen
   engine::CanvasGroup& updateGroup =
       AddGroup(scene, "GroupUpdate", panel.GetObject(), Placed({0.5f, 0.5f}, {0, -460}, {900, 440}));
   screen.groupUpdate = &updateGroup;
-  AddText(scene, "Title", updateGroup.GetObject(), Placed({0.5f, 1}, {0, -50}, {860, 90}), "UPDATE AVAILABLE", 64,
-          kCream, 0.1f);
-  AddText(scene, "Body", updateGroup.GetObject(), Placed({0.5f, 1}, {0, -140}, {860, 60}),
-          "A new version of the hotel is ready", 38, kMist, 0.06f);
+  // The offer stands in a cream box under a bone plaque, as the game's popups do.
+  auto& box = AddRect(scene, "Box", updateGroup.GetObject(), Stretched()).GetObject().AddComponent<engine::Shape>();
+  box.SetStyle(kit::BoxStyle(0xFFFDF6, 0xFFEDCE, 56));
+  box.SetRaycastTarget(false);
+  AddSprite(scene, "Plaque", updateGroup.GetObject(), Placed({0.5f, 1}, {0, -20}, {720, 200}), sprites, "plaque");
+  AddCreamText(scene, "Title", updateGroup.GetObject(), Placed({0.5f, 1}, {0, -14}, {470, 80}), "UPDATE AVAILABLE", 56,
+               kit::colour::kTextOnCream);
+  AddCreamText(scene, "Body", updateGroup.GetObject(), Placed({0.5f, 1}, {0, -160}, {820, 60}),
+               "A new version of the hotel is ready", 40, kit::colour::kSecondary);
   engine::Button& accept =
       AddTextButton(scene, "Update", updateGroup.GetObject(), Placed({0.5f, 0}, {-190, 110}, {340, 130}),
                     Slab(kGreenTop, kGreenBottom, kGreenLip, 40), "UPDATE", 52);
@@ -462,7 +477,7 @@ void BuildStartScene(engine::Scene& scene, const SceneContext& context) {
   AddBackground(scene, canvas, *context.sprites);
   screen.backgroundGradient = canvas.GetComponentInChildren<engine::UiGradient>();
   AddTitle(scene, canvas, *context.sprites);
-  AddLoadingPanel(scene, canvas, screen);
+  AddLoadingPanel(scene, canvas, screen, *context.sprites);
   AddConsentPanel(scene, canvas, screen, *context.sprites);
   AddTick(scene, canvas, screen, context);
   AddOverlay(scene, canvas, screen);

@@ -42,8 +42,9 @@ class CoinPlacer : public engine::Component {
     if (!shown) return;
     time_ += GetWorld().GetClock().DeltaTime();
     const glm::vec3 at = camera->WorldToViewportPoint(point->Position());
-    picture->SetAnchoredPosition(
-        {at.x * kit::kScreenWidth, at.y * kit::kScreenHeight + kBobHeight * std::sin(time_ * kBobPerSecond)});
+    // The layer fills the canvas, which is taller than the picture on a tall screen.
+    const glm::vec2 screen = engine::RectOf(GetObject())->GetRect().size;
+    picture->SetAnchoredPosition({at.x * screen.x, at.y * screen.y + kBobHeight * std::sin(time_ * kBobPerSecond)});
   }
 
  private:

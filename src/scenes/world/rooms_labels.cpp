@@ -43,13 +43,17 @@ class RoomLabelPlacer : public engine::Component {
     engine::Object* build;  // the build price, shown while the room waits for cash
   };
   std::vector<Entry> entries;
-  const UIManager* ui = nullptr;  // its renovation banner hides the names, which would show through its shade
+  const UIManager* ui = nullptr;  // its renovation banner and room popup hide the names
 
  protected:
   void LateUpdate() override {
     const engine::Camera* camera = engine::Camera::Main();
     const engine::CanvasGroup* banner = ui != nullptr ? ui->prestigeBonusOverlay : nullptr;
-    const bool covered = banner != nullptr && banner->GetObject().ActiveInHierarchy() && banner->Alpha() > 0;
+    // The room popup names its room itself, and the other names would peek out under the currency bar.
+    const bool covered = (banner != nullptr && banner->GetObject().ActiveInHierarchy() && banner->Alpha() > 0) ||
+                         (ui != nullptr && UIManager::IsOpen(ui->panelChoice));
+    // The layer fills the canvas, which is taller than the picture on a tall screen.
+    const glm::vec2 screen = engine::RectOf(GetObject())->GetRect().size;
     for (const Entry& e : entries) {
       bool shown =
           !covered && camera != nullptr && e.room->GetObject().ActiveInHierarchy() && e.room->indicator != nullptr;
@@ -58,7 +62,7 @@ class RoomLabelPlacer : public engine::Component {
                                                  : e.room->indicator->GetTransform().Position();
         glm::vec3 at = camera->WorldToViewportPoint(point);
         shown = at.z > 0;
-        e.rect->SetAnchoredPosition({at.x * kit::kScreenWidth, at.y * kit::kScreenHeight});
+        e.rect->SetAnchoredPosition({at.x * screen.x, at.y * screen.y});
       }
       if (e.rect->GetObject().ActiveSelf() != shown) e.rect->GetObject().SetActive(shown);
       bool price = e.room->groupLockByCash != nullptr && e.room->groupLockByCash->ActiveSelf();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/controls.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
@@ -26,6 +27,7 @@
 #include "game/world/sprite_animation.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
+#include "scenes/world/room_taps.h"
 
 namespace paw::scenes {
 
@@ -246,6 +248,22 @@ class RoomMarkers : public engine::Component {
   }
 };
 
+// A room's marker takes a finger as its floor does: the badge is where a player taps first.
+void TakeRoomTaps(Indicator& sign, int generatorNo, UIManager* ui) {
+  if (sign.coverSprites.empty()) return;
+  engine::Graphic& plate = *sign.coverSprites.front();
+  plate.SetRaycastTarget(true);
+  constexpr float kPad = (kit::kMinTouch - kBadge) / 2;
+  plate.SetTouchPadding(glm::vec4(kPad));
+  auto& button = sign.GetObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&plate);
+  kit::Bind(sign.GetObject(), button.onClick, [generatorNo, ui] {
+    CameraController* camera = CameraController::instance;
+    GameManager* hub = GameManager::instance;
+    if (camera != nullptr && hub != nullptr) TapRoom(*camera, *hub, ui, generatorNo);
+  });
+}
+
 void BuildRoomMarkers(engine::Object& layer, IndicatorManager& signs, UIManager* ui) {
   auto& markers = layer.AddComponent<RoomMarkers>();
   markers.ui = ui;
@@ -269,6 +287,10 @@ void BuildRoomMarkers(engine::Object& layer, IndicatorManager& signs, UIManager*
       sign->canvasOffset = {0, kMarkerAboveName};
       sign->GetObject().SetActive(false);
       signs.fixed.push_back(sign);
+      // Parked off the view until first placed: a marker shown before the signs' placing in a frame would
+      // otherwise take a finger in the middle of the screen for that frame.
+      sign->myTransform->SetAnchoredPosition({kit::kScreenWidth * 4, 0});
+      TakeRoomTaps(*sign, room->generatorNo, ui);
     }
     room->indicatorBuilding = &build.GetObject();
     room->indicatorInsufficientFunds = &saving.GetObject();
