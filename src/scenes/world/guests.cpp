@@ -266,9 +266,11 @@ void WireSounds(ClientManager& manager) {
   };
 }
 
-// The moments of the use clips that play the slot's effects (crumbs fly, the bell rings).
+// The moments of the use clips that play the slot's effects (crumbs fly, the bell rings, a paddle splashes, a
+// stride pants on the treadmill, a step on the trail shakes the leaves).
 bool IsUseMoment(const std::string& event) {
-  static constexpr const char* kMoments[] = {"bell", "crunch", "squeak", "splash", "snore", "dig", "sniff", "paw"};
+  static constexpr const char* kMoments[] = {"bell",  "crunch", "squeak", "splash", "snore", "dig",
+                                             "sniff", "paw",    "paddle", "pant",   "step"};
   return std::any_of(std::begin(kMoments), std::end(kMoments), [&](const char* moment) { return event == moment; });
 }
 
