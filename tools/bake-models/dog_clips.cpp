@@ -207,6 +207,8 @@ struct ClipMaker {
         const float plant = std::fmod(g.phases[i] * GaitPeriod(g), clip->Duration());
         clip->events.push_back({plant, std::string("plant ") + kBoneNames[kLegs[i]]});
       }
+      // Once a stride, the moment that shakes the leaves of the garden trail when the walk is its use.
+      if (clip == &walk) clip->events.push_back({0, "step"});
       std::ranges::sort(clip->events, {}, &engine::ClipEvent::time);
     }
     Check(walk, kWalk), Check(run, kRun);
@@ -540,6 +542,7 @@ struct ClipMaker {
           return GaitPose(kRun, t, p);
         },
         kGaitFrameRate);
+    gym.events = {{0, "pant"}, {runT, "pant"}};  // sweat flies at each stride's push
     Check(gym, kRun);
     Sample("gardenUse", .5f, false, 0, [&](float t) {
       Pose look = Stand();

@@ -3,16 +3,38 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <zlib.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+namespace {
+
+// The portraits ship with the game, so their pixels are packed by zlib, which makes them about a third smaller
+// than the image writer's own packing at about the same speed; the writer frees what this returns.
+unsigned char* PackPixels(unsigned char* data, int length, int* packedLength, int level) {
+  uLongf size = compressBound(uLong(length));
+  auto* packed = static_cast<unsigned char*>(std::malloc(size));
+  if (packed == nullptr || compress2(packed, &size, data, uLong(length), level) != Z_OK) {
+    std::free(packed);
+    return nullptr;
+  }
+  *packedLength = int(size);
+  return packed;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS PackPixels
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 namespace bake {
 
 namespace {
-constexpr int kPngCompression = 5;  // quick to write; the sheets are for review, not shipping
+constexpr int kPngCompression = 6;  // zlib's default: more takes much longer for little
 constexpr float kDepthRange = 120;  // world units either side of the camera's point of interest
 }  // namespace
 

@@ -25,6 +25,9 @@ class DriveTarget {
   virtual void FingerUp() = 0;
   virtual void Back() = 0;
   virtual void Type(const std::string& text) = 0;
+  // Moves the camera over room `number` (1..10) as a tap on its row in the statistics panel does; false
+  // when there is no such room in the hotel.
+  virtual bool LookAtRoom(int /*number*/) { return false; }
   // Pauses the app, moves the wall clock on (or back, when negative), resumes.
   virtual void Away(double seconds) = 0;
 

@@ -77,6 +77,13 @@ json GameTarget::Controls() {
   return controls;
 }
 
+bool GameTarget::LookAtRoom(int number) {
+  paw::CameraController* camera = paw::CameraController::instance;
+  if (camera == nullptr || !camera->roomFloor || camera->roomFloor(number) == nullptr) return false;
+  camera->FocusOnGenerator(number);
+  return true;
+}
+
 json GameTarget::Texts() {
   std::vector<engine::VisibleText> visible;
   engine::CollectVisibleTexts(visible);

@@ -19,6 +19,7 @@ class GameTarget : public DriveTarget {
   void Back() override { game->Back(); }
   void Type(const std::string& text) override { game->Type(text); }
   void Away(double seconds) override { game->Away(seconds); }
+  bool LookAtRoom(int number) override;
   nlohmann::json Controls() override;
   nlohmann::json Texts() override;
   nlohmann::json State() override;

@@ -133,6 +133,11 @@ std::string Session::Execute(const std::string& rawLine) {
       target.Away(n[0]);
       return Ok();
     }
+    if (verb == "room") {
+      if (!ReadNumbers(rest, 1, n)) return fail("usage: room NUMBER");
+      if (!target.LookAtRoom(int(n[0]))) return fail("no room " + rest + " to look at");
+      return Ok();
+    }
     if (verb == "controls") return Ok({{"controls", target.Controls()}});
     if (verb == "texts") return Ok({{"texts", target.Texts()}});
     if (verb == "state") return Ok({{"state", target.State()}});

@@ -104,7 +104,8 @@ class ClientManager : public engine::Component {
     std::function<void(float volume)> incomeSound;
     std::function<void(float voicePitch)> rumble;  // the stroked dog's contentment, unless already playing
     std::function<void()> vibrateStroke;
-    std::function<float()> speedBoost;  // 1.5 while the speed boost runs
+    std::function<float()> speedBoost;        // 1.5 while the speed boost runs
+    std::function<void(Client&)> profileSet;  // a dog has its profile: the scene fits its clips to its age
   };
 
   explicit ClientManager(const GameTables& tables);

@@ -53,6 +53,7 @@ void ClientManager::SetClientProfile(Client& clientScript, const ClientProfile* 
   dog.voicePitch = breed.voicePitch;
   dog.growth = looks.growth;
   clientScript.GetTransform().SetLocalScale(glm::mix(scalePuppyOverall, glm::vec3(1), dog.growth));
+  if (hooks.profileSet) hooks.profileSet(clientScript);
 }
 
 int ClientManager::CalculateClientCapacity() {

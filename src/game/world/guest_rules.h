@@ -73,6 +73,10 @@ struct GuestLooks {
 
 // Full size from this age on (years): growth is age × 0.75, clamped.
 inline constexpr float kGrowthPerYear = 0.75f;
+// A dog younger than this (years) is a puppy: it moves with its breed's puppy clips, which give it a
+// puppy's proportions, on top of its smaller size.
+inline constexpr float kPuppyYears = 1;
+inline bool IsPuppy(float age) { return age < kPuppyYears; }
 
 float GrowthOfAge(float age);
 

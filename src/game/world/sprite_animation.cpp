@@ -55,6 +55,7 @@ void SpriteAnimation::Play() {
     const int tilt = engine::World::Current().GetRandom().Range(kTiltMin, kTiltMax);
     GetTransform().SetLocalEulerAngles({e.x, e.y, static_cast<float>(tilt)});
   }
+  if (onPlay) onPlay();
   switch (ModeNow()) {
     case Mode::kCrossFade: {
       for (engine::Tween& fade : fades_) fade.Kill();

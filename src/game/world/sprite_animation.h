@@ -4,6 +4,7 @@
 // shows it and calls Play when a use asks for it, and hiding its object stops it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/canvas/graphic.h"
@@ -34,7 +35,8 @@ class SpriteAnimation : public engine::Component {
   std::vector<engine::Graphic*> spriteRenderers;  // two: cross-fade; one: flipbook
   std::vector<engine::Image*> imageComponents;    // the same, used when fewer than two renderers are set
   engine::RoutineHandle animateRoutine;
-  bool played = false;  // set by Play, cleared when its object is hidden
+  bool played = false;           // set by Play, cleared when its object is hidden
+  std::function<void()> onPlay;  // what the scene adds to each play, after its tilt
 
   void Play();
   void Stop(bool immediate);

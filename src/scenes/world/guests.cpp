@@ -32,6 +32,7 @@
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
 #include "game/world/generator.h"
+#include "game/world/guest_rules.h"
 #include "game/world/saved_guests.h"
 #include "scenes/scenes.h"
 #include "scenes/world/guests_view.h"
@@ -107,10 +108,14 @@ struct BreedMotion {
   float walkSpeed = 0, runSpeed = 0;  // world units a second at animator speed 1
 };
 
-std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string& model) {
+// The clips of a breed's grown dogs, or of its puppies, which the bake fits to a puppy's shorter legs so that
+// their paws stay planted.
+constexpr const char* kPuppyClips = "-puppy";
+
+std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string& model, bool puppy) {
   auto motion = std::make_unique<BreedMotion>();
   try {
-    motion->clips = engine::ReadAnimations((dogs / (model + ".anim")).string());
+    motion->clips = engine::ReadAnimations((dogs / (model + (puppy ? kPuppyClips : "") + ".anim")).string());
     const engine::Model shape = engine::ReadModel((dogs / (model + ".dog")).string());
     std::vector<engine::AnimatorState> states;
     for (const StateClip& entry : kStates) {
@@ -163,7 +168,7 @@ class GuestGrounds : public engine::Component {
     const fs::path dogs = assets / "models" / "dogs";
     std::atomic<size_t> next{0};
     const auto read = [&] {
-      for (size_t i = next++; i < wanted.size(); i = next++) loaded[i] = LoadMotion(dogs, wanted[i]);
+      for (size_t i = next++; i < wanted.size(); i = next++) loaded[i] = LoadMotion(dogs, wanted[i], false);
     };
     const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostReaders);
     std::vector<std::thread> workers;
@@ -173,10 +178,27 @@ class GuestGrounds : public engine::Component {
     for (size_t i = 0; i < wanted.size(); ++i) motions.emplace(wanted[i], std::move(loaded[i]));
   }
 
-  const BreedMotion* Motion(const std::string& model) {
-    auto found = motions.find(model);
-    if (found == motions.end()) found = motions.emplace(model, LoadMotion(assets / "models" / "dogs", model)).first;
+  // A breed's clips, for its grown dogs or its puppies; a puppy's are read the first time one comes.
+  const BreedMotion* Motion(const std::string& model, bool puppy = false) {
+    const std::string key = puppy ? model + kPuppyClips : model;
+    auto found = motions.find(key);
+    if (found == motions.end())
+      found = motions.emplace(key, LoadMotion(assets / "models" / "dogs", model, puppy)).first;
     return found->second.get();
+  }
+
+  // Gives a dog the clips of its age, with their walking and running speeds (a grown dog's when its breed
+  // has no puppy clips).
+  void FitClips(Client& client) {
+    if (client.animator == nullptr) return;
+    const std::string& model = client.clientManager->tables.types[client.dog.typeClass].model;
+    const BreedMotion* motion = IsPuppy(client.dog.profile.age) ? Motion(model, true) : nullptr;
+    if (motion == nullptr || !motion->controller) motion = Motion(model);
+    if (motion == nullptr || !motion->controller) return;
+    if (client.animator->Controller() != motion->controller.get())
+      client.animator->SetController(motion->controller.get());
+    client.gaitSpeed = motion->walkSpeed;
+    client.runSpeed = motion->runSpeed;
   }
 
   // Puts the crowd on the level's floor, building its mesh the first time (taking the one built ahead).
@@ -266,9 +288,11 @@ void WireSounds(ClientManager& manager) {
   };
 }
 
-// The moments of the use clips that play the slot's effects (crumbs fly, the bell rings).
+// The moments of the use clips that play the slot's effects (crumbs fly, the bell rings, a paddle splashes, a
+// stride pants on the treadmill, a step on the trail shakes the leaves).
 bool IsUseMoment(const std::string& event) {
-  static constexpr const char* kMoments[] = {"bell", "crunch", "squeak", "splash", "snore", "dig", "sniff", "paw"};
+  static constexpr const char* kMoments[] = {"bell",  "crunch", "squeak", "splash", "snore", "dig",
+                                             "sniff", "paw",    "paddle", "pant",   "step"};
   return std::any_of(std::begin(kMoments), std::end(kMoments), [&](const char* moment) { return event == moment; });
 }
 
@@ -326,6 +350,7 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
   manager.areaNavigationBehaviors.push_back({kPoolWater, kPoolWaterWidth, kPoolWaterDepth, "Swim"});
   WireSounds(manager);
   WireRest(manager);
+  manager.hooks.profileSet = [&grounds](Client& client) { grounds.FitClips(client); };
   root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
 
   std::vector<std::string> models;

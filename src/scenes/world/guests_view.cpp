@@ -14,7 +14,6 @@
 #include "game/tables/game_tables.h"
 #include "game/world/client.h"
 #include "game/world/client_manager.h"
-#include "scenes/kit/dog_preview.h"
 
 namespace paw::scenes {
 namespace {
@@ -25,8 +24,7 @@ constexpr int kDrawOrder = 50;  // over the scenery, under the world's effects
 constexpr size_t kGameLod = 1, kCrowdLod = 2;
 constexpr float kCrowdZoom = 30;
 constexpr size_t kCrowdAbove = 30;
-constexpr float kInView = 1.1f;   // of the view's half size: a dog at the edge still counts
-constexpr float kPuppyYears = 1;  // a puppy's ears, eyes and legs have grown by then
+constexpr float kInView = 1.1f;  // of the view's half size: a dog at the edge still counts
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f));  // the sun, a little turned for faces
 constexpr float kShadowAcross = 0.45f, kShadowAlong = 0.8f;                // of the dog's scale, units
 // The shape of a walking guest behind a wall: the palette's deep lilac, half see-through, and only where it
@@ -84,14 +82,9 @@ void GuestsLayer::DrawWorld(const engine::WorldPass& pass) {
     if (used == skins.size()) skins.emplace_back();
     std::vector<glm::mat4>& skin = skins[used++];
     skin.resize(breed->model.bones.size());
-    // A dog in its first year is not only smaller: its ears, eyes and legs take a puppy's proportions, grown
-    // as far as the creator shows them at that age.
-    pose = guest->animator->Pose();
-    const float grown = std::clamp(guest->dog.profile.age / kPuppyYears, 0.0f, 1.0f);
-    const float lower = kit::PuppyProportions(breed->model.bones, grown, pose);
-    const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(breed->model.scale)) *
-                            glm::translate(glm::mat4(1), glm::vec3(0, -lower, 0));
-    engine::ComputeSkin(breed->model.bones, pose, world, skin);
+    // A puppy's proportions come with its own clips (its legs scaled here would slide its planted paws).
+    const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(breed->model.scale));
+    engine::ComputeSkin(breed->model.bones, guest->animator->Pose(), world, skin);
     const engine::DogMesh& mesh = breed->drawn->Lod(lod);
     draws.push_back({&mesh, &breed->drawn->Coat(static_cast<size_t>(guest->dog.typeVariation)), skin});
     // A dog in a bath, a bed or the pool is meant to be half hidden.

@@ -46,7 +46,6 @@ class GuestsLayer : public engine::WorldLayer {
   std::unique_ptr<engine::DogRenderer> renderer;
   std::unique_ptr<engine::BlobRenderer> blobs;
   std::vector<std::vector<glm::mat4>> skins;  // one palette a drawn dog, kept between frames
-  engine::SkeletonPose pose;                  // a dog's pose with its age's proportions, for one dog at a time
   std::vector<engine::DogDraw> draws;
   std::vector<engine::DogDraw> walkers;  // the draws of guests not using a room, whose hidden shapes show
   std::vector<engine::Blob> shadows;

@@ -27,6 +27,7 @@
 #include "engine/scene/transform.h"
 #include "game/tables/game_tables.h"
 #include "game/world/client_manager.h"
+#include "game/world/guest_rules.h"
 #include "scenes/scenes.h"
 #include "scenes/world/room_props.h"
 
@@ -73,11 +74,12 @@ struct Breed {
   std::unique_ptr<engine::DogModel> drawn;  // made at the first draw, which has the GL context
 };
 
-std::unique_ptr<Breed> LoadBreed(const fs::path& dogs, const std::string& name) {
+// A breed's model with its grown dogs' clips, or its puppies'.
+std::unique_ptr<Breed> LoadBreed(const fs::path& dogs, const std::string& name, bool puppy) {
   auto breed = std::make_unique<Breed>();
   try {
     breed->model = engine::ReadModel((dogs / (name + ".dog")).string());
-    breed->clips = engine::ReadAnimations((dogs / (name + ".anim")).string());
+    breed->clips = engine::ReadAnimations((dogs / (name + (puppy ? "-puppy" : "") + ".anim")).string());
     std::vector<engine::AnimatorState> states;
     for (const StateClip& entry : kStates) {
       if (breed->clips.Find(entry.clip) != nullptr) states.push_back({entry.state, entry.clip, 1, entry.next});
@@ -111,9 +113,10 @@ class StageLayer : public engine::WorldLayer {
   float shadowAlpha = 0.45f;
   engine::Blob landingRing{{0, 0, 0}, {1, 1}, 0, 0, kRingHole};
 
-  Breed* BreedOf(const std::string& name) {
-    auto found = breeds.find(name);
-    if (found == breeds.end()) found = breeds.emplace(name, LoadBreed(assets / "models" / "dogs", name)).first;
+  Breed* BreedOf(const std::string& name, bool puppy) {
+    const std::string key = puppy ? name + "-puppy" : name;
+    auto found = breeds.find(key);
+    if (found == breeds.end()) found = breeds.emplace(key, LoadBreed(assets / "models" / "dogs", name, puppy)).first;
     return found->second.get();
   }
 
@@ -224,12 +227,14 @@ ShowStage BuildShowStage(engine::Scene& scene, const SceneContext& context) {
   stage.animator = [a, l]() -> engine::Animator* { return l->breed != nullptr ? a : nullptr; };
   stage.dress = [l, a, d, tables](const ClientProfile& profile) {
     if (tables == nullptr || profile.type < 0 || profile.type >= static_cast<int>(tables->types.size())) return;
-    Breed* breed = l->BreedOf(tables->types[static_cast<size_t>(profile.type)].model);
+    const std::string& model = tables->types[static_cast<size_t>(profile.type)].model;
+    Breed* breed = IsPuppy(profile.age) ? l->BreedOf(model, true) : nullptr;
+    if (breed == nullptr) breed = l->BreedOf(model, false);
     if (breed == nullptr) return;
     l->breed = breed;
     l->coat = profile.variation;
     a->SetController(breed->controller.get());
-    // A puppy keeps a puppy's size on the stage.
+    // A puppy keeps a puppy's size on the stage, and moves as a puppy.
     const float t = std::clamp(profile.age / kAdultAge, 0.0f, 1.0f);
     const glm::vec3 puppy =
         ClientManager::instance != nullptr ? ClientManager::instance->scalePuppyOverall : glm::vec3(1);

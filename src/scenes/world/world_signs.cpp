@@ -28,6 +28,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/world/room_taps.h"
+#include "scenes/world/use_effects.h"
 
 namespace paw::scenes {
 
@@ -45,19 +46,9 @@ constexpr float kFlashWidth = 560, kFlashHeight = 340;
 constexpr float kSlotGlowRise = 1.2f;
 constexpr float kBarUnit = 16;
 constexpr float kUseEffectRise = 2.6f, kUseEffectSize = 54;
-// What plays over a slot during a use, by room number: two pictures cross-fading, and their tint.
-struct UseEffect {
-  const char* first;
-  const char* second;
-  uint32_t tint;
-  float speed;  // cross-fades a second
-};
-constexpr UseEffect kUseEffects[] = {
-    {"star", "paw", 0xFFD973, 2.5f}, {"bone", "heart", 0xFFFFFF, 2},   {"star", "bone", 0xFFFFFF, 3},
-    {"glow", "glow", 0xAEE3CD, 2},   {"star", "star", 0xC3AEEB, 1.2f}, {"star", "heart", 0xFFFFFF, 3},
-    {"glow", "glow", 0x6AA5E6, 2},   {"star", "bolt", 0xFFFFFF, 2.5f}, {"bolt", "star", 0xFFFFFF, 3},
-    {"heart", "paw", 0xFFFFFF, 2},
-};  // canvas units of one unit of the insufficient-cash bar's 7-unit track
+// The use effects keep their size against the rooms: the camera's usual size shows them this much larger
+// than drawn, about a dog's head high.
+constexpr float kUseEffectZoom = 23, kUseEffectGrow = 1.35f, kUseEffectLeast = 0.5f, kUseEffectMost = 2;
 const glm::vec4 kTapWhite{1, 1, 1, 1}, kTapGreen{0.3f, 0.95f, 0.4f, 0.6f};
 constexpr uint32_t kConfetti[] = {0xFFCC40, 0xF4806F, 0x4FB9B0, 0x8FEB45, 0xFFFFFF, 0xC3AEEB};
 
@@ -198,13 +189,14 @@ class RoomMarkers : public engine::Component {
     const engine::Camera* camera = engine::Camera::Main();
     if (hub == nullptr || camera == nullptr) return;
     const bool popupOpen = ui != nullptr && UIManager::IsOpen(ui->panelChoice);
-    const float zoomScale = SignZoomScale(camera->orthographicSize);
+    const float useScale = std::clamp(kUseEffectGrow * kUseEffectZoom / std::max(camera->orthographicSize, 1.0f),
+                                      kUseEffectLeast, kUseEffectMost);
     for (const Effect& e : effects) {
       if (!e.rect->GetObject().ActiveSelf()) continue;
       const glm::vec3 at =
           camera->WorldToViewportPoint(e.slot->GetTransform().Position() + glm::vec3(0, kUseEffectRise, 0));
       e.rect->SetAnchoredPosition(ViewportToRoot(at, engine::RectOf(*e.rect->GetObject().Parent())->GetRect().size));
-      e.rect->SetLocalScale({zoomScale, zoomScale, 1});
+      e.rect->SetLocalScale(glm::vec3(glm::vec2(useScale), 1));
     }
     // The prices are worked out a few times a second, not every frame (each reads the room's tables).
     sinceCheck_ += engine::World::Current().GetClock().DeltaTime();
@@ -301,29 +293,18 @@ void BuildRoomMarkers(engine::Object& layer, IndicatorManager& signs, UIManager*
       room->highlight = glow;
     }
     markers.entries.push_back({room, &upgrade, &saving, &flash});
-    const UseEffect& look = kUseEffects[std::clamp(room->generatorNo, 1, 10) - 1];
+    uint32_t seed = static_cast<uint32_t>(room->generatorNo) * 64;
     for (GeneratorItem* slot : room->items) {
       // The restaurant's bowls take two: the crumbs and the hearts of a full dog.
       const int count = room->generatorNo == 2 ? 2 : 1;
       for (int k = 0; k < count; ++k) {
         engine::RectTransform& rect = Rect(layer, "Use " + room->name, {kUseEffectSize, kUseEffectSize});
         auto& animation = rect.GetObject().AddComponent<SpriteAnimation>();
-        animation.speed = look.speed;
-        animation.randomRotation = true;
-        for (const char* name : {look.first, look.second}) {
-          if (kit::SpriteNode(rect.GetObject(), "Picture", kit::Fill(), name) == nullptr) continue;
-        }
-        // Two parts on one place, each with its own picture.
-        std::vector<engine::Graphic*> parts;
-        for (engine::Object* child : rect.GetObject().Children()) {
-          if (auto* image = child->GetComponent<engine::Image>()) {
-            image->SetColor(kit::Hex(look.tint, 0));
-            parts.push_back(image);
-            animation.sprites.push_back(image->Sprite());
-          }
-        }
-        if (parts.size() == 2) animation.spriteRenderers = parts;
-        if (k == 1 && !parts.empty()) animation.spriteRenderers = {parts[0]};
+        animation.randomRotation = true;  // each play leans the effect a little, one way or the other
+        // The pieces move themselves; the frame animation lists what it shows, marks its play and throws a burst.
+        UseBurst& burst = UseBurst::Build(rect.GetObject(), UseLookOf(room->generatorNo, k), ++seed);
+        for (const engine::Image* image : burst.Images()) animation.sprites.push_back(image->Sprite());
+        animation.onPlay = [&burst] { burst.Burst(); };
         rect.GetObject().SetActive(false);
         slot->spriteAnimations.push_back(&animation);
         markers.effects.push_back({slot, &rect});

@@ -67,6 +67,49 @@ TEST_F(GuestsTest, EveryDogStartsWithItsBreedsClipsSharedWithTheBreed) {
   EXPECT_EQ(shared.size(), byModel.size()) << "each breed its own";
 }
 
+// A dog in its first year moves with its breed's puppy clips, whose strides are fitted to a puppy's legs, at
+// their speeds; the same pool dog given a grown dog's profile again moves with the breed's own.
+TEST_F(GuestsTest, APuppyMovesWithItsBreedsPuppyClipsAndAGrownDogWithItsOwn) {
+  const std::filesystem::path assets = PAWTALLOW_ASSET_DIR;
+  const GameTables tables = GameTables::Load(assets);
+  scenes::SceneContext context;
+  context.assets = assets;
+  context.tables = &tables;
+  world->Scenes().Register("Guests", [&context](engine::Scene& scene) { scenes::BuildGuests(scene, context); });
+  ASSERT_TRUE(world->Scenes().Load("Guests"));
+  auto* guests = ActiveScene().Find("Guests")->GetComponent<ClientManager>();
+  ASSERT_NE(guests, nullptr);
+  Client& dog = *guests->clientPool.front();
+  const engine::AnimatorController* grown = dog.animator->Controller();
+  const std::string& model = tables.types[dog.dog.typeClass].model;
+  const std::filesystem::path dogs = assets / "models" / "dogs";
+  const engine::AnimationSet puppyClips = engine::ReadAnimations((dogs / (model + "-puppy.anim")).string());
+  const float scale = engine::ReadModel((dogs / (model + ".dog")).string()).scale;
+  ASSERT_NE(puppyClips.Find("walk"), nullptr);
+
+  ClientProfile profile;
+  profile.type = dog.dog.typeClass;
+  profile.age = 0.5f;
+  guests->SetClientProfile(dog, &profile);
+  ASSERT_NE(dog.animator->Controller(), nullptr);
+  EXPECT_NE(dog.animator->Controller(), grown);
+  EXPECT_FLOAT_EQ(dog.gaitSpeed, puppyClips.Find("walk")->speed * scale);
+  EXPECT_FLOAT_EQ(dog.runSpeed, puppyClips.Find("run")->speed * scale);
+  const engine::AnimatorController* puppy = dog.animator->Controller();
+  // Another puppy of the breed shares the clips.
+  Client& other = *guests->clientPool[1];
+  if (other.dog.typeClass == dog.dog.typeClass) {
+    guests->SetClientProfile(other, &profile);
+    EXPECT_EQ(other.animator->Controller(), puppy);
+  }
+
+  profile.age = 3;
+  guests->SetClientProfile(dog, &profile);
+  EXPECT_EQ(dog.animator->Controller(), grown);
+  EXPECT_GT(dog.gaitSpeed, 0);
+  EXPECT_NE(dog.gaitSpeed, puppyClips.Find("walk")->speed * scale);
+}
+
 // A guest, its portrait and the creator all take coat number `variation` of the breed's model: the colours
 // the breed's table lists must name those coats in the same order, or a "Black" dog is drawn brown.
 TEST(GuestCoatsTest, EveryBreedsColoursNameTheCoatsDrawnForThem) {

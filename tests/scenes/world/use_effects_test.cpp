@@ -1,0 +1,121 @@
+// The effects over a slot in use: each room's own, drawn from the one sprite sheet, staying over the slot,
+// and a bursting look stopping once its pieces have flown while a look that keeps going keeps going.
+#include "scenes/world/use_effects.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/canvas/graphic.h"
+#include "engine/scene/object.h"
+#include "scenes/kit/screen_fixture.h"
+
+namespace paw::testing {
+namespace {
+
+using scenes::UseBurst;
+using scenes::UseLook;
+using scenes::UseLookOf;
+
+constexpr int kRooms = 10;
+constexpr int kRestaurant = 2, kBaths = 4, kGym = 9;
+
+std::set<std::string> SpritesOf(const UseLook& look) {
+  std::set<std::string> sprites;
+  for (int i = 0; i < look.emitterCount; ++i) sprites.insert(look.emitters[i].sprite);
+  return sprites;
+}
+
+// Every piece of every look, over its whole life and at the ends of its draws: near the slot (a room is
+// some 700 canvas units across at the usual zoom), unseen as it starts and as it ends.
+TEST(UseEffectsTest, EveryPieceStaysOverItsSlotAndFadesInAndOut) {
+  for (int room = 1; room <= kRooms; ++room)
+    for (int part = 0; part < (room == kRestaurant ? 2 : 1); ++part) {
+      const UseLook& look = UseLookOf(room, part);
+      for (int i = 0; i < look.emitterCount; ++i) {
+        const scenes::UseEmitter& e = look.emitters[i];
+        SCOPED_TRACE(fmt::format("room {} {}", room, e.sprite));
+        for (float d : {-1.0f, 0.0f, 1.0f})
+          for (float side : {-1.0f, 1.0f}) {
+            for (int step = 0; step <= 20; ++step) {
+              const scenes::UsePiece p = scenes::PieceAt(e, step / 20.0f, {d, d, d}, side);
+              EXPECT_LT(std::abs(p.at.x), 250);
+              EXPECT_LT(std::abs(p.at.y), 250);
+              EXPECT_GE(p.alpha, 0);
+              EXPECT_LE(p.alpha, 1);
+              EXPECT_GT(p.scale, 0);
+            }
+            EXPECT_NEAR(scenes::PieceAt(e, 0, {d, d, d}, side).alpha, 0, 1e-4);
+            EXPECT_NEAR(scenes::PieceAt(e, 1, {d, d, d}, side).alpha, 0, 1e-4);
+          }
+      }
+    }
+}
+
+class UseEffectsScreenTest : public ScreenTest {
+ protected:
+  UseBurst& Effect(const UseLook& look, glm::vec2 at, uint32_t seed) {
+    engine::RectTransform& rect = kit::Node(canvas->GetObject(), "Use", kit::At({0.5f, 0.5f}, at, {54, 54}));
+    rect.SetLocalScale({1.35f, 1.35f, 1});
+    rect.GetObject().SetActive(false);
+    return UseBurst::Build(rect.GetObject(), look, seed);
+  }
+};
+
+// The ten rooms side by side, each with pictures of its own, found on the sheet, all in one draw call. The
+// picture is the review sheet of the effects.
+TEST_F(UseEffectsScreenTest, EachRoomHasItsOwnLookAndAllDrawInOneCall) {
+  Backdrop();
+  const int bare = Draw();
+  std::set<std::set<std::string>> looks;
+  std::vector<UseBurst*> bursts;
+  for (int room = 1; room <= kRooms + 1; ++room) {
+    const UseLook& look = room > kRooms ? UseLookOf(kRestaurant, 1) : UseLookOf(room);
+    EXPECT_TRUE(looks.insert(SpritesOf(look)).second) << "room " << room << " looks like another";
+    int pieces = 0;
+    for (int i = 0; i < look.emitterCount; ++i) pieces += look.emitters[i].count;
+    const glm::vec2 at{-360.0f + 240 * ((room - 1) % 4), 620.0f - 520 * ((room - 1) / 4)};
+    UseBurst& burst = Effect(look, at, static_cast<uint32_t>(room));
+    EXPECT_EQ(static_cast<int>(burst.Images().size()), pieces) << "room " << room << ": a sprite is missing";
+    bursts.push_back(&burst);
+  }
+  for (UseBurst* burst : bursts) {
+    burst->GetObject().SetActive(true);
+    burst->Burst();
+  }
+  RunFor(0.3);
+  for (UseBurst* burst : bursts) burst->Burst();  // the clips' moments come again
+  RunFor(0.25);
+  EXPECT_LE(Draw("use-effects") - bare, 1);
+}
+
+TEST_F(UseEffectsScreenTest, ABurstStopsOnceItsPiecesHaveFlownAndAKeptLookGoesOn) {
+  UseBurst& gym = Effect(UseLookOf(kGym), {-200, 0}, 1);
+  UseBurst& baths = Effect(UseLookOf(kBaths), {200, 0}, 2);
+  gym.GetObject().SetActive(true);
+  baths.GetObject().SetActive(true);
+  RunFor(0.5);
+  EXPECT_EQ(gym.Shown(), 0) << "nothing before the clip's first moment";
+  EXPECT_GT(baths.Shown(), 0);
+  // A play's tilt leans the burst, and the effect stands straight again for the next.
+  gym.GetTransform().SetLocalEulerAngles({0, 0, 20});
+  gym.Burst();
+  EXPECT_NEAR(gym.GetTransform().LocalEulerAngles().z, 0, 1e-3);
+  RunFor(0.25);
+  EXPECT_GT(gym.Shown(), 0);
+  RunFor(3);
+  EXPECT_EQ(gym.Shown(), 0);
+  for (const engine::Image* piece : gym.Images()) EXPECT_EQ(piece->Color().a, 0);
+  EXPECT_GT(baths.Shown(), 0);
+  // Shown again later, the bath starts over at once.
+  baths.GetObject().SetActive(false);
+  baths.GetObject().SetActive(true);
+  RunFor(0.1);
+  EXPECT_GT(baths.Shown(), 0);
+}
+
+}  // namespace
+}  // namespace paw::testing
