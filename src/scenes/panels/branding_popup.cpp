@@ -142,6 +142,7 @@ void BuildLogoPage(engine::Object& page, PopupBranding& b, int logos) {
 PopupBranding& BuildBrandingPopup(engine::Object& canvasRoot, UIManager& ui, const GameTables& tables) {
   Panel& panel = MakePanel(canvasRoot, "PopupBranding");
   panel.cullWorld = false;
+  panel.disableCurrencyButtons = true;  // the store would close the name or logo being chosen
   panel.hasGradientBackground = false;
   panel.animationsShow = Panel::PopInAnimations();
   panel.animationsHide = Panel::PopOutAnimations();
