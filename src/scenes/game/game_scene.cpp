@@ -233,7 +233,7 @@ UIManager& AddInterface(engine::Scene& scene, const SceneContext& context, GameM
   kit::UseSprites(context.sprites);
   kit::UsePortraits(context.portraits);
   hud::Bindings bindings;
-  bindings.quitGame = context.quitGame;
+  bindings.quitGame = [h = &hub] { h->QuitGame(); };  // through the hub's quit, bound to the app below
   // The currency pills open the store in place of whatever is open: over another sheet it would open unseen
   // below it (the panels that must stay hold the pills off).
   bindings.openCashStore = [manager = &ui] {
