@@ -57,6 +57,11 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
   return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, view.z};
 }
 
+bool Camera::SeesPoint(glm::vec3 world) const {
+  const glm::vec3 v = WorldToViewportPoint(world);
+  return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
   glm::vec3 v = WorldToViewportPoint(world);
   return {v.x * screenSize.x, v.y * screenSize.y, v.z};

@@ -34,6 +34,8 @@ class Camera : public Component {
   // x and y in 0..1 over the view, z the distance in world units in front of the camera.
   glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+  // Whether the point falls inside the view's rectangle (at any distance).
+  bool SeesPoint(glm::vec3 world) const;
   // The point at viewport (x, y) and distance z in front of the camera.
   glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;

@@ -186,10 +186,7 @@ glm::vec2 CameraController::WorldToCanvasPosition(glm::vec3 worldPos) const {
   return {v.x * size.x - size.x / 2, v.y * size.y - size.y / 2};
 }
 
-bool CameraController::PositionVisibility(glm::vec3 pos) const {
-  const glm::vec3 v = myCamera->WorldToViewportPoint(pos);
-  return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
-}
+bool CameraController::PositionVisibility(glm::vec3 pos) const { return myCamera->SeesPoint(pos); }
 
 glm::vec2 CameraController::LocalToGlobalCanvasPosition(const engine::RectTransform& rt,
                                                         const engine::RectTransform& uiRoot) const {

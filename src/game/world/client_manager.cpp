@@ -285,9 +285,7 @@ std::vector<GeneratorItem*> ClientManager::AvailableSlots() const {
 bool ClientManager::PositionVisible(glm::vec3 point) const {
   if (hooks.positionVisible) return hooks.positionVisible(point);
   const engine::Camera* camera = engine::Camera::Main();
-  if (camera == nullptr) return false;
-  const glm::vec3 viewport = camera->WorldToViewportPoint(point);
-  return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+  return camera != nullptr && camera->SeesPoint(point);
 }
 
 int ClientManager::ActiveCount() const {
