@@ -29,6 +29,7 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
         textures_[i] = std::move(texture);
       else
         textures_.push_back(std::move(texture));
+      if (page.uploadOnce) std::vector<uint8_t>().swap(page.pixels);
     } else if (!page.dirty.Empty()) {
       const AtlasRect& r = page.dirty;
       staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
