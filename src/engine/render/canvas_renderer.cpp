@@ -29,7 +29,6 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
         textures_[i] = std::move(texture);
       else
         textures_.push_back(std::move(texture));
-      if (page.uploadOnce) std::vector<uint8_t>().swap(page.pixels);
     } else if (!page.dirty.Empty()) {
       const AtlasRect& r = page.dirty;
       staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
@@ -39,6 +38,7 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
       textures_[i].Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
     }
     page.MarkUploaded();
+    if (page.uploadOnce) std::vector<uint8_t>().swap(page.pixels);
   }
 }
 
