@@ -91,7 +91,10 @@ void RoomProps::LateUpdate() {
       newMover = true;
   }
   std::swap(shown_, looking_);
-  if (!sameProps) movers_.clear();
+  if (!sameProps)  // a prop that has gone is forgotten; one that keeps moving stays apart
+    std::erase_if(movers_, [this](const rooms::PropModel* mover) {
+      return std::none_of(shown_.begin(), shown_.end(), [mover](const Shown& s) { return s.prop == mover; });
+    });
   if (!sameProps || newMover) Gather(false);
   Gather(true);
 }

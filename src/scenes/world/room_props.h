@@ -86,7 +86,7 @@ class RoomProps : public engine::WorldLayer {
   std::filesystem::path folder_;
   std::map<std::string, PropMesh> meshes_;  // read once per file; an unreadable file is kept empty
   std::vector<Shown> shown_, looking_;
-  // The props seen to move since the shown set last changed; they are drawn from `moving_`.
+  // The props shown that have been seen to move; they are drawn from `moving_`.
   std::set<const rooms::PropModel*> movers_;
   Batch still_, moving_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;

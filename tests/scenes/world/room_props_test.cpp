@@ -105,6 +105,9 @@ TEST_F(RoomPropsTest, PropsAreGatheredAgainOnlyWhenOneComesGoesOrMoves) {
   Frames(1);
   EXPECT_EQ(layer.PropsShown(), 2u);
   EXPECT_EQ(layer.Gathers(), 4);
+  desk.GetTransform().SetPosition({8, 0, 2});
+  Frames(1);
+  EXPECT_EQ(layer.Gathers(), 4) << "the desk that kept moving stays apart when another prop comes";
 }
 
 TEST_F(RoomPropsTest, AnUpgradesFlashLightsOverTheFloorRisesAndGoesOut) {
