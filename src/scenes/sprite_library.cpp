@@ -69,6 +69,7 @@ void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine
   page.width = width;
   page.height = height;
   page.pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+  page.uploadOnce = true;  // the welcome screen's few portraits, placed once here
   auto& pages = fonts.Pages();
   pages.push_back(std::move(page));
   engine::AtlasPage& placed = pages.back();
@@ -111,6 +112,7 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
   page.height = image.height;
   page.pixels = std::move(image.pixels);
   page.dirty = {0, 0, page.width, page.height};
+  page.uploadOnce = true;
   auto& pages = fonts.Pages();
   pages.push_back(std::move(page));
   const std::uint32_t texture = TextureIdOfPage(pages.size() - 1);

@@ -1,7 +1,9 @@
 // Resident memory of the game off screen on the full hotel, read against a floor: an empty off-screen GL
-// context with one cleared frame, as the start-up bench makes it. The floor is measured in a child process
-// forked before the game starts, so memory the driver keeps after a context is gone cannot be mistaken for
-// the game's; both share the bench process's own pages up to the fork.
+// context with one cleared frame, as the start-up bench makes it. The context's cost is measured in a child
+// process forked before the game starts, so memory the driver keeps after a context is gone cannot be
+// mistaken for the game's; the floor is this process's own resident set at the fork plus that cost. (A
+// child's resident set alone would read low: the pages of the program and its libraries that the parent
+// has touched are not mapped into the child until it touches them itself.)
 //
 // The game is then played for hours of its virtual clock in the coarsest frame the clock takes, with a
 // frame drawn at each step of a minute, and its memory is sampled at every hour. The figures are MiB above
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,17 +37,35 @@ constexpr double kDrawEverySeconds = 60;           // of the virtual clock
 constexpr double kAboveFloorLimitMiB = 150;
 constexpr double kGrowthLimitMiB = 8;  // "flat": allocator slack and caches warming, not a leak
 
-// Resident set of this process in MiB, from the kernel's status page; -1 when unreadable.
-double ResidentMiB() {
+// A line of this process's status page in MiB ("VmRSS", "RssAnon", "RssFile"); -1 when unreadable.
+double StatusMiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::string key = field + ":";
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // given in kB
+    if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;  // given in kB
   return -1;
 }
 
-// The floor's resident MiB, made and read in a child; -1 (and `error`) when it could not be made.
+// Resident set of this process in MiB; -1 when unreadable.
+double ResidentMiB() { return StatusMiB("VmRSS"); }
+
+// Where the resident memory is at a moment, for the counters `<prefix>_...`: mapped files (the program, its
+// libraries, the driver's code), anonymous pages, and of those what the allocator has handed out and what
+// it holds free. On a software renderer the driver's textures and buffers are among the handed out.
+void Split(benchmark::State& state, const std::string& prefix) {
+  const struct mallinfo2 heap = ::mallinfo2();
+  const double mib = 1024.0 * 1024.0;
+  state.counters[prefix + "_file_mib"] = StatusMiB("RssFile");
+  state.counters[prefix + "_anon_mib"] = StatusMiB("RssAnon");
+  state.counters[prefix + "_heap_used_mib"] = static_cast<double>(heap.uordblks + heap.hblkhd) / mib;
+  state.counters[prefix + "_heap_free_mib"] = static_cast<double>(heap.fordblks) / mib;
+}
+
+// The floor's resident MiB: this process's now, plus what an empty context with one frame adds to a child
+// forked from it; -1 (and `error`) when it could not be made.
 double FloorMiB(std::string& error) {
+  const double before = ResidentMiB();
   int pipe_ends[2];
   if (::pipe(pipe_ends) != 0) {
     error = "no pipe for the floor's child";
@@ -58,25 +79,29 @@ double FloorMiB(std::string& error) {
   if (child == 0) {
     ::close(pipe_ends[0]);
     std::string childError;
-    double resident = -1;
+    double added = -1;
+    const double childBefore = ResidentMiB();
     if (auto context = engine::OffscreenContext::Create(childError)) {
       engine::RenderTarget target(kWidth, kHeight);
       target.Bind();
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
       glFinish();
-      resident = ResidentMiB();
+      added = ResidentMiB() - childBefore;
     }
-    [[maybe_unused]] const auto written = ::write(pipe_ends[1], &resident, sizeof resident);
+    [[maybe_unused]] const auto written = ::write(pipe_ends[1], &added, sizeof added);
     ::_exit(0);
   }
   ::close(pipe_ends[1]);
-  double resident = -1;
-  if (::read(pipe_ends[0], &resident, sizeof resident) != sizeof resident) resident = -1;
+  double added = -1;
+  if (::read(pipe_ends[0], &added, sizeof added) != sizeof added) added = -1;
   ::close(pipe_ends[0]);
   ::waitpid(child, nullptr, 0);
-  if (resident < 0) error = "the floor's off-screen context could not be made";
-  return resident;
+  if (added < 0 || before < 0) {
+    error = "the floor's off-screen context could not be made";
+    return -1;
+  }
+  return before + added;
 }
 
 // A fresh data folder with a copy of a prepared save, removed when it goes.
@@ -126,6 +151,7 @@ void GameMemory(benchmark::State& state) {
     game->DrawFrame();
     glFinish();
     const double loaded = ResidentMiB();
+    Split(state, "loaded");
     double peak = loaded;
     double hourMilliseconds = 0;
     for (int hour = 1; hour <= kHours; ++hour) {
@@ -148,6 +174,7 @@ void GameMemory(benchmark::State& state) {
       }
     }
     const double end = ResidentMiB();
+    Split(state, "end");
     game->Quit();
     state.counters["floor_mib"] = floor;
     state.counters["loaded_above_floor_mib"] = loaded - floor;  // at most kAboveFloorLimitMiB

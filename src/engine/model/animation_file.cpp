@@ -123,7 +123,9 @@ AnimationSet DecodeAnimations(std::span<const uint8_t> bytes) {
     clip.looping = in.Get<uint8_t>() != 0;
     clip.speed = in.Get<float>();
     clip.frameCount = in.Get<uint32_t>();
-    for (const PackedBonePose& packed : GetPacked<PackedBonePose>(in)) clip.frames.push_back(Unpack(packed));
+    const auto packedFrames = GetPacked<PackedBonePose>(in);
+    clip.frames.reserve(packedFrames.size());  // sized once: growing would leave room unused
+    for (const PackedBonePose& packed : packedFrames) clip.frames.push_back(Unpack(packed));
     clip.curveNames.resize(count(4));
     for (std::string& name : clip.curveNames) name = in.GetString();
     clip.curves = in.GetArray<float>();

@@ -37,6 +37,7 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
       textures_[i].Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
     }
     page.MarkUploaded();
+    if (page.uploadOnce) std::vector<uint8_t>().swap(page.pixels);
   }
 }
 

@@ -30,6 +30,9 @@ struct AtlasPage {
   std::vector<uint8_t> pixels;  // rows from the top, width * BytesPerPixel() bytes each
   AtlasRect dirty;              // changed since the renderer last took the page; empty when clean
   uint32_t generation = 0;      // counts changes, so a renderer can tell an upload is due
+  // A page that is complete (a baked sheet, a page of portraits that is full): once the renderer has
+  // uploaded it, it lets the pixels go, so the picture is not held twice. Nothing may be blitted to it then.
+  bool uploadOnce = false;
 
   int BytesPerPixel() const { return format == PixelFormat::R8 ? 1 : 4; }
   uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width * BytesPerPixel(); }

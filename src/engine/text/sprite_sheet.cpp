@@ -65,6 +65,7 @@ bool SpriteSheet::Load(const std::string& indexPath, const std::string& imagePat
   page.height = image.height;
   page.pixels = std::move(image.pixels);
   page.dirty = {0, 0, page.width, page.height};
+  page.uploadOnce = true;
   pages.push_back(std::move(page));
   page_ = static_cast<uint16_t>(pages.size() - 1);
   return true;

@@ -44,6 +44,7 @@ bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& 
     shelfHeight = 0;
   }
   if (pageCount == 0 || shelfY + image.height > kPageHeight) {
+    if (pageCount > 0) pages[page].uploadOnce = true;  // full: nothing more is placed on it
     engine::AtlasPage fresh;
     fresh.format = engine::PixelFormat::Rgba8;
     fresh.width = kPageWidth;

@@ -78,29 +78,50 @@ const PropMesh* RoomProps::Mesh(const std::string& file) {
 void RoomProps::LateUpdate() {
   looking_.clear();
   for (const rooms::PropModel* prop : rooms::PropModel::All())
-    looking_.push_back({prop->file, prop->GetTransform().LocalToWorld(), prop->tint});
+    looking_.push_back({prop, prop->file, prop->GetTransform().LocalToWorld(), prop->tint});
   if (looking_ == shown_) return;
+  // The same props as before, some of them placed or tinted anew: only a prop that starts moving makes the
+  // props that stay be gathered again.
+  bool sameProps = looking_.size() == shown_.size();
+  bool newMover = false;
+  for (size_t i = 0; sameProps && i < looking_.size(); ++i) {
+    if (looking_[i].prop != shown_[i].prop || looking_[i].file != shown_[i].file)
+      sameProps = false;
+    else if (!(looking_[i] == shown_[i]) && movers_.insert(looking_[i].prop).second)
+      newMover = true;
+  }
   std::swap(shown_, looking_);
-  Gather();
+  if (!sameProps)  // a prop that has gone is forgotten; one that keeps moving stays apart
+    std::erase_if(movers_, [this](const rooms::PropModel* mover) {
+      return std::none_of(shown_.begin(), shown_.end(), [mover](const Shown& s) { return s.prop == mover; });
+    });
+  if (!sameProps || newMover) Gather(false);
+  Gather(true);
 }
 
-void RoomProps::Gather() {
-  pending_ = {};
-  for (const Shown& s : shown_) AppendPlaced(*Mesh(s.file), s.placement, pending_, s.tint);
-  uploadPending_ = true;
-  ++gathers_;
+void RoomProps::Gather(bool moving) {
+  Batch& into = moving ? moving_ : still_;
+  into.pending = {};
+  for (const Shown& s : shown_)
+    if (movers_.contains(s.prop) == moving) AppendPlaced(*Mesh(s.file), s.placement, into.pending, s.tint);
+  into.uploadPending = true;
+  ++(moving ? movingGathers_ : gathers_);
   Changed();
 }
 
 void RoomProps::DrawWorld(const engine::WorldPass& pass) {
   if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
-  if (uploadPending_) {
-    // The camera never turns, so faces it cannot see are left out until the props change.
-    batch_ = engine::SceneryBatch(pending_.vertices, pending_.indices, pass.camera.forward, kCullSquare);
-    pending_ = {};
-    uploadPending_ = false;
+  trianglesDrawn_ = 0;
+  for (Batch* each : {&still_, &moving_}) {
+    if (each->uploadPending) {
+      // The camera never turns, so faces it cannot see are left out until the props change.
+      each->batch =
+          engine::SceneryBatch(each->pending.vertices, each->pending.indices, pass.camera.forward, kCullSquare);
+      each->pending = {};
+      each->uploadPending = false;
+    }
+    trianglesDrawn_ += each->batch.Draw(*renderer_, pass.camera, pass.light);
   }
-  trianglesDrawn_ = batch_.Draw(*renderer_, pass.camera, pass.light);
 }
 
 }  // namespace paw::scenes

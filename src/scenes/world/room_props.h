@@ -2,8 +2,10 @@
 // boxes of an unbuilt room) drawn as one still layer over the hotel's scenery, lit by the same daylight tint
 // and night glow. The shown props are watched after every frame's updates; when one is enabled, disabled or
 // moved (a room is built or reaches a milestone) they are gathered again into one batch in world units,
-// uploaded at the next draw, and the kept picture of the still layers is redrawn. While nothing changes a
-// frame costs nothing here, and a camera move costs one culled batch.
+// uploaded at the next draw, and the kept picture of the still layers is redrawn. A prop that moves while
+// the others stay (a toy bobbing on the pool) goes into a second, small batch of its own, gathered again
+// as it moves, so that the rest are not gathered and uploaded anew every frame. While nothing changes a
+// frame costs nothing here, and a camera move costs two culled batches.
 // RoomProps lives on an object of the game scene, as long as the scene; the baked props it has read are
 // kept with it.
 #pragma once
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,10 @@
 
 #include "engine/render/scenery_batch.h"
 #include "engine/render/world_view.h"
+
+namespace paw::rooms {
+class PropModel;
+}
 
 namespace paw::scenes {
 
@@ -49,8 +56,9 @@ class RoomProps : public engine::WorldLayer {
   // The props gathered into the batch, and the triangles the last draw took.
   size_t PropsShown() const { return shown_.size(); }
   size_t TrianglesDrawn() const { return trianglesDrawn_; }
-  // How often the props were gathered anew (for tests and the bench).
+  // How often all the props were gathered anew, and how often only the moving ones (for tests and the bench).
   int Gathers() const { return gathers_; }
+  int MovingGathers() const { return movingGathers_; }
 
   void DrawWorld(const engine::WorldPass& pass) override;
 
@@ -60,23 +68,31 @@ class RoomProps : public engine::WorldLayer {
 
  private:
   struct Shown {
+    const rooms::PropModel* prop = nullptr;  // only compared: which prop this is
     std::string file;
     glm::mat4 placement;
     glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
   const PropMesh* Mesh(const std::string& file);
-  void Gather();
+  // Gathers the props that stay into `still_`, or the moving ones into `moving_`.
+  void Gather(bool moving);
+  struct Batch {
+    PropMesh pending;
+    bool uploadPending = false;
+    engine::SceneryBatch batch;
+  };
 
   std::filesystem::path folder_;
   std::map<std::string, PropMesh> meshes_;  // read once per file; an unreadable file is kept empty
   std::vector<Shown> shown_, looking_;
-  PropMesh pending_;
-  bool uploadPending_ = false;
-  engine::SceneryBatch batch_;
+  // The props shown that have been seen to move; they are drawn from `moving_`.
+  std::set<const rooms::PropModel*> movers_;
+  Batch still_, moving_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;
   size_t trianglesDrawn_ = 0;
   int gathers_ = 0;
+  int movingGathers_ = 0;
 };
 
 }  // namespace paw::scenes

@@ -120,6 +120,33 @@ TEST_F(CanvasRendererTest, PagesFollowTheirDirtyRectangles) {
   EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0)));
 }
 
+// A baked sheet is held once: its pixels go when its texture is made, and later syncs neither remake the
+// texture nor need them; a page that grows keeps its pixels for the next blit.
+TEST_F(CanvasRendererTest, PagesCompleteAsMadeLetTheirPixelsGoOnceUploaded) {
+  std::vector<AtlasPage> pages(2);
+  for (AtlasPage& page : pages) {
+    page.format = PixelFormat::Rgba8;
+    page.width = page.height = 2;
+    page.pixels.assign(2 * 2 * 4, 255);
+  }
+  pages[0].uploadOnce = true;
+  AtlasTextures textures;
+  textures.Sync(pages);
+  EXPECT_EQ(pages[0].pixels.capacity(), 0u);
+  EXPECT_EQ(pages[1].pixels.size(), 2u * 2 * 4);
+  const GLuint made = textures.Page(0)->Id();
+  textures.Sync(pages);
+  EXPECT_EQ(textures.Page(0)->Id(), made);
+
+  RenderTarget small(2, 2);
+  small.Clear(glm::vec4(0, 0, 0, 1));
+  batcher_->Begin({{2, 2}, {0, 0, 2, 2}});
+  batcher_->SetPicture(textures.Page(0));
+  batcher_->Picture({}, {0, 0}, {2, 2}, {});
+  batcher_->End();
+  EXPECT_TRUE(Near(Rgba(small.Read().At(1, 1)), Hex(0xFFFFFF)));
+}
+
 // Colour pages hold premultiplied colour (icons, emoji, the sprite sheet) and reach the screen with it as it
 // is, whether the page is new or only its dirty rectangle changed: a half-covered edge keeps its colour
 // instead of darkening to a quarter.

@@ -90,12 +90,24 @@ TEST_F(RoomPropsTest, PropsAreGatheredAgainOnlyWhenOneComesGoesOrMoves) {
   desk.GetTransform().SetPosition({4, 0, 2});  // a look parked or brought back
   Frames(1);
   EXPECT_EQ(layer.Gathers(), 3);
+  // It keeps moving: only it is gathered again, every frame, and the others stay as uploaded.
+  const int moved = layer.MovingGathers();
+  for (float x : {5.0f, 6.0f, 7.0f}) {
+    desk.GetTransform().SetPosition({x, 0, 2});
+    Frames(1);
+  }
+  EXPECT_EQ(layer.Gathers(), 3);
+  EXPECT_EQ(layer.MovingGathers(), moved + 3);
+  EXPECT_EQ(layer.PropsShown(), 1u);
 
   // A prop whose bake is missing is shown as nothing, and the others still are.
   Prop("Lost", "rooms/no-such-room.prop");
   Frames(1);
   EXPECT_EQ(layer.PropsShown(), 2u);
   EXPECT_EQ(layer.Gathers(), 4);
+  desk.GetTransform().SetPosition({8, 0, 2});
+  Frames(1);
+  EXPECT_EQ(layer.Gathers(), 4) << "the desk that kept moving stays apart when another prop comes";
 }
 
 TEST_F(RoomPropsTest, AnUpgradesFlashLightsOverTheFloorRisesAndGoesOut) {
