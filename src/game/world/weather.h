@@ -42,7 +42,7 @@ class Weather : public engine::Component {
   std::string currentWeatherName;
   engine::Camera* cam = nullptr;
   engine::Transform* camTransform = nullptr;
-  DropType rainDrop{WeatherDrop::kRain, {1.0f, 1.7f}, 1.8f, 0};
+  DropType rainDrop{WeatherDrop::kRain, {1.2f, 2.0f}, 1.8f, 0};
   DropType snowFlake{WeatherDrop::kSnow, {0.4f, 0.9f}, 0.45f, 1.2f};
   std::vector<engine::Transform*> drops;  // each with a WeatherDrop; inactive until it first falls
 

@@ -19,7 +19,8 @@ namespace {
 // The atlas: three square cells side by side — a rain streak, a snowflake, the light ray's soft beam.
 constexpr int kCell = 64, kCells = 3;
 constexpr int kRainCell = 0, kSnowCell = 1, kRayCell = 2;
-const glm::vec4 kRainColour{0.78f, 0.86f, 1.0f, 0.9f};
+// Rain is a clear blue, deeper than the pale floors and lawn, so that it reads over them by day too.
+const glm::vec4 kRainColour{0.56f, 0.68f, 0.96f, 0.95f};
 const glm::vec4 kSnowColour{1.0f, 1.0f, 1.0f, 0.95f};
 const glm::vec4 kRayColour{1.0f, 0.97f, 0.86f, 0.42f};
 constexpr float kRaySize = 26;
@@ -44,7 +45,7 @@ float Smooth(float edge0, float edge1, float x) {
 float Coverage(int cell, float u, float v) {
   switch (cell) {
     case kRainCell:  // a thin streak, brightest at its foot
-      return (1 - Smooth(0.02f, 0.09f, std::abs(u))) * (1 - Smooth(0.6f, 1.0f, std::abs(v))) *
+      return (1 - Smooth(0.03f, 0.12f, std::abs(u))) * (1 - Smooth(0.6f, 1.0f, std::abs(v))) *
              (0.45f + 0.55f * (1 - v) / 2);
     case kSnowCell:  // a soft round flake
       return 1 - Smooth(0.3f, 0.85f, std::sqrt(u * u + v * v));
