@@ -19,7 +19,7 @@ struct SceneContext;
 // Where the camera looks when the scene opens: the middle of the first level's rooms.
 inline constexpr glm::vec3 kHotelRestPoint{-20, 0, -16};
 // The drops that rain and snow are made of.
-inline constexpr int kWeatherDrops = 140;
+inline constexpr int kWeatherDrops = 90;
 
 // `hub` is the object that carries the game manager.
 void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::Object& hub);
