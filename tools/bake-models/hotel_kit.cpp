@@ -71,7 +71,11 @@ void Kit::Ball(vec3 centre, vec3 radii, uint32_t colour, uint32_t underside) {
 void Kit::Lathe(vec3 base, const std::vector<vec2>& profile, uint32_t colour) {
   float widest = 0;
   for (vec2 p : profile) widest = std::max(widest, p.x);
-  int around = widest < .25f ? 8 : widest < .7f ? 14 : widest < 1.6f ? 18 : 30, last = profile.size() - 1;
+  int around = std::max(leastSides, widest < .25f   ? 8
+                                    : widest < .7f  ? 14
+                                    : widest < 1.6f ? 18
+                                                    : 30),
+      last = profile.size() - 1;
   Grid(around, last, [&](int i, int j) {
     vec2 along(0);
     if (j > 0) along += normalize(profile[j] - profile[j - 1]);

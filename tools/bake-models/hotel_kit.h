@@ -53,6 +53,7 @@ struct Kit {
   std::vector<vec3> lamps;  // pools of warm light
   mat4 frame{1};
   float glow = 0;
+  int leastSides = 0;  // while set, no lathe has fewer sides: for round shapes seen close up
   // While it names a group, what is built is painted with it and the colours passed are not used.
   ThemePaint paint;
   Random random;

@@ -96,6 +96,23 @@ void Scenery(Kit& k) {
         Bush(k, r(.9f, 1.3f), kind < .8f ? kPink : kWhite);
     });
   }
+  // Groves between the two rows of houses behind the hotel, the lawn that the camera sees at its far limit
+  // and the loose trees leave bare.
+  for (vec2 grove : {vec2(34, -121), vec2(62, -124), vec2(4, -121)})
+    for (int i = 0; i < 8; ++i) {
+      const float a = r(0, 2 * kPi), d = r(1, 6.5f);
+      const vec2 p = grove + vec2(std::cos(a), std::sin(a)) * d;
+      bool nearLot = false;
+      for (vec3 c : cottages) nearLot |= glm::length(p - vec2(c.x, c.y)) < kLotRadius;
+      for (vec3 c : ParkSpots()) nearLot |= glm::length(p - vec2(c.x, c.z)) < kLotRadius;
+      if (!Clear(p) || nearLot || !w.Contains(p)) continue;
+      k.At(p.x, p.y, r(0, 360), [&] {
+        if (i < 5)
+          Tree(k, r(1, 1.4f), i == 0);
+        else
+          Bush(k, r(.9f, 1.2f), i == 5 ? kPink : kWhite);
+      });
+    }
   for (float x = -30; x < w.hi.x - 10; x += 22) k.At(x, 27, 0, [&] { Hedge(k, 14); });
   Meadow(k, w, .03f, 77, [&](vec2 p) {
     for (vec3 c : cottages)

@@ -73,8 +73,11 @@ void ShowStage(Kit& k) {
     k.Rod({{kRunwayX + x * kRunwayHalf.x, .01f, kRunwayZ - kRunwayHalf.y},
            {kRunwayX + x * kRunwayHalf.x, .01f, kRunwayZ + kRunwayHalf.y}},
           .06f, kGold);
-  k.Drum({kRunwayX, -.01f, .07f}, 1.25f, .03f, kGold);  // the centre spot
+  // The centre spot, where the singing and dancing games frame the dog close: round at that size too.
+  k.leastSides = 64;
+  k.Drum({kRunwayX, -.01f, .07f}, 1.25f, .03f, kGold);
   k.Drum({kRunwayX, .0f, .07f}, 1.0f, .03f, kWhite);
+  k.leastSides = 0;
   for (float z : {-13.f, -7.f})  // where the running and jumping games start
     k.Box({kRunwayX, 0, z}, {2.4f, .02f, .12f}, .01f, kWhite);
   // Steps down to the hall on the audience's side.

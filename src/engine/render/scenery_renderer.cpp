@@ -73,8 +73,10 @@ void main() {
 }
 )";
 
-// The ground sits on layers 0.004 apart; lifting blobs by half a layer keeps them above it.
-constexpr float kBlobLift = 0.002f;
+// The ground sits on layers 0.004 apart, and outside its highest is the pavement's slabs, three layers up (the
+// road one, its markings two). Half a layer over the slabs keeps a blob above the lawn, the road and the
+// pavement alike, so that a car's shadow is not hidden under the tarmac.
+constexpr float kBlobLift = 0.014f;
 
 struct BlobInstance {
   glm::vec4 centre;

@@ -43,7 +43,7 @@ class Weather : public engine::Component {
   engine::Camera* cam = nullptr;
   engine::Transform* camTransform = nullptr;
   DropType rainDrop{WeatherDrop::kRain, {1.6f, 2.6f}, 1.3f, 0};
-  DropType snowFlake{WeatherDrop::kSnow, {0.3f, 0.75f}, 0.45f, 1.2f};
+  DropType snowFlake{WeatherDrop::kSnow, {0.4f, 0.9f}, 0.45f, 1.2f};
   std::vector<engine::Transform*> drops;  // each with a WeatherDrop; inactive until it first falls
 
   // Starts the drops for "Rainy" or "Snowy" (drop i after sqrt(2 i) seconds), stops them for any other name;

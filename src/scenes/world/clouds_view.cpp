@@ -19,6 +19,9 @@ const char* const kShapes[] = {"cloud", "cloud-long", "cloud-small"};
 constexpr float kHeight = 18;
 // How much of a cloud covers what lies under it by day; at night it fades further with the light.
 constexpr float kOpacity = 0.5f, kNightOpacity = 0.3f;
+// The sun and sky baked into a cloud shade its near side grey, which over the lawn reads as a muddy smudge;
+// lit this much brighter than the ground it stays white by day and dims with the night's tint.
+constexpr float kBrighter = 1.3f;
 
 }  // namespace
 
@@ -60,6 +63,8 @@ void CloudsLayer::DrawWorld(const engine::WorldPass& pass) {
   if (shapes_.empty() || clouds_.clouds.empty()) return;
   if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
   const float opacity = glm::mix(kOpacity, kNightOpacity, pass.light.glow);
+  engine::SceneLight light = pass.light;
+  light.tint *= kBrighter;
   for (size_t i = 0; i < clouds_.clouds.size(); ++i) {
     const engine::Transform& cloud = *clouds_.clouds[i];
     const Shape& shape = shapes_[i % shapes_.size()];
@@ -70,7 +75,7 @@ void CloudsLayer::DrawWorld(const engine::WorldPass& pass) {
     const glm::mat4 place = glm::scale(glm::rotate(glm::translate(glm::mat4(1), {at.x, kHeight, at.z}),
                                                    glm::radians(cloud.EulerAngles().y), {0, 1, 0}),
                                        {across, (across + along) * 0.5f, along});
-    renderer_->DrawSeeThrough(shape.mesh, pass.camera, pass.light, place, opacity);
+    renderer_->DrawSeeThrough(shape.mesh, pass.camera, light, place, opacity);
     ++drawn_;
   }
 }

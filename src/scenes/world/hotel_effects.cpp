@@ -19,7 +19,8 @@ namespace {
 // The atlas: three square cells side by side — a rain streak, a snowflake, the light ray's soft beam.
 constexpr int kCell = 64, kCells = 3;
 constexpr int kRainCell = 0, kSnowCell = 1, kRayCell = 2;
-const glm::vec4 kRainColour{0.72f, 0.82f, 1.0f, 0.9f};
+// Rain is a clear blue, deeper than the pale floors and lawn, so that it reads over them by day too.
+const glm::vec4 kRainColour{0.56f, 0.68f, 0.96f, 0.95f};
 const glm::vec4 kSnowColour{1.0f, 1.0f, 1.0f, 0.95f};
 const glm::vec4 kRayColour{1.0f, 0.97f, 0.86f, 0.42f};
 constexpr float kRaySize = 26;

@@ -23,7 +23,11 @@ constexpr float kHaloSize = 2.6f, kHaloAhead = 0.9f;
 constexpr glm::vec3 kHaloColour{1.0f, 0.93f, 0.72f};
 constexpr float kPuffSize = 2.4f, kPuffAlpha = 0.85f;
 constexpr glm::vec3 kPuffColour{0.93f, 0.93f, 0.95f};
-constexpr float kShadowWidth = 1.7f;  // half across, units
+// The shadow reaches past the body on every side, most on the side away from the sun, so that it shows around
+// a car seen from above; half across and beyond each end, in units, and its shift on the ground (x, z).
+constexpr float kShadowWidth = 2.7f, kShadowBeyond = 1.5f;
+constexpr glm::vec2 kShadowShift{0.2f, -0.7f};
+constexpr float kShadowAlpha = 0.62f;
 constexpr int kHaloPixels = 64;
 
 std::unique_ptr<engine::Texture> MakeHalo() {
@@ -130,7 +134,10 @@ void TrafficLayer::DrawCar(const Vehicle& vehicle, glm::vec3 at, float heading, 
     }
     renderer_->Draw(part.mesh, pass.camera, pass.light, model);
   }
-  shadows_.push_back({{at.x, 0, at.z}, {kShadowWidth, vehicle.length * 0.5f}, heading});
+  shadows_.push_back({{at.x + kShadowShift.x, 0, at.z + kShadowShift.y},
+                      {kShadowWidth, vehicle.length * 0.5f + kShadowBeyond},
+                      heading,
+                      kShadowAlpha});
   if (pass.light.glow > 0.01f)
     for (glm::vec3 lamp : vehicle.headlights) {
       const glm::vec3 ahead = glm::vec3(place * glm::vec4(lamp + glm::vec3(0, 0, kHaloAhead), 1));

@@ -278,6 +278,31 @@ TEST_F(WorldTest, GroundTakesItsLightMapAndBlobsDarkenIt) {
   EXPECT_TRUE(Near(At(image, 5, 9.5f), glm::ivec4(250, 250, 250, 255), 2)) << "and fades out by its rim";
 }
 
+TEST_F(WorldTest, ABlobOnTheGroundShowsOverTheRoadAndThePavementLaidAboveIt) {
+  // The outside's ground is layered 0.004 apart: lawn, road, its markings, the pavement's slabs.
+  ViewCamera above = ViewCamera::Orthographic({0, 50, 0}, {90, 0, 0}, 10, 1, 0.1f, 100);
+  std::vector<SceneryVertex> v;
+  std::vector<uint32_t> ix;
+  for (int layer = 0; layer < 4; ++layer) {
+    const float x = -10 + layer * 5.0f, y = layer * 0.004f;
+    const auto first = static_cast<uint32_t>(v.size());
+    for (glm::vec2 corner : {glm::vec2(x, -10), glm::vec2(x, 10), glm::vec2(x + 5, 10), glm::vec2(x + 5, -10)})
+      v.push_back({{corner.x, y, corner.y}, Bytes(0xFFFFFF)});
+    ix.insert(ix.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  Mesh ground = UploadScenery(v, ix);
+  SceneryRenderer scenery;
+  scenery.Draw(ground, above, {});
+  const Bitmap bare = target_.Read();
+  std::vector<Blob> shadows;
+  for (int layer = 0; layer < 4; ++layer) shadows.push_back({{-7.5f + layer * 5.0f, 0, 0}, {2, 2}, 0, 0.5f});
+  BlobRenderer blobs;
+  blobs.Draw(shadows, above);
+  const Bitmap image = target_.Read();
+  for (int layer = 0; layer < 4; ++layer)
+    EXPECT_LT(At(image, -7.5f + layer * 5.0f, 0).r, At(bare, -7.5f + layer * 5.0f, 0).r - 40) << "layer " << layer;
+}
+
 TEST_F(WorldTest, ParticlesFaceTheCameraAndHideBehindWalls) {
   std::vector<SceneryVertex> v;
   std::vector<uint32_t> ix;
