@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -80,6 +81,9 @@ std::optional<Length> ParseLength(std::string_view text) {
   if (text.empty()) return std::nullopt;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length.value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // No label asks for more than a few thousand of any unit; a larger value would lay the text out at infinity.
+  constexpr float kLargest = 10000;
+  if (!(std::abs(length.value) <= kLargest)) return std::nullopt;
   return length;
 }
 
