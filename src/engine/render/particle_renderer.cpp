@@ -5,6 +5,8 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/render/draw_count.h"
+
 namespace engine {
 namespace {
 
@@ -82,6 +84,7 @@ void ParticleRenderer::Draw(std::span<const Particle> particles, const ViewCamer
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  CountDrawCall();
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -2,6 +2,8 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/render/draw_count.h"
+
 namespace engine {
 namespace {
 
@@ -189,6 +191,7 @@ void BlobRenderer::Draw(std::span<const Blob> blobs, const ViewCamera& camera, g
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  CountDrawCall();
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size()));
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -1,0 +1,185 @@
+// A whole frame of the game off screen at 540 x 960, as the player sees the full hotel: the main screen
+// over the world, 50 guests about, first while a finger drags the camera round and then while it rests.
+// A frame is the world's update, the drawing of world and interface, and glFinish, so the figure is the
+// GPU's (or llvmpipe's) time as well as the processor's. Each game frame is timed beside a floor frame (see
+// floor_frame.h) in the same context, turn about, so a busy machine slows both alike; the figures are the
+// medians' ratios. Draw calls are every glDraw* of one frame, counted by the engine's renderers.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/reachable.h"
+#include "engine/render/draw_count.h"
+#include "engine/render/gl.h"
+#include "engine/render/world_view.h"
+#include "engine/scene/object.h"
+#include "floor_frame.h"
+#include "game/world/camera_controller.h"
+#include "game/world/client_manager.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr int kGuests = 50;
+constexpr int kFrames = 240;  // of each kind, and as many floor frames
+constexpr double kMovingLimit = 35, kRestingLimit = 20, kDrawCallLimit = 150;
+
+double MillisecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// A fresh data folder with a copy of a prepared save, removed when it goes.
+struct SaveCopy {
+  std::filesystem::path path;
+  explicit SaveCopy(const std::string& save) {
+    path = std::filesystem::temp_directory_path() / ("pawtallow-frame-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
+                          std::filesystem::copy_options::recursive);
+  }
+  ~SaveCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  SaveCopy(const SaveCopy&) = delete;
+  SaveCopy& operator=(const SaveCopy&) = delete;
+};
+
+// Taps the control of this name, as a finger would; false when it is not on screen.
+bool Tap(paw::app::GameApp& game, const std::string& name) {
+  std::vector<engine::ReachableControl> reachable;
+  engine::CollectReachable(reachable);
+  for (const auto& control : reachable) {
+    if (control.name != name) continue;
+    game.FingerDown(control.centre);
+    game.RunFor(paw::app::kFrameSeconds);
+    game.FingerUp();
+    game.RunFor(1);
+    return true;
+  }
+  return false;
+}
+
+struct Timed {
+  double frameMs = 0, floorMs = 0, drawMs = 0;
+  double drawCalls = 0;  // the most in one frame
+  int stillRedraws = 0;  // frames that drew the kept scenery anew
+};
+
+// Runs kFrames game frames, each beside a floor frame; `finger` moves the finger before each.
+template <typename Finger>
+Timed TimeFrames(paw::app::GameApp& game, bench::FloorFrame& floor, const engine::WorldView& view, Finger finger) {
+  std::vector<double> frames, floors, draws;
+  Timed timed;
+  const int redrawsBefore = view.StillRedraws();
+  for (int i = 0; i < kFrames; ++i) {
+    auto start = SteadyClock::now();
+    floor.Draw();
+    floors.push_back(MillisecondsSince(start));
+    finger(i);
+    start = SteadyClock::now();
+    game.RunFor(paw::app::kFrameSeconds);
+    const auto drawStart = SteadyClock::now();
+    const std::uint64_t callsBefore = engine::DrawCalls();
+    game.DrawFrame();
+    glFinish();
+    timed.drawCalls = std::max(timed.drawCalls, static_cast<double>(engine::DrawCalls() - callsBefore));
+    draws.push_back(MillisecondsSince(drawStart));
+    frames.push_back(MillisecondsSince(start));
+  }
+  timed.frameMs = Median(frames);
+  timed.floorMs = Median(floors);
+  timed.drawMs = Median(draws);
+  timed.stillRedraws = view.StillRedraws() - redrawsBefore;
+  return timed;
+}
+
+void FullHotelFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    SaveCopy data("full-hotel");
+    paw::app::Options options;
+    options.dataFolder = data.path;
+    options.seed = 1;
+    options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(12);
+    options.size = paw::app::Size{bench::FloorFrame::kWidth, bench::FloorFrame::kHeight};
+    options.silent = true;
+    std::string error;
+    auto game = paw::app::GameApp::Create(options, paw::app::Display::OffScreen, error);
+    if (!game) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    for (double run = 0; run < 60 && game->SceneName() != "Game"; run += paw::app::kFrameSeconds)
+      game->RunFor(paw::app::kFrameSeconds);
+    game->RunFor(2);
+    paw::ClientManager* guests = paw::ClientManager::instance;
+    paw::CameraController* camera = paw::CameraController::instance;
+    const engine::WorldView* view = camera ? camera->GetObject().GetComponent<engine::WorldView>() : nullptr;
+    if (game->SceneName() != "Game" || !guests || !view) {
+      state.SkipWithError("the game scene never came");
+      return;
+    }
+    // The welcome back pays the time away; then only the main screen is over the world.
+    Tap(*game, "ButtonCollect");
+    const glm::vec2 middle = game->ScreenSize() / 2.0f;
+    if (engine::Canvas::IsPointerOverInterface(middle)) {
+      state.SkipWithError("a panel still covers the main screen");
+      return;
+    }
+    guests->CreateClients(kGuests - guests->clientCountCurrent);
+    game->RunFor(3);
+    bench::FloorFrame floor;
+    // Warm-up: the first frames make the world's frame and fill the caches.
+    for (int i = 0; i < 10; ++i) {
+      game->DrawFrame();
+      floor.Draw();
+    }
+
+    // A finger drags round a circle of 120 units over the middle of the screen, a little each frame.
+    game->FingerDown(middle);
+    const Timed moving = TimeFrames(*game, floor, *view, [&game, middle](int i) {
+      const float turn = static_cast<float>(i) * 0.05f;
+      game->FingerMove(middle + 120.0f * glm::vec2(std::cos(turn) - 1, std::sin(turn)));
+    });
+    game->FingerUp();
+    game->RunFor(3);  // the inertia runs out and the camera rests
+    const Timed resting = TimeFrames(*game, floor, *view, [](int) {});
+
+    state.counters["guests"] = guests->clientCountCurrent;
+    state.counters["floor_ms"] = (moving.floorMs + resting.floorMs) / 2;
+    state.counters["moving_ms"] = moving.frameMs;
+    state.counters["moving_draw_ms"] = moving.drawMs;
+    state.counters["moving_x"] = moving.frameMs / moving.floorMs;  // at most kMovingLimit
+    state.counters["moving_draw_calls"] = moving.drawCalls;       // at most kDrawCallLimit
+    state.counters["moving_redraws"] = moving.stillRedraws;       // kFrames: the camera moved every frame
+    state.counters["resting_ms"] = resting.frameMs;
+    state.counters["resting_draw_ms"] = resting.drawMs;
+    state.counters["resting_x"] = resting.frameMs / resting.floorMs;  // at most kRestingLimit
+    state.counters["resting_draw_calls"] = resting.drawCalls;         // at most kDrawCallLimit
+    state.counters["resting_redraws"] = resting.stillRedraws;         // few: the scenery is kept
+    game->Quit();
+    if (moving.frameMs / moving.floorMs > kMovingLimit || resting.frameMs / resting.floorMs > kRestingLimit ||
+        std::max(moving.drawCalls, resting.drawCalls) > kDrawCallLimit)
+      state.SetLabel("over the limit (35x moving, 20x resting, 150 draw calls)");
+  }
+}
+BENCHMARK(FullHotelFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
