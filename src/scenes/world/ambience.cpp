@@ -73,16 +73,7 @@ constexpr float kCrestShine = 1.8f, kTroughShine = 0.9f;  // of the wave's alpha
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f));  // as the guests are lit
 constexpr float kShadowAcross = 0.5f, kShadowAlong = 0.45f;
 
-// Whether a point (with a margin of `radius` world units round it) falls in the camera's view; a pigeon out of
-// view would cost a draw for each of its parts.
-bool InView(const engine::ViewCamera& camera, glm::vec3 at, float radius) {
-  const glm::vec4 clip = camera.viewProjection * glm::vec4(at, 1);
-  if (clip.w <= 0) return false;
-  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  const glm::vec4 edge = camera.viewProjection * glm::vec4(at + radius * camera.right + radius * camera.up, 1);
-  const glm::vec2 reach = glm::abs(glm::vec2(edge) / edge.w - ndc);
-  return std::abs(ndc.x) <= 1 + reach.x && std::abs(ndc.y) <= 1 + reach.y;
-}
+// A pigeon or figure out of view would cost a draw for each of its parts; these are their margins.
 constexpr float kPigeonReach = 1, kFigureReach = 2.5f;  // world units round their feet
 
 // The states a figure's clips are played by, and which of them are its work.
@@ -221,7 +212,7 @@ class AmbienceLayer : public engine::WorldLayer {
     for (const Bird* bird : birds_) {
       if (bird->animator == nullptr || !bird->GetObject().ActiveInHierarchy()) continue;
       const engine::Transform& transform = bird->GetTransform();
-      if (!InView(pass.camera, transform.Position(), kPigeonReach)) continue;
+      if (!pass.camera.Sees(transform.Position(), kPigeonReach)) continue;
       const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(pigeon_.scale));
       engine::ComputeSkin(pigeon_.bones, bird->animator->Pose(), world, skin_);
       for (const Part& part : parts_) scenery_->Draw(part.mesh, pass.camera, pass.light, skin_[part.bone]);
@@ -255,7 +246,7 @@ class AmbienceLayer : public engine::WorldLayer {
       auto* animator = figure.object->GetComponent<engine::Animator>();
       const FigureModel* model = ModelOf(figure.id);
       if (model == nullptr || animator == nullptr) continue;
-      if (!InView(pass.camera, figure.object->GetTransform().Position(), kFigureReach)) continue;
+      if (!pass.camera.Sees(figure.object->GetTransform().Position(), kFigureReach)) continue;
       if (used == skins_.size()) skins_.emplace_back();
       std::vector<glm::mat4>& skin = skins_[used++];
       skin.resize(model->model.bones.size());
