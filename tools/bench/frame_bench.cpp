@@ -167,8 +167,8 @@ void FullHotelFrame(benchmark::State& state) {
     state.counters["moving_ms"] = moving.frameMs;
     state.counters["moving_draw_ms"] = moving.drawMs;
     state.counters["moving_x"] = moving.frameMs / moving.floorMs;  // at most kMovingLimit
-    state.counters["moving_draw_calls"] = moving.drawCalls;       // at most kDrawCallLimit
-    state.counters["moving_redraws"] = moving.stillRedraws;       // kFrames: the camera moved every frame
+    state.counters["moving_draw_calls"] = moving.drawCalls;        // at most kDrawCallLimit
+    state.counters["moving_redraws"] = moving.stillRedraws;        // kFrames: the camera moved every frame
     state.counters["resting_ms"] = resting.frameMs;
     state.counters["resting_draw_ms"] = resting.drawMs;
     state.counters["resting_x"] = resting.frameMs / resting.floorMs;  // at most kRestingLimit
