@@ -3,7 +3,8 @@
 // A frame is the world's update, the drawing of world and interface, and glFinish, so the figure is the
 // GPU's (or llvmpipe's) time as well as the processor's. Each game frame is timed beside a floor frame (see
 // floor_frame.h) in the same context, turn about, so a busy machine slows both alike; the figures are the
-// medians' ratios. Draw calls are every glDraw* of one frame, counted by the engine's renderers.
+// medians' ratios. Draw calls are every glDraw* of one frame, counted by the engine's renderers. The world's
+// update alone is timed too: how many times faster than real time the full hotel runs without drawing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 constexpr int kGuests = 50;
 constexpr int kFrames = 240;  // of each kind, and as many floor frames
-constexpr double kMovingLimit = 35, kRestingLimit = 20, kDrawCallLimit = 150;
+constexpr double kMovingLimit = 35, kRestingLimit = 20, kDrawCallLimit = 150, kRealTimeLimit = 50;
 
 double MillisecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
@@ -78,7 +79,7 @@ bool Tap(paw::app::GameApp& game, const std::string& name) {
 }
 
 struct Timed {
-  double frameMs = 0, floorMs = 0, drawMs = 0;
+  double frameMs = 0, floorMs = 0, drawMs = 0, updateMs = 0;
   double drawCalls = 0;  // the most in one frame
   int stillRedraws = 0;  // frames that drew the kept scenery anew
 };
@@ -86,7 +87,7 @@ struct Timed {
 // Runs kFrames game frames, each beside a floor frame; `finger` moves the finger before each.
 template <typename Finger>
 Timed TimeFrames(paw::app::GameApp& game, bench::FloorFrame& floor, const engine::WorldView& view, Finger finger) {
-  std::vector<double> frames, floors, draws;
+  std::vector<double> frames, floors, draws, updates;
   Timed timed;
   const int redrawsBefore = view.StillRedraws();
   for (int i = 0; i < kFrames; ++i) {
@@ -96,6 +97,7 @@ Timed TimeFrames(paw::app::GameApp& game, bench::FloorFrame& floor, const engine
     finger(i);
     start = SteadyClock::now();
     game.RunFor(paw::app::kFrameSeconds);
+    updates.push_back(MillisecondsSince(start));
     const auto drawStart = SteadyClock::now();
     const std::uint64_t callsBefore = engine::DrawCalls();
     game.DrawFrame();
@@ -107,6 +109,7 @@ Timed TimeFrames(paw::app::GameApp& game, bench::FloorFrame& floor, const engine
   timed.frameMs = Median(frames);
   timed.floorMs = Median(floors);
   timed.drawMs = Median(draws);
+  timed.updateMs = Median(updates);
   timed.stillRedraws = view.StillRedraws() - redrawsBefore;
   return timed;
 }
@@ -163,6 +166,10 @@ void FullHotelFrame(benchmark::State& state) {
     const Timed resting = TimeFrames(*game, floor, *view, [](int) {});
 
     state.counters["guests"] = guests->clientCountCurrent;
+    // The world's frame alone, drawing aside, against the 1/60 s it stands for.
+    const double updateMs = (moving.updateMs + resting.updateMs) / 2;
+    state.counters["update_ms"] = updateMs;
+    state.counters["realtime_x"] = 1000 * paw::app::kFrameSeconds / updateMs;  // at least kRealTimeLimit
     state.counters["floor_ms"] = (moving.floorMs + resting.floorMs) / 2;
     state.counters["moving_ms"] = moving.frameMs;
     state.counters["moving_draw_ms"] = moving.drawMs;
@@ -176,8 +183,9 @@ void FullHotelFrame(benchmark::State& state) {
     state.counters["resting_redraws"] = resting.stillRedraws;         // few: the scenery is kept
     game->Quit();
     if (moving.frameMs / moving.floorMs > kMovingLimit || resting.frameMs / resting.floorMs > kRestingLimit ||
-        std::max(moving.drawCalls, resting.drawCalls) > kDrawCallLimit)
-      state.SetLabel("over the limit (35x moving, 20x resting, 150 draw calls)");
+        std::max(moving.drawCalls, resting.drawCalls) > kDrawCallLimit ||
+        1000 * paw::app::kFrameSeconds / updateMs < kRealTimeLimit)
+      state.SetLabel("over the limit (35x moving, 20x resting, 150 draw calls, 50x real time without drawing)");
   }
 }
 BENCHMARK(FullHotelFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

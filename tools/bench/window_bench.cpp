@@ -1,7 +1,7 @@
-// The real window's loop, on a small hotel and on the full one, at the frame rate chosen in the settings: the frames a second it
-// holds, the processor time a frame takes (the whole process, the software renderer's threads included),
-// and how busy the game's own thread is; a loop that spins keeps that thread busy however cheap its frames.
-// Then the window is minimised and the process's share of a core is read while it waits.
+// The real window's loop, on a small hotel and on the full one, at the frame rate chosen in the settings: the frames a
+// second it holds, the processor time a frame takes (the whole process, the software renderer's threads included), and
+// how busy the game's own thread is; a loop that spins keeps that thread busy however cheap its frames. Then the window
+// is minimised and the process's share of a core is read while it waits.
 //
 // It needs an X display: the one in DISPLAY, or else an Xvfb that the bench starts and ends itself. The
 // window's loop runs on this thread; another one watches, minimises the window and closes it, through SDL's
@@ -19,11 +19,11 @@
 #include <string>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
 
@@ -32,9 +32,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 constexpr double kWarmUpSeconds = 12;  // the start-up scene, the load and the hotel's first busy seconds
 constexpr double kMeasureSeconds = 6;
-constexpr double kHeldShare = 0.95;     // of the chosen rate, to count as held, and as much over it
-constexpr double kBusyLimit = 0.9;      // of the game thread's time: above it the loop does not sleep
-constexpr double kMinimisedLimit = 1;   // per cent of a core
+constexpr double kHeldShare = 0.95;    // of the chosen rate, to count as held, and as much over it
+constexpr double kBusyLimit = 0.9;     // of the game thread's time: above it the loop does not sleep
+constexpr double kMinimisedLimit = 1;  // per cent of a core
 // The second argument picks the save and the window: a small hotel in a quarter of the window, where the
 // software renderer's frames are cheap and the pace is the loop's alone, or the full hotel at full size.
 constexpr const char* kSaves[] = {"after-tutorial", "full-hotel"};
@@ -191,7 +191,7 @@ void WindowFramePacing(benchmark::State& state) {
     state.counters["fps_chosen"] = rate;
     state.counters["fps_held"] = fps;
     state.counters["cpu_ms_per_frame"] = frames > 0 ? 1000 * (end.process - start.process) / frames : 0;
-    state.counters["game_thread_busy"] = busy;  // at most kBusyLimit: the loop sleeps between frames
+    state.counters["game_thread_busy"] = busy;        // at most kBusyLimit: the loop sleeps between frames
     state.counters["minimised_cpu_pct"] = minimised;  // at most kMinimisedLimit
     state.counters["minimised_frames"] = static_cast<double>(minimisedEnd.frames - minimisedStart.frames);
     if (fps < kHeldShare * rate || fps > (2 - kHeldShare) * rate || busy > kBusyLimit || minimised > kMinimisedLimit)
@@ -201,6 +201,8 @@ void WindowFramePacing(benchmark::State& state) {
 BENCHMARK(WindowFramePacing)
     ->ArgNames({"fps", "full"})
     ->ArgsProduct({{30, 60}, {0, 1}})
-    ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
