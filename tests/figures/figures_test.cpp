@@ -33,12 +33,9 @@ TEST(FiguresTest, EachFigureIsReadFromItsRunAndHeldToItsTarget) {
     const char *target, *measured, *holds;
   };
   const Expected expected[] = {
-      {"<= 10 ns", "6.00 ns", "yes"},
-      {"<= 150", "180", "no"},  // the iteration's counter, not the aggregate's
-      {"<= 2000 ms", "3000 ms", "no"},
-      {"<= 3 x", "skipped: no GPU", "-"},
-      {">= 50 x", "not run (Missing)", "-"},
-      {"<= 50 ms", "3.00 ms (needs PostgreSQL)", "-"},
+      {"<= 10 ns", "6.00 ns", "yes"},          {"<= 150", "180", "no"},  // the iteration's counter, not the aggregate's
+      {"<= 2000 ms", "3000 ms", "no"},         {"<= 3 x", "skipped: no GPU", "-"},
+      {">= 50 x", "not run (Missing)", "-"},   {"<= 50 ms", "3.00 ms (needs PostgreSQL)", "-"},
       {"<= 10 min", "time scripts/test", "-"},
   };
   for (size_t i = 0; i < rows.size(); ++i) {

@@ -84,7 +84,8 @@ Row RowOf(const json& results, const Figure& figure) {
     row.target = kNone;
   } else {
     const std::string limit = fmt::format("{:g}", figure.limit);
-    row.target = (figure.rule == Rule::AtMost ? "<= " : ">= ") + (figure.unit.empty() ? limit : limit + " " + figure.unit);
+    row.target =
+        (figure.rule == Rule::AtMost ? "<= " : ">= ") + (figure.unit.empty() ? limit : limit + " " + figure.unit);
   }
   row.holds = kNone;
   if (figure.benchmark.empty()) {
@@ -127,8 +128,8 @@ const std::vector<Figure>& GameFigures() {
   static const std::vector<Figure> figures = {
       {"2", "a running float tween's step, 500 running", "FloatTweenStep/500", "s_per_tween_step", Rule::AtMost, 10,
        "ns", 1e9},
-      {"2", "a running float tween's step, 5,000 running", "FloatTweenStep/5000", "s_per_tween_step", Rule::AtMost,
-       10, "ns", 1e9},
+      {"2", "a running float tween's step, 5,000 running", "FloatTweenStep/5000", "s_per_tween_step", Rule::AtMost, 10,
+       "ns", 1e9},
       {"2", "allocations a frame: running tweens, waiting routines", "FrameAllocations", "allocations_per_frame",
        Rule::AtMost, 0, ""},
       {"2", "allocations a frame: an unchanged canvas", "CanvasSteadyFrame", "allocations_per_frame", Rule::AtMost, 0,
@@ -154,8 +155,7 @@ const std::vector<Figure>& GameFigures() {
       {"4", "first frame, times an empty window's", "StartUp", "first_frame_x", Rule::AtMost, 3, "x"},
       {"4", "game scene loaded, times an empty window's", "StartUp", "game_loaded_x", Rule::AtMost, 8, "x"},
       {"5", "full hotel frame, camera moving, times the floor", "FullHotelFrame", "moving_x", Rule::AtMost, 35, "x"},
-      {"5", "full hotel frame, camera resting, times the floor", "FullHotelFrame", "resting_x", Rule::AtMost, 20,
-       "x"},
+      {"5", "full hotel frame, camera resting, times the floor", "FullHotelFrame", "resting_x", Rule::AtMost, 20, "x"},
       {"5", "full hotel frame, camera moving, draw calls", "FullHotelFrame", "moving_draw_calls", Rule::AtMost, 150,
        ""},
       {"5", "full hotel frame, camera resting, draw calls", "FullHotelFrame", "resting_draw_calls", Rule::AtMost, 150,
@@ -175,8 +175,8 @@ const std::vector<Figure>& GameFigures() {
        Rule::AtMost, 50, "ms", 1, "postgres", postgres},
       {"11", "leaderboard board size", "BM_BackendLeaderboardAtAnyRank", "players", Rule::AtLeast, 1e6, "", 1,
        "postgres", postgres},
-      {"11", "statistic updates a second from 32 clients", "BM_BackendStatisticUpdatesFrom32Clients",
-       "updates_per_s", Rule::AtLeast, 1000, "", 1, "postgres", postgres},
+      {"11", "statistic updates a second from 32 clients", "BM_BackendStatisticUpdatesFrom32Clients", "updates_per_s",
+       Rule::AtLeast, 1000, "", 1, "postgres", postgres},
       {"11", "clients losing confirmed updates to a kill", "BM_BackendKilledServerKeepsWhatItConfirmed",
        "clients_losing_updates", Rule::AtMost, 0, "", 1, "postgres", postgres},
       {"12", "resident memory above an empty GL window, peak", "GameMemory", "peak_above_floor_mib", Rule::AtMost, 150,
@@ -188,8 +188,8 @@ const std::vector<Figure>& GameFigures() {
        57, ""},
       {"12", "frames a second held at 30, full hotel", "WindowFramePacing/fps:30/full:1", "fps_held", Rule::AtLeast,
        28.5, ""},
-      {"12", "frames a second held at 60, full hotel", "WindowFramePacing/fps:60/full:1", "fps_held", Rule::AtLeast,
-       57, ""},
+      {"12", "frames a second held at 60, full hotel", "WindowFramePacing/fps:60/full:1", "fps_held", Rule::AtLeast, 57,
+       ""},
       {"12", "game thread's busy share at 30, small hotel", "WindowFramePacing/fps:30/full:0", "game_thread_busy",
        Rule::AtMost, 0.9, ""},
       {"12", "game thread's busy share at 60, small hotel", "WindowFramePacing/fps:60/full:0", "game_thread_busy",

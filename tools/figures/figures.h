@@ -20,8 +20,8 @@ struct Figure {
   std::string counter;    // one of its counters, or "real_time"
   Rule rule = Rule::AtMost;
   double limit = 0;
-  std::string unit;       // as printed; real_time is converted to it from the run's time unit
-  double scale = 1;       // a counter's value times this is in `unit`
+  std::string unit;  // as printed; real_time is converted to it from the run's time unit
+  double scale = 1;  // a counter's value times this is in `unit`
   // A counter that must be non-zero for the figure to count (the backend's PostgreSQL), and what to do
   // otherwise; or, for a figure not in the bench, where it is measured.
   std::string needs;

@@ -4,6 +4,11 @@
 // moved (a room is built or reaches a milestone) they are gathered again into one batch in world units,
 // uploaded at the next draw, and the kept picture of the still layers is redrawn. While nothing changes a
 // frame costs nothing here, and a camera move costs one culled batch.
+//
+// A prop that moves from one frame to the next (a float in the pool, a ride on the trail) leaves the still
+// batch for a small one of its own, gathered again at every frame it moves and drawn by MovingRoomProps, a
+// layer that is not kept; it goes back once it has rested a few seconds. So a ride does not redraw the
+// whole kept picture at every frame.
 // RoomProps lives on an object of the game scene, as long as the scene; the baked props it has read are
 // kept with it.
 #pragma once
@@ -18,6 +23,10 @@
 
 #include "engine/render/scenery_batch.h"
 #include "engine/render/world_view.h"
+
+namespace paw::rooms {
+class PropModel;
+}
 
 namespace paw::scenes {
 
@@ -47,12 +56,16 @@ class RoomProps : public engine::WorldLayer {
   explicit RoomProps(std::filesystem::path modelsFolder);
 
   // The props gathered into the batch, and the triangles the last draw took.
-  size_t PropsShown() const { return shown_.size(); }
+  size_t PropsShown() const { return all_.size(); }
   size_t TrianglesDrawn() const { return trianglesDrawn_; }
-  // How often the props were gathered anew (for tests and the bench).
+  // How often the still props were gathered anew (for tests and the bench).
   int Gathers() const { return gathers_; }
+  // The props that move, drawn apart from the still ones.
+  size_t PropsMoving() const { return moving_.size(); }
 
   void DrawWorld(const engine::WorldPass& pass) override;
+  // The moving props' share, for MovingRoomProps.
+  void DrawMoving(const engine::WorldPass& pass);
 
  protected:
   // After the frame's updates and tweens, when the hub's refresh has shown this frame's looks.
@@ -60,23 +73,41 @@ class RoomProps : public engine::WorldLayer {
 
  private:
   struct Shown {
+    const rooms::PropModel* prop = nullptr;
     std::string file;
     glm::mat4 placement;
     glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
+  // A batch of props gathered in world units, uploaded at its next draw.
+  struct Gathered {
+    std::vector<Shown> shown;
+    PropMesh pending;
+    bool uploadPending = false;
+    engine::SceneryBatch batch;
+  };
   const PropMesh* Mesh(const std::string& file);
-  void Gather();
+  void Gather(Gathered& into, std::vector<Shown>& props);
+  void Draw(Gathered& gathered, const engine::WorldPass& pass);
 
   std::filesystem::path folder_;
   std::map<std::string, PropMesh> meshes_;  // read once per file; an unreadable file is kept empty
-  std::vector<Shown> shown_, looking_;
-  PropMesh pending_;
-  bool uploadPending_ = false;
-  engine::SceneryBatch batch_;
+  std::vector<Shown> all_, looking_, still_, inMotion_;
+  std::map<const rooms::PropModel*, int> moving_;  // a moving prop and the frames it has rested since
+  Gathered kept_, moved_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;
   size_t trianglesDrawn_ = 0;
   int gathers_ = 0;
+};
+
+// The moving share of a RoomProps, drawn at every frame over the kept picture.
+class MovingRoomProps : public engine::WorldLayer {
+ public:
+  explicit MovingRoomProps(RoomProps& props);
+  void DrawWorld(const engine::WorldPass& pass) override { props_.DrawMoving(pass); }
+
+ private:
+  RoomProps& props_;
 };
 
 }  // namespace paw::scenes
