@@ -98,6 +98,24 @@ TEST_F(RoomPropsTest, PropsAreGatheredAgainOnlyWhenOneComesGoesOrMoves) {
   EXPECT_EQ(layer.Gathers(), 4);
 }
 
+TEST_F(RoomPropsTest, APropThatRidesLeavesTheKeptBatchOnceAndComesBackWhenItRests) {
+  engine::Object& float_ = Prop("Float", "rooms/reception-slot-0.prop");
+  Prop("Desk", "rooms/reception-slot-1.prop");
+  auto& layer = ActiveScene().CreateObject("Props").AddComponent<scenes::RoomProps>(kModels);
+  Frames(1);
+  ASSERT_EQ(layer.Gathers(), 1);
+  for (int frame = 1; frame <= 30; ++frame) {
+    float_.GetTransform().SetPosition({0.1f * static_cast<float>(frame), 0, 0});
+    Frames(1);
+  }
+  EXPECT_EQ(layer.PropsMoving(), 1u);
+  EXPECT_EQ(layer.Gathers(), 2) << "the kept props are gathered once as the ride starts, not at every frame";
+  EXPECT_EQ(layer.PropsShown(), 2u);
+  Frames(400);  // some seconds at rest
+  EXPECT_EQ(layer.PropsMoving(), 0u);
+  EXPECT_EQ(layer.Gathers(), 3) << "and once more as it comes back";
+}
+
 TEST_F(RoomPropsTest, AnUpgradesFlashLightsOverTheFloorRisesAndGoesOut) {
   engine::Object& object = ActiveScene().CreateObject("Gen 1 Reception");
   Generator& room = object.AddComponent<Generator>();
