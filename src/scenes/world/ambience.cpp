@@ -168,8 +168,10 @@ class AmbienceLayer : public engine::WorldLayer {
   }
 
  private:
+  // One bone's share of the pigeon, in the model's rest space.
   struct Part {
-    engine::Mesh mesh;
+    std::vector<engine::SceneryVertex> vertices;
+    std::vector<uint32_t> indices;
     size_t bone = 0;
   };
   struct FigureModel {
@@ -198,7 +200,7 @@ class AmbienceLayer : public engine::WorldLayer {
       }
       for (size_t bone = 0; bone < pigeon_.bones.size(); ++bone) {
         if (indices[bone].empty()) continue;
-        parts_.push_back({engine::UploadScenery(vertices[bone], indices[bone]), bone});
+        parts_.push_back({std::move(vertices[bone]), std::move(indices[bone]), bone});
       }
     } catch (const std::exception& failure) {
       spdlog::warn("the pigeons cannot be drawn: {}", failure.what());
@@ -206,19 +208,31 @@ class AmbienceLayer : public engine::WorldLayer {
     }
   }
 
+  // The pigeons in view, each part placed by its bone, drawn as one mesh.
   void DrawPigeons(const engine::WorldPass& pass) {
     if (parts_.empty()) return;
     skin_.resize(pigeon_.bones.size());
+    flockVertices_.clear();
+    flockIndices_.clear();
     for (const Bird* bird : birds_) {
       if (bird->animator == nullptr || !bird->GetObject().ActiveInHierarchy()) continue;
       const engine::Transform& transform = bird->GetTransform();
       if (!pass.camera.Sees(transform.Position(), kPigeonReach)) continue;
       const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(pigeon_.scale));
       engine::ComputeSkin(pigeon_.bones, bird->animator->Pose(), world, skin_);
-      for (const Part& part : parts_) scenery_->Draw(part.mesh, pass.camera, pass.light, skin_[part.bone]);
+      for (const Part& part : parts_) {
+        const auto base = static_cast<uint32_t>(flockVertices_.size());
+        const glm::mat4& bone = skin_[part.bone];
+        for (const engine::SceneryVertex& v : part.vertices)
+          flockVertices_.push_back({glm::vec3(bone * glm::vec4(v.position, 1)), v.colour});
+        for (uint32_t i : part.indices) flockIndices_.push_back(base + i);
+      }
       const glm::vec3 at = transform.Position();
       if (at.y < 0.5f) shadows_.push_back({{at.x, 0, at.z}, {kShadowAcross, kShadowAlong}, transform.EulerAngles().y});
     }
+    if (flockIndices_.empty()) return;
+    flock_ = engine::UploadScenery(flockVertices_, flockIndices_);
+    scenery_->Draw(flock_, pass.camera, pass.light);
   }
 
   const FigureModel* ModelOf(const std::string& id) {
@@ -297,6 +311,9 @@ class AmbienceLayer : public engine::WorldLayer {
   // Each colour of blob has a renderer, and so a buffer, of its own: they all draw in one frame.
   std::unique_ptr<engine::BlobRenderer> crestBlobs_, troughBlobs_;
   std::vector<glm::mat4> skin_;
+  std::vector<engine::SceneryVertex> flockVertices_;
+  std::vector<uint32_t> flockIndices_;
+  engine::Mesh flock_;
   std::vector<std::vector<glm::mat4>> skins_;
   std::vector<engine::DogDraw> draws_;
   engine::SkeletonPose pose_;
