@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/game_app.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/reachable.h"
@@ -27,6 +25,7 @@
 #include "floor_frame.h"
 #include "game/world/camera_controller.h"
 #include "game/world/client_manager.h"
+#include "save_copy.h"
 
 namespace {
 
@@ -44,24 +43,6 @@ double Median(std::vector<double> values) {
   std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
   return values[values.size() / 2];
 }
-
-// A fresh data folder with a copy of a prepared save, removed when it goes.
-struct SaveCopy {
-  std::filesystem::path path;
-  explicit SaveCopy(const std::string& save) {
-    path = std::filesystem::temp_directory_path() / ("pawtallow-frame-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
-                          std::filesystem::copy_options::recursive);
-  }
-  ~SaveCopy() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  SaveCopy(const SaveCopy&) = delete;
-  SaveCopy& operator=(const SaveCopy&) = delete;
-};
 
 // Taps the control of this name, as a finger would; false when it is not on screen.
 bool Tap(paw::app::GameApp& game, const std::string& name) {
@@ -116,7 +97,7 @@ Timed TimeFrames(paw::app::GameApp& game, bench::FloorFrame& floor, const engine
 
 void FullHotelFrame(benchmark::State& state) {
   for (auto _ : state) {
-    SaveCopy data("full-hotel");
+    bench::SaveCopy data("full-hotel");
     paw::app::Options options;
     options.dataFolder = data.path;
     options.seed = 1;

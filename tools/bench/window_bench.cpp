@@ -3,7 +3,8 @@
 // how busy the game's own thread is; a loop that spins keeps that thread busy however cheap its frames. Then the window
 // is minimised and the process's share of a core is read while it waits.
 //
-// It needs an X display: the one in DISPLAY, or else an Xvfb that the bench starts and ends itself. The
+// It needs an X display: the one in DISPLAY, or else an Xvfb that the bench starts and ends itself; and a
+// process with no other GL context current, so scripts/bench runs it apart from the drawing benches. The
 // window's loop runs on this thread; another one watches, minimises the window and closes it, through SDL's
 // event queue as the desktop would.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include <EGL/egl.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -26,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
+#include "save_copy.h"
 
 namespace {
 
@@ -133,30 +136,29 @@ void WindowFramePacing(benchmark::State& state) {
   const int rate = static_cast<int>(state.range(0));
   const char* save = kSaves[state.range(1)];
   for (auto _ : state) {
+    // A window's GL context cannot be made beside the off-screen one the drawing benches keep current.
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+      state.SkipWithError("another GL context is current: run this bench alone (scripts/bench does)");
+      return;
+    }
     std::string error;
     if (!OwnDisplay::Ensure(error)) {
       state.SkipWithError(error.c_str());
       return;
     }
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pawtallow-window-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, data,
-                          std::filesystem::copy_options::recursive);
+    bench::SaveCopy data(save);
     {
       // The settings' frame rate lives in the save.
-      const std::filesystem::path file = data / "QuorrinPawtallow.json";
+      const std::filesystem::path file = data.path / "QuorrinPawtallow.json";
       nlohmann::json save = nlohmann::json::parse(std::ifstream(file));
       save["FrameRate"] = rate;
       std::ofstream(file) << save.dump();
     }
     paw::app::Options options;
-    options.dataFolder = data;
+    options.dataFolder = data.path;
     options.size = kSizes[state.range(1)];
     auto game = paw::app::GameApp::Create(options, paw::app::Display::Window, error);
     if (!game) {
-      std::filesystem::remove_all(data);
       state.SkipWithError(error.c_str());
       return;
     }
@@ -180,7 +182,6 @@ void WindowFramePacing(benchmark::State& state) {
     game->RunWindow();
     watcher.join();
     game.reset();
-    std::filesystem::remove_all(data);
 
     const double wall = std::chrono::duration<double>(end.at - start.at).count();
     const double frames = static_cast<double>(end.frames - start.frames);
