@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 
@@ -83,6 +84,7 @@ struct GameApp::Parts {
   bool quit = false;
   bool quitAsked = false;                      // by the game itself (its quit prompt): the frame loop then quits
   double framesPerSecond = 1 / kFrameSeconds;  // the window's pace, as the start-up scene chose it
+  std::atomic<long> framesShown{0};            // by the window's loop
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
@@ -226,6 +228,8 @@ GameApp::~GameApp() {
 
 engine::World& GameApp::World() { return *parts->world; }
 
+long GameApp::FramesShown() const { return parts->framesShown.load(); }
+
 std::string GameApp::SceneName() const {
   const engine::Scene* active = parts->world->Scenes().Active();
   return active ? active->Name() : "";
@@ -312,6 +316,7 @@ int GameApp::RunWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Draw(parts->width, parts->height);
     parts->window->Swap();
+    ++parts->framesShown;
     pacer.SetRate(parts->framesPerSecond);
     pacer.EndFrame();
   }

@@ -40,6 +40,8 @@ class GameApp {
 
   // The window's loop, paced to the frame rate, until the player quits. Returns the exit code.
   int RunWindow();
+  // Frames the window's loop has shown so far; may be read from another thread (a bench's).
+  long FramesShown() const;
 
   // Off screen: runs frames of the virtual clock, at 60 a second, for this many seconds.
   void RunFor(double seconds) { RunFor(seconds, kFrameSeconds); }

@@ -112,6 +112,7 @@ void BM_BackendLeaderboardAtAnyRank(benchmark::State& state) {
     if (around.size() != 25) state.SkipWithError("the board answered short");
   }
   state.counters["players"] = double(players);
+  state.counters["postgres"] = OnPostgres() ? 1 : 0;  // the figures are PostgreSQL's
   state.counters["p50_ms"] = Percentile(millis, 0.50);
   state.counters["p99_ms"] = Percentile(millis, 0.99);
   state.counters["max_ms"] = Percentile(millis, 1.0);
@@ -174,6 +175,7 @@ void BM_BackendStatisticUpdatesFrom32Clients(benchmark::State& state) {
     RunClients(port, load, start + kLoadTime);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.counters["updates_per_s"] = double(load.confirmed) / seconds;
+    state.counters["postgres"] = OnPostgres() ? 1 : 0;
     state.counters["failed"] = double(load.failed);
   }
 }
@@ -231,6 +233,7 @@ void BM_BackendKilledServerKeepsWhatItConfirmed(benchmark::State& state) {
       if (mine.empty() || mine[0].playerId != player || mine[0].value < highest) ++lost;
     }
     state.counters["confirmed"] = double(load.confirmed);
+    state.counters["postgres"] = OnPostgres() ? 1 : 0;
     state.counters["clients_losing_updates"] = double(lost);
   }
 }

@@ -173,7 +173,8 @@ std::unique_ptr<Hotel> OpenHotel(std::string& error, bool withSigns, int guestCo
 
 void GuestsFrame(benchmark::State& state) {
   std::string error;
-  static std::unique_ptr<Hotel> hotel = OpenHotel(error, false);
+  // Opened for each run and gone with it: the engine holds one World at a time, and the other benches make theirs.
+  const std::unique_ptr<Hotel> hotel = OpenHotel(error, false);
   if (!hotel) {
     state.SkipWithError(error.c_str());
     return;
@@ -186,7 +187,7 @@ BENCHMARK(GuestsFrame)->Unit(benchmark::kMillisecond);
 
 void GuestsFrameWithSigns(benchmark::State& state) {
   std::string error;
-  static std::unique_ptr<Hotel> hotel = OpenHotel(error, true);
+  const std::unique_ptr<Hotel> hotel = OpenHotel(error, true);
   if (!hotel) {
     state.SkipWithError(error.c_str());
     return;

@@ -12,8 +12,6 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
-
 #include "app/game_app.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
@@ -22,6 +20,7 @@
 #include "game/progression/prestige_manager.h"
 #include "game/tables/game_tables.h"
 #include "game/world/wall_manager.h"
+#include "save_copy.h"
 #include "scenes/world/hotel_scenery.h"
 
 namespace {
@@ -54,28 +53,10 @@ void HotelLevelPainting(benchmark::State& state) {
 }
 BENCHMARK(HotelLevelPainting)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A fresh data folder with a copy of a prepared save, removed when it goes.
-struct PreparedData {
-  std::filesystem::path path;
-  explicit PreparedData(const std::string& save) {
-    path = std::filesystem::temp_directory_path() / ("pawtallow-theme-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
-                          std::filesystem::copy_options::recursive);
-  }
-  ~PreparedData() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  PreparedData(const PreparedData&) = delete;
-  PreparedData& operator=(const PreparedData&) = delete;
-};
-
 void RenovationFrames(benchmark::State& state) {
   double begin = 0, after = 0, retheme = 0;
   for (auto _ : state) {
-    PreparedData data("renovation-ready");
+    bench::SaveCopy data("renovation-ready");
     paw::app::Options options;
     options.dataFolder = data.path;
     options.seed = 1;

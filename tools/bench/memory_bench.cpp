@@ -25,6 +25,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "engine/window/offscreen_context.h"
+#include "save_copy.h"
 
 namespace {
 
@@ -104,24 +105,6 @@ double FloorMiB(std::string& error) {
   return before + added;
 }
 
-// A fresh data folder with a copy of a prepared save, removed when it goes.
-struct SaveCopy {
-  std::filesystem::path path;
-  explicit SaveCopy(const std::string& save) {
-    path = std::filesystem::temp_directory_path() / ("pawtallow-memory-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
-                          std::filesystem::copy_options::recursive);
-  }
-  ~SaveCopy() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  SaveCopy(const SaveCopy&) = delete;
-  SaveCopy& operator=(const SaveCopy&) = delete;
-};
-
 void GameMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
@@ -130,7 +113,7 @@ void GameMemory(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    SaveCopy data("full-hotel");
+    bench::SaveCopy data("full-hotel");
     paw::app::Options options;
     options.dataFolder = data.path;
     options.seed = 1;

@@ -10,13 +10,12 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/game_app.h"
 #include "engine/canvas/controls.h"
 #include "engine/scene/object.h"
 #include "game/core/game_manager.h"
 #include "game/ui/ui_manager.h"
+#include "save_copy.h"
 
 namespace {
 
@@ -38,29 +37,11 @@ engine::Button* FindButton(const engine::Object& under, const std::string& name)
   return nullptr;
 }
 
-// A fresh data folder with a copy of a prepared save, removed when it goes.
-struct SaveCopy {
-  std::filesystem::path path;
-  explicit SaveCopy(const std::string& save) {
-    path = std::filesystem::temp_directory_path() / ("pawtallow-panel-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
-                          std::filesystem::copy_options::recursive);
-  }
-  ~SaveCopy() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  SaveCopy(const SaveCopy&) = delete;
-  SaveCopy& operator=(const SaveCopy&) = delete;
-};
-
 void PanelOpening(benchmark::State& state) {
   double dearest = 0;
   int opened = 0;
   for (auto _ : state) {
-    SaveCopy data("mid-game");
+    bench::SaveCopy data("mid-game");
     paw::app::Options options;
     options.dataFolder = data.path;
     options.seed = 1;

@@ -21,6 +21,7 @@
 #include "engine/render/scenery_cache.h"
 #include "engine/render/scenery_renderer.h"
 #include "engine/window/offscreen_context.h"
+#include "floor_frame.h"
 #include "game/tables/game_tables.h"
 #include "scenes/world/hotel_scenery.h"
 #include "scenes/world/room_props.h"
@@ -35,7 +36,7 @@ struct Stage {
   std::unique_ptr<engine::OffscreenContext> context;
   engine::RenderTarget target;
   std::unique_ptr<engine::Batcher> batcher;
-  engine::Texture picture;
+  std::unique_ptr<bench::FloorFrame> floor;
 };
 
 // Null (and the benchmark skipped with the reason) when there is no GLES 3 off screen.
@@ -47,9 +48,7 @@ Stage* GetStage(benchmark::State& state) {
     if (!s->context) return std::unique_ptr<Stage>();
     s->target = engine::RenderTarget(kWidth, kHeight);
     s->batcher = std::make_unique<engine::Batcher>();
-    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 % 251);
-    s->picture = engine::Texture(kWidth, kHeight, engine::TextureFormat::Rgba8, pixels.data());
+    s->floor = std::make_unique<bench::FloorFrame>();
     return s;
   }();
   if (!stage) state.SkipWithError(error.c_str());
@@ -81,14 +80,7 @@ engine::ShapeStyle Button() {
 void RenderFloor(benchmark::State& state) {
   Stage* s = GetStage(state);
   if (!s) return;
-  for (auto _ : state) {
-    s->target.Clear({1, 1, 1, 1});
-    s->batcher->Begin(kView);
-    s->batcher->SetPicture(&s->picture);
-    s->batcher->Picture({}, {0, 0}, {1080, 1920}, {});
-    s->batcher->End();
-    glFinish();
-  }
+  for (auto _ : state) s->floor->Draw();
 }
 BENCHMARK(RenderFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -100,7 +92,7 @@ void RenderFloorThroughPostProcess(benchmark::State& state) {
   static engine::PostProcess post;
   for (auto _ : state) {
     s->target.Clear({1, 1, 1, 1});
-    post.Draw(s->picture, {});
+    post.Draw(s->floor->Picture(), {});
     glFinish();
   }
 }

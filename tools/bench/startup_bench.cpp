@@ -11,14 +11,13 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/game_app.h"
 #include "engine/canvas/text.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "engine/window/offscreen_context.h"
 #include "game/core/game_manager.h"
+#include "save_copy.h"
 
 namespace {
 
@@ -45,26 +44,6 @@ class CountingShaper : public engine::TextShaper {
 
  private:
   engine::TextShaper* inner_;
-};
-
-// A fresh data folder with a copy of a prepared save, removed when it goes.
-struct PreparedData {
-  std::filesystem::path path;
-  explicit PreparedData(const std::string& save) {
-    static int made = 0;
-    path = std::filesystem::temp_directory_path() /
-           ("pawtallow-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    std::filesystem::copy(std::filesystem::path(PAWTALLOW_SAVES_DIR) / save, path,
-                          std::filesystem::copy_options::recursive);
-  }
-  ~PreparedData() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  PreparedData(const PreparedData&) = delete;
-  PreparedData& operator=(const PreparedData&) = delete;
 };
 
 paw::app::Options OptionsFor(const std::filesystem::path& data) {
@@ -104,7 +83,7 @@ void StartUp(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    PreparedData data("after-tutorial");
+    bench::SaveCopy data("after-tutorial");
     const auto start = SteadyClock::now();
     auto game = paw::app::GameApp::Create(OptionsFor(data.path), paw::app::Display::OffScreen, error);
     if (!game) {
@@ -137,7 +116,7 @@ void StartUp(benchmark::State& state) {
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void HubRefreshTenRooms(benchmark::State& state) {
-  PreparedData data("full-hotel");
+  bench::SaveCopy data("full-hotel");
   std::string error;
   auto game = paw::app::GameApp::Create(OptionsFor(data.path), paw::app::Display::OffScreen, error);
   if (!game) {

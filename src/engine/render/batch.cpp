@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/batch_shader.h"
+#include "engine/render/draw_count.h"
 
 namespace engine {
 
@@ -201,6 +202,7 @@ void Batcher::Flush() {
       glActiveTexture(GL_TEXTURE1);
       glBindTexture(GL_TEXTURE_2D, boundField = c.field);
     }
+    CountDrawCall();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
                    reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));

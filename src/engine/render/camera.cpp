@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <cmath>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
@@ -46,6 +48,15 @@ glm::vec3 ViewCamera::Project(glm::vec3 world) const {
 
 glm::vec2 ViewCamera::ToScreen(glm::vec3 world, glm::vec2 size) const {
   return (glm::vec2(Project(world)) + 1.0f) * 0.5f * size;
+}
+
+bool ViewCamera::Sees(glm::vec3 world, float radius) const {
+  const glm::vec4 clip = viewProjection * glm::vec4(world, 1);
+  if (clip.w <= 0) return false;
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  const glm::vec4 edge = viewProjection * glm::vec4(world + radius * right + radius * up, 1);
+  const glm::vec2 reach = glm::abs(glm::vec2(edge) / edge.w - ndc);
+  return std::abs(ndc.x) <= 1 + reach.x && std::abs(ndc.y) <= 1 + reach.y;
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ struct ViewCamera {
   // The same point on a screen of `size` units with its origin at the bottom left (where world sprites such
   // as a guest's thought bubble are drawn by the batcher).
   glm::vec2 ToScreen(glm::vec3 world, glm::vec2 size) const;
+  // Whether a point, with a margin of `radius` world units round it, falls in the view: what is off screen
+  // need not cost a draw.
+  bool Sees(glm::vec3 world, float radius) const;
 };
 
 }  // namespace engine

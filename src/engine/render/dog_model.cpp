@@ -59,14 +59,34 @@ DogModel::DogModel(const Model& model) : name_(model.name), scale_(model.scale) 
   meshes_.reserve(model.lods.size());  // DogMesh points into meshes_, which must not move
   for (const ModelLod& lod : model.lods) {
     DogMesh mesh;
+    std::vector<ModelVertex> vertices = lod.vertices;
+    constexpr uint8_t kNoPart = 0xff;
+    for (ModelVertex& v : vertices) v.skin[3] = kNoPart;
     for (int part = 0; part < kDogPartCount; ++part) {
       auto found = std::ranges::find(lod.parts, std::string_view(kPartNames[part]), &ModelPart::name);
       if (found == lod.parts.end())
         throw std::runtime_error(
             fmt::format("the dog model \"{}\" has a level without its {} part", model.name, kPartNames[part]));
       mesh.parts[part] = {found->firstIndex, found->indexCount};
+      // The renderer draws every part at once, so each starts where the last ended, and each vertex is one
+      // part's, which it is told by.
+      if (part > 0 && found->firstIndex != mesh.parts[part - 1].first + mesh.parts[part - 1].count)
+        throw std::runtime_error(
+            fmt::format("the dog model \"{}\" has its {} part out of order", model.name, kPartNames[part]));
+      if (size_t{found->firstIndex} + found->indexCount > lod.indices.size())
+        throw std::runtime_error(
+            fmt::format("the dog model \"{}\" has its {} part past its indices", model.name, kPartNames[part]));
+      for (uint32_t i = found->firstIndex; i < found->firstIndex + found->indexCount; ++i) {
+        if (lod.indices[i] >= vertices.size())
+          throw std::runtime_error(fmt::format("the dog model \"{}\" has an index past its vertices", model.name));
+        uint8_t& owner = vertices[lod.indices[i]].skin[3];
+        if (owner != kNoPart && owner != part)
+          throw std::runtime_error(fmt::format("the dog model \"{}\" shares a vertex between its {} and {} parts",
+                                               model.name, kPartNames[owner], kPartNames[part]));
+        owner = static_cast<uint8_t>(part);
+      }
     }
-    meshes_.emplace_back(DogVertexLayout(), std::as_bytes(std::span(lod.vertices)), std::span(lod.indices));
+    meshes_.emplace_back(DogVertexLayout(), std::as_bytes(std::span(vertices)), std::span(lod.indices));
     mesh.mesh = &meshes_.back();
     lods_.push_back(mesh);
   }

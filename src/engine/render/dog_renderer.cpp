@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -39,7 +38,9 @@ uniform mat4 uViewProjection, uBones[32];
 uniform float uPull;  // clip-space depth the shape is brought toward the eye by
 #endif
 out vec4 vNormal, vPaint, vOverlay;
+flat out int vPiece;
 void main() {
+  vPiece = int(aSkin.w);
   float weight = aSkin.z / 255.;
   mat4 bone = uBones[int(aSkin.x)] * (1. - weight) + uBones[int(aSkin.y)] * weight;
   gl_Position = uViewProjection * (bone * vec4(aPosition.xyz, 1));
@@ -53,16 +54,18 @@ void main() {
 )";
 
 // Coat marks are ellipsoids melted into layers; the face (smile, brows, blush, shut eyes) is painted on, so
-// coats and expressions are only uniforms.
+// coats and expressions are only uniforms. Every part of a dog is drawn at once: the vertex says which it is.
 const char* const kFragment = R"(
 #define BODY 0
 #define HEAD 1
 #define EYE 2
 #define NOSE 3
+#define PIECE vPiece
 in vec4 vNormal, vPaint, vOverlay;
-uniform vec4 uMarks[48], uPattern, uMouth, uEye, uMood; // mood: mouth open, eyes shut, lid droop, fur edge
-uniform int uMarkCount;
-uniform vec3 uBase, uNose;  // nose: x, y, size
+flat in int vPiece;
+uniform vec4 uBodyMarks[48], uHeadMarks[48], uPattern, uMouth, uEye, uMood; // mood: mouth open, eyes shut, lid droop, fur edge
+uniform int uBodyMarkCount, uHeadMarkCount;
+uniform vec3 uBase, uIris, uNoseColour, uNose;  // nose: x, y, size
 uniform vec4 uTongue; // w: forehead wrinkles
 out vec4 oColour;
 const vec3 kInk = vec3(.17, .10, .10);
@@ -85,9 +88,12 @@ vec3 coat(vec3 p) {
     float clearFace = PIECE == BODY ? 0. : step(.55, (transpose(kTilt) * (cell + .5)).z / 2.7);
     colour = mix(colour, uPattern.rgb, inside((length(off) - (.33 + jitter.x * .09) + clearFace) / 3.));
   }
-  float d = 9., ragged = uMood.w * sin(p.x * 17. + p.z * 14.) * cos(p.y * 7. - 2.);
-  for (int i = 0; i < uMarkCount; ++i) {
-    vec4 centre = uMarks[i * 3], radii = uMarks[i * 3 + 1], ink = uMarks[i * 3 + 2];
+  float d = 9., ragged = (PIECE == BODY ? uMood.w : 0.) * sin(p.x * 17. + p.z * 14.) * cos(p.y * 7. - 2.);
+  int marks = PIECE == BODY ? uBodyMarkCount : uHeadMarkCount;
+  for (int i = 0; i < marks; ++i) {
+    vec4 centre = PIECE == BODY ? uBodyMarks[i * 3] : uHeadMarks[i * 3];
+    vec4 radii = PIECE == BODY ? uBodyMarks[i * 3 + 1] : uHeadMarks[i * 3 + 1];
+    vec4 ink = PIECE == BODY ? uBodyMarks[i * 3 + 2] : uHeadMarks[i * 3 + 2];
     vec3 q = vec3(centre.w > 0. ? abs(p.x) : p.x, p.yz) - centre.xyz;
     float e = (length(q / radii.xyz) - 1.) * min(radii.x, min(radii.y, radii.z)), h = max(.08 - abs(d - e), 0.);
     d = min(d, e) - h * h * 3.125;
@@ -131,7 +137,7 @@ vec3 face(vec3 colour, vec3 p) {
 vec3 eye(vec2 q, float side) {
   vec2 c = q - vec2(-.11 * side, .03);
   float r = length(c * vec2(1, .93));
-  vec3 iris = uBase * mix(.3, 1.25, smoothstep(.3, -.8, c.y));
+  vec3 iris = uIris * mix(.3, 1.25, smoothstep(.3, -.8, c.y));
   vec3 colour = mix(vec3(1., .98, .96) * (.93 - .14 * q.y), mix(iris, kInk * .7, smoothstep(.7, .86, r)), inside(r - .86));
   colour = mix(colour, vec3(.08, .05, .07), inside(length(c - vec2(0, .06)) - .56));
   colour = mix(colour, kInk * .8, inside(.95 - length(q) - max(q.y + .1, 0.) * .14));
@@ -142,21 +148,34 @@ vec3 eye(vec2 q, float side) {
 void main() {
   pixel = length(fwidth(vPaint.xyz)) * .7 + 1e-4;
   vec3 n = normalize(vNormal.xyz);
-#if PIECE == BODY
-  vec3 colour = shade(mix(coat(vPaint.xyz), vec3(.96, .62, .62), clamp(.5 + (.004 - vPaint.y) * 300., 0., 1.)), n, vNormal.w, 0.); // pink pads
-#elif PIECE == HEAD
-  vec3 colour = shade(mix(face(coat(vPaint.xyz), vPaint.xyz), vOverlay.rgb, smoothstep(.38, .62, vOverlay.a)), n, vNormal.w, 0.);
-#elif PIECE == EYE
-  vec3 colour = eye(vPaint.xy, vPaint.z);
-#elif PIECE == NOSE
-  vec2 nostril = (vec2(abs(vPaint.x), vPaint.y) - uNose.xy) / uNose.z - vec2(.07, 0);
-  vec3 colour = shade(uBase * mix(.5, 1.15, smoothstep(.022, .042, length(nostril * vec2(1, 1.35)))), n, vNormal.w, .4);
-#else
-  vec3 colour = shade(vOverlay.rgb, n, vNormal.w, .22);
-#endif
+  vec3 colour;
+  if (PIECE == BODY) {
+    colour = shade(mix(coat(vPaint.xyz), vec3(.96, .62, .62), clamp(.5 + (.004 - vPaint.y) * 300., 0., 1.)), n, vNormal.w, 0.); // pink pads
+  } else if (PIECE == HEAD) {
+    colour = shade(mix(face(coat(vPaint.xyz), vPaint.xyz), vOverlay.rgb, smoothstep(.38, .62, vOverlay.a)), n, vNormal.w, 0.);
+  } else if (PIECE == EYE) {
+    colour = eye(vPaint.xy, vPaint.z);
+  } else if (PIECE == NOSE) {
+    vec2 nostril = (vec2(abs(vPaint.x), vPaint.y) - uNose.xy) / uNose.z - vec2(.07, 0);
+    colour = shade(uNoseColour * mix(.5, 1.15, smoothstep(.022, .042, length(nostril * vec2(1, 1.35)))), n, vNormal.w, .4);
+  } else {
+    colour = shade(vOverlay.rgb, n, vNormal.w, .22);
+  }
   oColour = vec4(colour, 1);
 }
 )";
+
+// The indices from the first to the last of the parts `from` to `to` that have any: parts follow one another,
+// so this is every triangle of those parts.
+IndexRange Spanned(const std::array<IndexRange, kDogPartCount>& parts, DogPart from, DogPart to) {
+  uint32_t first = UINT32_MAX, end = 0;
+  for (int part = static_cast<int>(from); part <= static_cast<int>(to); ++part) {
+    if (parts[part].count == 0) continue;
+    first = std::min(first, parts[part].first);
+    end = std::max(end, parts[part].first + parts[part].count);
+  }
+  return first < end ? IndexRange{first, end - first} : IndexRange{};
+}
 
 // The shape of a dog where something stands in front of it: one flat, premultiplied tint.
 const char* const kHiddenFragment = R"(
@@ -164,8 +183,6 @@ uniform vec4 uTint;
 out vec4 oColour;
 void main() { oColour = uTint; }
 )";
-
-const char* const kPartNames[kDogPartCount] = {"body", "head", "eye", "nose", "trim"};
 
 }  // namespace
 
@@ -179,13 +196,9 @@ const VertexLayout& DogVertexLayout() {
   return layout;
 }
 
-DogRenderer::DogRenderer() {
-  std::string shader = std::string(kLighting) + kFragment;
-  for (int part = 0; part < kDogPartCount; ++part)
-    programs_.emplace_back(fmt::format("dog: {}", kPartNames[part]), kVertex, shader,
-                           fmt::format("#define PIECE {}", part));
-  hidden_ = Program("dog: hidden", kVertex, kHiddenFragment, "#define HIDDEN 1");
-}
+DogRenderer::DogRenderer()
+    : program_("dog", kVertex, std::string(kLighting) + kFragment),
+      hidden_("dog: hidden", kVertex, kHiddenFragment, "#define HIDDEN 1") {}
 
 void DogRenderer::DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec4 tint, float margin) {
   if (dogs.empty()) return;
@@ -207,10 +220,8 @@ void DogRenderer::DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& ca
     hidden_.Set("uBones", dog.skin.data(), static_cast<int>(std::min<size_t>(dog.skin.size(), kMaxDogBones)));
     dog.mesh->mesh->Bind();
     // The coat's shells carry the outline; eyes, nose and trim lie inside it.
-    for (DogPart part : {DogPart::kBody, DogPart::kHead}) {
-      const IndexRange range = dog.mesh->parts[static_cast<int>(part)];
-      if (range.count > 0) dog.mesh->mesh->DrawRange(range.first, range.count);
-    }
+    const IndexRange outline = Spanned(dog.mesh->parts, DogPart::kBody, DogPart::kHead);
+    dog.mesh->mesh->DrawRange(outline.first, outline.count);
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
@@ -223,36 +234,36 @@ void DogRenderer::Draw(std::span<const DogDraw> dogs, const ViewCamera& camera, 
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (int part = 0; part < kDogPartCount; ++part) {
-    Program& p = programs_[part];
-    p.Use();
-    p.Set("uViewProjection", camera.viewProjection);
-    p.Set("uToKey", toKey);
-    p.Set("uToEye", -camera.forward);
-    for (const DogDraw& dog : dogs) {
-      const IndexRange range = dog.mesh->parts[part];
-      if (range.count == 0 || dog.skin.empty()) continue;
-      const DogLook& look = *dog.look;
-      p.Set("uBones", dog.skin.data(), static_cast<int>(std::min<size_t>(dog.skin.size(), kMaxDogBones)));
-      auto partIs = [&](DogPart which) { return part == static_cast<int>(which); };
-      glm::vec4 base = partIs(DogPart::kEye) ? look.iris : partIs(DogPart::kNose) ? look.nose : look.base;
-      p.Set("uBase", glm::vec3(base));
-      if (partIs(DogPart::kNose)) p.Set("uNose", glm::vec3(look.noseShape));
-      if (partIs(DogPart::kBody) || partIs(DogPart::kHead)) {
-        const std::vector<glm::vec4>& marks = partIs(DogPart::kBody) ? look.bodyMarks : look.headMarks;
-        int count = static_cast<int>(std::min<size_t>(marks.size() / 3, kMaxDogMarks));
-        if (count > 0) p.Set("uMarks", marks.data(), count * 3);
-        p.Set("uMarkCount", count);
-        p.Set("uPattern", look.pattern);
-        p.Set("uMouth", look.mouth);
-        p.Set("uTongue", look.tongue);
-        p.Set("uEye", look.eye);
-        p.Set("uMood", glm::vec4(dog.mouthOpen < 0 ? look.face.x : dog.mouthOpen, dog.eyesShut, look.face.y,
-                                 partIs(DogPart::kBody) ? look.face.z : 0));
-      }
-      dog.mesh->mesh->Bind();
-      dog.mesh->mesh->DrawRange(range.first, range.count);
-    }
+  Program& p = program_;
+  p.Use();
+  p.Set("uViewProjection", camera.viewProjection);
+  p.Set("uToKey", toKey);
+  p.Set("uToEye", -camera.forward);
+  for (const DogDraw& dog : dogs) {
+    if (dog.skin.empty()) continue;
+    const DogLook& look = *dog.look;
+    p.Set("uBones", dog.skin.data(), static_cast<int>(std::min<size_t>(dog.skin.size(), kMaxDogBones)));
+    p.Set("uBase", glm::vec3(look.base));
+    p.Set("uIris", glm::vec3(look.iris));
+    p.Set("uNoseColour", glm::vec3(look.nose));
+    p.Set("uNose", glm::vec3(look.noseShape));
+    const auto marks = [&p](const char* name, const char* countName, const std::vector<glm::vec4>& values) {
+      const int count = static_cast<int>(std::min<size_t>(values.size() / 3, kMaxDogMarks));
+      if (count > 0) p.Set(name, values.data(), count * 3);
+      p.Set(countName, count);
+    };
+    marks("uBodyMarks", "uBodyMarkCount", look.bodyMarks);
+    marks("uHeadMarks", "uHeadMarkCount", look.headMarks);
+    p.Set("uPattern", look.pattern);
+    p.Set("uMouth", look.mouth);
+    p.Set("uTongue", look.tongue);
+    p.Set("uEye", look.eye);
+    // The fur's ragged edge is the body's alone.
+    p.Set("uMood", glm::vec4(dog.mouthOpen < 0 ? look.face.x : dog.mouthOpen, dog.eyesShut, look.face.y, look.face.z));
+    // The parts follow one another in the index list (DogModel checks it): one draw takes them all.
+    const IndexRange whole = Spanned(dog.mesh->parts, DogPart::kBody, DogPart::kTrim);
+    dog.mesh->mesh->Bind();
+    dog.mesh->mesh->DrawRange(whole.first, whole.count);
   }
   glBindVertexArray(0);
 }

@@ -22,11 +22,12 @@ namespace engine {
 // The baked model vertex, 28 bytes: position 4 x half float (w = 1); normal 4 x signed byte, normalised (w is
 // ambient occlusion, 0..1); paint 4 x half float (where the coat is looked up; w = 1 on ears and tail);
 // overlay 4 x unsigned byte, normalised (a colour over the paint, alpha its strength); skin 4 x unsigned byte
-// (first bone, second bone, second bone's weight times 255, unused).
+// (first bone, second bone, second bone's weight times 255, and the part, which DogModel writes).
 const VertexLayout& DogVertexLayout();
 inline constexpr size_t kDogVertexBytes = 28;
 
-// Each part of a dog mesh is drawn with its own shader; parts come in this order.
+// Each part of a dog mesh is painted its own way; parts come in this order in the index list, one after
+// another, and each vertex carries its part in the skin's unused fourth byte.
 enum class DogPart : uint8_t { kBody, kHead, kEye, kNose, kTrim };
 inline constexpr int kDogPartCount = 5;
 inline constexpr int kMaxDogBones = 32;
@@ -77,7 +78,7 @@ class DogRenderer {
   void DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec4 tint, float margin);
 
  private:
-  std::vector<Program> programs_;  // one a part
+  Program program_;  // every part, told apart by the vertex
   Program hidden_;
 };
 

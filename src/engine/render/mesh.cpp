@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/draw_count.h"
+
 namespace engine {
 
 void ApplyLayout(const VertexLayout& layout, GLuint divisor) {
@@ -63,6 +65,7 @@ Mesh::~Mesh() {
 void Mesh::DrawRange(size_t firstIndex, size_t indexCount) const {
   if (indexCount == 0) return;
   size_t indexSize = indexType_ == GL_UNSIGNED_INT ? 4 : 2;
+  CountDrawCall();
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType_,
                  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer
                  reinterpret_cast<const void*>(firstIndex * indexSize));

@@ -5,6 +5,8 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/render/draw_count.h"
+
 namespace engine {
 namespace {
 
@@ -77,7 +79,10 @@ void ParticleRenderer::Draw(std::span<const Particle> particles, const ViewCamer
   program_.Set("uAtlas", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas.Id());
-  DrawFlatSeeThrough([&] { glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr); });
+  DrawFlatSeeThrough([&] {
+    CountDrawCall();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  });
   glBindVertexArray(0);
 }
 

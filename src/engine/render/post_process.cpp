@@ -3,6 +3,8 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/render/draw_count.h"
+
 namespace engine {
 namespace {
 
@@ -85,6 +87,7 @@ void PostProcess::Draw(const Texture& source, const PostSettings& s, bool flipRo
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(array_);
+  CountDrawCall();
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
   glEnable(GL_DEPTH_TEST);

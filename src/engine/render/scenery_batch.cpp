@@ -17,6 +17,8 @@ namespace {
 
 // Past this many squares between the outermost ones, the squares are sorted instead of counted out on a grid.
 constexpr int64_t kMostGridSquares = int64_t{1} << 20;
+// The most indices out of view that one draw takes in to join two stretches in view.
+constexpr uint32_t kBridgedIndices = 30000;
 
 }  // namespace
 
@@ -148,11 +150,13 @@ size_t SceneryBatch::Draw(SceneryRenderer& renderer, const ViewCamera& camera, c
     for (const SceneryChunk& c : chunks_) {
       glm::vec3 gap = glm::abs(camera.Project((c.low + c.high) * 0.5f)) - spread * (c.high - c.low) * 0.5f;
       if (gap.x > 1 || gap.y > 1) continue;
-      if (c.first != first + count) {
+      if (c.first > first + count + kBridgedIndices || count == 0) {
         drawRange(first, count);
         first = c.first, count = 0;
       }
-      count += c.count;
+      // A short stretch of squares out of view between two in view is drawn with them: its triangles fall
+      // outside the frame and cost less than another draw.
+      count = c.first + c.count - first;
       drawn += c.count;
     }
     drawRange(first, count);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/draw_count.h"
+
 namespace engine {
 namespace {
 
@@ -59,6 +61,7 @@ void SceneryCache::Restore() {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(array_);
+  CountDrawCall();
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
   glDepthFunc(GL_LEQUAL);

@@ -2,6 +2,8 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/render/draw_count.h"
+
 namespace engine {
 namespace {
 
@@ -186,7 +188,10 @@ void BlobRenderer::Draw(std::span<const Blob> blobs, const ViewCamera& camera, g
   program_.Use();
   program_.Set("uViewProjection", camera.viewProjection);
   program_.Set("uColour", colour);
-  DrawFlatSeeThrough([&] { glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size())); });
+  DrawFlatSeeThrough([&] {
+    CountDrawCall();
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size()));
+  });
   glBindVertexArray(0);
 }
 

@@ -73,16 +73,7 @@ constexpr float kCrestShine = 1.8f, kTroughShine = 0.9f;  // of the wave's alpha
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f));  // as the guests are lit
 constexpr float kShadowAcross = 0.5f, kShadowAlong = 0.45f;
 
-// Whether a point (with a margin of `radius` world units round it) falls in the camera's view; a pigeon out of
-// view would cost a draw for each of its parts.
-bool InView(const engine::ViewCamera& camera, glm::vec3 at, float radius) {
-  const glm::vec4 clip = camera.viewProjection * glm::vec4(at, 1);
-  if (clip.w <= 0) return false;
-  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  const glm::vec4 edge = camera.viewProjection * glm::vec4(at + radius * camera.right + radius * camera.up, 1);
-  const glm::vec2 reach = glm::abs(glm::vec2(edge) / edge.w - ndc);
-  return std::abs(ndc.x) <= 1 + reach.x && std::abs(ndc.y) <= 1 + reach.y;
-}
+// A pigeon or figure out of view would cost a draw for each of its parts; these are their margins.
 constexpr float kPigeonReach = 1, kFigureReach = 2.5f;  // world units round their feet
 
 // The states a figure's clips are played by, and which of them are its work.
@@ -177,8 +168,10 @@ class AmbienceLayer : public engine::WorldLayer {
   }
 
  private:
+  // One bone's share of the pigeon, in the model's rest space.
   struct Part {
-    engine::Mesh mesh;
+    std::vector<engine::SceneryVertex> vertices;
+    std::vector<uint32_t> indices;
     size_t bone = 0;
   };
   struct FigureModel {
@@ -207,7 +200,7 @@ class AmbienceLayer : public engine::WorldLayer {
       }
       for (size_t bone = 0; bone < pigeon_.bones.size(); ++bone) {
         if (indices[bone].empty()) continue;
-        parts_.push_back({engine::UploadScenery(vertices[bone], indices[bone]), bone});
+        parts_.push_back({std::move(vertices[bone]), std::move(indices[bone]), bone});
       }
     } catch (const std::exception& failure) {
       spdlog::warn("the pigeons cannot be drawn: {}", failure.what());
@@ -215,19 +208,31 @@ class AmbienceLayer : public engine::WorldLayer {
     }
   }
 
+  // The pigeons in view, each part placed by its bone, drawn as one mesh.
   void DrawPigeons(const engine::WorldPass& pass) {
     if (parts_.empty()) return;
     skin_.resize(pigeon_.bones.size());
+    flockVertices_.clear();
+    flockIndices_.clear();
     for (const Bird* bird : birds_) {
       if (bird->animator == nullptr || !bird->GetObject().ActiveInHierarchy()) continue;
       const engine::Transform& transform = bird->GetTransform();
-      if (!InView(pass.camera, transform.Position(), kPigeonReach)) continue;
+      if (!pass.camera.Sees(transform.Position(), kPigeonReach)) continue;
       const glm::mat4 world = transform.LocalToWorld() * glm::scale(glm::mat4(1), glm::vec3(pigeon_.scale));
       engine::ComputeSkin(pigeon_.bones, bird->animator->Pose(), world, skin_);
-      for (const Part& part : parts_) scenery_->Draw(part.mesh, pass.camera, pass.light, skin_[part.bone]);
+      for (const Part& part : parts_) {
+        const auto base = static_cast<uint32_t>(flockVertices_.size());
+        const glm::mat4& bone = skin_[part.bone];
+        for (const engine::SceneryVertex& v : part.vertices)
+          flockVertices_.push_back({glm::vec3(bone * glm::vec4(v.position, 1)), v.colour});
+        for (uint32_t i : part.indices) flockIndices_.push_back(base + i);
+      }
       const glm::vec3 at = transform.Position();
       if (at.y < 0.5f) shadows_.push_back({{at.x, 0, at.z}, {kShadowAcross, kShadowAlong}, transform.EulerAngles().y});
     }
+    if (flockIndices_.empty()) return;
+    flock_ = engine::UploadScenery(flockVertices_, flockIndices_);
+    scenery_->Draw(flock_, pass.camera, pass.light);
   }
 
   const FigureModel* ModelOf(const std::string& id) {
@@ -255,7 +260,7 @@ class AmbienceLayer : public engine::WorldLayer {
       auto* animator = figure.object->GetComponent<engine::Animator>();
       const FigureModel* model = ModelOf(figure.id);
       if (model == nullptr || animator == nullptr) continue;
-      if (!InView(pass.camera, figure.object->GetTransform().Position(), kFigureReach)) continue;
+      if (!pass.camera.Sees(figure.object->GetTransform().Position(), kFigureReach)) continue;
       if (used == skins_.size()) skins_.emplace_back();
       std::vector<glm::mat4>& skin = skins_[used++];
       skin.resize(model->model.bones.size());
@@ -306,6 +311,9 @@ class AmbienceLayer : public engine::WorldLayer {
   // Each colour of blob has a renderer, and so a buffer, of its own: they all draw in one frame.
   std::unique_ptr<engine::BlobRenderer> crestBlobs_, troughBlobs_;
   std::vector<glm::mat4> skin_;
+  std::vector<engine::SceneryVertex> flockVertices_;
+  std::vector<uint32_t> flockIndices_;
+  engine::Mesh flock_;
   std::vector<std::vector<glm::mat4>> skins_;
   std::vector<engine::DogDraw> draws_;
   engine::SkeletonPose pose_;

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
@@ -17,6 +19,9 @@ constexpr int kDrawOrder = 150;  // over everything else in the world: the cloud
 const char* const kShapes[] = {"cloud", "cloud-long", "cloud-small"};
 // Units above the ground, well clear of the hotel's roofs, trees and the sign.
 constexpr float kHeight = 18;
+// A cloud keeps within a ball of this many times its shadow's larger half size (a box's corner lies within
+// the square root of 3 of it), so one whose ball is off screen is not drawn.
+constexpr float kCloudReach = 1.8f;
 // How much of a cloud covers what lies under it by day; at night it fades further with the light.
 constexpr float kOpacity = 0.5f, kNightOpacity = 0.3f;
 // The sun and sky baked into a cloud shade its near side grey, which over the lawn reads as a muddy smudge;
@@ -72,6 +77,7 @@ void CloudsLayer::DrawWorld(const engine::WorldPass& pass) {
     const glm::vec3 size = cloud.LossyScale();
     const float across = size.x / shape.halfSize.x, along = size.z / shape.halfSize.z;
     const glm::vec3 at = cloud.Position();
+    if (!pass.camera.Sees({at.x, kHeight, at.z}, kCloudReach * std::max(size.x, size.z))) continue;
     const glm::mat4 place = glm::scale(glm::rotate(glm::translate(glm::mat4(1), {at.x, kHeight, at.z}),
                                                    glm::radians(cloud.EulerAngles().y), {0, 1, 0}),
                                        {across, (across + along) * 0.5f, along});

@@ -24,7 +24,8 @@ constexpr int kDrawOrder = 50;  // over the scenery, under the world's effects
 constexpr size_t kGameLod = 1, kCrowdLod = 2;
 constexpr float kCrowdZoom = 30;
 constexpr size_t kCrowdAbove = 30;
-constexpr float kInView = 1.1f;  // of the view's half size: a dog at the edge still counts
+constexpr float kInView = 1.1f;    // of the view's half size: a dog at the edge still counts
+constexpr float kDogReach = 2.5f;  // world units round a grown dog's feet that its body, tail and shadow keep within
 const glm::vec3 kToKey = glm::normalize(glm::vec3(-0.48f, 0.76f, 0.74f));  // the sun, a little turned for faces
 constexpr float kShadowAcross = 0.45f, kShadowAlong = 0.8f;                // of the dog's scale, units
 // The shape of a walking guest behind a wall: the palette's deep lilac, half see-through, and only where it
@@ -79,6 +80,8 @@ void GuestsLayer::DrawWorld(const engine::WorldPass& pass) {
     const Breed* breed = BreedOf(tables.types[guest->dog.typeClass].model);
     if (breed == nullptr) continue;
     const engine::Transform& transform = guest->GetTransform();
+    // A dog off screen costs no pose and no draws.
+    if (!pass.camera.Sees(transform.Position(), kDogReach * std::max(transform.LocalScale().x, 1.0f))) continue;
     if (used == skins.size()) skins.emplace_back();
     std::vector<glm::mat4>& skin = skins[used++];
     skin.resize(breed->model.bones.size());

@@ -92,7 +92,8 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
                                                    hub.GetComponent<WallManager>());
   hotel.AddComponent<HotelEffects>(weather, controller, day, scenery, clouds);
   hotel.AddComponent<CloudsLayer>(context.assets / "models" / "props", clouds);
-  hotel.AddComponent<RoomProps>(context.assets / "models");
+  auto& props = hotel.AddComponent<RoomProps>(context.assets / "models");
+  hotel.AddComponent<MovingRoomProps>(props);
 }
 
 }  // namespace paw::scenes

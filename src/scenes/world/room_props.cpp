@@ -19,6 +19,9 @@ namespace {
 
 // The squares the props are culled by, as the scenery's: about a room across.
 constexpr float kCullSquare = 10;
+// Frames a moving prop stands still before it goes back to the kept batch: a few seconds, so that a float
+// that a dog leaves and the next one takes does not move the batch to and fro.
+constexpr int kRestFrames = 300;
 
 }  // namespace
 
@@ -79,49 +82,63 @@ void RoomProps::LateUpdate() {
   looking_.clear();
   for (const rooms::PropModel* prop : rooms::PropModel::All())
     looking_.push_back({prop, prop->file, prop->GetTransform().LocalToWorld(), prop->tint});
-  if (looking_ == shown_) return;
-  // The same props as before, some of them placed or tinted anew: only a prop that starts moving makes the
-  // props that stay be gathered again.
-  bool sameProps = looking_.size() == shown_.size();
-  bool newMover = false;
-  for (size_t i = 0; sameProps && i < looking_.size(); ++i) {
-    if (looking_[i].prop != shown_[i].prop || looking_[i].file != shown_[i].file)
-      sameProps = false;
-    else if (!(looking_[i] == shown_[i]) && movers_.insert(looking_[i].prop).second)
-      newMover = true;
+  if (looking_ != all_) {
+    // A prop that kept its look but stands elsewhere than a frame ago is moving.
+    std::map<const rooms::PropModel*, const Shown*> before;
+    for (const Shown& s : all_) before[s.prop] = &s;
+    for (const Shown& s : looking_) {
+      const auto was = before.find(s.prop);
+      if (was != before.end() && was->second->file == s.file && was->second->tint == s.tint &&
+          was->second->placement != s.placement)
+        moving_[s.prop] = 0;
+    }
+    std::swap(all_, looking_);
   }
-  std::swap(shown_, looking_);
-  if (!sameProps)  // a prop that has gone is forgotten; one that keeps moving stays apart
-    std::erase_if(movers_, [this](const rooms::PropModel* mover) {
-      return std::none_of(shown_.begin(), shown_.end(), [mover](const Shown& s) { return s.prop == mover; });
-    });
-  if (!sameProps || newMover) Gather(false);
-  Gather(true);
+  // A moving prop that has rested long enough, or is gone, is still again.
+  for (auto it = moving_.begin(); it != moving_.end();) {
+    const bool shown = std::ranges::any_of(all_, [&](const Shown& s) { return s.prop == it->first; });
+    it = !shown || ++it->second > kRestFrames ? moving_.erase(it) : std::next(it);
+  }
+  still_.clear();
+  inMotion_.clear();
+  for (const Shown& s : all_) (moving_.contains(s.prop) ? inMotion_ : still_).push_back(s);
+  if (still_ != kept_.shown) {
+    Gather(kept_, still_);
+    ++gathers_;
+    Changed();
+  }
+  if (inMotion_ != moved_.shown) Gather(moved_, inMotion_);
 }
 
-void RoomProps::Gather(bool moving) {
-  Batch& into = moving ? moving_ : still_;
+void RoomProps::Gather(Gathered& into, std::vector<Shown>& props) {
+  std::swap(into.shown, props);
   into.pending = {};
-  for (const Shown& s : shown_)
-    if (movers_.contains(s.prop) == moving) AppendPlaced(*Mesh(s.file), s.placement, into.pending, s.tint);
+  for (const Shown& s : into.shown) AppendPlaced(*Mesh(s.file), s.placement, into.pending, s.tint);
   into.uploadPending = true;
-  ++(moving ? movingGathers_ : gathers_);
-  Changed();
+}
+
+void RoomProps::Draw(Gathered& gathered, const engine::WorldPass& pass) {
+  if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
+  if (gathered.uploadPending) {
+    // The camera never turns, so faces it cannot see are left out until the props change.
+    gathered.batch =
+        engine::SceneryBatch(gathered.pending.vertices, gathered.pending.indices, pass.camera.forward, kCullSquare);
+    gathered.pending = {};
+    gathered.uploadPending = false;
+  }
 }
 
 void RoomProps::DrawWorld(const engine::WorldPass& pass) {
-  if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
-  trianglesDrawn_ = 0;
-  for (Batch* each : {&still_, &moving_}) {
-    if (each->uploadPending) {
-      // The camera never turns, so faces it cannot see are left out until the props change.
-      each->batch =
-          engine::SceneryBatch(each->pending.vertices, each->pending.indices, pass.camera.forward, kCullSquare);
-      each->pending = {};
-      each->uploadPending = false;
-    }
-    trianglesDrawn_ += each->batch.Draw(*renderer_, pass.camera, pass.light);
-  }
+  Draw(kept_, pass);
+  trianglesDrawn_ = kept_.batch.Draw(*renderer_, pass.camera, pass.light);
 }
+
+void RoomProps::DrawMoving(const engine::WorldPass& pass) {
+  if (moved_.shown.empty()) return;
+  Draw(moved_, pass);
+  moved_.batch.Draw(*renderer_, pass.camera, pass.light);
+}
+
+MovingRoomProps::MovingRoomProps(RoomProps& props) : props_(props) { drawOrder = props.drawOrder; }
 
 }  // namespace paw::scenes

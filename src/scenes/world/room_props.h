@@ -2,10 +2,13 @@
 // boxes of an unbuilt room) drawn as one still layer over the hotel's scenery, lit by the same daylight tint
 // and night glow. The shown props are watched after every frame's updates; when one is enabled, disabled or
 // moved (a room is built or reaches a milestone) they are gathered again into one batch in world units,
-// uploaded at the next draw, and the kept picture of the still layers is redrawn. A prop that moves while
-// the others stay (a toy bobbing on the pool) goes into a second, small batch of its own, gathered again
-// as it moves, so that the rest are not gathered and uploaded anew every frame. While nothing changes a
-// frame costs nothing here, and a camera move costs two culled batches.
+// uploaded at the next draw, and the kept picture of the still layers is redrawn. While nothing changes a
+// frame costs nothing here, and a camera move costs one culled batch.
+//
+// A prop that moves from one frame to the next (a float in the pool, a ride on the trail) leaves the still
+// batch for a small one of its own, gathered again at every frame it moves and drawn by MovingRoomProps, a
+// layer that is not kept; it goes back once it has rested a few seconds. So a ride does not redraw the
+// whole kept picture at every frame.
 // RoomProps lives on an object of the game scene, as long as the scene; the baked props it has read are
 // kept with it.
 #pragma once
@@ -13,7 +16,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -54,13 +56,16 @@ class RoomProps : public engine::WorldLayer {
   explicit RoomProps(std::filesystem::path modelsFolder);
 
   // The props gathered into the batch, and the triangles the last draw took.
-  size_t PropsShown() const { return shown_.size(); }
+  size_t PropsShown() const { return all_.size(); }
   size_t TrianglesDrawn() const { return trianglesDrawn_; }
-  // How often all the props were gathered anew, and how often only the moving ones (for tests and the bench).
+  // How often the still props were gathered anew (for tests and the bench).
   int Gathers() const { return gathers_; }
-  int MovingGathers() const { return movingGathers_; }
+  // The props that move, drawn apart from the still ones.
+  size_t PropsMoving() const { return moving_.size(); }
 
   void DrawWorld(const engine::WorldPass& pass) override;
+  // The moving props' share, for MovingRoomProps.
+  void DrawMoving(const engine::WorldPass& pass);
 
  protected:
   // After the frame's updates and tweens, when the hub's refresh has shown this frame's looks.
@@ -68,31 +73,41 @@ class RoomProps : public engine::WorldLayer {
 
  private:
   struct Shown {
-    const rooms::PropModel* prop = nullptr;  // only compared: which prop this is
+    const rooms::PropModel* prop = nullptr;
     std::string file;
     glm::mat4 placement;
     glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
-  const PropMesh* Mesh(const std::string& file);
-  // Gathers the props that stay into `still_`, or the moving ones into `moving_`.
-  void Gather(bool moving);
-  struct Batch {
+  // A batch of props gathered in world units, uploaded at its next draw.
+  struct Gathered {
+    std::vector<Shown> shown;
     PropMesh pending;
     bool uploadPending = false;
     engine::SceneryBatch batch;
   };
+  const PropMesh* Mesh(const std::string& file);
+  void Gather(Gathered& into, std::vector<Shown>& props);
+  void Draw(Gathered& gathered, const engine::WorldPass& pass);
 
   std::filesystem::path folder_;
   std::map<std::string, PropMesh> meshes_;  // read once per file; an unreadable file is kept empty
-  std::vector<Shown> shown_, looking_;
-  // The props shown that have been seen to move; they are drawn from `moving_`.
-  std::set<const rooms::PropModel*> movers_;
-  Batch still_, moving_;
+  std::vector<Shown> all_, looking_, still_, inMotion_;
+  std::map<const rooms::PropModel*, int> moving_;  // a moving prop and the frames it has rested since
+  Gathered kept_, moved_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;
   size_t trianglesDrawn_ = 0;
   int gathers_ = 0;
-  int movingGathers_ = 0;
+};
+
+// The moving share of a RoomProps, drawn at every frame over the kept picture.
+class MovingRoomProps : public engine::WorldLayer {
+ public:
+  explicit MovingRoomProps(RoomProps& props);
+  void DrawWorld(const engine::WorldPass& pass) override { props_.DrawMoving(pass); }
+
+ private:
+  RoomProps& props_;
 };
 
 }  // namespace paw::scenes

@@ -90,24 +90,30 @@ TEST_F(RoomPropsTest, PropsAreGatheredAgainOnlyWhenOneComesGoesOrMoves) {
   desk.GetTransform().SetPosition({4, 0, 2});  // a look parked or brought back
   Frames(1);
   EXPECT_EQ(layer.Gathers(), 3);
-  // It keeps moving: only it is gathered again, every frame, and the others stay as uploaded.
-  const int moved = layer.MovingGathers();
-  for (float x : {5.0f, 6.0f, 7.0f}) {
-    desk.GetTransform().SetPosition({x, 0, 2});
-    Frames(1);
-  }
-  EXPECT_EQ(layer.Gathers(), 3);
-  EXPECT_EQ(layer.MovingGathers(), moved + 3);
-  EXPECT_EQ(layer.PropsShown(), 1u);
 
   // A prop whose bake is missing is shown as nothing, and the others still are.
   Prop("Lost", "rooms/no-such-room.prop");
   Frames(1);
   EXPECT_EQ(layer.PropsShown(), 2u);
   EXPECT_EQ(layer.Gathers(), 4);
-  desk.GetTransform().SetPosition({8, 0, 2});
+}
+
+TEST_F(RoomPropsTest, APropThatRidesLeavesTheKeptBatchOnceAndComesBackWhenItRests) {
+  engine::Object& float_ = Prop("Float", "rooms/reception-slot-0.prop");
+  Prop("Desk", "rooms/reception-slot-1.prop");
+  auto& layer = ActiveScene().CreateObject("Props").AddComponent<scenes::RoomProps>(kModels);
   Frames(1);
-  EXPECT_EQ(layer.Gathers(), 4) << "the desk that kept moving stays apart when another prop comes";
+  ASSERT_EQ(layer.Gathers(), 1);
+  for (int frame = 1; frame <= 30; ++frame) {
+    float_.GetTransform().SetPosition({0.1f * static_cast<float>(frame), 0, 0});
+    Frames(1);
+  }
+  EXPECT_EQ(layer.PropsMoving(), 1u);
+  EXPECT_EQ(layer.Gathers(), 2) << "the kept props are gathered once as the ride starts, not at every frame";
+  EXPECT_EQ(layer.PropsShown(), 2u);
+  Frames(400);  // some seconds at rest
+  EXPECT_EQ(layer.PropsMoving(), 0u);
+  EXPECT_EQ(layer.Gathers(), 3) << "and once more as it comes back";
 }
 
 TEST_F(RoomPropsTest, AnUpgradesFlashLightsOverTheFloorRisesAndGoesOut) {
