@@ -24,6 +24,9 @@ constexpr float kOnFloor = .01f;    // model units: a paw this close to the floo
 // right).
 constexpr unsigned kAllPaws = 0b1111, kHindPaws = 0b1100, kNoPaws = 0, kButFrontRight = 0b1101;
 constexpr int kClearingPasses = 3;
+constexpr float kFloorGrace = .005f;  // model units an ear or the tail may press into the floor
+constexpr float kClearingTurn = 3;    // degrees an ear or the tail turns at a time to come clear of the floor
+constexpr int kMostClearingTurns = 30;
 constexpr int kSettlingLaps = 3;
 constexpr float kMostForward = 8;  // degrees an ear may swing forward
 constexpr FollowThrough kFollowThrough{.looseEarGain = 520, .tailGain = 380, .mostSwing = 35};
@@ -106,6 +109,7 @@ struct ClipMaker {
     clip.name = std::move(name);
     SampleFrames(clip, duration, looping, speed, poseAt, rate);
     SettleEarsAndTail(clip, m, kFollowThrough);
+    if (std::ranges::find(kInWater, clip.name) == std::end(kInWater)) ClearFloor(clip);
     out.checks.push_back({.clip = clip.name});
     return clip;
   }
@@ -124,6 +128,44 @@ struct ClipMaker {
       if (standsOn & (1u << i)) drift += footStand[kLegs[i]] - Apply(skin[kLegs[i]], footRest[kLegs[i]]), ++count;
     if (count > 0) pose.bones[kBody].offset += vec3(drift.x, 0, drift.z) / float(count);
     return pose;
+  }
+
+  // The lowest point of an ear or the tail, as the game mesh skins it.
+  float LowestOnFlap(const engine::SkeletonPose& pose, int bone) const {
+    const auto skin = Skin(pose);
+    float lowest = 9;
+    for (const DogVertex& v : m.lods[kGame].vertices)
+      if (v.paint.w >= .1f && (int(v.skin.x) == bone || int(v.skin.y) == bone))
+        lowest = std::min(
+            lowest, mix(Apply(skin[int(v.skin.x)], v.position).y, Apply(skin[int(v.skin.y)], v.position).y, v.skin.z));
+    return lowest;
+  }
+
+  // Ears and the tail are left out when a pose is grounded, so a head laid down, a roll on the back or a tail
+  // swept low can put them through the floor: turn each, a few degrees at a time, whichever way lifts it most,
+  // until it lies on the floor instead.
+  void ClearFloor(engine::Clip& clip) const {
+    const vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (uint32_t f = 0; f < clip.frameCount; ++f) {
+      engine::SkeletonPose pose;
+      const auto first = clip.frames.begin() + f * kBoneCount;
+      pose.bones.assign(first, first + kBoneCount);
+      for (int bone : {kEarL, kEarR, kTail})
+        for (int turn = 0; turn < kMostClearingTurns; ++turn) {
+          const float low = LowestOnFlap(pose, bone);
+          if (low >= -kFloorGrace) break;
+          const glm::quat held = pose.bones[bone].rotation;
+          glm::quat best = held;
+          float bestLow = low;
+          for (vec3 axis : axes) {
+            pose.bones[bone].rotation = held * glm::angleAxis(glm::radians(kClearingTurn), axis);
+            if (const float l = LowestOnFlap(pose, bone); l > bestLow) bestLow = l, best = pose.bones[bone].rotation;
+          }
+          pose.bones[bone].rotation = best;
+          if (bestLow <= low) break;
+        }
+      std::ranges::copy(pose.bones, first);
+    }
   }
 
   float LowestOnPaw(const engine::SkeletonPose& pose, int leg) const {
