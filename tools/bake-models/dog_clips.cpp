@@ -495,9 +495,12 @@ struct ClipMaker {
     engine::Clip& bell = Sample("receptionLoop", 1.5f, true, 0, [&](float t) {
       Pose p = Sitting(t / 1.5f * 2);
       const float tap = Bump(t, .3f, .75f);
-      p.turn[kLegFR].x -= 62 * tap, p.turn[kBody].z = -4 * tap, p.turn[kHead].x -= 8 * tap,
-                                    p.mouthOpen = .3f + .6f * tap;
-      return Grounded(p, kButFrontRight);
+      p.turn[kBody].z = -4 * tap, p.turn[kHead].x -= 8 * tap, p.mouthOpen = .3f + .6f * tap;
+      // The paw rises to the bell and comes back down on its own spot.
+      engine::SkeletonPose pose = Grounded(p, kButFrontRight);
+      const vec3 seated = Apply(Skin(pose)[kLegFR], footRest[kLegFR]);
+      Reach(pose, kLegFR, seated + vec3(0, .5f, .8f) * legLength * tap, pose.bones[kLegFR].scale);
+      return pose;
     });
     bell.events = {{.52f, "bell"}};
     Sample("restaurantUse", .5f, false, 0, [&](float t) { return Between(Stand(), Named("eat"), t / .5f); });
@@ -591,9 +594,12 @@ struct ClipMaker {
       p.turn[kHead].x = 30 + 4 * Cycle(t, .2f) + 12 * nudge - 10 * paw, p.turn[kHead].y = 22 * Cycle(t, 1.6f);
       p.turn[kHead].z = 10 * Cycle(t, 1.6f, .2f), p.turn[kBody].x = 6 + 5 * nudge, p.turn[kBody].z = 5 * Cycle(t, 1.6f);
       p.headShift = {0, -.03f * nudge, .06f * nudge};
-      p.turn[kLegFR].x -= 52 * paw, p.mouthOpen = .25f * paw;
+      p.mouthOpen = .25f * paw;
       p.turn[kTail].z = 26 * Cycle(t, .4f);
-      return Grounded(p, kButFrontRight);
+      // The paw goes up and out to the board and comes down where it stood, rather than skating back to it.
+      engine::SkeletonPose pose = Grounded(p, kButFrontRight);
+      Reach(pose, kLegFR, footStand[kLegFR] + vec3(0, .38f, .6f) * legLength * paw, p.scale[kLegFR]);
+      return pose;
     });
     puzzle.events = {{.2f, "sniff"}, {1.12f, "paw"}};
     engine::SkeletonPose running;
