@@ -24,6 +24,8 @@ constexpr float kOnFloor = .01f;    // model units: a paw this close to the floo
 // right).
 constexpr unsigned kAllPaws = 0b1111, kHindPaws = 0b1100, kNoPaws = 0, kButFrontRight = 0b1101;
 constexpr int kClearingPasses = 3;
+constexpr float kStepAt = .08f;       // model units a paw travels in a change of pose before it is stepped
+constexpr float kStepHeight = .35f;   // how high a stepped paw lifts, as a share of the way it goes
 constexpr float kFloorGrace = .005f;  // model units an ear or the tail may press into the floor
 constexpr float kClearingTurn = 3;    // degrees an ear or the tail turns at a time to come clear of the floor
 constexpr int kMostClearingTurns = 30;
@@ -354,7 +356,7 @@ struct ClipMaker {
           for (int i = 0; i < 4; ++i) p.turn[kLegs[i]].x += 18 * Cycle(t, 1, i * .25f);
           p.turn[kHead].z += 12 * Cycle(t, 2), p.turn[kTail].z += 20 * Cycle(t, .5f), p.mouthOpen = .6f;
         }
-        return Grounded(p, held == "belly-up" ? kNoPaws : kAllPaws);
+        return Grounded(p, held == "belly-up" ? kNoPaws : held == "bow" ? kHindPaws : kAllPaws);
       });
   }
 
@@ -455,10 +457,25 @@ struct ClipMaker {
   }
 
   // Settles from one grounded pose into another over the clip; `toStandsOn` is what the loop after it stands on.
+  // A paw that has far to go on the way is stepped there through the air, not dragged over the floor.
   engine::SkeletonPose Between(const Pose& from, const Pose& to, float w, unsigned toStandsOn = kAllPaws) const {
     engine::SkeletonPose a = Grounded(from), b = Grounded(to, toStandsOn), out;
-    engine::BlendPoses(a, b, Ease(std::clamp(w, 0.f, 1.f)), out);
-    Ground(m, out, mix(from.lift, to.lift, Ease(std::clamp(w, 0.f, 1.f))));
+    const float e = Ease(std::clamp(w, 0.f, 1.f));
+    engine::BlendPoses(a, b, e, out);
+    Ground(m, out, mix(from.lift, to.lift, e));
+    const auto skinA = Skin(a), skinB = Skin(b);
+    bool stepped = false;
+    for (int leg : kLegs) {
+      const vec3 pa = Apply(skinA[leg], footRest[leg]), pb = Apply(skinB[leg], footRest[leg]);
+      const float way = glm::length(vec2(pb.x - pa.x, pb.z - pa.z));
+      const bool pitchOnly =
+          from.turn[leg].y == 0 && from.turn[leg].z == 0 && to.turn[leg].y == 0 && to.turn[leg].z == 0;
+      if (way < kStepAt || !pitchOnly || e <= 0 || e >= 1) continue;
+      const vec3 at = Apply(Skin(out)[leg], footRest[leg]);
+      Reach(out, leg, at + vec3(0, kStepHeight * way * std::sin(kPi * e), 0), out.bones[leg].scale);
+      stepped = true;
+    }
+    if (stepped) Ground(m, out, mix(from.lift, to.lift, e));
     return out;
   }
 
@@ -510,12 +527,12 @@ struct ClipMaker {
       return Grounded(p);
     });
     eat.events = {{.1f, "crunch"}, {.6f, "crunch"}};
-    Sample("playroomUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f); });
+    Sample("playroomUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f, kHindPaws); });
     engine::Clip& toy = Sample("playroomLoop", 1.2f, true, 0, [&](float t) {
       Pose p = Named("bow", t / 1.2f * 4);
       p.turn[kHead].y = 24 * Cycle(t, .3f), p.turn[kHead].z = 10 * Cycle(t, .3f, .1f), p.mouthOpen = .8f;
       FollowThrough(p, t, .3f, 20);
-      return Grounded(p);
+      return Grounded(p, kHindPaws);
     });
     toy.events = {{.15f, "squeak"}, {.75f, "squeak"}};
     // A hop into the tub, and on landing a shake from nose to tail that dies away.
@@ -680,7 +697,7 @@ struct ClipMaker {
       bow.turn[kBody].z = 8 * Cycle(t, .25f) * low, bow.turn[kTail].z = 34 * Cycle(t, .2f), bow.mouthOpen = 1;
       bow.turn[kHead].z = 8 * Cycle(t, .5f);
       FollowThrough(bow, t, .25f, 14);
-      engine::SkeletonPose pose = Between(Stand(), bow, low);
+      engine::SkeletonPose pose = Between(Stand(), bow, low, kHindPaws);
       pose.bones[kBody].offset.y += .14f * legLength / kReferenceLeg * Bump(t, .78f, 1);
       return pose;
     });
