@@ -41,9 +41,9 @@ BakedDogs BakeDogs(const std::vector<Breed>& breeds, const std::string& folder, 
       for (const ClipCheck& c : clips[i][puppy].checks)
         if (report || c.slide > kMaxSlide || c.sink > kMaxSink)
           (c.slide > kMaxSlide || c.sink > kMaxSink ? faults : notes)
-              .push_back(fmt::format("{}{}, {}: a paw slides {:.4f} and the dog sinks {:.4f} below the floor ({})",
-                                     breeds[i].id, puppy ? " puppy" : "", c.clip, c.slide, c.sink,
-                                     kBoneNames[c.sinkingBone]));
+              .push_back(fmt::format(
+                  "{}{}, {}: a paw slides {:.4f}, shuffles {:.4f}, and the dog sinks {:.4f} below the floor ({})",
+                  breeds[i].id, puppy ? " puppy" : "", c.clip, c.slide, c.shuffle, c.sink, kBoneNames[c.sinkingBone]));
   if (report)
     for (size_t i = 0; i < breeds.size(); ++i)
       notes.push_back(fmt::format("{}: {} / {} / {} triangles", breeds[i].id, models[i].lods[kHero].indices.size() / 3,

@@ -19,7 +19,16 @@ constexpr int kLegs[] = {kLegFL, kLegFR, kLegBL, kLegBR};
 constexpr size_t kMostClips = 48;
 const std::string kInWater[] = {"swim", "poolLoop", "poolUse"};  // clips that end below the water line
 constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
+constexpr float kOnFloor = .01f;    // model units: a paw this close to the floor is standing on it
+// Sets of paws that a held pose stands on, one bit a leg in kLegs' order (front left, front right, back left, back
+// right).
+constexpr unsigned kAllPaws = 0b1111, kHindPaws = 0b1100, kNoPaws = 0, kButFrontRight = 0b1101;
 constexpr int kClearingPasses = 3;
+constexpr float kStepAt = .08f;       // model units a paw travels in a change of pose before it is stepped
+constexpr float kStepHeight = .35f;   // how high a stepped paw lifts, as a share of the way it goes
+constexpr float kFloorGrace = .005f;  // model units an ear or the tail may press into the floor
+constexpr float kClearingTurn = 3;    // degrees an ear or the tail turns at a time to come clear of the floor
+constexpr int kMostClearingTurns = 30;
 constexpr int kSettlingLaps = 3;
 constexpr float kMostForward = 8;  // degrees an ear may swing forward
 constexpr FollowThrough kFollowThrough{.looseEarGain = 520, .tailGain = 380, .mostSwing = 35};
@@ -102,15 +111,63 @@ struct ClipMaker {
     clip.name = std::move(name);
     SampleFrames(clip, duration, looping, speed, poseAt, rate);
     SettleEarsAndTail(clip, m, kFollowThrough);
-    out.checks.push_back({clip.name, 0, 0, kBody});
+    if (std::ranges::find(kInWater, clip.name) == std::end(kInWater)) ClearFloor(clip);
+    out.checks.push_back({.clip = clip.name});
     return clip;
   }
 
-  // A held pose that breathes and wags, grounded in every frame.
-  engine::SkeletonPose Grounded(Pose p) const {
+  // A held pose that breathes and wags, grounded in every frame, and carried over the floor so that the paws
+  // it stands on (bits of kLegs' order) keep, on average, their places in the stance: sitting, bowing or
+  // leaning moves the body over the feet, not the feet over the floor. The set is the clip's, not the
+  // frame's, or the body would jump as a paw touches down.
+  engine::SkeletonPose Grounded(Pose p, unsigned standsOn = kAllPaws) const {
     engine::SkeletonPose pose = ToSkeleton(m, p);
     Ground(m, pose, p.lift);
+    const auto skin = Skin(pose);
+    vec3 drift(0);
+    int count = 0;
+    for (int i = 0; i < 4; ++i)
+      if (standsOn & (1u << i)) drift += footStand[kLegs[i]] - Apply(skin[kLegs[i]], footRest[kLegs[i]]), ++count;
+    if (count > 0) pose.bones[kBody].offset += vec3(drift.x, 0, drift.z) / float(count);
     return pose;
+  }
+
+  // The lowest point of an ear or the tail, as the game mesh skins it.
+  float LowestOnFlap(const engine::SkeletonPose& pose, int bone) const {
+    const auto skin = Skin(pose);
+    float lowest = 9;
+    for (const DogVertex& v : m.lods[kGame].vertices)
+      if (v.paint.w >= .1f && (int(v.skin.x) == bone || int(v.skin.y) == bone))
+        lowest = std::min(
+            lowest, mix(Apply(skin[int(v.skin.x)], v.position).y, Apply(skin[int(v.skin.y)], v.position).y, v.skin.z));
+    return lowest;
+  }
+
+  // Ears and the tail are left out when a pose is grounded, so a head laid down, a roll on the back or a tail
+  // swept low can put them through the floor: turn each, a few degrees at a time, whichever way lifts it most,
+  // until it lies on the floor instead.
+  void ClearFloor(engine::Clip& clip) const {
+    const vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (uint32_t f = 0; f < clip.frameCount; ++f) {
+      engine::SkeletonPose pose;
+      const auto first = clip.frames.begin() + f * kBoneCount;
+      pose.bones.assign(first, first + kBoneCount);
+      for (int bone : {kEarL, kEarR, kTail})
+        for (int turn = 0; turn < kMostClearingTurns; ++turn) {
+          const float low = LowestOnFlap(pose, bone);
+          if (low >= -kFloorGrace) break;
+          const glm::quat held = pose.bones[bone].rotation;
+          glm::quat best = held;
+          float bestLow = low;
+          for (vec3 axis : axes) {
+            pose.bones[bone].rotation = held * glm::angleAxis(glm::radians(kClearingTurn), axis);
+            if (const float l = LowestOnFlap(pose, bone); l > bestLow) bestLow = l, best = pose.bones[bone].rotation;
+          }
+          pose.bones[bone].rotation = best;
+          if (bestLow <= low) break;
+        }
+      std::ranges::copy(pose.bones, first);
+    }
   }
 
   float LowestOnPaw(const engine::SkeletonPose& pose, int leg) const {
@@ -234,10 +291,30 @@ struct ClipMaker {
     }
   }
 
+  // A clip that stays on the spot may shift its weight, but a paw on the floor must stay where it is: each
+  // stretch of frames with a paw down is measured over the floor, from where it touched down.
+  void Planted(const engine::Clip& clip, ClipCheck& check) const {
+    for (int leg : kLegs) {
+      bool down = false;
+      vec2 lo(0), hi(0);
+      for (uint32_t f = 0; f < clip.frameCount; ++f) {
+        engine::SkeletonPose pose;
+        engine::SampleClip(clip, f / clip.frameRate, kBoneCount, pose);
+        const bool now = LowestOnPaw(pose, leg) < kOnFloor;
+        const vec3 at = Apply(Skin(pose)[leg], footRest[leg]);
+        if (now && !down) lo = hi = vec2(at.x, at.z);
+        if (now) lo = min(lo, vec2(at.x, at.z)), hi = max(hi, vec2(at.x, at.z));
+        if (now) check.shuffle = std::max(check.shuffle, length(hi - lo));
+        down = now;
+      }
+    }
+  }
+
   void Sinking() {
     for (const engine::Clip& clip : out.set.clips) {
       ClipCheck& check = *std::ranges::find(out.checks, clip.name, &ClipCheck::clip);
       if (std::ranges::find(kInWater, clip.name) != std::end(kInWater)) continue;  // below the water line
+      if (clip.speed == 0) Planted(clip, check);
       for (uint32_t f = 0; f < clip.frameCount; ++f) {
         engine::SkeletonPose pose;
         engine::SampleClip(clip, f / clip.frameRate, kBoneCount, pose);
@@ -279,7 +356,7 @@ struct ClipMaker {
           for (int i = 0; i < 4; ++i) p.turn[kLegs[i]].x += 18 * Cycle(t, 1, i * .25f);
           p.turn[kHead].z += 12 * Cycle(t, 2), p.turn[kTail].z += 20 * Cycle(t, .5f), p.mouthOpen = .6f;
         }
-        return Grounded(p);
+        return Grounded(p, held == "belly-up" ? kNoPaws : held == "bow" ? kHindPaws : kAllPaws);
       });
   }
 
@@ -301,7 +378,7 @@ struct ClipMaker {
     Pose air = Base(MakePose(m, "jump"));
     air.lift = 0;
     const float in = Ease(std::clamp(w * 2.5f, 0.f, 1.f)), out = Ease(std::clamp((1 - w) * 2.5f, 0.f, 1.f));
-    engine::BlendPoses(Crouched(1 - in), Grounded(air), std::min(in, out), pose);
+    engine::BlendPoses(Crouched(1 - in), Grounded(air, kNoPaws), std::min(in, out), pose);
     pose.bones[kBody].offset.y += height * 4 * w * (1 - w);
     pose.bones[kBody].rotation =
         glm::angleAxis(glm::radians(turn * Ease(w)), vec3(0, 1, 0)) * pose.bones[kBody].rotation;
@@ -379,11 +456,26 @@ struct ClipMaker {
     swim.events = {{0, "paddle"}, {T / 2, "paddle"}};
   }
 
-  // Settles from one grounded pose into another over the clip.
-  engine::SkeletonPose Between(const Pose& from, const Pose& to, float w) const {
-    engine::SkeletonPose a = Grounded(from), b = Grounded(to), out;
-    engine::BlendPoses(a, b, Ease(std::clamp(w, 0.f, 1.f)), out);
-    Ground(m, out, mix(from.lift, to.lift, Ease(std::clamp(w, 0.f, 1.f))));
+  // Settles from one grounded pose into another over the clip; `toStandsOn` is what the loop after it stands on.
+  // A paw that has far to go on the way is stepped there through the air, not dragged over the floor.
+  engine::SkeletonPose Between(const Pose& from, const Pose& to, float w, unsigned toStandsOn = kAllPaws) const {
+    engine::SkeletonPose a = Grounded(from), b = Grounded(to, toStandsOn), out;
+    const float e = Ease(std::clamp(w, 0.f, 1.f));
+    engine::BlendPoses(a, b, e, out);
+    Ground(m, out, mix(from.lift, to.lift, e));
+    const auto skinA = Skin(a), skinB = Skin(b);
+    bool stepped = false;
+    for (int leg : kLegs) {
+      const vec3 pa = Apply(skinA[leg], footRest[leg]), pb = Apply(skinB[leg], footRest[leg]);
+      const float way = glm::length(vec2(pb.x - pa.x, pb.z - pa.z));
+      const bool pitchOnly =
+          from.turn[leg].y == 0 && from.turn[leg].z == 0 && to.turn[leg].y == 0 && to.turn[leg].z == 0;
+      if (way < kStepAt || !pitchOnly || e <= 0 || e >= 1) continue;
+      const vec3 at = Apply(Skin(out)[leg], footRest[leg]);
+      Reach(out, leg, at + vec3(0, kStepHeight * way * std::sin(kPi * e), 0), out.bones[leg].scale);
+      stepped = true;
+    }
+    if (stepped) Ground(m, out, mix(from.lift, to.lift, e));
     return out;
   }
 
@@ -415,13 +507,17 @@ struct ClipMaker {
 
   // What a guest does in each room: a way in, then a loop for as long as the use lasts.
   void RoomUses() {
-    Sample("receptionUse", .6f, false, 0, [&](float t) { return Between(Stand(), Sitting(0), t / .6f); });
+    Sample("receptionUse", .6f, false, 0,
+           [&](float t) { return Between(Stand(), Sitting(0), t / .6f, kButFrontRight); });
     engine::Clip& bell = Sample("receptionLoop", 1.5f, true, 0, [&](float t) {
       Pose p = Sitting(t / 1.5f * 2);
       const float tap = Bump(t, .3f, .75f);
-      p.turn[kLegFR].x -= 62 * tap, p.turn[kBody].z = -4 * tap, p.turn[kHead].x -= 8 * tap,
-                                    p.mouthOpen = .3f + .6f * tap;
-      return Grounded(p);
+      p.turn[kBody].z = -4 * tap, p.turn[kHead].x -= 8 * tap, p.mouthOpen = .3f + .6f * tap;
+      // The paw rises to the bell and comes back down on its own spot.
+      engine::SkeletonPose pose = Grounded(p, kButFrontRight);
+      const vec3 seated = Apply(Skin(pose)[kLegFR], footRest[kLegFR]);
+      Reach(pose, kLegFR, seated + vec3(0, .5f, .8f) * legLength * tap, pose.bones[kLegFR].scale);
+      return pose;
     });
     bell.events = {{.52f, "bell"}};
     Sample("restaurantUse", .5f, false, 0, [&](float t) { return Between(Stand(), Named("eat"), t / .5f); });
@@ -431,12 +527,12 @@ struct ClipMaker {
       return Grounded(p);
     });
     eat.events = {{.1f, "crunch"}, {.6f, "crunch"}};
-    Sample("playroomUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f); });
+    Sample("playroomUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f, kHindPaws); });
     engine::Clip& toy = Sample("playroomLoop", 1.2f, true, 0, [&](float t) {
       Pose p = Named("bow", t / 1.2f * 4);
       p.turn[kHead].y = 24 * Cycle(t, .3f), p.turn[kHead].z = 10 * Cycle(t, .3f, .1f), p.mouthOpen = .8f;
       FollowThrough(p, t, .3f, 20);
-      return Grounded(p);
+      return Grounded(p, kHindPaws);
     });
     toy.events = {{.15f, "squeak"}, {.75f, "squeak"}};
     // A hop into the tub, and on landing a shake from nose to tail that dies away.
@@ -472,7 +568,7 @@ struct ClipMaker {
       const float w = (t - kStretchEnd) / kSettleSeconds;
       Pose to = Curled(0);
       to.turn[kBody].z += 6 * Bump(w, 0, .8f);
-      return Between(stretch, to, w);
+      return Between(stretch, to, w, kNoPaws);
     });
     engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) {
       // Deep breaths that lift the flank, the head sinking a little on each, an ear's twitch and the tail's tip
@@ -482,15 +578,15 @@ struct ClipMaker {
       p.turn[kEarL].z -= 18 * Bump(t, 1.1f, 1.35f), p.turn[kEarR].z += 12 * Bump(t, 2.3f, 2.5f);
       p.turn[kTail].y += 14 * Cycle(t, 1.5f);
       p.turn[kLegFR].x -= 14 * Bump(t, 1.8f, 2.3f);  // a paddle of a paw
-      return Grounded(p);
+      return Grounded(p, kNoPaws);
     });
     sleep.events = {{.75f, "snore"}};
-    Sample("ballPitUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f); });
+    Sample("ballPitUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f, kHindPaws); });
     engine::Clip& dig = Sample("ballPitLoop", .6f, true, 0, [&](float t) {
       Pose p = Named("bow", t / .6f);
       p.turn[kLegFL].x += 38 * Cycle(t, .6f), p.turn[kLegFR].x -= 38 * Cycle(t, .6f);
       p.turn[kHead].x += 10, p.turn[kTail].z = 24 * Cycle(t, .3f);
-      return Grounded(p);
+      return Grounded(p, kHindPaws);
     });
     dig.events = {{.15f, "dig"}, {.45f, "dig"}};
     // A jump into the water: off the edge as a leap, then down past the floor line into the first stroke
@@ -506,7 +602,7 @@ struct ClipMaker {
     Sample("puzzleUse", .4f, false, 0, [&](float t) {
       Pose sniff = Stand();
       sniff.turn[kHead].x = 30, sniff.turn[kBody].x = 6;
-      return Between(Stand(), sniff, t / .4f);
+      return Between(Stand(), sniff, t / .4f, kButFrontRight);
     });
     engine::Clip& puzzle = Sample("puzzleLoop", 1.6f, true, 0, [&](float t) {
       Pose p = Stand();
@@ -515,9 +611,12 @@ struct ClipMaker {
       p.turn[kHead].x = 30 + 4 * Cycle(t, .2f) + 12 * nudge - 10 * paw, p.turn[kHead].y = 22 * Cycle(t, 1.6f);
       p.turn[kHead].z = 10 * Cycle(t, 1.6f, .2f), p.turn[kBody].x = 6 + 5 * nudge, p.turn[kBody].z = 5 * Cycle(t, 1.6f);
       p.headShift = {0, -.03f * nudge, .06f * nudge};
-      p.turn[kLegFR].x -= 52 * paw, p.mouthOpen = .25f * paw;
+      p.mouthOpen = .25f * paw;
       p.turn[kTail].z = 26 * Cycle(t, .4f);
-      return Grounded(p);
+      // The paw goes up and out to the board and comes down where it stood, rather than skating back to it.
+      engine::SkeletonPose pose = Grounded(p, kButFrontRight);
+      Reach(pose, kLegFR, footStand[kLegFR] + vec3(0, .38f, .6f) * legLength * paw, p.scale[kLegFR]);
+      return pose;
     });
     puzzle.events = {{.2f, "sniff"}, {1.12f, "paw"}};
     engine::SkeletonPose running;
@@ -588,7 +687,7 @@ struct ClipMaker {
       p.turn[kTail].z = 30 * Cycle(t, .4f);
       p.lift = .06f * up, p.mouthOpen = 1;
       FollowThrough(p, t, .8f, 18);
-      return Grounded(p);
+      return Grounded(p, kHindPaws);
     });
     dance.events = {{0, "hop"}, {.8f, "hop"}};
     // The dance's down move: drops into a bow, wiggles its rump, and springs back up with a hop.
@@ -598,7 +697,7 @@ struct ClipMaker {
       bow.turn[kBody].z = 8 * Cycle(t, .25f) * low, bow.turn[kTail].z = 34 * Cycle(t, .2f), bow.mouthOpen = 1;
       bow.turn[kHead].z = 8 * Cycle(t, .5f);
       FollowThrough(bow, t, .25f, 14);
-      engine::SkeletonPose pose = Between(Stand(), bow, low);
+      engine::SkeletonPose pose = Between(Stand(), bow, low, kHindPaws);
       pose.bones[kBody].offset.y += .14f * legLength / kReferenceLeg * Bump(t, .78f, 1);
       return pose;
     });

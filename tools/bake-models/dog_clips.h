@@ -1,7 +1,8 @@
 // The dog's animations as data: every clip sampled at a fixed rate into keyframes for the shared skeleton,
 // fitted to one breed's proportions (its stride sets its walking speed), for an adult or a puppy. Gaits plant
 // each paw on the floor and carry it back at exactly the clip's speed, so feet never slide; the bake measures
-// that and the depth of the deepest point below the floor. Made once per breed and variant while baking.
+// that, how far a paw shuffles in a clip on the spot, and the depth of the deepest point below the floor. Made once per
+// breed and variant while baking.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@ struct ClipCheck {
   float slide = 0;          // the furthest a planted paw drifts over the floor, model units
   float sink = 0;           // the deepest the dog's lowest point goes below the floor, model units
   int sinkingBone = kBody;  // the bone that carries that point
+  float shuffle = 0;        // in a clip on the spot, the furthest a paw drifts while on the floor, model units
 };
 
 struct BakedClips {

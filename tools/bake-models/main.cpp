@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -136,6 +137,7 @@ int Run(const Options& o) {
   }
   if (!o.sheets.empty() || !o.portraits.empty()) {
     CreateContext();
+    if (!o.sheets.empty()) std::filesystem::create_directories(o.sheets);
     if (!o.sheets.empty() && !levels.levels.empty())
       WriteLevelSheets(o.sheets, plans, levels, LoadRooms(o.roomTable), rooms,
                        o.themeTable.empty() ? std::vector<paw::WallPaint>{} : LoadThemePaints(o.themeTable)),
