@@ -22,8 +22,9 @@ constexpr float kHeight = 18;
 // A cloud keeps within a ball of this many times its shadow's larger half size (a box's corner lies within
 // the square root of 3 of it), so one whose ball is off screen is not drawn.
 constexpr float kCloudReach = 1.8f;
-// How much of a cloud covers what lies under it by day; at night it fades further with the light.
-constexpr float kOpacity = 0.5f, kNightOpacity = 0.3f;
+// How much of a cloud covers what lies under it by day; at night it fades further with the light. More turns
+// the rooms it passes over milky.
+constexpr float kOpacity = 0.3f, kNightOpacity = 0.18f;
 // The sun and sky baked into a cloud shade its near side grey, which over the lawn reads as a muddy smudge;
 // lit this much brighter than the ground it stays white by day and dims with the night's tint.
 constexpr float kBrighter = 1.3f;
