@@ -18,7 +18,7 @@ namespace {
 // Past this many squares between the outermost ones, the squares are sorted instead of counted out on a grid.
 constexpr int64_t kMostGridSquares = int64_t{1} << 20;
 // The most indices out of view that one draw takes in to join two stretches in view.
-constexpr uint32_t kBridgedIndices = 30000;
+constexpr uint32_t kBridgedIndices = 90000;
 
 }  // namespace
 
