@@ -103,13 +103,20 @@ void RoomProps::LateUpdate() {
   for (const rooms::PropModel* prop : rooms::PropModel::All())
     looking_.push_back({prop, prop->file, prop->GetTransform().LocalToWorld(), prop->tint});
   if (looking_ != all_) {
-    // A prop that kept its look but stands elsewhere than a frame ago is moving.
+    // A prop that kept its look but stands elsewhere than a frame ago is moving. While the same props are
+    // shown they come in the same order, and each is found at its own place in the last frame's list.
     std::map<const rooms::PropModel*, const Shown*> before;
-    for (const Shown& s : all_) before[s.prop] = &s;
-    for (const Shown& s : looking_) {
-      const auto was = before.find(s.prop);
-      if (was != before.end() && was->second->file == s.file && was->second->tint == s.tint &&
-          was->second->placement != s.placement)
+    const auto lastFrames = [&](size_t i) -> const Shown* {
+      if (before.empty() && i < all_.size() && all_[i].prop == looking_[i].prop) return &all_[i];
+      if (before.empty())
+        for (const Shown& s : all_) before[s.prop] = &s;
+      const auto was = before.find(looking_[i].prop);
+      return was == before.end() ? nullptr : was->second;
+    };
+    for (size_t i = 0; i < looking_.size(); ++i) {
+      const Shown& s = looking_[i];
+      const Shown* was = lastFrames(i);
+      if (was != nullptr && was->file == s.file && was->tint == s.tint && was->placement != s.placement)
         moving_[s.prop] = 0;
     }
     std::swap(all_, looking_);
