@@ -135,12 +135,10 @@ void NavAgent::PushParams() {
 
 bool NavAgent::SetDestination(glm::vec3 target) {
   if (index < 0 || !crowd.mesh) return false;
-  const float extents[3] = {kDestinationSearch, kDestinationSearch, kDestinationSearch};
-  dtPolyRef ref = 0;
-  float nearest[3];
-  crowd.mesh->Query().findNearestPoly(&target.x, extents, &crowd.mesh->Filter(), &ref, nearest);
-  if (!ref || !crowd.crowd->requestMoveTarget(index, ref, nearest)) return false;
-  destination = glm::vec3(nearest[0], nearest[1], nearest[2]);
+  glm::vec3 nearest;
+  const dtPolyRef ref = crowd.mesh->NearestPolygon(target, glm::vec3(kDestinationSearch), nearest);
+  if (!ref || !crowd.crowd->requestMoveTarget(index, ref, &nearest.x)) return false;
+  destination = nearest;
   hasDestination = true;
   moving = requested = true;
   arrived = false;

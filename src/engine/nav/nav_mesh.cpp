@@ -5,8 +5,11 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include <glm/geometric.hpp>
 
 namespace engine {
 namespace {
@@ -15,6 +18,8 @@ constexpr int kMaxPolygonVertices = 6;  // Detour's limit
 constexpr int kMaxPathPolygons = 256;
 constexpr int kMaxCorners = 64;
 constexpr unsigned char kWalkableArea = RC_WALKABLE_AREA;
+constexpr float kNearSearch = 3;      // half size of the box a nearest polygon is looked for in first
+constexpr float kNearMargin = 0.01f;  // for rounding in the query's distances
 
 // Frees Recast's intermediate results whichever way the build ends.
 struct RecastParts {
@@ -161,6 +166,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string*
 
   std::unique_ptr<NavMesh> result(new NavMesh());
   result->agentRadius = input.agentRadius;
+  result->agentClimb = input.agentClimb;
   result->mesh = dtAllocNavMesh();
   if (!result->mesh || dtStatusFailed(result->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
     dtFree(data);
@@ -174,13 +180,28 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, std::string*
   return result;
 }
 
-std::optional<glm::vec3> NavMesh::SamplePosition(glm::vec3 point, float radius) const {
-  const float extents[3] = {radius, radius, radius};
+uint32_t NavMesh::NearestPolygon(glm::vec3 point, glm::vec3 extents, glm::vec3& nearest) const {
+  // A polygon the small box misses has its nearest point outside the box, so it lies farther than the box's
+  // half size less a climb (the query measures a point over a polygon by its height above it less a climb).
+  // A point found within that distance in the small box is then the one the whole box would give: no
+  // polygon outside comes as near, and those inside are taken in the same order.
+  const float small = std::min({kNearSearch, extents.x, extents.y, extents.z});
+  const float sure = small - agentClimb - kNearMargin;
   dtPolyRef ref = 0;
-  float nearest[3];
-  if (dtStatusFailed(query->findNearestPoly(&point.x, extents, filter.get(), &ref, nearest)) || ref == 0)
-    return std::nullopt;
-  const glm::vec3 found(nearest[0], nearest[1], nearest[2]);
+  if (small < std::max({extents.x, extents.y, extents.z}) && sure > 0) {
+    const float box[3] = {small, small, small};
+    if (dtStatusSucceed(query->findNearestPoly(&point.x, box, filter.get(), &ref, &nearest.x)) && ref != 0 &&
+        glm::length(nearest - point) < sure)
+      return ref;
+    ref = 0;
+  }
+  if (dtStatusFailed(query->findNearestPoly(&point.x, &extents.x, filter.get(), &ref, &nearest.x))) return 0;
+  return ref;
+}
+
+std::optional<glm::vec3> NavMesh::SamplePosition(glm::vec3 point, float radius) const {
+  glm::vec3 found;
+  if (NearestPolygon(point, glm::vec3(radius), found) == 0) return std::nullopt;
   const glm::vec3 offset = found - point;
   if (offset.x * offset.x + offset.z * offset.z > radius * radius || std::abs(offset.y) > radius) return std::nullopt;
   return found;

@@ -4,6 +4,7 @@
 // immutable once built and lives as long as the crowd that walks on it.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ class NavMesh {
 
   // The nearest point of the mesh within `radius` (measured horizontally and vertically), if any.
   std::optional<glm::vec3> SamplePosition(glm::vec3 point, float radius) const;
+  // The polygon nearest `point` within the box of half size `extents`, and its nearest point in `nearest`;
+  // 0 when none lies there. The same polygon and point as the mesh query over the whole box gives, found
+  // first in a small box around the point when the point is near the mesh.
+  uint32_t NearestPolygon(glm::vec3 point, glm::vec3 extents, glm::vec3& nearest) const;
   // The corners of the straight path from `from` to `to`, both snapped to the mesh; false when the
   // points are off the mesh or not connected. A partial path ends at the nearest reachable point.
   bool FindPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& corners) const;
@@ -63,6 +68,7 @@ class NavMesh {
   dtNavMeshQuery* query = nullptr;
   std::unique_ptr<dtQueryFilter> filter;
   float agentRadius = 0;
+  float agentClimb = 0;
 };
 
 }  // namespace engine

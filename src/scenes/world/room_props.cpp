@@ -46,15 +46,35 @@ size_t SimplifyPropMesh(PropMesh& prop, float relativeError) {
   return prop.indices.size() / 3;
 }
 
-void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into, glm::vec3 tint) {
-  const auto base = static_cast<uint32_t>(into.vertices.size());
+namespace {
+
+// Writes `prop`'s vertices placed by `placement` and tinted by `tint` from `out` on.
+void PlaceVertices(const PropMesh& prop, const glm::mat4& placement, glm::vec3 tint, engine::SceneryVertex* out) {
+  // The placement's columns, summed in the order a matrix times a point sums them.
+  const glm::vec3 x(placement[0]), y(placement[1]), z(placement[2]), w(placement[3]);
+  engine::SceneryVertex* const first = out;
   for (const engine::SceneryVertex& v : prop.vertices) {
-    std::array<uint8_t, 4> colour = v.colour;  // the glow in alpha stays as baked
-    for (int c = 0; c < 3; ++c)
-      colour[c] = static_cast<uint8_t>(std::lround(std::clamp(colour[c] * tint[c], 0.0f, 255.0f)));
-    into.vertices.push_back({glm::vec3(placement * glm::vec4(v.position, 1)), colour});
+    out->position = (x * v.position.x + y * v.position.y) + (z * v.position.z + w);
+    out->colour = v.colour;  // the glow in alpha stays as baked
+    ++out;
   }
-  for (uint32_t i : prop.indices) into.indices.push_back(base + i);
+  // Most props keep their baked colours: a white tint leaves every channel as it is.
+  if (tint == glm::vec3(1)) return;
+  for (engine::SceneryVertex* v = first; v != out; ++v) {
+    for (int c = 0; c < 3; ++c)
+      v->colour[c] = static_cast<uint8_t>(std::lround(std::clamp(v->colour[c] * tint[c], 0.0f, 255.0f)));
+  }
+}
+
+}  // namespace
+
+void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& into, glm::vec3 tint) {
+  const size_t base = into.vertices.size(), baseIndex = into.indices.size();
+  into.vertices.resize(base + prop.vertices.size());
+  into.indices.resize(baseIndex + prop.indices.size());
+  PlaceVertices(prop, placement, tint, into.vertices.data() + base);
+  uint32_t* index = into.indices.data() + baseIndex;
+  for (uint32_t i : prop.indices) *index++ = static_cast<uint32_t>(base) + i;
 }
 
 RoomProps::RoomProps(std::filesystem::path modelsFolder) : folder_(std::move(modelsFolder)) {
@@ -83,13 +103,20 @@ void RoomProps::LateUpdate() {
   for (const rooms::PropModel* prop : rooms::PropModel::All())
     looking_.push_back({prop, prop->file, prop->GetTransform().LocalToWorld(), prop->tint});
   if (looking_ != all_) {
-    // A prop that kept its look but stands elsewhere than a frame ago is moving.
+    // A prop that kept its look but stands elsewhere than a frame ago is moving. While the same props are
+    // shown they come in the same order, and each is found at its own place in the last frame's list.
     std::map<const rooms::PropModel*, const Shown*> before;
-    for (const Shown& s : all_) before[s.prop] = &s;
-    for (const Shown& s : looking_) {
-      const auto was = before.find(s.prop);
-      if (was != before.end() && was->second->file == s.file && was->second->tint == s.tint &&
-          was->second->placement != s.placement)
+    const auto lastFrames = [&](size_t i) -> const Shown* {
+      if (before.empty() && i < all_.size() && all_[i].prop == looking_[i].prop) return &all_[i];
+      if (before.empty())
+        for (const Shown& s : all_) before[s.prop] = &s;
+      const auto was = before.find(looking_[i].prop);
+      return was == before.end() ? nullptr : was->second;
+    };
+    for (size_t i = 0; i < looking_.size(); ++i) {
+      const Shown& s = looking_[i];
+      const Shown* was = lastFrames(i);
+      if (was != nullptr && was->file == s.file && was->tint == s.tint && was->placement != s.placement)
         moving_[s.prop] = 0;
     }
     std::swap(all_, looking_);
@@ -111,10 +138,31 @@ void RoomProps::LateUpdate() {
 }
 
 void RoomProps::Gather(Gathered& into, std::vector<Shown>& props) {
+  // The same props in the same order keep their triangles and vertex count: only the vertices are placed
+  // anew, as the moving ones are at every frame.
+  const bool sameMeshes = into.keepsMesh && !into.pending.indices.empty() &&
+                          std::ranges::equal(into.shown, props, {}, &Shown::file, &Shown::file);
   std::swap(into.shown, props);
-  into.pending = {};
-  for (const Shown& s : into.shown) AppendPlaced(*Mesh(s.file), s.placement, into.pending, s.tint);
   into.uploadPending = true;
+  if (sameMeshes) {
+    engine::SceneryVertex* out = into.pending.vertices.data();
+    for (const Shown& s : into.shown) {
+      const PropMesh& mesh = *Mesh(s.file);
+      PlaceVertices(mesh, s.placement, s.tint, out);
+      out += mesh.vertices.size();
+    }
+    return;
+  }
+  into.pending = {};
+  size_t vertices = 0, indices = 0;
+  for (const Shown& s : into.shown) {
+    const PropMesh& mesh = *Mesh(s.file);
+    vertices += mesh.vertices.size();
+    indices += mesh.indices.size();
+  }
+  into.pending.vertices.reserve(vertices);
+  into.pending.indices.reserve(indices);
+  for (const Shown& s : into.shown) AppendPlaced(*Mesh(s.file), s.placement, into.pending, s.tint);
 }
 
 void RoomProps::Draw(Gathered& gathered, const engine::WorldPass& pass) {
@@ -123,7 +171,7 @@ void RoomProps::Draw(Gathered& gathered, const engine::WorldPass& pass) {
     // The camera never turns, so faces it cannot see are left out until the props change.
     gathered.batch =
         engine::SceneryBatch(gathered.pending.vertices, gathered.pending.indices, pass.camera.forward, kCullSquare);
-    gathered.pending = {};
+    if (!gathered.keepsMesh) gathered.pending = {};
     gathered.uploadPending = false;
   }
 }

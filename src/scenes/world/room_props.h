@@ -79,11 +79,13 @@ class RoomProps : public engine::WorldLayer {
     glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
-  // A batch of props gathered in world units, uploaded at its next draw.
+  // A batch of props gathered in world units, uploaded at its next draw. One that keeps its mesh after the
+  // upload (the moving props', small and gathered at every frame) places the same props again in it.
   struct Gathered {
     std::vector<Shown> shown;
     PropMesh pending;
     bool uploadPending = false;
+    bool keepsMesh = false;
     engine::SceneryBatch batch;
   };
   const PropMesh* Mesh(const std::string& file);
@@ -94,7 +96,7 @@ class RoomProps : public engine::WorldLayer {
   std::map<std::string, PropMesh> meshes_;  // read once per file; an unreadable file is kept empty
   std::vector<Shown> all_, looking_, still_, inMotion_;
   std::map<const rooms::PropModel*, int> moving_;  // a moving prop and the frames it has rested since
-  Gathered kept_, moved_;
+  Gathered kept_, moved_{.keepsMesh = true};
   std::unique_ptr<engine::SceneryRenderer> renderer_;
   size_t trianglesDrawn_ = 0;
   int gathers_ = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <DetourNavMeshQuery.h>
+
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "engine/nav/nav_crowd.h"
 #include "engine/nav/nav_mesh.h"
@@ -64,6 +67,30 @@ TEST_F(TwoRoomsCrowd, PathsGoThroughTheDoorwayAndSamplesSnapToTheFloor) {
   EXPECT_NEAR(inside->y, 0, 0.3f);
   EXPECT_FALSE(mesh->SamplePosition({18.5f, 0, 2}, 0.5f));  // inside the wall
   EXPECT_FALSE(mesh->SamplePosition({80, 0, 80}, 5));
+}
+
+// The nearest polygon is looked for in a small box first; over the floor, in the walls, above, below and far
+// off the rooms it must be the polygon and point that the query over the whole box gives.
+TEST_F(TwoRoomsCrowd, TheNearestPolygonIsTheWholeBoxsOne) {
+  int near = 0;
+  for (float y : {-3.f, 0.f, 0.4f, 1.3f, 2.6f, 7.f})
+    for (float x = -9; x < 47; x += 1.3f)
+      for (float z = -9; z < 28; z += 1.1f) {
+        const glm::vec3 point(x, y, z);
+        for (float reach : {2.f, 5.f, 500.f}) {
+          const float box[3] = {reach, reach, reach};
+          dtPolyRef wholeRef = 0;
+          glm::vec3 whole(0), found(0);
+          mesh->Query().findNearestPoly(&point.x, box, &mesh->Filter(), &wholeRef, &whole.x);
+          const uint32_t ref = mesh->NearestPolygon(point, glm::vec3(reach), found);
+          ASSERT_EQ(ref, wholeRef) << x << " " << y << " " << z << " within " << reach;
+          if (ref != 0) {
+            EXPECT_EQ(found, whole) << x << " " << y << " " << z << " within " << reach;
+          }
+          near += ref != 0 && glm::distance(found, point) < 2;
+        }
+      }
+  EXPECT_GT(near, 100);  // the small box decided many of them
 }
 
 TEST_F(TwoRoomsCrowd, AnAgentWalksToItsDestinationAndStopsThere) {
