@@ -23,12 +23,14 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
     if (made) {
       // Colour pages hold premultiplied colour, as the batcher blends it, so a page goes up as it is: the
       // interface's sheet is tens of megabytes, and a copy of it would cost the first frame dearly.
-      Texture texture(page.width, page.height, format, page.pixels.data(), {});
+      std::vector<uint8_t> clear;  // a page that has no pixels of its own starts clear
+      if (page.pixels.empty()) clear.assign(static_cast<size_t>(page.width) * page.height * bytes, 0);
+      Texture texture(page.width, page.height, format, page.pixels.empty() ? clear.data() : page.pixels.data(), {});
       if (i < textures_.size())
         textures_[i] = std::move(texture);
       else
         textures_.push_back(std::move(texture));
-    } else if (!page.dirty.Empty()) {
+    } else if (!page.dirty.Empty() && page.keepsPixels) {
       const AtlasRect& r = page.dirty;
       staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
       for (int y = r.y0; y < r.y1; ++y)
@@ -36,8 +38,11 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
                     static_cast<size_t>(r.Width()) * bytes);
       textures_[i].Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
     }
+    for (const AtlasPage::Block& block : page.pending)
+      textures_[i].Update(block.x, block.y, block.w, block.h, block.pixels.data());
+    std::vector<AtlasPage::Block>().swap(page.pending);
     page.MarkUploaded();
-    if (page.uploadOnce) std::vector<uint8_t>().swap(page.pixels);
+    if (page.uploadOnce || !page.keepsPixels) std::vector<uint8_t>().swap(page.pixels);
   }
 }
 
