@@ -161,6 +161,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   parts->world = std::make_unique<engine::World>(std::move(source), seed);
 
   parts->fonts = std::make_unique<engine::FontLibrary>();
+  parts->fonts->Glyphs().SetPagesKeepPixels(false);  // nothing reads them back: the glyphs live on the GPU
   if (!parts->fonts->Open(parts->assets.string())) {
     error = "the game's fonts could not be opened from " + (parts->assets / "fonts").string();
     return nullptr;
