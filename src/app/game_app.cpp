@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "app/allocator.h"
 #include "app/asset_folder.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
@@ -50,6 +51,9 @@ constexpr int kDefaultHeight = 960;
 // How long a quit waits, once the last frame is done, for the uploads it started (the cloud copy, the
 // statistics) to reach the backend. A backend that is down answers at once; a slow one loses them.
 constexpr auto kQuitUploadLimit = std::chrono::seconds(3);
+// How many frames a scene runs before the allocator is trimmed: its first frames still build (the rooms'
+// props gathered, the first texts laid out) and free what they built with.
+constexpr int kTrimAfterFrames = 30;
 
 }  // namespace
 
@@ -83,6 +87,8 @@ struct GameApp::Parts {
   bool quit = false;
   bool quitAsked = false;                      // by the game itself (its quit prompt): the frame loop then quits
   double framesPerSecond = 1 / kFrameSeconds;  // the window's pace, as the start-up scene chose it
+  const engine::Scene* scene = nullptr;        // the active scene at the last frame
+  int framesInScene = 0;
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
@@ -249,6 +255,11 @@ void GameApp::Frame(double seconds) {
   parts->touch.Update(now);
   parts->events->Process(parts->touch, now);
   parts->world->Frame();
+  if (const engine::Scene* active = parts->world->Scenes().Active(); active != parts->scene) {
+    parts->scene = active;
+    parts->framesInScene = 0;
+  }
+  if (++parts->framesInScene == kTrimAfterFrames) TrimAllocator();
   parts->keys.EndFrame();
   parts->audio->Update();
   if (parts->audio->IsLoopback()) {
