@@ -1,5 +1,6 @@
 #include "engine/render/canvas_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,15 @@ BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max}
 
 }  // namespace
 
+// A page without pixels of its own starts clear, cleared a band of rows at a time so that no page-sized
+// buffer of zeros is made for it.
+void AtlasTextures::Clear(Texture& texture, int bytesPerPixel) {
+  constexpr int kBand = 32;
+  staging_.assign(static_cast<size_t>(texture.Width()) * kBand * bytesPerPixel, 0);
+  for (int y = 0; y < texture.Height(); y += kBand)
+    texture.Update(0, y, texture.Width(), std::min(kBand, texture.Height() - y), staging_.data());
+}
+
 void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
   for (size_t i = 0; i < pages.size(); ++i) {
     AtlasPage& page = pages[i];
@@ -23,9 +33,8 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
     if (made) {
       // Colour pages hold premultiplied colour, as the batcher blends it, so a page goes up as it is: the
       // interface's sheet is tens of megabytes, and a copy of it would cost the first frame dearly.
-      std::vector<uint8_t> clear;  // a page that has no pixels of its own starts clear
-      if (page.pixels.empty()) clear.assign(static_cast<size_t>(page.width) * page.height * bytes, 0);
-      Texture texture(page.width, page.height, format, page.pixels.empty() ? clear.data() : page.pixels.data(), {});
+      Texture texture(page.width, page.height, format, page.pixels.empty() ? nullptr : page.pixels.data(), {});
+      if (page.pixels.empty()) Clear(texture, bytes);
       if (i < textures_.size())
         textures_[i] = std::move(texture);
       else
