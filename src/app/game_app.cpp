@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "app/allocator.h"
 #include "app/asset_folder.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
@@ -51,6 +52,9 @@ constexpr int kDefaultHeight = 960;
 // How long a quit waits, once the last frame is done, for the uploads it started (the cloud copy, the
 // statistics) to reach the backend. A backend that is down answers at once; a slow one loses them.
 constexpr auto kQuitUploadLimit = std::chrono::seconds(3);
+// How many frames a scene runs before the allocator is trimmed: its first frames still build (the rooms'
+// props gathered, the first texts laid out) and free what they built with.
+constexpr int kTrimAfterFrames = 30;
 
 }  // namespace
 
@@ -85,6 +89,8 @@ struct GameApp::Parts {
   bool quitAsked = false;                      // by the game itself (its quit prompt): the frame loop then quits
   double framesPerSecond = 1 / kFrameSeconds;  // the window's pace, as the start-up scene chose it
   std::atomic<long> framesShown{0};            // by the window's loop
+  const engine::Scene* scene = nullptr;        // the active scene at the last frame
+  int framesInScene = 0;
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
@@ -163,6 +169,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   parts->world = std::make_unique<engine::World>(std::move(source), seed);
 
   parts->fonts = std::make_unique<engine::FontLibrary>();
+  parts->fonts->Glyphs().SetPagesKeepPixels(false);  // nothing reads them back: the glyphs live on the GPU
   if (!parts->fonts->Open(parts->assets.string())) {
     error = "the game's fonts could not be opened from " + (parts->assets / "fonts").string();
     return nullptr;
@@ -252,6 +259,11 @@ void GameApp::Frame(double seconds) {
   parts->touch.Update(now);
   parts->events->Process(parts->touch, now);
   parts->world->Frame();
+  if (const engine::Scene* active = parts->world->Scenes().Active(); active != parts->scene) {
+    parts->scene = active;
+    parts->framesInScene = 0;
+  }
+  if (++parts->framesInScene == kTrimAfterFrames) TrimAllocator();
   parts->keys.EndFrame();
   parts->audio->Update();
   if (parts->audio->IsLoopback()) {

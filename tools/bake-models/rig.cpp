@@ -117,14 +117,16 @@ std::vector<std::string> CheckRigged(const engine::Model& model, const engine::A
   if (clips) {
     if (clips->boneNames.size() != model.bones.size()) fault("the clips are made for another skeleton");
     for (const engine::Clip& c : clips->clips) {
-      if (c.frameCount < 2 || c.frames.size() != size_t(c.frameCount) * model.bones.size())
-        fault(fmt::format("clip {} has {} poses for {} frames", c.name, c.frames.size(), c.frameCount));
-      for (const engine::BonePose& p : c.frames)
+      if (c.frameCount < 2 || c.PoseCount() != size_t(c.frameCount) * model.bones.size())
+        fault(fmt::format("clip {} has {} poses for {} frames", c.name, c.PoseCount(), c.frameCount));
+      for (size_t i = 0; i < c.PoseCount(); ++i) {
+        const engine::BonePose p = c.Pose(i);
         if (!std::isfinite(p.rotation.w + p.rotation.x + p.rotation.y + p.rotation.z + p.offset.x + p.offset.y +
                            p.offset.z + p.scale.x + p.scale.y + p.scale.z)) {
           fault("clip " + c.name + " has a pose that is not finite");
           break;
         }
+      }
     }
   }
   return faults;

@@ -29,13 +29,9 @@ namespace {
 
 constexpr float kQuaternionUnit = 32767;
 
-struct PackedBonePose {
-  std::array<int16_t, 4> rotation;
-  std::array<uint16_t, 3> scale, offset;
-};
-static_assert(sizeof(PackedBonePose) == 20);
+}  // namespace
 
-PackedBonePose Pack(const BonePose& pose) {
+PackedBonePose PackPose(const BonePose& pose) {
   // q and -q are the same turn; keeping w positive lets neighbouring frames interpolate the short way.
   glm::quat q = glm::normalize(pose.rotation);
   if (q.w < 0) q = -q;
@@ -47,7 +43,7 @@ PackedBonePose Pack(const BonePose& pose) {
   return packed;
 }
 
-BonePose Unpack(const PackedBonePose& packed) {
+BonePose UnpackPose(const PackedBonePose& packed) {
   BonePose pose;
   glm::quat q(packed.rotation[3] / kQuaternionUnit, packed.rotation[0] / kQuaternionUnit,
               packed.rotation[1] / kQuaternionUnit, packed.rotation[2] / kQuaternionUnit);
@@ -56,11 +52,15 @@ BonePose Unpack(const PackedBonePose& packed) {
   return pose;
 }
 
+namespace {
+
 void Check(const AnimationSet& set) {
   const size_t bones = set.boneNames.size();
   for (const Clip& clip : set.clips) {
     if (!(clip.frameRate > 0)) throw ModelFormatError("clip " + clip.name + " has no frame rate");
-    if (clip.frames.size() != size_t(clip.frameCount) * bones)
+    if (!clip.frames.empty() && !clip.packedFrames.empty())
+      throw ModelFormatError("clip " + clip.name + " holds its poses twice");
+    if (clip.PoseCount() != size_t(clip.frameCount) * bones)
       throw ModelFormatError("clip " + clip.name + " has the wrong number of bone poses");
     if (clip.curves.size() != size_t(clip.frameCount) * clip.curveNames.size())
       throw ModelFormatError("clip " + clip.name + " has the wrong number of curve values");
@@ -86,9 +86,9 @@ std::vector<uint8_t> EncodeAnimations(const AnimationSet& set) {
     out.Put(uint8_t(clip.looping));
     out.Put(clip.speed);
     out.Put(clip.frameCount);
-    std::vector<PackedBonePose> packed;
-    packed.reserve(clip.frames.size());
-    for (const BonePose& pose : clip.frames) packed.push_back(Pack(pose));
+    std::vector<PackedBonePose> packed = clip.packedFrames;
+    packed.reserve(clip.PoseCount());
+    for (const BonePose& pose : clip.frames) packed.push_back(PackPose(pose));
     PutPacked(out, std::span<const PackedBonePose>(packed));
     out.Put(uint32_t(clip.curveNames.size()));
     for (const std::string& name : clip.curveNames) out.PutString(name);
@@ -123,9 +123,7 @@ AnimationSet DecodeAnimations(std::span<const uint8_t> bytes) {
     clip.looping = in.Get<uint8_t>() != 0;
     clip.speed = in.Get<float>();
     clip.frameCount = in.Get<uint32_t>();
-    const auto packedFrames = GetPacked<PackedBonePose>(in);
-    clip.frames.reserve(packedFrames.size());  // sized once: growing would leave room unused
-    for (const PackedBonePose& packed : packedFrames) clip.frames.push_back(Unpack(packed));
+    clip.packedFrames = GetPacked<PackedBonePose>(in);  // kept packed: the sampler unpacks what it reads
     clip.curveNames.resize(count(4));
     for (std::string& name : clip.curveNames) name = in.GetString();
     clip.curves = in.GetArray<float>();

@@ -3,6 +3,7 @@
 // The bake tool writes one set per skeleton variant; the game reads it with the model and keeps it as long.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,6 +24,17 @@ struct BonePose {
   glm::vec3 offset{0};
 };
 
+// A bone pose as the file keeps it, and as the game holds it: the rotation as a 16-bit normalised
+// quaternion with w kept positive, the scale and the offset as half floats. Half the size of a BonePose.
+struct PackedBonePose {
+  std::array<int16_t, 4> rotation;
+  std::array<uint16_t, 3> scale, offset;
+};
+static_assert(sizeof(PackedBonePose) == 20);
+
+PackedBonePose PackPose(const BonePose& pose);
+BonePose UnpackPose(const PackedBonePose& packed);
+
 struct ClipEvent {
   float time = 0;  // seconds from the clip's start
   std::string name;
@@ -34,13 +46,19 @@ struct Clip {
   bool looping = false;  // a looping clip's last frame leads back into its first
   float speed = 0;       // ground speed the clip is made for, model units per second; 0 for one on the spot
   uint32_t frameCount = 0;
-  std::vector<BonePose> frames;  // frameCount rows of one pose per bone
+  // frameCount rows of one pose per bone, in one of two forms: `frames` as a clip is made in code (the bake
+  // tool, tests), `packedFrames` as it is read from a file. Only one of them is filled.
+  std::vector<BonePose> frames;
+  std::vector<PackedBonePose> packedFrames;
   std::vector<std::string> curveNames;
   std::vector<float> curves;  // frameCount rows of one value per curve
   std::vector<ClipEvent> events;
 
   // A looping clip lasts frameCount frames; any other ends on its last frame.
   float Duration() const;
+  size_t PoseCount() const { return packedFrames.empty() ? frames.size() : packedFrames.size(); }
+  // The pose at `index` (row * bones + bone) of whichever form the clip holds.
+  BonePose Pose(size_t index) const { return packedFrames.empty() ? frames[index] : UnpackPose(packedFrames[index]); }
   int CurveIndex(std::string_view name) const;
 };
 

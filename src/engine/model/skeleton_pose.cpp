@@ -10,7 +10,7 @@ void SampleClip(const Clip& clip, float seconds, size_t boneCount, SkeletonPose&
   out.bones.assign(boneCount, BonePose{});
   out.curves.assign(clip.curveNames.size(), 0.f);
   if (clip.frameCount == 0) return;
-  const size_t clipBones = clip.frames.size() / clip.frameCount;
+  const size_t clipBones = clip.PoseCount() / clip.frameCount;
   float at = seconds * clip.frameRate;
   const float last = float(clip.frameCount - 1);
   if (clip.looping)
@@ -21,8 +21,8 @@ void SampleClip(const Clip& clip, float seconds, size_t boneCount, SkeletonPose&
   const uint32_t second = clip.looping ? (first + 1) % clip.frameCount : std::min(first + 1, clip.frameCount - 1);
   const float t = at - first;
   for (size_t b = 0; b < std::min(boneCount, clipBones); ++b) {
-    const BonePose& p = clip.frames[first * clipBones + b];
-    const BonePose& q = clip.frames[second * clipBones + b];
+    const BonePose p = clip.Pose(first * clipBones + b);
+    const BonePose q = clip.Pose(second * clipBones + b);
     out.bones[b] = {glm::slerp(p.rotation, q.rotation, t), glm::mix(p.scale, q.scale, t),
                     glm::mix(p.offset, q.offset, t)};
   }

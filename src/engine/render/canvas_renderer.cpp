@@ -1,5 +1,6 @@
 #include "engine/render/canvas_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,15 @@ BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max}
 
 }  // namespace
 
+// A page without pixels of its own starts clear, cleared a band of rows at a time so that no page-sized
+// buffer of zeros is made for it.
+void AtlasTextures::Clear(Texture& texture, int bytesPerPixel) {
+  constexpr int kBand = 32;
+  staging_.assign(static_cast<size_t>(texture.Width()) * kBand * bytesPerPixel, 0);
+  for (int y = 0; y < texture.Height(); y += kBand)
+    texture.Update(0, y, texture.Width(), std::min(kBand, texture.Height() - y), staging_.data());
+}
+
 void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
   for (size_t i = 0; i < pages.size(); ++i) {
     AtlasPage& page = pages[i];
@@ -23,12 +33,13 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
     if (made) {
       // Colour pages hold premultiplied colour, as the batcher blends it, so a page goes up as it is: the
       // interface's sheet is tens of megabytes, and a copy of it would cost the first frame dearly.
-      Texture texture(page.width, page.height, format, page.pixels.data(), {});
+      Texture texture(page.width, page.height, format, page.pixels.empty() ? nullptr : page.pixels.data(), {});
+      if (page.pixels.empty()) Clear(texture, bytes);
       if (i < textures_.size())
         textures_[i] = std::move(texture);
       else
         textures_.push_back(std::move(texture));
-    } else if (!page.dirty.Empty()) {
+    } else if (!page.dirty.Empty() && page.keepsPixels) {
       const AtlasRect& r = page.dirty;
       staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
       for (int y = r.y0; y < r.y1; ++y)
@@ -36,8 +47,11 @@ void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
                     static_cast<size_t>(r.Width()) * bytes);
       textures_[i].Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
     }
+    for (const AtlasPage::Block& block : page.pending)
+      textures_[i].Update(block.x, block.y, block.w, block.h, block.pixels.data());
+    std::vector<AtlasPage::Block>().swap(page.pending);
     page.MarkUploaded();
-    if (page.uploadOnce) std::vector<uint8_t>().swap(page.pixels);
+    if (page.uploadOnce || !page.keepsPixels) std::vector<uint8_t>().swap(page.pixels);
   }
 }
 

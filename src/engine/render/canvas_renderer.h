@@ -29,8 +29,9 @@ class AtlasTextures {
   const Texture* Page(size_t index) const { return index < textures_.size() ? &textures_[index] : nullptr; }
 
  private:
+  void Clear(Texture& texture, int bytesPerPixel);
   std::vector<Texture> textures_;
-  std::vector<uint8_t> staging_;  // the dirty rectangle, packed
+  std::vector<uint8_t> staging_;  // the dirty rectangle, packed; a band of zeros for a page to clear
 };
 
 // How the canvas's text is dressed when a text sets no outline or drop of its own.

@@ -19,8 +19,12 @@ void AtlasRect::Add(const AtlasRect& other) {
 
 void AtlasPage::Blit(int x, int y, int w, int h, const uint8_t* source) {
   const size_t rowBytes = static_cast<size_t>(w) * BytesPerPixel();
-  for (int row = 0; row < h; ++row) {
-    std::memcpy(Row(y + row) + static_cast<size_t>(x) * BytesPerPixel(), source + row * rowBytes, rowBytes);
+  if (!keepsPixels) {
+    pending.push_back({x, y, w, h, std::vector<uint8_t>(source, source + rowBytes * h)});
+  } else {
+    for (int row = 0; row < h; ++row) {
+      std::memcpy(Row(y + row) + static_cast<size_t>(x) * BytesPerPixel(), source + row * rowBytes, rowBytes);
+    }
   }
   dirty.Add({x, y, x + w, y + h});
   ++generation;

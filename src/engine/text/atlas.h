@@ -33,6 +33,15 @@ struct AtlasPage {
   // A page that is complete (a baked sheet, a page of portraits that is full): once the renderer has
   // uploaded it, it lets the pixels go, so the picture is not held twice. Nothing may be blitted to it then.
   bool uploadOnce = false;
+  // A page that holds no pixels once its texture is made (the portraits, added one by one for the whole
+  // run): the texture starts from the pixels the page has, or clear, the pixels then go, and a Blit keeps
+  // only its block until the renderer has uploaded it.
+  bool keepsPixels = true;
+  struct Block {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+  };
+  std::vector<Block> pending;  // blitted to a page that keeps no pixels, not uploaded yet
 
   int BytesPerPixel() const { return format == PixelFormat::R8 ? 1 : 4; }
   uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width * BytesPerPixel(); }

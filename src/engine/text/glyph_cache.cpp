@@ -81,7 +81,9 @@ int GlyphCache::PageWithRoom(PixelFormat format, int w, int h, int& x, int& y) {
   page.format = format;
   page.width = kAtlasPageSize;
   page.height = kAtlasPageSize;
-  page.pixels.assign(static_cast<size_t>(kAtlasPageSize) * kAtlasPageSize * page.BytesPerPixel(), 0);
+  page.keepsPixels = pagesKeepPixels_;
+  if (pagesKeepPixels_)
+    page.pixels.assign(static_cast<size_t>(kAtlasPageSize) * kAtlasPageSize * page.BytesPerPixel(), 0);
   pages_.push_back(std::move(page));
   packers_.push_back(
       {static_cast<int>(pages_.size() - 1), ShelfPacker(kAtlasPageSize, kAtlasPageSize, kAtlasPadding), kSharedPage});
@@ -214,6 +216,7 @@ bool GlyphCache::LoadBaked(uint16_t faceId, const Font& font, const std::string&
     page.pixels.resize(static_cast<size_t>(width) * height);
     if (!r.Bytes(page.pixels.data(), page.pixels.size())) return false;
     page.dirty = {0, 0, page.width, page.height};
+    page.keepsPixels = pagesKeepPixels_;
   }
   uint32_t glyphCount = 0;
   if (!r.Get(glyphCount)) return false;

@@ -45,6 +45,10 @@ class GlyphCache {
   bool LoadBaked(uint16_t faceId, const Font& font, const std::string& path);
   bool SaveBaked(uint16_t faceId, const Font& font, const std::string& path) const;
 
+  // Whether the pages made from now on keep their pixels once uploaded (see AtlasPage::keepsPixels); they do
+  // unless told otherwise. A cache whose pages are baked or read back keeps them.
+  void SetPagesKeepPixels(bool keep) { pagesKeepPixels_ = keep; }
+
   size_t Count() const { return glyphs_.size(); }
   // Milliseconds spent making glyphs at run time, and how many, for the bench and the log.
   double RenderMilliseconds() const { return renderMs_; }
@@ -55,6 +59,7 @@ class GlyphCache {
   int PageWithRoom(PixelFormat format, int w, int h, int& x, int& y);
 
   std::vector<AtlasPage>& pages_;
+  bool pagesKeepPixels_ = true;
   std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
   struct PackedPage {
     int page;

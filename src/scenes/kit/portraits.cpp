@@ -44,12 +44,11 @@ bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& 
     shelfHeight = 0;
   }
   if (pageCount == 0 || shelfY + image.height > kPageHeight) {
-    if (pageCount > 0) pages[page].uploadOnce = true;  // full: nothing more is placed on it
-    engine::AtlasPage fresh;
+    engine::AtlasPage fresh;  // its pixels are only on the GPU: each portrait goes up as it is placed
     fresh.format = engine::PixelFormat::Rgba8;
     fresh.width = kPageWidth;
     fresh.height = kPageHeight;
-    fresh.pixels.assign(static_cast<std::size_t>(kPageWidth) * kPageHeight * 4, 0);
+    fresh.keepsPixels = false;
     pages.push_back(std::move(fresh));
     page = pages.size() - 1;
     ++pageCount;

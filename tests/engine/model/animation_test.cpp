@@ -48,7 +48,7 @@ TEST(AnimationFile, RoundTripKeepsClipsWithinTheirPrecision) {
   ASSERT_EQ(once->events.size(), 2u);
   EXPECT_EQ(once->events[1].name, "plant");
   for (size_t i = 0; i < set.clips[1].frames.size(); ++i) {
-    const BonePose &a = set.clips[1].frames[i], &b = once->frames[i];
+    const BonePose &a = set.clips[1].frames[i], &b = once->Pose(i);
     EXPECT_GT(std::abs(glm::dot(a.rotation, b.rotation)), 0.99999f) << "frame pose " << i;
     EXPECT_NEAR(glm::length(a.scale - b.scale), 0, 1e-3f);
     EXPECT_NEAR(glm::length(a.offset - b.offset), 0, 1e-3f);
@@ -79,12 +79,17 @@ TEST(SampleClip, InterpolatesWrapsAndHolds) {
       {true, -0.125f, 45, 0.25f}, {false, 0.875f, 90, 0.5f},  // a clip that stops holds its last frame
       {false, -1, 0, 0},
   };
-  for (const Case& c : cases) {
-    SkeletonPose pose;
-    SampleClip(Swing(c.looping), c.seconds, 2, pose);
-    EXPECT_NEAR(Degrees(pose.bones[1].rotation), c.childDegrees, 0.01f) << c.seconds;
-    EXPECT_NEAR(pose.curves[0], c.mouth, 1e-5f) << c.seconds;
-  }
+  // A clip made in code holds its poses as they are; one read from a file holds them packed.
+  for (const bool read : {false, true})
+    for (const Case& c : cases) {
+      const Clip made = Swing(c.looping);
+      const Clip clip = read ? DecodeAnimations(EncodeAnimations({{"root", "child"}, {made}})).clips[0] : made;
+      ASSERT_EQ(clip.packedFrames.empty(), !read);
+      SkeletonPose pose;
+      SampleClip(clip, c.seconds, 2, pose);
+      EXPECT_NEAR(Degrees(pose.bones[1].rotation), c.childDegrees, read ? 0.05f : 0.01f) << c.seconds << " " << read;
+      EXPECT_NEAR(pose.curves[0], c.mouth, 1e-5f) << c.seconds << " " << read;
+    }
 }
 
 TEST(BlendPoses, TakesTheShortWayRound) {

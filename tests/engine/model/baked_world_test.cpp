@@ -83,7 +83,7 @@ TEST(BakedWorld, PigeonPlaysEveryClipOfItsFlight) {
   EXPECT_TRUE(set.Find("fly")->looping);
   EXPECT_FALSE(set.Find("take-off")->looping);
   // Flight ends where landing begins, and landing ends on the feet.
-  auto rootLift = [&](const Clip& c, uint32_t frame) { return c.frames[frame * set.boneNames.size()].offset.y; };
+  auto rootLift = [&](const Clip& c, uint32_t frame) { return c.Pose(frame * set.boneNames.size()).offset.y; };
   const Clip& fly = *set.Find("fly");
   const Clip& land = *set.Find("land");
   const Clip& takeOff = *set.Find("take-off");

@@ -120,6 +120,35 @@ TEST_F(CanvasRendererTest, PagesFollowTheirDirtyRectangles) {
   EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0)));
 }
 
+// A page that keeps no pixels (the portraits) holds only what was blitted since the last sync: its texture
+// starts clear and takes each block, before it is made and after.
+TEST_F(CanvasRendererTest, APageThatKeepsNoPixelsUploadsEachBlockAndHoldsNothing) {
+  std::vector<AtlasPage> pages(1);
+  pages[0].format = PixelFormat::Rgba8;
+  pages[0].width = pages[0].height = 4;
+  pages[0].keepsPixels = false;
+  const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+  pages[0].Blit(0, 0, 1, 1, red);
+  AtlasTextures textures;
+  textures.Sync(pages);
+  pages[0].Blit(3, 1, 1, 1, blue);
+  EXPECT_EQ(pages[0].pending.size(), 1u);
+  textures.Sync(pages);
+  EXPECT_TRUE(pages[0].pending.empty());
+  EXPECT_TRUE(pages[0].pixels.empty());
+
+  RenderTarget small(4, 4);
+  small.Clear(glm::vec4(0));
+  batcher_->Begin({{4, 4}, {0, 0, 4, 4}});
+  batcher_->SetPicture(textures.Page(0));
+  batcher_->Picture({}, {0, 0}, {4, 4}, {});
+  batcher_->End();
+  Bitmap image = small.Read();
+  EXPECT_TRUE(Near(Rgba(image.At(0, 0)), Hex(0xFF0000))) << "blitted before the texture was made";
+  EXPECT_TRUE(Near(Rgba(image.At(3, 1)), Hex(0x0000FF))) << "blitted after";
+  EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0))) << "the rest is clear";
+}
+
 // A baked sheet is held once: its pixels go when its texture is made, and later syncs neither remake the
 // texture nor need them; a page that grows keeps its pixels for the next blit.
 TEST_F(CanvasRendererTest, PagesCompleteAsMadeLetTheirPixelsGoOnceUploaded) {

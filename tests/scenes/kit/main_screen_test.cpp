@@ -390,17 +390,18 @@ TEST_F(KitSheetTest, PortraitsLoadOnceAndAMissingOneIsPlain) {
   EXPECT_EQ(library.Pages(), 1);
 }
 
-// A page of portraits that is full is let go once uploaded (it is not held twice); the one still being
-// filled keeps its pixels for the next portrait.
-TEST_F(KitSheetTest, OnlyAFullPageOfPortraitsIsLetGoOnceUploaded) {
+// Portraits are held once, on the GPU: no page of them keeps its pixels, full or still being filled.
+TEST_F(KitSheetTest, PagesOfPortraitsKeepNoPixels) {
   scenes::PortraitLibrary library(PAWTALLOW_ASSET_DIR, Fonts());
   std::vector<engine::SpriteRef> photos;
   for (const char* dog : {"basset-0", "basset-1", "beagle-0", "beagle-1"})
     photos.push_back(library.Get(dog, scenes::PortraitSize::Photo));
   ASSERT_EQ(library.Pages(), 2) << "three photos to a page";
-  const auto& pages = Fonts().Pages();
-  EXPECT_TRUE(pages[photos.front().texture - 1].uploadOnce);
-  EXPECT_FALSE(pages[photos.back().texture - 1].uploadOnce);
+  for (const engine::SpriteRef& photo : photos) {
+    const engine::AtlasPage& page = Fonts().Pages()[photo.texture - 1];
+    EXPECT_FALSE(page.keepsPixels);
+    EXPECT_TRUE(page.pixels.empty());
+  }
 }
 
 TEST_F(KitSheetTest, EveryControlOfTheKitIsAtLeastAFingerWide) {

@@ -1,0 +1,10 @@
+// The game's use of the C library's allocator. A load frees much of what it built with, and the allocator
+// holds on to those pages unless asked to give them back; the game asks once a scene has loaded.
+#pragma once
+
+namespace paw::app {
+
+// Hands the free pages the allocator holds back to the system: a few milliseconds, for after a load.
+void TrimAllocator();
+
+}  // namespace paw::app
