@@ -98,20 +98,13 @@ Timed TimeFrames(paw::app::GameApp& game, bench::FloorFrame& floor, const engine
 void FullHotelFrame(benchmark::State& state) {
   for (auto _ : state) {
     bench::SaveCopy data("full-hotel");
-    paw::app::Options options;
-    options.dataFolder = data.path;
-    options.seed = 1;
-    options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(12);
-    options.size = paw::app::Size{bench::FloorFrame::kWidth, bench::FloorFrame::kHeight};
-    options.silent = true;
     std::string error;
-    auto game = paw::app::GameApp::Create(options, paw::app::Display::OffScreen, error);
+    auto game = bench::OpenGameScene(data, error,
+                                     {12, paw::app::Size{bench::FloorFrame::kWidth, bench::FloorFrame::kHeight}, true});
     if (!game) {
       state.SkipWithError(error.c_str());
       return;
     }
-    for (double run = 0; run < 60 && game->SceneName() != "Game"; run += paw::app::kFrameSeconds)
-      game->RunFor(paw::app::kFrameSeconds);
     game->RunFor(2);
     paw::ClientManager* guests = paw::ClientManager::instance;
     paw::CameraController* camera = paw::CameraController::instance;

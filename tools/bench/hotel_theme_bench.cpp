@@ -57,19 +57,12 @@ void RenovationFrames(benchmark::State& state) {
   double begin = 0, after = 0, retheme = 0;
   for (auto _ : state) {
     bench::SaveCopy data("renovation-ready");
-    paw::app::Options options;
-    options.dataFolder = data.path;
-    options.seed = 1;
-    options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(10);
-    options.size = paw::app::Size{540, 960};
     std::string error;
-    auto game = paw::app::GameApp::Create(options, paw::app::Display::OffScreen, error);
+    auto game = bench::OpenGameScene(data, error);
     if (!game) {
       state.SkipWithError(error.c_str());
       return;
     }
-    for (double run = 0; run < 60 && game->SceneName() != "Game"; run += paw::app::kFrameSeconds)
-      game->RunFor(paw::app::kFrameSeconds);
     paw::GameManager* hub = paw::GameManager::instance;
     auto* prestige = hub ? hub->GetObject().GetComponent<paw::PrestigeManager>() : nullptr;
     auto* walls = hub ? hub->GetObject().GetComponent<paw::WallManager>() : nullptr;

@@ -114,20 +114,9 @@ void GameMemory(benchmark::State& state) {
       return;
     }
     bench::SaveCopy data("full-hotel");
-    paw::app::Options options;
-    options.dataFolder = data.path;
-    options.seed = 1;
-    options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(12);
-    options.size = paw::app::Size{kWidth, kHeight};
-    auto game = paw::app::GameApp::Create(options, paw::app::Display::OffScreen, error);
+    auto game = bench::OpenGameScene(data, error, {12, paw::app::Size{kWidth, kHeight}});
     if (!game) {
       state.SkipWithError(error.c_str());
-      return;
-    }
-    for (double run = 0; run < 60 && game->SceneName() != "Game"; run += paw::app::kFrameSeconds)
-      game->RunFor(paw::app::kFrameSeconds);
-    if (game->SceneName() != "Game") {
-      state.SkipWithError("the game scene never came");
       return;
     }
     game->RunFor(2);  // the rooms have taken their saved states and the opening is over

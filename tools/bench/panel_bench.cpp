@@ -42,19 +42,12 @@ void PanelOpening(benchmark::State& state) {
   int opened = 0;
   for (auto _ : state) {
     bench::SaveCopy data("mid-game");
-    paw::app::Options options;
-    options.dataFolder = data.path;
-    options.seed = 1;
-    options.now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(10);
-    options.size = paw::app::Size{540, 960};
     std::string error;
-    auto game = paw::app::GameApp::Create(options, paw::app::Display::OffScreen, error);
+    auto game = bench::OpenGameScene(data, error);
     if (!game) {
       state.SkipWithError(error.c_str());
       return;
     }
-    for (double run = 0; run < 60 && game->SceneName() != "Game"; run += paw::app::kFrameSeconds)
-      game->RunFor(paw::app::kFrameSeconds);
     paw::GameManager* hub = paw::GameManager::instance;
     paw::UIManager* ui = hub != nullptr ? hub->uiManager : nullptr;
     if (ui == nullptr) {
