@@ -112,10 +112,8 @@ std::vector<Side> SidesOf(const RoomPlan& room, const Plan& plan) {
   return sides;
 }
 
-// A side is tall only when nothing built lies behind it.
-bool NothingBehind(const Side& s, const Plan& plan) {
-  if (!s.back) return false;
-  const vec2 outward = s.heading == -90 ? vec2(1, 0) : vec2(0, -1);
+// Whether nothing built (a corridor or a room) stands 2.5 units out from the middle of a side.
+bool NothingOutward(const Side& s, vec2 outward, const Plan& plan) {
   const vec2 probe = (s.from + s.to) * .5f + outward * 2.5f;
   for (const Rect& c : plan.corridors)
     if (c.Contains(probe)) return false;
@@ -124,18 +122,19 @@ bool NothingBehind(const Side& s, const Plan& plan) {
   return true;
 }
 
+// A side is tall only when nothing built lies behind it.
+bool NothingBehind(const Side& s, const Plan& plan) {
+  if (!s.back) return false;
+  return NothingOutward(s, s.heading == -90 ? vec2(1, 0) : vec2(0, -1), plan);
+}
+
 // A side with nothing built beyond it is an outside wall of the building.
 bool NothingBeyond(const Side& s, const Plan& plan) {
   const vec2 outward = s.heading == -90  ? vec2(1, 0)
                        : s.heading == 0  ? vec2(0, -1)
                        : s.heading == 90 ? vec2(-1, 0)
                                          : vec2(0, 1);
-  const vec2 probe = (s.from + s.to) * .5f + outward * 2.5f;
-  for (const Rect& c : plan.corridors)
-    if (c.Contains(probe)) return false;
-  for (const RoomPlan& r : plan.rooms)
-    if (Footprint(r).Contains(probe)) return false;
-  return true;
+  return NothingOutward(s, outward, plan);
 }
 
 // How a side papers its walls: the theme of its place (its room's, or the outside walls') turned well towards
