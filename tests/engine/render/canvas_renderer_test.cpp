@@ -25,6 +25,16 @@ class CanvasRendererTest : public GlTest {
     target_.Clear(Colour(0x4A3AC8));
     batcher_ = std::make_unique<Batcher>();
   }
+  // A 4 by 4 texture drawn pixel for pixel into a target of its size, and read back.
+  Bitmap ShowPage(const Texture* page) {
+    RenderTarget small(4, 4);
+    small.Clear(glm::vec4(0));
+    batcher_->Begin({{4, 4}, {0, 0, 4, 4}});
+    batcher_->SetPicture(page);
+    batcher_->Picture({}, {0, 0}, {4, 4}, {});
+    batcher_->End();
+    return small.Read();
+  }
   void AddShape(const ShapeDraw& shape, ClipRect clip = {}) {
     list_.items.push_back({DrawItem::Kind::kShape, 0, static_cast<uint32_t>(list_.shapes.size()), 1, clip});
     list_.shapes.push_back(shape);
@@ -108,14 +118,7 @@ TEST_F(CanvasRendererTest, PagesFollowTheirDirtyRectangles) {
   textures.Sync(pages);
   EXPECT_TRUE(pages[0].dirty.Empty());
 
-  // Show the page 4 times enlarged, pixel for pixel.
-  RenderTarget small(4, 4);
-  small.Clear(glm::vec4(0));
-  batcher_->Begin({{4, 4}, {0, 0, 4, 4}});
-  batcher_->SetPicture(textures.Page(0));
-  batcher_->Picture({}, {0, 0}, {4, 4}, {});
-  batcher_->End();
-  Bitmap image = small.Read();
+  const Bitmap image = ShowPage(textures.Page(0));
   EXPECT_TRUE(Near(Rgba(image.At(1, 2)), Hex(0xFF0000)));
   EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0)));
 }
@@ -137,13 +140,7 @@ TEST_F(CanvasRendererTest, APageThatKeepsNoPixelsUploadsEachBlockAndHoldsNothing
   EXPECT_TRUE(pages[0].pending.empty());
   EXPECT_TRUE(pages[0].pixels.empty());
 
-  RenderTarget small(4, 4);
-  small.Clear(glm::vec4(0));
-  batcher_->Begin({{4, 4}, {0, 0, 4, 4}});
-  batcher_->SetPicture(textures.Page(0));
-  batcher_->Picture({}, {0, 0}, {4, 4}, {});
-  batcher_->End();
-  Bitmap image = small.Read();
+  const Bitmap image = ShowPage(textures.Page(0));
   EXPECT_TRUE(Near(Rgba(image.At(0, 0)), Hex(0xFF0000))) << "blitted before the texture was made";
   EXPECT_TRUE(Near(Rgba(image.At(3, 1)), Hex(0x0000FF))) << "blitted after";
   EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0))) << "the rest is clear";

@@ -115,6 +115,14 @@ class WorldTest : public GlTest {
   glm::ivec4 At(const Bitmap& image, float x, float y) const {
     return Rgba(image.At(static_cast<int>((x + 10) / 20 * kSize), static_cast<int>((10 - y) / 20 * kSize)));
   }
+  // A blue wall over the right half of the view, 5 in front of the middle, drawn into the target.
+  void DrawRightHalfWall() {
+    std::vector<SceneryVertex> v;
+    std::vector<uint32_t> ix;
+    Square(v, ix, {0, -10}, {10, 10}, 5, Bytes(0x0000FF));
+    const Mesh wall = UploadScenery(v, ix);
+    SceneryRenderer().Draw(wall, Front(), {});
+  }
   RenderTarget target_;
 };
 
@@ -304,12 +312,7 @@ TEST_F(WorldTest, ABlobOnTheGroundShowsOverTheRoadAndThePavementLaidAboveIt) {
 }
 
 TEST_F(WorldTest, ParticlesFaceTheCameraAndHideBehindWalls) {
-  std::vector<SceneryVertex> v;
-  std::vector<uint32_t> ix;
-  Square(v, ix, {0, -10}, {10, 10}, 5, Bytes(0x0000FF));  // a wall over the right half
-  Mesh wall = UploadScenery(v, ix);
-  SceneryRenderer scenery;
-  scenery.Draw(wall, Front(), {});
+  DrawRightHalfWall();
   Texture white(1, 1, TextureFormat::Rgba8, std::vector<uint8_t>{255, 255, 255, 255}.data());
   const Particle sparks[] = {{{-5, 0, 8}, 4, Colour(0xFF0000), 45}, {{5, 0, 8}, 4, Colour(0xFF0000), 0}};
   ParticleRenderer particles;
@@ -374,12 +377,7 @@ TEST_F(WorldTest, DogFollowsItsBonesAndWearsItsCoat) {
 }
 
 TEST_F(WorldTest, ADogsHiddenShapeShowsThroughAWallOnlyWhereTheWallHidesIt) {
-  std::vector<SceneryVertex> v;
-  std::vector<uint32_t> ix;
-  Square(v, ix, {0, -10}, {10, 10}, 5, Bytes(0x0000FF));  // a wall over the right half
-  Mesh wall = UploadScenery(v, ix);
-  SceneryRenderer scenery;
-  scenery.Draw(wall, Front(), {});
+  DrawRightHalfWall();
   TestDog cube = Cube();
   Mesh mesh(DogVertexLayout(), std::as_bytes(std::span(cube.vertices)), std::span<const uint16_t>(cube.indices));
   DogMesh dogMesh{&mesh, {IndexRange{0, static_cast<uint32_t>(cube.indices.size())}}};

@@ -21,28 +21,33 @@
 namespace paw::testing {
 namespace {
 
-class GuestsTest : public engine::testing::WorldTest {};
+class GuestsTest : public engine::testing::WorldTest {
+ protected:
+  // The guests' scene on the baked assets and tables.
+  bool LoadGuests() {
+    context_.assets = PAWTALLOW_ASSET_DIR;
+    context_.tables = &tables_;
+    world->Scenes().Register("Guests", [this](engine::Scene& scene) { scenes::BuildGuests(scene, context_); });
+    return world->Scenes().Load("Guests");
+  }
+  const GameTables tables_ = GameTables::Load(PAWTALLOW_ASSET_DIR);
+  scenes::SceneContext context_;
+};
 
 TEST_F(GuestsTest, EveryDogStartsWithItsBreedsClipsSharedWithTheBreed) {
-  const std::filesystem::path assets = PAWTALLOW_ASSET_DIR;
-  const GameTables tables = GameTables::Load(assets);
-  scenes::SceneContext context;
-  context.assets = assets;
-  context.tables = &tables;
-  world->Scenes().Register("Guests", [&context](engine::Scene& scene) { scenes::BuildGuests(scene, context); });
-  ASSERT_TRUE(world->Scenes().Load("Guests"));
+  ASSERT_TRUE(LoadGuests());
   engine::Object* root = ActiveScene().Find("Guests");
   ASSERT_NE(root, nullptr);
   const ClientManager* guests = root->GetComponent<ClientManager>();
   ASSERT_NE(guests, nullptr);
 
   size_t coats = 0;
-  for (size_t type = 1; type < tables.types.size(); ++type) coats += tables.types[type].variations.size();
+  for (size_t type = 1; type < tables_.types.size(); ++type) coats += tables_.types[type].variations.size();
   EXPECT_EQ(guests->clientPool.size() % coats, 0u);
   ASSERT_GT(guests->clientPool.size(), coats);
   std::map<std::string, const engine::AnimatorController*> byModel;
   for (const Client* dog : guests->clientPool) {
-    const std::string& model = tables.types[dog->dog.typeClass].model;
+    const std::string& model = tables_.types[dog->dog.typeClass].model;
     SCOPED_TRACE(model);
     ASSERT_NE(dog->animator, nullptr);
     ASSERT_NE(dog->animator->Controller(), nullptr);
@@ -54,7 +59,7 @@ TEST_F(GuestsTest, EveryDogStartsWithItsBreedsClipsSharedWithTheBreed) {
       continue;
     }
     // The breed's own clips and size, read here one at a time: not a neighbour's from another worker.
-    const std::filesystem::path dogs = assets / "models" / "dogs";
+    const std::filesystem::path dogs = context_.assets / "models" / "dogs";
     const engine::AnimationSet clips = engine::ReadAnimations((dogs / (model + ".anim")).string());
     const float scale = engine::ReadModel((dogs / (model + ".dog")).string()).scale;
     ASSERT_NE(clips.Find("walk"), nullptr);
@@ -70,19 +75,13 @@ TEST_F(GuestsTest, EveryDogStartsWithItsBreedsClipsSharedWithTheBreed) {
 // A dog in its first year moves with its breed's puppy clips, whose strides are fitted to a puppy's legs, at
 // their speeds; the same pool dog given a grown dog's profile again moves with the breed's own.
 TEST_F(GuestsTest, APuppyMovesWithItsBreedsPuppyClipsAndAGrownDogWithItsOwn) {
-  const std::filesystem::path assets = PAWTALLOW_ASSET_DIR;
-  const GameTables tables = GameTables::Load(assets);
-  scenes::SceneContext context;
-  context.assets = assets;
-  context.tables = &tables;
-  world->Scenes().Register("Guests", [&context](engine::Scene& scene) { scenes::BuildGuests(scene, context); });
-  ASSERT_TRUE(world->Scenes().Load("Guests"));
+  ASSERT_TRUE(LoadGuests());
   auto* guests = ActiveScene().Find("Guests")->GetComponent<ClientManager>();
   ASSERT_NE(guests, nullptr);
   Client& dog = *guests->clientPool.front();
   const engine::AnimatorController* grown = dog.animator->Controller();
-  const std::string& model = tables.types[dog.dog.typeClass].model;
-  const std::filesystem::path dogs = assets / "models" / "dogs";
+  const std::string& model = tables_.types[dog.dog.typeClass].model;
+  const std::filesystem::path dogs = context_.assets / "models" / "dogs";
   const engine::AnimationSet puppyClips = engine::ReadAnimations((dogs / (model + "-puppy.anim")).string());
   const float scale = engine::ReadModel((dogs / (model + ".dog")).string()).scale;
   ASSERT_NE(puppyClips.Find("walk"), nullptr);
