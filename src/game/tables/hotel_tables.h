@@ -32,9 +32,9 @@ struct BoostTable {
 
 // The words a tutorial step's action lists are made of; "Show" takes a step's tag after a space.
 // clang-format off
-inline constexpr std::array<const char*, 12> kTutorialActions = {
+inline constexpr std::array<const char*, 13> kTutorialActions = {
     "Hide", "Show", "PressTarget", "TapTarget", "FocusOnTarget", "FocusOnFirstClient", "FocusOnSecondClient",
-    "FadeHotelShell", "ShowDividend", "PayDividend", "OpenBranding", "OpenMainScreen"};
+    "FadeHotelShell", "ShowDividend", "PayDividend", "OpenBranding", "OpenMainScreen", "FrameHotel"};
 // clang-format on
 
 struct TutorialHost {

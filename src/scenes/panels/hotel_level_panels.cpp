@@ -15,7 +15,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "game/core/cache.h"
 #include "game/core/game_manager.h"
@@ -30,10 +29,10 @@
 #include "game/ui/popup_branding.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera_controller.h"
-#include "game/world/camera_rules.h"
 #include "game/world/generator.h"
 #include "game/world/wall_manager.h"
 #include "scenes/kit/kit.h"
+#include "scenes/world/hotel_world.h"
 #include "scenes/world/rooms.h"
 
 namespace paw::panels {
@@ -45,8 +44,6 @@ constexpr int kBrandingLevel = 2;  // the first renovation level at which a tap 
 constexpr float kSiteFocusSeconds = 0.7f;
 constexpr float kSiteTapHeight = 0.5f;
 constexpr glm::vec2 kSiteSize{16, 18};  // the baked plot
-// Where the hotel's camera rests: the point the hotel world starts over.
-constexpr glm::vec3 kCameraHome{-20, 0, -16};
 
 // The next level's building site in the world: the plot with its hoardings and crane, its lit outline
 // while it can be renovated, and a tap box named for the construction panel. Moved to the level's place.
@@ -66,7 +63,6 @@ constexpr Planted kGrove[] = {
 };
 
 // The hotel's sign beside the entrance takes the taps that open the branding popup.
-constexpr glm::vec3 kSignPosition{-36.3f, 0, 8.6f};
 constexpr float kSignHeading = -45;
 constexpr glm::vec3 kSignTapSize{7, 5, 1.6f};
 
@@ -169,7 +165,7 @@ SignLabels& BuildSignLabels(engine::Object& canvasRoot, engine::Transform& sign,
 
 engine::Transform& BuildSignTap(engine::Scene& scene) {
   engine::Object& sign = scene.CreateObject("Hotel Sign");
-  sign.GetTransform().SetPosition(kSignPosition);
+  sign.GetTransform().SetPosition(scenes::kHotelSignPosition);
   sign.GetTransform().SetLocalEulerAngles({0, kSignHeading, 0});
   sign.GetTransform().SetLocalScale(glm::vec3(kSignScale));
   sign.SetLayer(CameraController::kLayerWorld);
@@ -284,13 +280,7 @@ void WirePrestige(PrestigeManager& p, UIManager& ui, Site site, engine::Scene& s
     CameraController::instance->SnapOnObject(floor.GetTransform());
     CameraController::instance->SnapOrthographicSize(size);
   };
-  p.hooks.panCameraHome = [](float size, float seconds, float delay) {
-    CameraController* camera = CameraController::instance;
-    if (camera == nullptr || camera->myTransform == nullptr) return;
-    const glm::vec3 home = camera::RigPositionOver(kCameraHome, camera->myTransform->Forward());
-    engine::Move(*camera->myTransform, home, seconds).Delay(delay).Ease(engine::Ease::OutCubic);
-    camera->TweenOrthographicSize(size, seconds, delay);
-  };
+  p.hooks.panCameraHome = scenes::PanCameraHome;
   p.hooks.fadeMusic = [](float share, float seconds) {
     AudioManager* audio = AudioManager::instance;
     if (audio == nullptr || audio->effectSounds.empty() || audio->effectSounds[0] == nullptr) return;

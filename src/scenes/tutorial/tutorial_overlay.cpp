@@ -38,6 +38,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/portraits.h"
 #include "scenes/scenes.h"
+#include "scenes/world/hotel_world.h"
 
 namespace paw::scenes {
 
@@ -90,6 +91,8 @@ constexpr glm::vec2 kArrowSize{150, 150};
 // How far ahead of a step's world target the camera looks (world units along the ground), and how fast it
 // gets there.
 constexpr float kTargetLowering = 8, kTargetFocusSeconds = 0.7f;
+// How long the camera takes to draw back to the whole hotel when the tutorial hands it over.
+constexpr float kFrameHotelSeconds = 1.5f;
 
 glm::vec4 Dim(float alpha) {
   glm::vec4 c = Hex(kDimBottom);
@@ -270,6 +273,14 @@ Step BindWord(const std::string& action, engine::Object* target, const ActionCon
       ahead.y = 0;
       if (glm::length(ahead) > 0) ahead = glm::normalize(ahead) * kTargetLowering;
       camera->FocusOnObject(target->GetTransform(), ahead, false, false, kTargetFocusSeconds, 0, true);
+      return true;
+    };
+  }
+  if (word == "FrameHotel") {
+    return [] {
+      // The camera draws back to the whole hotel, the view the player will find it in from now on.
+      CameraController* camera = CameraController::instance;
+      if (camera != nullptr) PanCameraHome(camera->orthoSizeUser, kFrameHotelSeconds);
       return true;
     };
   }

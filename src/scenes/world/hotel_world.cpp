@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "engine/render/world_view.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/world/camera_controller.h"
 #include "game/world/camera_rules.h"
@@ -15,6 +19,7 @@
 #include "game/world/day_night.h"
 #include "game/world/wall_manager.h"
 #include "game/world/weather.h"
+#include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/world/clouds_view.h"
 #include "scenes/world/hotel_effects.h"
@@ -24,8 +29,6 @@
 namespace paw::scenes {
 namespace {
 
-// The camera looks down 35 degrees, along the hotel's diagonal.
-constexpr glm::vec3 kCameraAngles{35, 135, 0};
 // The near plane lies inside the far one even when the world is hidden behind a panel (far 0.02).
 constexpr float kNearClip = 0.01f, kFarClip = 1000;
 // The light ray starts off to the right of the view, ahead of the camera.
@@ -36,8 +39,34 @@ const glm::vec4 kSkyColour{0.81f, 0.9f, 0.89f, 1};
 constexpr int kClouds = 10;
 constexpr glm::vec3 kCloudsMiddle{-15, 0, -25};
 constexpr float kWindHeading = 60, kCloudSpread = 45;
+// The resting view stands the foot of the hotel's sign this high above the bottom of the screen, in the
+// interface's units (the screen is 1080 of them wide), just above the BOOST and MISSIONS buttons.
+constexpr float kSignAboveBottom = 420;
 
 }  // namespace
+
+glm::vec3 HomeRigPosition(const engine::Transform& rig) {
+  const glm::vec3 forward = rig.Forward(), up = rig.Up();
+  const glm::vec3 ahead = glm::vec3(forward.x, 0, forward.z);
+  const float rise = glm::dot(ahead, up);  // how far up the screen a step along `ahead` moves the view
+  if (glm::length(ahead) <= 0 || rise <= 0) return camera::RigPositionOver(kHotelRestPoint, forward);
+  // Heights on the screen in world units from its middle: where the sign is over the hotel's middle, and
+  // where it is to be. The interface is as wide as the screen, so its units scale with the screen's width.
+  const glm::vec2 screen = engine::Camera::ScreenSize();
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  const float signNow = glm::dot(kHotelSignPosition - kHotelRestPoint, up);
+  const float signWanted = camera::kRestSize * (2 * kSignAboveBottom * aspect / kit::kScreenWidth - 1);
+  const glm::vec3 offset = ahead * ((signNow - signWanted) / rise);
+  return camera::RigPositionOver(kHotelRestPoint, forward, offset);
+}
+
+void PanCameraHome(float size, float seconds, float delay) {
+  CameraController* camera = CameraController::instance;
+  if (camera == nullptr || camera->myTransform == nullptr) return;
+  const glm::vec3 home = HomeRigPosition(*camera->myTransform);
+  engine::Move(*camera->myTransform, home, seconds).Delay(delay).Ease(engine::Ease::OutCubic);
+  camera->TweenOrthographicSize(size, seconds, delay);
+}
 
 void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::Object& hub) {
   // The plain backdrop stood where the hotel now stands; the world is drawn behind every canvas.
@@ -46,7 +75,7 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
   hub.SetTag("MainCamera");
   engine::Transform& rig = hub.GetTransform();
   rig.SetEulerAngles(kCameraAngles);
-  rig.SetPosition(camera::RigPositionOver(kHotelRestPoint, rig.Forward()));
+  rig.SetPosition(HomeRigPosition(rig));
   auto& cam = hub.AddComponent<engine::Camera>();
   cam.orthographic = true;
   cam.orthographicSize = camera::kRestSize;

@@ -10,16 +10,29 @@
 namespace engine {
 class Object;
 class Scene;
+class Transform;
 }  // namespace engine
 
 namespace paw::scenes {
 
 struct SceneContext;
 
-// Where the camera looks when the scene opens: the middle of the first level's rooms.
+// The camera looks down 35 degrees, along the hotel's diagonal.
+inline constexpr glm::vec3 kCameraAngles{35, 135, 0};
+// The middle of the first level's rooms.
 inline constexpr glm::vec3 kHotelRestPoint{-20, 0, -16};
 // The drops that rain and snow are made of.
 inline constexpr int kWeatherDrops = 90;
+
+// The hotel's sign, at the front beside the entrance.
+inline constexpr glm::vec3 kHotelSignPosition{-36.3f, 0, 8.6f};
+
+// Where the camera rig rests, for a rig at the tilt of `rig`: over the hotel's middle, drawn toward the
+// viewer or away so that the sign stands a fixed height above the bottom of the screen, clear of the buttons
+// there, with as much of the hotel above it as the screen has room for.
+glm::vec3 HomeRigPosition(const engine::Transform& rig);
+// The camera glides there after `delay` seconds, out-cubic over `seconds`, and zooms to `size` meanwhile.
+void PanCameraHome(float size, float seconds, float delay = 0);
 
 // `hub` is the object that carries the game manager.
 void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::Object& hub);

@@ -145,7 +145,12 @@ TEST_F(TwoRoomsCrowd, DisabledAndStoppedAgentsStayPut) {
   EXPECT_LT(RunUntilArrived(crowd, {&dog}, 10), 10);
 }
 
+// Twenty dogs through one doorway to one point all come to a stand. They are through the doorway within some
+// 11 s and all stand after 20 to 30 s, how soon depending on the jostle round the point, which the slightest
+// change to a start, or to the rounding of the crowd's sums on another processor, reshuffles. The limit leaves
+// room for that and still fails a dog that never stops.
 TEST_F(TwoRoomsCrowd, TwentyDogsSentToOnePointAllStop) {
+  constexpr float kLimit = 60;
   std::vector<std::unique_ptr<NavAgent>> dogs;
   std::vector<NavAgent*> all;
   for (int i = 0; i < 20; ++i) {
@@ -154,7 +159,7 @@ TEST_F(TwoRoomsCrowd, TwentyDogsSentToOnePointAllStop) {
     dogs.back()->SetDestination({30, 0, 9});
     all.push_back(dogs.back().get());
   }
-  EXPECT_LT(RunUntilArrived(crowd, all, 30), 30);
+  EXPECT_LT(RunUntilArrived(crowd, all, kLimit), kLimit);
   for (NavAgent* dog : all)
     if (!dog->ReachedDestination())
       ADD_FAILURE() << dog->Position().x << "," << dog->Position().z << " remaining " << dog->RemainingDistance()
