@@ -152,6 +152,7 @@ struct Interface {
     events.Process(touch, world->GetClock().UnscaledTime());
     world->Frame();
     canvas->Refresh();
+    canvas->GetDrawList();  // as the drawing asks for it
   }
 };
 
@@ -188,7 +189,7 @@ void CanvasRebuild(benchmark::State& state) {
   const long before = mallocs.load();
   for (auto _ : state) {
     ui.canvas->MarkDirty();
-    ui.canvas->Refresh();
+    ui.canvas->GetDrawList();
     ++rebuilds;
   }
   const long made = mallocs.load() - before;

@@ -240,10 +240,27 @@ void Canvas::Refresh() {
   const std::uint64_t structure = StructureHash();
   if (!dirty_ && seenChanges_ == changeCount && structure == seenStructure_) return;
   RunLayout();
-  Rebuild();
+  listsStale_ = true;
   dirty_ = false;
   seenChanges_ = changeCount;
   seenStructure_ = structure;
+}
+
+void Canvas::Build() {
+  Refresh();
+  if (!listsStale_) return;
+  Rebuild();
+  listsStale_ = false;
+}
+
+const DrawList& Canvas::GetDrawList() {
+  Build();
+  return drawList_;
+}
+
+std::span<Graphic* const> Canvas::DrawnGraphics() {
+  Build();
+  return drawn_;
 }
 
 void Canvas::RunLayout() {
@@ -335,7 +352,7 @@ void Canvas::Walk(Object& object, float alpha, ClipRect clip, bool touchable, bo
 }
 
 void Canvas::RaycastAll(glm::vec2 screen, std::vector<Graphic*>& out) {
-  Refresh();
+  Build();
   for (auto it = touchables_.rbegin(); it != touchables_.rend(); ++it) {
     glm::vec2 local;
     if (Inside(it->clip, screen) && Inverse(it->toScreen, screen, local) && it->graphic->HitsLocal(local))
@@ -344,7 +361,7 @@ void Canvas::RaycastAll(glm::vec2 screen, std::vector<Graphic*>& out) {
 }
 
 Graphic* Canvas::Raycast(glm::vec2 screen) {
-  Refresh();
+  Build();
   for (auto it = touchables_.rbegin(); it != touchables_.rend(); ++it) {
     glm::vec2 local;
     if (Inside(it->clip, screen) && Inverse(it->toScreen, screen, local) && it->graphic->HitsLocal(local))
@@ -354,7 +371,7 @@ Graphic* Canvas::Raycast(glm::vec2 screen) {
 }
 
 Rect Canvas::VisibleBounds(const Graphic& graphic) {
-  Refresh();
+  Build();
   for (const Touchable& t : touchables_) {
     if (t.graphic != &graphic) continue;
     const Rect& local = graphic.Rect().GetRect();

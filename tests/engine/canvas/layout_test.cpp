@@ -85,9 +85,9 @@ TEST_F(LayoutTest, ALaidOutCanvasSettlesAndIsNotRebuiltEveryFrame) {
   RectTransform& list = MakeRect("List", {0, 0}, {600, 100});
   list.GetObject().AddComponent<VerticalLayoutGroup>().controlChildHeight = true;
   Entry(list.GetObject(), "A", {-1, 100});
-  canvas->Refresh();
+  canvas->GetDrawList();
   const auto rebuilds = canvas->Rebuilds();
-  for (int i = 0; i < 3; ++i) canvas->Refresh();
+  for (int i = 0; i < 3; ++i) canvas->GetDrawList();
   EXPECT_EQ(canvas->Rebuilds(), rebuilds);
 }
 
