@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "canvas_fixture.h"
+#include "engine/canvas/canvas_changes.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/layout.h"
@@ -48,6 +49,20 @@ TEST_F(CanvasTest, MovingTheLocalPositionMovesTheAnchoredPosition) {
   // A later change of size keeps the moved place.
   box.SetSizeDelta({200, 50});
   ExpectNear(box.Position(), {540 + 15, 960 + 15});
+}
+
+TEST_F(CanvasTest, SettingWhatARectAlreadyHasChangesNothing) {
+  RectTransform& box = MakeRect("Box", {10, 20}, {100, 100});
+  box.SetLocalEulerAngles({0, 0, 30});
+  box.SetLocalScale(glm::vec3(2, 2, 1));
+  const std::uint64_t changes = CanvasChangeCount();
+  box.SetAnchoredPosition({10, 20});
+  box.SetLocalPosition(box.LocalPosition());
+  box.SetLocalRotation(box.LocalRotation());
+  box.SetLocalScale(glm::vec3(2, 2, 1));
+  EXPECT_EQ(CanvasChangeCount(), changes);
+  box.SetLocalScale(glm::vec3(3, 3, 1));
+  EXPECT_GT(CanvasChangeCount(), changes);
 }
 
 TEST_F(CanvasTest, HitTestingHonoursSiblingOrderGroupsMasksAndRaycasters) {
