@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 std::uint64_t changeCount = 1;
+std::uint64_t layoutsCount = 1;
 std::vector<Canvas*> roots;
 Rect safeRect;
 
@@ -49,6 +50,8 @@ void Register(Object& object, F&& change) {
 
 void MarkCanvasChanged() { ++changeCount; }
 std::uint64_t CanvasChangeCount() { return changeCount; }
+void MarkCanvasLayoutsChanged() { ++layoutsCount; }
+std::uint64_t CanvasLayoutsCount() { return layoutsCount; }
 
 // --- CanvasBuilder ---------------------------------------------------------------------------------
 
@@ -239,7 +242,7 @@ void Canvas::Refresh() {
   FitToScreen();
   const std::uint64_t structure = StructureHash();
   if (!dirty_ && seenChanges_ == changeCount && structure == seenStructure_) return;
-  RunLayout();
+  RunLayout(structure);
   listsStale_ = true;
   dirty_ = false;
   seenChanges_ = changeCount;
@@ -263,16 +266,21 @@ std::span<Graphic* const> Canvas::DrawnGraphics() {
   return drawn_;
 }
 
-void Canvas::RunLayout() {
-  layouts_.clear();
-  auto collect = [&](auto&& self, Object& object) -> void {
-    if (!object.ActiveInHierarchy()) return;
-    const RectTransform* rect = RectOf(object);
-    if (rect == nullptr) return;
-    layouts_.insert(layouts_.end(), rect->Parts().layouts.begin(), rect->Parts().layouts.end());
-    for (Object* child : object.Children()) self(self, *child);
-  };
-  collect(collect, GetObject());
+void Canvas::RunLayout(std::uint64_t structure) {
+  // The layouts are looked for again only when the tree or the layouts in it changed.
+  if (structure != layoutsStructure_ || layoutsCount != layoutsSeen_) {
+    layoutsStructure_ = structure;
+    layoutsSeen_ = layoutsCount;
+    layouts_.clear();
+    auto collect = [&](auto&& self, Object& object) -> void {
+      if (!object.ActiveInHierarchy()) return;
+      const RectTransform* rect = RectOf(object);
+      if (rect == nullptr) return;
+      layouts_.insert(layouts_.end(), rect->Parts().layouts.begin(), rect->Parts().layouts.end());
+      for (Object* child : object.Children()) self(self, *child);
+    };
+    collect(collect, GetObject());
+  }
   if (layouts_.empty()) return;
   // Sizes from the leaves up, then places from the root down.
   for (auto it = layouts_.rbegin(); it != layouts_.rend(); ++it) (*it)->CalculateSizes();

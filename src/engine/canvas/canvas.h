@@ -119,7 +119,7 @@ class Canvas : public Component {
 
   void FitToScreen();
   std::uint64_t StructureHash() const;
-  void RunLayout();
+  void RunLayout(std::uint64_t structure);
   // Refreshes, and builds the lists when something changed since they were last built.
   void Build();
   void Rebuild();
@@ -131,6 +131,7 @@ class Canvas : public Component {
   bool listsStale_ = true;
   std::uint64_t seenChanges_ = 0;
   std::uint64_t seenStructure_ = 0;
+  std::uint64_t layoutsStructure_ = 0, layoutsSeen_ = 0;  // what layouts_ was collected for
   glm::vec2 fittedScreen_{0};
   std::uint64_t rebuilds_ = 0;
   DrawList drawList_;
