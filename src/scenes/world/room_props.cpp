@@ -124,7 +124,8 @@ void RoomProps::LateUpdate() {
     s.tint = prop->tint;
   }
   looking_.resize(count);
-  if (looking_ != all_) {
+  const bool changed = looking_ != all_;
+  if (changed) {
     // A prop that kept its look but stands elsewhere than a frame ago is moving. While the same props are
     // shown they come in the same order, and each is found at its own place in the last frame's list.
     std::map<const rooms::PropModel*, const Shown*> before;
@@ -149,6 +150,8 @@ void RoomProps::LateUpdate() {
     const bool shown = std::ranges::any_of(all_, [&](const Shown& s) { return s.prop == it->first; });
     it = !shown || ++it->second > kRestFrames ? moving_.erase(it) : std::next(it);
   }
+  // Nothing came, went or moved, and nothing was moving: the batches stand as they are.
+  if (!changed && moving_.empty() && moved_.shown.empty()) return;
   size_t still = 0, inMotion = 0;
   for (const Shown& s : all_) {
     if (moving_.contains(s.prop)) {
