@@ -151,8 +151,7 @@ struct Interface {
     touch.Update(world->GetClock().UnscaledTime());
     events.Process(touch, world->GetClock().UnscaledTime());
     world->Frame();
-    canvas->Refresh();
-    canvas->GetDrawList();  // as the drawing asks for it
+    canvas->GetDrawList();  // as the drawing reads it, refreshed first
   }
 };
 
