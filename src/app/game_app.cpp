@@ -300,7 +300,7 @@ void GameApp::Draw(int width, int height) {
   };
   const auto seconds = static_cast<float>(parts->world->GetClock().UnscaledTime());
   for (engine::Canvas* canvas : engine::Canvas::Roots()) {
-    canvas->Refresh();
+    // Refreshed and built as it is read.
     parts->canvasRenderer->Draw(canvas->GetDrawList(), view, pages, textureOf, glyphsOf, seconds);
   }
 }

@@ -151,7 +151,7 @@ struct Interface {
     touch.Update(world->GetClock().UnscaledTime());
     events.Process(touch, world->GetClock().UnscaledTime());
     world->Frame();
-    canvas->Refresh();
+    canvas->GetDrawList();  // as the drawing reads it, refreshed first
   }
 };
 
@@ -188,7 +188,7 @@ void CanvasRebuild(benchmark::State& state) {
   const long before = mallocs.load();
   for (auto _ : state) {
     ui.canvas->MarkDirty();
-    ui.canvas->Refresh();
+    ui.canvas->GetDrawList();
     ++rebuilds;
   }
   const long made = mallocs.load() - before;

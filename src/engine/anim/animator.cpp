@@ -72,7 +72,7 @@ void Animator::SetController(const AnimatorController* value) {
   const size_t bones = controller->BoneCount();
   for (SkeletonPose* p : {&pose, &fromPose, &scratch}) p->bones.reserve(bones);
   Enter(controller->DefaultState(), 0, 0);
-  Evaluate();
+  poseStale = true;
 }
 
 void Animator::Enter(int state, float seconds, float fade) {
@@ -102,7 +102,7 @@ void Animator::Play(int32_t stateHash, float normalizedTime) {
   const int state = controller->Find(stateHash);
   if (state < 0) return;
   Enter(state, normalizedTime * controller->State(state).clip->Duration(), 0);
-  Evaluate();
+  poseStale = true;
 }
 
 void Animator::CrossFade(int32_t stateHash, float seconds) {
@@ -161,10 +161,16 @@ void Animator::Advance(float seconds) {
     const float over = time - state.clip->Duration();
     Enter(state.next, over, state.state->nextFade);
   }
-  Evaluate();
+  poseStale = true;
 }
 
-void Animator::Evaluate() {
+const SkeletonPose& Animator::Pose() const {
+  if (poseStale && controller && current >= 0) Evaluate();
+  return pose;
+}
+
+void Animator::Evaluate() const {
+  poseStale = false;
   const size_t bones = controller->BoneCount();
   const auto& now = controller->State(current);
   if (fadeFrom < 0) {

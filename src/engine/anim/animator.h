@@ -1,7 +1,8 @@
 // Animator: plays the baked clips of one skeleton on one object, as a small state machine. Each state
 // plays a clip; Play jumps to a state, CrossFade blends into it, a trigger follows a transition, and a
 // state whose clip does not loop may lead on to another when it ends. Clip events (a paw plants) are
-// handed to `onEvent` as they pass. The pose it leaves each frame is read by whoever draws the skeleton.
+// handed to `onEvent` as they pass. The pose it leaves each frame is read by whoever draws the skeleton,
+// and worked out only then: an animator that nobody draws (off the view) costs no sampling of its clips.
 //
 // An AnimatorController is authored data shared by every animator of one kind of thing (all dogs share
 // one); it must outlive them. An Animator lives as long as its object.
@@ -101,8 +102,9 @@ class Animator : public Component {
   float NormalizedTime() const;
   bool IsInTransition() const { return fadeFrom >= 0; }
 
-  // The pose of this frame, one entry per bone of the controller's skeleton.
-  const SkeletonPose& Pose() const { return pose; }
+  // The pose of this frame, one entry per bone of the controller's skeleton, sampled at the first read
+  // after the animation moved.
+  const SkeletonPose& Pose() const;
 
   // Called for each clip event that the current state passes, in order.
   std::function<void(const ClipEvent&)> onEvent;
@@ -115,7 +117,7 @@ class Animator : public Component {
 
  private:
   void Enter(int state, float seconds, float fade);
-  void Evaluate();
+  void Evaluate() const;
 
   const AnimatorController* controller = nullptr;
   int current = -1;
@@ -124,7 +126,9 @@ class Animator : public Component {
   float fadeFromTime = 0;
   float fadeLength = 0, fadeElapsed = 0;
   std::vector<int32_t> pendingTriggers;
-  SkeletonPose pose, fromPose, scratch;
+  // The pose and the buffers it is blended in, kept up to date by Pose().
+  mutable SkeletonPose pose, fromPose, scratch;
+  mutable bool poseStale = true;
 };
 
 }  // namespace engine

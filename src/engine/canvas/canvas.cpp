@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 std::uint64_t changeCount = 1;
+std::uint64_t layoutsCount = 1;
 std::vector<Canvas*> roots;
 Rect safeRect;
 
@@ -49,6 +50,8 @@ void Register(Object& object, F&& change) {
 
 void MarkCanvasChanged() { ++changeCount; }
 std::uint64_t CanvasChangeCount() { return changeCount; }
+void MarkCanvasLayoutsChanged() { ++layoutsCount; }
+std::uint64_t CanvasLayoutsCount() { return layoutsCount; }
 
 // --- CanvasBuilder ---------------------------------------------------------------------------------
 
@@ -239,23 +242,45 @@ void Canvas::Refresh() {
   FitToScreen();
   const std::uint64_t structure = StructureHash();
   if (!dirty_ && seenChanges_ == changeCount && structure == seenStructure_) return;
-  RunLayout();
-  Rebuild();
+  RunLayout(structure);
+  listsStale_ = true;
   dirty_ = false;
   seenChanges_ = changeCount;
   seenStructure_ = structure;
 }
 
-void Canvas::RunLayout() {
-  layouts_.clear();
-  auto collect = [&](auto&& self, Object& object) -> void {
-    if (!object.ActiveInHierarchy()) return;
-    const RectTransform* rect = RectOf(object);
-    if (rect == nullptr) return;
-    layouts_.insert(layouts_.end(), rect->Parts().layouts.begin(), rect->Parts().layouts.end());
-    for (Object* child : object.Children()) self(self, *child);
-  };
-  collect(collect, GetObject());
+void Canvas::Build() {
+  Refresh();
+  if (!listsStale_) return;
+  Rebuild();
+  listsStale_ = false;
+}
+
+const DrawList& Canvas::GetDrawList() {
+  Build();
+  return drawList_;
+}
+
+std::span<Graphic* const> Canvas::DrawnGraphics() {
+  Build();
+  return drawn_;
+}
+
+void Canvas::RunLayout(std::uint64_t structure) {
+  // The layouts are looked for again only when the tree or the layouts in it changed.
+  if (structure != layoutsStructure_ || layoutsCount != layoutsSeen_) {
+    layoutsStructure_ = structure;
+    layoutsSeen_ = layoutsCount;
+    layouts_.clear();
+    auto collect = [&](auto&& self, Object& object) -> void {
+      if (!object.ActiveInHierarchy()) return;
+      const RectTransform* rect = RectOf(object);
+      if (rect == nullptr) return;
+      layouts_.insert(layouts_.end(), rect->Parts().layouts.begin(), rect->Parts().layouts.end());
+      for (Object* child : object.Children()) self(self, *child);
+    };
+    collect(collect, GetObject());
+  }
   if (layouts_.empty()) return;
   // Sizes from the leaves up, then places from the root down.
   for (auto it = layouts_.rbegin(); it != layouts_.rend(); ++it) (*it)->CalculateSizes();
@@ -335,7 +360,7 @@ void Canvas::Walk(Object& object, float alpha, ClipRect clip, bool touchable, bo
 }
 
 void Canvas::RaycastAll(glm::vec2 screen, std::vector<Graphic*>& out) {
-  Refresh();
+  Build();
   for (auto it = touchables_.rbegin(); it != touchables_.rend(); ++it) {
     glm::vec2 local;
     if (Inside(it->clip, screen) && Inverse(it->toScreen, screen, local) && it->graphic->HitsLocal(local))
@@ -344,7 +369,7 @@ void Canvas::RaycastAll(glm::vec2 screen, std::vector<Graphic*>& out) {
 }
 
 Graphic* Canvas::Raycast(glm::vec2 screen) {
-  Refresh();
+  Build();
   for (auto it = touchables_.rbegin(); it != touchables_.rend(); ++it) {
     glm::vec2 local;
     if (Inside(it->clip, screen) && Inverse(it->toScreen, screen, local) && it->graphic->HitsLocal(local))
@@ -354,7 +379,7 @@ Graphic* Canvas::Raycast(glm::vec2 screen) {
 }
 
 Rect Canvas::VisibleBounds(const Graphic& graphic) {
-  Refresh();
+  Build();
   for (const Touchable& t : touchables_) {
     if (t.graphic != &graphic) continue;
     const Rect& local = graphic.Rect().GetRect();

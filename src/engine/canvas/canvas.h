@@ -1,7 +1,8 @@
 // The canvas: the root of the interface. A Canvas on an object at the top of a hierarchy of
 // RectTransforms sizes that root to the game's screen (scaled from a reference width of 1080), runs
-// the layout groups, and builds the draw list and the list of touchable graphics whenever something
-// below it changed; a frame in which nothing changed costs a short walk and allocates nothing. A
+// the layout groups whenever something below it changed, and builds the draw list and the list of
+// touchable graphics when they are next asked for (by the drawing or a finger), so that a frame that
+// draws nothing builds nothing; a frame in which nothing changed costs a short walk and allocates nothing. A
 // Canvas further down (a panel's own) shows its subtree only while enabled, and may draw above its
 // siblings with a sorting order of its own. CanvasGroup, Mask, GraphicRaycaster and SafeArea shape
 // what shows and what a finger reaches. All of them live as long as their components.
@@ -77,14 +78,15 @@ class Canvas : public Component {
   int SortingOrder() const { return sortingOrder_; }
   void SetSorting(bool overrideSorting, int order);
 
-  // Brings the layout, the draw list and the touch list of this root up to date; cheap when nothing
-  // changed since the last call.
+  // Brings the layout of this root up to date, and leaves its lists to be built when next asked for;
+  // cheap when nothing changed since the last call.
   void Refresh();
   // Forces the next Refresh to rebuild (after a change the canvas cannot see).
   void MarkDirty() { dirty_ = true; }
-  const DrawList& GetDrawList() const { return drawList_; }
-  // The graphics that put something on the screen in the last build, in drawing order.
-  std::span<Graphic* const> DrawnGraphics() const { return drawn_; }
+  // The lists below are brought up to date first.
+  const DrawList& GetDrawList();
+  // The graphics that put something on the screen, in drawing order.
+  std::span<Graphic* const> DrawnGraphics();
   // How many times this canvas rebuilt its lists.
   std::uint64_t Rebuilds() const { return rebuilds_; }
 
@@ -117,15 +119,19 @@ class Canvas : public Component {
 
   void FitToScreen();
   std::uint64_t StructureHash() const;
-  void RunLayout();
+  void RunLayout(std::uint64_t structure);
+  // Refreshes, and builds the lists when something changed since they were last built.
+  void Build();
   void Rebuild();
   void Walk(Object& object, float alpha, ClipRect clip, bool touchable, bool isStart);
 
   bool overrideSorting_ = false;
   int sortingOrder_ = 0;
   bool dirty_ = true;
+  bool listsStale_ = true;
   std::uint64_t seenChanges_ = 0;
   std::uint64_t seenStructure_ = 0;
+  std::uint64_t layoutsStructure_ = 0, layoutsSeen_ = 0;  // what layouts_ was collected for
   glm::vec2 fittedScreen_{0};
   std::uint64_t rebuilds_ = 0;
   DrawList drawList_;

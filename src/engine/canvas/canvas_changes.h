@@ -10,4 +10,9 @@ namespace engine {
 void MarkCanvasChanged();
 std::uint64_t CanvasChangeCount();
 
+// A counter that a layout controller's coming or going raises (and the making of a rectangle, under which
+// one may come), so that a canvas looks for its layouts again only after one.
+void MarkCanvasLayoutsChanged();
+std::uint64_t CanvasLayoutsCount();
+
 }  // namespace engine

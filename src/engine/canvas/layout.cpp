@@ -18,11 +18,13 @@ float PaddingOn(const Padding& p, int axis) { return axis == 0 ? p.left + p.righ
 void LayoutController::OnEnable() {
   if (CanvasParts* parts = PartsOf(GetObject())) parts->layouts.push_back(this);
   MarkCanvasChanged();
+  MarkCanvasLayoutsChanged();
 }
 
 void LayoutController::OnDisable() {
   if (CanvasParts* parts = PartsOf(GetObject())) std::erase(parts->layouts, this);
   MarkCanvasChanged();
+  MarkCanvasLayoutsChanged();
 }
 void LayoutController::MarkChanged() { MarkCanvasChanged(); }
 void LayoutElement::OnEnable() {

@@ -6,6 +6,7 @@
 namespace engine {
 
 RectTransform::RectTransform(Object& object) : Transform(object) {
+  MarkCanvasLayoutsChanged();
   placedParent_ = Parent();
   Place();
   // The object copies its old transform's local values in next; those say nothing of the anchors.

@@ -37,9 +37,13 @@ void Camera::OnDisable() {
 
 glm::mat4 Camera::View() const {
   const Transform& t = GetTransform();
+  const glm::vec3 position = t.Position();
+  const glm::quat rotation = t.Rotation();
+  if (kept_.known && position == kept_.position && rotation == kept_.rotation) return kept_.view;
   // The camera's frame without its scale.
-  glm::mat4 frame = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
-  return glm::inverse(frame);
+  const glm::mat4 frame = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+  kept_ = {true, position, rotation, glm::inverse(frame)};
+  return kept_.view;
 }
 
 glm::mat4 Camera::Projection() const {

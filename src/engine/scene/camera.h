@@ -5,6 +5,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/physics.h"
@@ -27,6 +28,7 @@ class Camera : public Component {
   // The first enabled camera on an active object tagged "MainCamera", or null.
   static Camera* Main();
 
+  // Worked out again only when the camera has moved or turned since the last call.
   glm::mat4 View() const;
   glm::mat4 Projection() const;
   glm::mat4 ViewProjection() const { return Projection() * View(); }
@@ -45,6 +47,15 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  struct ViewKept {
+    bool known = false;
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::mat4 view{1};
+  };
+  mutable ViewKept kept_;
 };
 
 }  // namespace engine

@@ -87,9 +87,9 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     transform_->SetRotation(rotation);
     glm::vec3 parentScale = parent ? parent->transform_->LossyScale() : glm::vec3(1.0f);
     transform_->SetLocalScale(scale / glm::max(glm::abs(parentScale), glm::vec3(1e-12f)) * glm::sign(parentScale));
-  } else {
-    transform_->MarkDirty();
   }
+  // The parent changed even when the local values came out the same.
+  transform_->MarkDirty();
   UpdateActiveInHierarchy();
 }
 

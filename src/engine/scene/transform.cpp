@@ -50,16 +50,19 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {
+  if (position == localPosition_) return;
   localPosition_ = position;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
+  if (rotation == localRotation_) return;
   localRotation_ = rotation;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+  if (scale == localScale_) return;
   localScale_ = scale;
   MarkDirty();
 }

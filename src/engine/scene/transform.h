@@ -32,6 +32,7 @@ class Transform {
   glm::quat LocalRotation() const { return localRotation_; }
   glm::vec3 LocalScale() const { return localScale_; }
   glm::vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
+  // Setting a value the transform already has changes nothing and tells nobody.
   void SetLocalPosition(glm::vec3 position);
   void SetLocalRotation(glm::quat rotation);
   void SetLocalScale(glm::vec3 scale);

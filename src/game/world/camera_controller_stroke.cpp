@@ -32,7 +32,7 @@ void CameraController::EndStroke(const engine::Finger& first) {
 }
 
 void CameraController::BeginStroke(const engine::Finger& finger) {
-  const bool overPanel = touch_ && touch_->IsOverInterface(finger) && finger.startedOverInterface;
+  const bool overPanel = finger.startedOverInterface && touch_ && touch_->IsOverInterface(finger);
   if (!overPanel || !stroking.profileOpen || !stroking.profileOpen() || !clientInFocus) return;
   if (!stroking.canBeStroked || !stroking.canBeStroked(*clientInFocus)) return;
   if (finger.startScreenPosition.y <= kStrokeStart * engine::Camera::ScreenSize().y) return;

@@ -159,7 +159,7 @@ Client* ClientManager::ActivateAt(Client& client, std::optional<glm::vec3> custo
 }
 
 void ClientManager::CreateClients(int amount) {
-  const std::vector<Generator*> rooms = Rooms();
+  const std::vector<Generator*>& rooms = Rooms();
   int n = 0;
   for (size_t i = 0; i < rooms.size(); ++i) {
     if (RoomBuilt(*rooms[i])) n = static_cast<int>(i) + 1;
@@ -276,7 +276,7 @@ int ClientManager::OpenSlotCount() const {
   return hooks.openSlotCount ? hooks.openSlotCount() : Generator::generatorItemCountCurrent;
 }
 
-std::vector<Generator*> ClientManager::Rooms() const { return hooks.rooms ? hooks.rooms() : Generator::generators; }
+const std::vector<Generator*>& ClientManager::Rooms() const { return Generator::generators; }
 
 std::vector<GeneratorItem*> ClientManager::AvailableSlots() const {
   return hooks.availableSlots ? hooks.availableSlots() : Generator::generatorItemsAvailable;

@@ -92,7 +92,6 @@ class ClientManager : public engine::Component {
   struct Hooks {
     std::function<int()> openSlotCount;                           // the hub's open slots of built rooms
     std::function<std::vector<GeneratorItem*>()> availableSlots;  // those slots, in the hub's order
-    std::function<std::vector<Generator*>()> rooms;               // the hub's room list, in order
     std::function<bool(glm::vec3)> positionVisible;               // inside the camera's view
     std::function<bool()> ftueDone;
     std::function<const CardCollection&()> cards;  // the collection that sets the capacity
@@ -174,7 +173,8 @@ class ClientManager : public engine::Component {
   double RealTime() const;
   float SpeedBoost() const;
   int OpenSlotCount() const;
-  std::vector<Generator*> Rooms() const;
+  // The hub's room list, in order.
+  const std::vector<Generator*>& Rooms() const;
   std::vector<GeneratorItem*> AvailableSlots() const;
   bool PositionVisible(glm::vec3 point) const;
   int ActiveCount() const;

@@ -203,7 +203,7 @@ void Client::WalkingPoll(const std::string& destinationStatus) {
 }
 
 glm::vec3 Client::RandomFloorPoint() {
-  const std::vector<Generator*> rooms = clientManager->Rooms();
+  const std::vector<Generator*>& rooms = clientManager->Rooms();
   int n = 0;
   for (size_t i = 0; i < rooms.size(); ++i) {
     if (RoomBuilt(*rooms[i])) n = static_cast<int>(i) + 1;
@@ -236,7 +236,7 @@ bool Client::HasReachedDestination() const {
 glm::vec3 Client::Position() const { return GetTransform().Position(); }
 
 int Client::GetCurrentAreaIndex() const {
-  const std::vector<Generator*> rooms = clientManager->Rooms();
+  const std::vector<Generator*>& rooms = clientManager->Rooms();
   const glm::vec3 here = Position();
   for (size_t i = 0; i < rooms.size(); ++i) {
     const glm::vec2 size = RoomFloorSize(*rooms[i]);

@@ -98,11 +98,34 @@ const PropMesh* RoomProps::Mesh(const std::string& file) {
   return &found->second;
 }
 
+namespace {
+
+// Makes `list[at]` a copy of `shown`, reusing what the list already holds there (its file's text).
+template <class Shown>
+void CopyInto(std::vector<Shown>& list, size_t at, const Shown& shown) {
+  if (at < list.size()) {
+    list[at] = shown;
+  } else {
+    list.push_back(shown);
+  }
+}
+
+}  // namespace
+
 void RoomProps::LateUpdate() {
-  looking_.clear();
-  for (const rooms::PropModel* prop : rooms::PropModel::All())
-    looking_.push_back({prop, prop->file, prop->GetTransform().LocalToWorld(), prop->tint});
-  if (looking_ != all_) {
+  // Written over the last frame's entries, so that the files' names are not made again at every frame.
+  size_t count = 0;
+  for (const rooms::PropModel* prop : rooms::PropModel::All()) {
+    if (count == looking_.size()) looking_.emplace_back();
+    Shown& s = looking_[count++];
+    s.prop = prop;
+    s.file = prop->file;
+    s.placement = prop->GetTransform().LocalToWorld();
+    s.tint = prop->tint;
+  }
+  looking_.resize(count);
+  const bool changed = looking_ != all_;
+  if (changed) {
     // A prop that kept its look but stands elsewhere than a frame ago is moving. While the same props are
     // shown they come in the same order, and each is found at its own place in the last frame's list.
     std::map<const rooms::PropModel*, const Shown*> before;
@@ -119,6 +142,7 @@ void RoomProps::LateUpdate() {
       if (was != nullptr && was->file == s.file && was->tint == s.tint && was->placement != s.placement)
         moving_[s.prop] = 0;
     }
+    // The last frame's entries are written over next frame.
     std::swap(all_, looking_);
   }
   // A moving prop that has rested long enough, or is gone, is still again.
@@ -126,9 +150,18 @@ void RoomProps::LateUpdate() {
     const bool shown = std::ranges::any_of(all_, [&](const Shown& s) { return s.prop == it->first; });
     it = !shown || ++it->second > kRestFrames ? moving_.erase(it) : std::next(it);
   }
-  still_.clear();
-  inMotion_.clear();
-  for (const Shown& s : all_) (moving_.contains(s.prop) ? inMotion_ : still_).push_back(s);
+  // Nothing came, went or moved, and nothing was moving: the batches stand as they are.
+  if (!changed && moving_.empty() && moved_.shown.empty()) return;
+  size_t still = 0, inMotion = 0;
+  for (const Shown& s : all_) {
+    if (moving_.contains(s.prop)) {
+      CopyInto(inMotion_, inMotion++, s);
+    } else {
+      CopyInto(still_, still++, s);
+    }
+  }
+  still_.resize(still);
+  inMotion_.resize(inMotion);
   if (still_ != kept_.shown) {
     Gather(kept_, still_);
     ++gathers_;
@@ -140,10 +173,15 @@ void RoomProps::LateUpdate() {
 void RoomProps::Gather(Gathered& into, std::vector<Shown>& props) {
   // The same props in the same order keep their triangles and vertex count: only the vertices are placed
   // anew, as the moving ones are at every frame.
-  const bool sameMeshes = into.keepsMesh && !into.pending.indices.empty() &&
-                          std::ranges::equal(into.shown, props, {}, &Shown::file, &Shown::file);
+  if (!std::ranges::equal(into.shown, props, {}, &Shown::file, &Shown::file)) into.remesh = true;
   std::swap(into.shown, props);
-  into.uploadPending = true;
+  into.placePending = true;
+}
+
+void RoomProps::Place(Gathered& into) {
+  const bool sameMeshes = into.keepsMesh && !into.remesh && !into.pending.indices.empty();
+  into.placePending = false;
+  into.remesh = false;
   if (sameMeshes) {
     engine::SceneryVertex* out = into.pending.vertices.data();
     for (const Shown& s : into.shown) {
@@ -167,12 +205,12 @@ void RoomProps::Gather(Gathered& into, std::vector<Shown>& props) {
 
 void RoomProps::Draw(Gathered& gathered, const engine::WorldPass& pass) {
   if (!renderer_) renderer_ = std::make_unique<engine::SceneryRenderer>();
-  if (gathered.uploadPending) {
+  if (gathered.placePending) {
+    Place(gathered);
     // The camera never turns, so faces it cannot see are left out until the props change.
     gathered.batch =
         engine::SceneryBatch(gathered.pending.vertices, gathered.pending.indices, pass.camera.forward, kCullSquare);
     if (!gathered.keepsMesh) gathered.pending = {};
-    gathered.uploadPending = false;
   }
 }
 

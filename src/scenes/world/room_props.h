@@ -2,13 +2,13 @@
 // boxes of an unbuilt room) drawn as one still layer over the hotel's scenery, lit by the same daylight tint
 // and night glow. The shown props are watched after every frame's updates; when one is enabled, disabled or
 // moved (a room is built or reaches a milestone) they are gathered again into one batch in world units,
-// uploaded at the next draw, and the kept picture of the still layers is redrawn. While nothing changes a
-// frame costs nothing here, and a camera move costs one culled batch.
+// placed and uploaded at the next draw, and the kept picture of the still layers is redrawn. While nothing
+// changes a frame costs nothing here, and a camera move costs one culled batch.
 //
 // A prop that moves from one frame to the next (a float in the pool, a ride on the trail) leaves the still
-// batch for a small one of its own, gathered again at every frame it moves and drawn by MovingRoomProps, a
-// layer that is not kept; it goes back once it has rested a few seconds. So a ride does not redraw the
-// whole kept picture at every frame.
+// batch for a small one of its own, placed again at every frame it moves and is drawn, by MovingRoomProps,
+// a layer that is not kept; it goes back once it has rested a few seconds. So a ride does not redraw the
+// whole kept picture at every frame, and a frame that draws nothing places nothing.
 // RoomProps lives on an object of the game scene, as long as the scene; the baked props it has read are
 // kept with it.
 #pragma once
@@ -79,17 +79,21 @@ class RoomProps : public engine::WorldLayer {
     glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
-  // A batch of props gathered in world units, uploaded at its next draw. One that keeps its mesh after the
-  // upload (the moving props', small and gathered at every frame) places the same props again in it.
+  // A batch of props gathered in world units, placed and uploaded at its next draw. One that keeps its mesh
+  // after the upload (the moving props', small and gathered at every frame) places the same props again in
+  // it while they keep their looks.
   struct Gathered {
     std::vector<Shown> shown;
     PropMesh pending;
-    bool uploadPending = false;
+    bool placePending = false;
+    bool remesh = true;  // the props' looks changed since the mesh was made
     bool keepsMesh = false;
     engine::SceneryBatch batch;
   };
   const PropMesh* Mesh(const std::string& file);
+  // Takes `props` as the batch's, to be placed at its next draw.
   void Gather(Gathered& into, std::vector<Shown>& props);
+  void Place(Gathered& gathered);
   void Draw(Gathered& gathered, const engine::WorldPass& pass);
 
   std::filesystem::path folder_;

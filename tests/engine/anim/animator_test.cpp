@@ -95,6 +95,25 @@ TEST(Animator, HandsOverEveryEventItPassesEvenInALongFrame) {
   EXPECT_EQ(heard, std::vector<std::string>{"land"});
 }
 
+TEST(Animator, APoseReadOnlyNowAndThenIsTheOneReadAtEveryFrame) {
+  Fixture f;
+  Animator everyFrame(f.controller.get()), seldom(f.controller.get());
+  const auto both = [&](auto&& step) {
+    step(everyFrame);
+    step(seldom);
+  };
+  both([](Animator& a) { a.Play("Jump"); });
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame == 20) both([](Animator& a) { a.CrossFade("Fly", 0.5f); });
+    if (frame == 50) both([](Animator& a) { a.SetTrigger("Land"); });
+    both([](Animator& a) { a.Advance(1 / 60.f); });
+    X(everyFrame);
+    if (frame % 7 == 0 || frame == 89) {
+      EXPECT_FLOAT_EQ(X(seldom), X(everyFrame)) << "at frame " << frame;
+    }
+  }
+}
+
 TEST(Animator, ControllerRefusesMissingClipsAndStates) {
   Fixture f;
   EXPECT_THROW(AnimatorController(f.set, {{"Idle", "sleep"}}, {}, "Idle"), std::invalid_argument);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "canvas_fixture.h"
+#include "engine/canvas/canvas_changes.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/layout.h"
@@ -48,6 +49,20 @@ TEST_F(CanvasTest, MovingTheLocalPositionMovesTheAnchoredPosition) {
   // A later change of size keeps the moved place.
   box.SetSizeDelta({200, 50});
   ExpectNear(box.Position(), {540 + 15, 960 + 15});
+}
+
+TEST_F(CanvasTest, SettingWhatARectAlreadyHasChangesNothing) {
+  RectTransform& box = MakeRect("Box", {10, 20}, {100, 100});
+  box.SetLocalEulerAngles({0, 0, 30});
+  box.SetLocalScale(glm::vec3(2, 2, 1));
+  const std::uint64_t changes = CanvasChangeCount();
+  box.SetAnchoredPosition({10, 20});
+  box.SetLocalPosition(box.LocalPosition());
+  box.SetLocalRotation(box.LocalRotation());
+  box.SetLocalScale(glm::vec3(2, 2, 1));
+  EXPECT_EQ(CanvasChangeCount(), changes);
+  box.SetLocalScale(glm::vec3(3, 3, 1));
+  EXPECT_GT(CanvasChangeCount(), changes);
 }
 
 TEST_F(CanvasTest, HitTestingHonoursSiblingOrderGroupsMasksAndRaycasters) {
@@ -98,21 +113,24 @@ TEST_F(CanvasTest, AnUnchangedCanvasIsNotRebuiltAndAlphaMultipliesDown) {
   panel.GetObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
   Image& child = MakeImage("Child", {0, 0}, {100, 100}, &panel.GetObject());
   child.SetColor({1, 0, 0, 0.5f});
-  canvas->Refresh();
+  canvas->GetDrawList();
   const auto rebuilds = canvas->Rebuilds();
   Frames(3);
-  canvas->Refresh();
+  const DrawList& list = canvas->GetDrawList();
   EXPECT_EQ(canvas->Rebuilds(), rebuilds);
 
-  const DrawList& list = canvas->GetDrawList();
   ASSERT_EQ(list.vertices.size(), 8u);
   EXPECT_FLOAT_EQ(list.vertices[0].color.a, 0.5f);
   EXPECT_FLOAT_EQ(list.vertices[4].color.a, 0.25f);
   // Both plain quads share one item.
   EXPECT_EQ(list.items.size(), 1u);
 
+  // A change is laid out at once, but the lists wait until something asks for them, and are built once.
   child.SetColor({1, 0, 0, 1});
-  canvas->Refresh();
+  Frames(3);
+  EXPECT_EQ(canvas->Rebuilds(), rebuilds);
+  EXPECT_FLOAT_EQ(canvas->GetDrawList().vertices[4].color.a, 0.5f);
+  EXPECT_EQ(HitAt({540, 960}), "Child");
   EXPECT_EQ(canvas->Rebuilds(), rebuilds + 1);
 }
 

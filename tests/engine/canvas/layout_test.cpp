@@ -81,13 +81,30 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeft) {
   EXPECT_EQ(cards[4]->Size(), glm::vec2(310, 430));
 }
 
+TEST_F(LayoutTest, ALayoutThatComesOrGoesAfterTheFirstRefreshIsTakenOrLeft) {
+  RectTransform& bar = MakeRect("Bar", {0, 0}, {1000, 200});
+  RectTransform& a = MakeRect("A", {0, 0}, {200, 100}, &bar.GetObject());
+  RectTransform& b = MakeRect("B", {0, 0}, {300, 120}, &bar.GetObject());
+  canvas->Refresh();
+  HorizontalLayoutGroup& row = bar.GetObject().AddComponent<HorizontalLayoutGroup>();
+  row.childAlignment = ChildAlignment::kUpperLeft;
+  canvas->Refresh();
+  EXPECT_EQ(TopLeft(b), glm::vec2(200, 0));
+
+  // Gone, it no longer places its children: a moved one stays where it was put.
+  row.SetEnabled(false);
+  a.SetAnchoredPosition({5, 5});
+  canvas->Refresh();
+  EXPECT_EQ(a.AnchoredPosition(), glm::vec2(5, 5));
+}
+
 TEST_F(LayoutTest, ALaidOutCanvasSettlesAndIsNotRebuiltEveryFrame) {
   RectTransform& list = MakeRect("List", {0, 0}, {600, 100});
   list.GetObject().AddComponent<VerticalLayoutGroup>().controlChildHeight = true;
   Entry(list.GetObject(), "A", {-1, 100});
-  canvas->Refresh();
+  canvas->GetDrawList();
   const auto rebuilds = canvas->Rebuilds();
-  for (int i = 0; i < 3; ++i) canvas->Refresh();
+  for (int i = 0; i < 3; ++i) canvas->GetDrawList();
   EXPECT_EQ(canvas->Rebuilds(), rebuilds);
 }
 

@@ -472,8 +472,12 @@ TEST_F(UiTest, AClosedPanelCostsNothingInAFrame) {
   ui->Show(&open);
   RunFor(0.5);
   EXPECT_EQ(world->UpdateListSize(), updates);
+  canvas->GetDrawList();
   const auto rebuilds = canvas->Rebuilds();
-  Frames(30);
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    canvas->GetDrawList();  // as the drawing asks for it
+  }
   EXPECT_EQ(canvas->Rebuilds(), rebuilds) << "a steady frame rebuilds nothing";
   for (engine::Graphic* g : canvas->DrawnGraphics()) EXPECT_FALSE(g->GetObject().IsChildOf(closed.GetObject()));
 }
