@@ -98,6 +98,9 @@ void AddSigns(Hotel& hotel, engine::Scene& scene) {
 }
 
 std::unique_ptr<Hotel> OpenHotel(std::string& error, bool withSigns, int guestCount = kGuests) {
+  // A game opened by an earlier benchmark leaves the rooms bound to its world, which is gone: its chance and
+  // its clock would be drawn on freed memory.
+  paw::Generator::bindings = {};
   auto hotel = std::make_unique<Hotel>();
   const std::string assets = PAWTALLOW_ASSET_DIR;
   try {

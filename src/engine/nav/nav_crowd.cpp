@@ -86,7 +86,9 @@ void NavCrowd::FillParams(const NavAgent& agent, dtCrowdAgentParams& params) con
   params.collisionQueryRange = agent.radius * 8;
   params.pathOptimizationRange = agent.radius * 30;
   params.separationWeight = 1.5f;
-  params.updateFlags = kPathFlags | (avoidance ? kAvoidanceFlags : 0);
+  // A dog with nowhere to go only stands: walkers steer round it and the crowd still parts dogs that
+  // overlap, so it need not look for a way round anyone itself.
+  params.updateFlags = kPathFlags | (avoidance && agent.moving ? kAvoidanceFlags : 0);
   params.obstacleAvoidanceType = 0;
   params.queryFilterType = 0;
 }
@@ -133,6 +135,13 @@ void NavAgent::PushParams() {
   crowd.crowd->updateAgentParameters(index, &params);
 }
 
+// Walking and standing dogs steer differently (see FillParams), so a change between them reaches the crowd.
+void NavAgent::SetMoving(bool value) {
+  if (moving == value) return;
+  moving = value;
+  PushParams();
+}
+
 bool NavAgent::SetDestination(glm::vec3 target) {
   if (index < 0 || !crowd.mesh) return false;
   glm::vec3 nearest;
@@ -140,8 +149,9 @@ bool NavAgent::SetDestination(glm::vec3 target) {
   if (!ref || !crowd.crowd->requestMoveTarget(index, ref, &nearest.x)) return false;
   destination = nearest;
   hasDestination = true;
-  moving = requested = true;
+  requested = true;
   arrived = false;
+  SetMoving(true);
   bestRemaining = std::numeric_limits<float>::max();
   sinceProgress = 0;
   return true;
@@ -160,7 +170,8 @@ bool NavAgent::Warp(glm::vec3 target) {
 }
 
 void NavAgent::ResetPath() {
-  moving = requested = hasDestination = arrived = false;
+  requested = hasDestination = arrived = false;
+  SetMoving(false);
   if (index >= 0) crowd.crowd->resetMoveTarget(index);
 }
 
@@ -223,7 +234,7 @@ void NavAgent::AfterUpdate(float dt) {
 
   if (requested && !PathPending()) {
     requested = false;
-    if (agent->targetState == DT_CROWDAGENT_TARGET_FAILED) moving = false;
+    if (agent->targetState == DT_CROWDAGENT_TARGET_FAILED) SetMoving(false);
   }
   if (moving && !requested) {
     const float remaining = RemainingDistance();
@@ -240,7 +251,7 @@ void NavAgent::AfterUpdate(float dt) {
     // so that a walk along waypoints keeps its pace.
     const float arrival = std::max(stoppingDistance, autoBraking ? kArrivalEpsilon : radius * 2);
     if (remaining <= arrival || sinceProgress >= kBlockedSeconds) {
-      moving = false;
+      SetMoving(false);
       arrived = true;
       crowd.crowd->resetMoveTarget(index);
       velocity = glm::vec3(0);

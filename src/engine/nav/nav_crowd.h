@@ -1,7 +1,8 @@
 // Dogs walking on a navigation mesh. A NavCrowd moves every enabled NavAgent once a frame, steering them
 // round walls and each other; a NavAgent is one walker's handle, with the controls the game's guests use
 // (destination, warp, speed, stopping distance, enable and disable). The crowd lives as long as its
-// scene; an agent must not outlive its crowd. Updating allocates nothing; a disabled agent costs nothing.
+// scene; an agent must not outlive its crowd. Updating allocates nothing; a disabled agent costs nothing, and
+// one that stands without a destination spends nothing on steering round the others.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -112,6 +113,7 @@ class NavAgent {
   friend class NavCrowd;
   void AfterUpdate(float dt);
   void PushParams();
+  void SetMoving(bool value);
 
   NavCrowd& crowd;
   int index = -1;  // the slot in the crowd while enabled

@@ -145,6 +145,26 @@ TEST_F(TwoRoomsCrowd, DisabledAndStoppedAgentsStayPut) {
   EXPECT_LT(RunUntilArrived(crowd, {&dog}, 10), 10);
 }
 
+TEST_F(TwoRoomsCrowd, AWalkerGoesRoundADogThatStandsAndLeavesItWhereItStood) {
+  NavAgent standing(crowd), walker(crowd);
+  standing.Warp({8, 0, 9});
+  walker.Warp({2, 0, 3});
+  // The walker has arrived once and stood before it sets off, straight at the standing dog.
+  walker.SetDestination({2.5f, 0, 3});
+  RunUntilArrived(crowd, {&walker}, 2);
+  ASSERT_TRUE(walker.ReachedDestination());
+  ASSERT_TRUE(walker.SetDestination({14, 0, 15}));
+  const glm::vec3 stood = standing.Position();
+  float nearest = 100;
+  for (float t = 0; t < 5 && !walker.ReachedDestination(); t += kFrame) {
+    crowd.Update(kFrame);
+    nearest = std::min(nearest, glm::distance(walker.Position(), standing.Position()));
+  }
+  EXPECT_TRUE(walker.ReachedDestination());
+  EXPECT_GT(nearest, walker.Radius() + standing.Radius() - 0.05f);
+  EXPECT_LT(glm::distance(standing.Position(), stood), 0.1f);
+}
+
 // Twenty dogs through one doorway to one point all come to a stand. They are through the doorway within some
 // 11 s and all stand after 20 to 30 s, how soon depending on the jostle round the point, which the slightest
 // change to a start, or to the rounding of the crowd's sums on another processor, reshuffles. The limit leaves
