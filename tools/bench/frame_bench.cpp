@@ -138,11 +138,21 @@ void FullHotelFrame(benchmark::State& state) {
     game->FingerUp();
     game->RunFor(3);  // the inertia runs out and the camera rests
     const Timed resting = TimeFrames(*game, floor, *view, [](int) {});
+    // The hotel run without drawing: frames of the world alone, one after another, as a game whose window is
+    // gone would run them.
+    std::vector<double> updates;
+    for (int i = 0; i < kFrames; ++i) {
+      const auto start = SteadyClock::now();
+      game->RunFor(paw::app::kFrameSeconds);
+      updates.push_back(MillisecondsSince(start));
+    }
 
     state.counters["guests"] = guests->clientCountCurrent;
-    // The world's frame alone, drawing aside, against the 1/60 s it stands for.
-    const double updateMs = (moving.updateMs + resting.updateMs) / 2;
+    // The world's frame without drawing against the 1/60 s it stands for; and the same frame between draws,
+    // which leave the processor's caches cold for it.
+    const double updateMs = Median(updates);
     state.counters["update_ms"] = updateMs;
+    state.counters["update_between_draws_ms"] = (moving.updateMs + resting.updateMs) / 2;
     state.counters["realtime_x"] = 1000 * paw::app::kFrameSeconds / updateMs;  // at least kRealTimeLimit
     state.counters["floor_ms"] = (moving.floorMs + resting.floorMs) / 2;
     state.counters["moving_ms"] = moving.frameMs;
