@@ -24,7 +24,7 @@ constexpr float kHeight = 18;
 constexpr float kCloudReach = 1.8f;
 // How much of a cloud covers what lies under it by day; at night it fades further with the light. More turns
 // the rooms it passes over milky.
-constexpr float kOpacity = 0.3f, kNightOpacity = 0.18f;
+constexpr float kOpacity = 0.16f, kNightOpacity = 0.1f;
 // The sun and sky baked into a cloud shade its near side grey, which over the lawn reads as a muddy smudge;
 // lit this much brighter than the ground it stays white by day and dims with the night's tint.
 constexpr float kBrighter = 1.3f;
