@@ -5,6 +5,11 @@
 // child's resident set alone would read low: the pages of the program and its libraries that the parent
 // has touched are not mapped into the child until it touches them itself.)
 //
+// All of it is measured in a process of its own, this program started afresh to run only this bench, which
+// sends its figures back. The benches run before it leave their process's heap grown and the driver loaded:
+// read there after two other benches that open the game, the floor came out 140 MiB higher and the game's
+// figure as much lower.
+//
 // The game is then played for hours of its virtual clock in the coarsest frame the clock takes, with a
 // frame drawn at each step of a minute, and its memory is sampled at every hour. The figures are MiB above
 // the floor at load and at the end, and the growth between them (which should be about nothing).
@@ -13,11 +18,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +46,7 @@ constexpr int kHours = 8;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kCoarseFrameSeconds = 1.0 / 3.0;  // the longest frame the game's clock takes
 constexpr double kDrawEverySeconds = 60;           // of the virtual clock
+constexpr int kStepsPerHour = static_cast<int>(kSecondsPerHour / kDrawEverySeconds);
 constexpr double kAboveFloorLimitMiB = 150;
 constexpr double kGrowthLimitMiB = 8;  // "flat": allocator slack and caches warming, not a leak
 
@@ -54,13 +66,15 @@ double ResidentMiB() { return StatusMiB("VmRSS"); }
 // Where the resident memory is at a moment, for the counters `<prefix>_...`: mapped files (the program, its
 // libraries, the driver's code), anonymous pages, and of those what the allocator has handed out and what
 // it holds free. On a software renderer the driver's textures and buffers are among the handed out.
-void Split(benchmark::State& state, const std::string& prefix) {
+using Figures = std::map<std::string, double>;
+
+void Split(Figures& figures, const std::string& prefix) {
   const struct mallinfo2 heap = ::mallinfo2();
   const double mib = 1024.0 * 1024.0;
-  state.counters[prefix + "_file_mib"] = StatusMiB("RssFile");
-  state.counters[prefix + "_anon_mib"] = StatusMiB("RssAnon");
-  state.counters[prefix + "_heap_used_mib"] = static_cast<double>(heap.uordblks + heap.hblkhd) / mib;
-  state.counters[prefix + "_heap_free_mib"] = static_cast<double>(heap.fordblks) / mib;
+  figures[prefix + "_file_mib"] = StatusMiB("RssFile");
+  figures[prefix + "_anon_mib"] = StatusMiB("RssAnon");
+  figures[prefix + "_heap_used_mib"] = static_cast<double>(heap.uordblks + heap.hblkhd) / mib;
+  figures[prefix + "_heap_free_mib"] = static_cast<double>(heap.fordblks) / mib;
 }
 
 // The floor's resident MiB: this process's now, plus what an empty context with one frame adds to a child
@@ -105,56 +119,143 @@ double FloorMiB(std::string& error) {
   return before + added;
 }
 
+// The whole measure, in the fresh process: the figures by counter name; false, with `error` told, when the
+// floor or the game could not be made or the game quit.
+bool Measure(Figures& figures, std::string& error) {
+  const double floor = FloorMiB(error);
+  if (floor < 0) return false;
+  bench::SaveCopy data("full-hotel");
+  auto game = bench::OpenGameScene(data, error, {12, paw::app::Size{kWidth, kHeight}});
+  if (!game) return false;
+  game->RunFor(2);  // the rooms have taken their saved states and the opening is over
+  game->DrawFrame();
+  glFinish();
+  const double loaded = ResidentMiB();
+  Split(figures, "loaded");
+  double peak = loaded;
+  double hourMilliseconds = 0;
+  for (int hour = 1; hour <= kHours; ++hour) {
+    const auto start = SteadyClock::now();
+    for (int step = 0; step < kStepsPerHour; ++step) {
+      game->RunFor(kDrawEverySeconds, kCoarseFrameSeconds);
+      game->DrawFrame();
+    }
+    glFinish();
+    const double milliseconds = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+    hourMilliseconds = std::max(hourMilliseconds, milliseconds);
+    const double now = ResidentMiB();
+    peak = std::max(peak, now);
+    figures["hour" + std::to_string(hour) + "_mib"] = now - floor;
+    figures["hour" + std::to_string(hour) + "_ms"] = milliseconds;
+    if (game->QuitRequested()) {
+      error = "the game quit during hour " + std::to_string(hour);
+      return false;
+    }
+  }
+  const double end = ResidentMiB();
+  Split(figures, "end");
+  game->Quit();
+  figures["floor_mib"] = floor;
+  figures["loaded_above_floor_mib"] = loaded - floor;  // at most kAboveFloorLimitMiB
+  figures["end_above_floor_mib"] = end - floor;
+  figures["peak_above_floor_mib"] = peak - floor;
+  figures["growth_mib"] = end - loaded;           // at most kGrowthLimitMiB
+  figures["dearest_hour_ms"] = hourMilliseconds;  // of the wall clock, for one virtual hour
+  return true;
+}
+
+// The environment variable that tells the fresh process to measure and where to write: the number of the file
+// descriptor that takes a line "name value" for each figure, or one line "error ..." instead.
+constexpr const char* kFiguresTo = "PAWTALLOW_MEMORY_FIGURES_FD";
+
+void MeasureHere(int out) {
+  Figures figures;
+  std::string error;
+  std::ostringstream lines;
+  if (Measure(figures, error)) {
+    lines.precision(17);
+    for (const auto& [name, value] : figures) lines << name << ' ' << value << '\n';
+  } else {
+    lines << "error " << error << '\n';
+  }
+  const std::string text = lines.str();
+  for (size_t sent = 0; sent < text.size();) {
+    const ssize_t wrote = ::write(out, text.data() + sent, text.size() - sent);
+    if (wrote <= 0) break;
+    sent += static_cast<size_t>(wrote);
+  }
+  ::close(out);
+}
+
+// Starts this program afresh on this bench alone, its own report thrown away, and reads back its figures;
+// false, with `error` told, when it could not be started or measured nothing.
+bool MeasureInFreshProcess(Figures& figures, std::string& error) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    error = "no pipe for the measuring process";
+    return false;
+  }
+  // The writing end goes to the child under its own number, open across the exec.
+  const int childEnd = ::fcntl(ends[1], F_DUPFD, 3);
+  ::close(ends[1]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string program = "/proc/self/exe", filter = "--benchmark_filter=^GameMemory/";
+  char* arguments[] = {program.data(), filter.data(), nullptr};
+  std::vector<std::string> environment{std::string(kFiguresTo) + "=" + std::to_string(childEnd)};
+  for (char** variable = environ; *variable != nullptr; ++variable)
+    if (std::string(*variable).rfind(std::string(kFiguresTo) + "=", 0) != 0) environment.emplace_back(*variable);
+  std::vector<char*> variables;
+  variables.reserve(environment.size() + 1);
+  for (std::string& variable : environment) variables.push_back(variable.data());
+  variables.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, variables.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(childEnd);
+  if (spawned != 0) {
+    ::close(ends[0]);
+    error = "the measuring process could not be started";
+    return false;
+  }
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::istringstream lines(text);
+  std::string name;
+  double value = 0;
+  while (lines >> name) {
+    if (name == "error") {
+      std::getline(lines >> std::ws, error);
+      return false;
+    }
+    if (lines >> value) figures[name] = value;
+  }
+  if (figures.empty()) {
+    error = "the measuring process sent no figures (exit status " + std::to_string(status) + ")";
+    return false;
+  }
+  return true;
+}
+
 void GameMemory(benchmark::State& state) {
   for (auto _ : state) {
+    if (const char* out = std::getenv(kFiguresTo)) {
+      MeasureHere(std::atoi(out));
+      continue;
+    }
+    Figures figures;
     std::string error;
-    const double floor = FloorMiB(error);
-    if (floor < 0) {
+    if (!MeasureInFreshProcess(figures, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
-    bench::SaveCopy data("full-hotel");
-    auto game = bench::OpenGameScene(data, error, {12, paw::app::Size{kWidth, kHeight}});
-    if (!game) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    game->RunFor(2);  // the rooms have taken their saved states and the opening is over
-    game->DrawFrame();
-    glFinish();
-    const double loaded = ResidentMiB();
-    Split(state, "loaded");
-    double peak = loaded;
-    double hourMilliseconds = 0;
-    for (int hour = 1; hour <= kHours; ++hour) {
-      const auto start = SteadyClock::now();
-      for (double done = 0; done < kSecondsPerHour; done += kDrawEverySeconds) {
-        game->RunFor(kDrawEverySeconds, kCoarseFrameSeconds);
-        game->DrawFrame();
-      }
-      glFinish();
-      hourMilliseconds =
-          std::max(hourMilliseconds, std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
-      const double now = ResidentMiB();
-      peak = std::max(peak, now);
-      state.counters["hour" + std::to_string(hour) + "_mib"] = now - floor;
-      state.counters["hour" + std::to_string(hour) + "_ms"] =
-          std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-      if (game->QuitRequested()) {
-        state.SkipWithError(("the game quit during hour " + std::to_string(hour)).c_str());
-        return;
-      }
-    }
-    const double end = ResidentMiB();
-    Split(state, "end");
-    game->Quit();
-    state.counters["floor_mib"] = floor;
-    state.counters["loaded_above_floor_mib"] = loaded - floor;  // at most kAboveFloorLimitMiB
-    state.counters["end_above_floor_mib"] = end - floor;
-    state.counters["peak_above_floor_mib"] = peak - floor;
-    state.counters["growth_mib"] = end - loaded;           // at most kGrowthLimitMiB
-    state.counters["dearest_hour_ms"] = hourMilliseconds;  // of the wall clock, for one virtual hour
-    if (peak - floor > kAboveFloorLimitMiB || end - loaded > kGrowthLimitMiB)
+    for (const auto& [name, value] : figures) state.counters[name] = value;
+    if (figures["peak_above_floor_mib"] > kAboveFloorLimitMiB || figures["growth_mib"] > kGrowthLimitMiB)
       state.SetLabel("over the limit (150 MiB above the floor, flat over the hours)");
   }
 }
