@@ -12,7 +12,8 @@
 //
 // The game is then played for hours of its virtual clock in the coarsest frame the clock takes, with a
 // frame drawn at each step of a minute, and its memory is sampled at every hour. The figures are MiB above
-// the floor at load and at the end, and the growth between them (which should be about nothing).
+// the floor at load and at the end, and the growth between them (which should be about nothing), and the
+// growth from the first hour's end on, when what is read on first use has been read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -132,7 +133,7 @@ bool Measure(Figures& figures, std::string& error) {
   glFinish();
   const double loaded = ResidentMiB();
   Split(figures, "loaded");
-  double peak = loaded;
+  double peak = loaded, firstHour = loaded;
   double hourMilliseconds = 0;
   for (int hour = 1; hour <= kHours; ++hour) {
     const auto start = SteadyClock::now();
@@ -145,6 +146,7 @@ bool Measure(Figures& figures, std::string& error) {
     hourMilliseconds = std::max(hourMilliseconds, milliseconds);
     const double now = ResidentMiB();
     peak = std::max(peak, now);
+    if (hour == 1) firstHour = now;
     figures["hour" + std::to_string(hour) + "_mib"] = now - floor;
     figures["hour" + std::to_string(hour) + "_ms"] = milliseconds;
     if (game->QuitRequested()) {
@@ -159,8 +161,9 @@ bool Measure(Figures& figures, std::string& error) {
   figures["loaded_above_floor_mib"] = loaded - floor;  // at most kAboveFloorLimitMiB
   figures["end_above_floor_mib"] = end - floor;
   figures["peak_above_floor_mib"] = peak - floor;
-  figures["growth_mib"] = end - loaded;           // at most kGrowthLimitMiB
-  figures["dearest_hour_ms"] = hourMilliseconds;  // of the wall clock, for one virtual hour
+  figures["growth_mib"] = end - loaded;             // at most kGrowthLimitMiB
+  figures["settled_growth_mib"] = end - firstHour;  // once the first hour has shown every breed: a leak
+  figures["dearest_hour_ms"] = hourMilliseconds;    // of the wall clock, for one virtual hour
   return true;
 }
 
