@@ -20,12 +20,17 @@ constexpr size_t kMostClips = 48;
 const std::string kInWater[] = {"swim", "poolLoop", "poolUse"};  // clips that end below the water line
 constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
 constexpr float kOnFloor = .01f;    // model units: a paw this close to the floor is standing on it
+constexpr float kNearFloor = .06f;  // model units: a paw this close may come down on the floor in a change of pose
 // Sets of paws that a held pose stands on, one bit a leg in kLegs' order (front left, front right, back left, back
 // right).
 constexpr unsigned kAllPaws = 0b1111, kHindPaws = 0b1100, kNoPaws = 0, kButFrontRight = 0b1101;
 constexpr int kClearingPasses = 3;
-constexpr float kStepAt = .08f;       // model units a paw travels in a change of pose before it is stepped
+// A change of pose steps each paw in a stretch of its own: the first starts this far in (shares of the change),
+// the next this much later, each lasting kStepSpan.
+constexpr float kFirstStep = .04f, kStepApart = .2f, kStepSpan = .34f;
 constexpr float kStepHeight = .35f;   // how high a stepped paw lifts, as a share of the way it goes
+constexpr float kLeastStep = .03f;    // model units: the least a stepped paw lifts, to clear the floor
+constexpr int kReachPasses = 3;       // a leg's stretch and turn are found together, a few times over
 constexpr float kFloorGrace = .005f;  // model units an ear or the tail may press into the floor
 constexpr float kClearingTurn = 3;    // degrees an ear or the tail turns at a time to come clear of the floor
 constexpr int kMostClearingTurns = 30;
@@ -456,27 +461,70 @@ struct ClipMaker {
     swim.events = {{0, "paddle"}, {T / 2, "paddle"}};
   }
 
-  // Settles from one grounded pose into another over the clip; `toStandsOn` is what the loop after it stands on.
-  // A paw that has far to go on the way is stepped there through the air, not dragged over the floor.
-  engine::SkeletonPose Between(const Pose& from, const Pose& to, float w, unsigned toStandsOn = kAllPaws) const {
-    engine::SkeletonPose a = Grounded(from), b = Grounded(to, toStandsOn), out;
-    const float e = Ease(std::clamp(w, 0.f, 1.f));
-    engine::BlendPoses(a, b, e, out);
-    Ground(m, out, mix(from.lift, to.lift, e));
-    const auto skinA = Skin(a), skinB = Skin(b);
-    bool stepped = false;
-    for (int leg : kLegs) {
-      const vec3 pa = Apply(skinA[leg], footRest[leg]), pb = Apply(skinB[leg], footRest[leg]);
-      const float way = glm::length(vec2(pb.x - pa.x, pb.z - pa.z));
-      const bool pitchOnly =
-          from.turn[leg].y == 0 && from.turn[leg].z == 0 && to.turn[leg].y == 0 && to.turn[leg].z == 0;
-      if (way < kStepAt || !pitchOnly || e <= 0 || e >= 1) continue;
-      const vec3 at = Apply(Skin(out)[leg], footRest[leg]);
-      Reach(out, leg, at + vec3(0, kStepHeight * way * std::sin(kPi * e), 0), out.bones[leg].scale);
-      stepped = true;
+  // Turns a leg about its hip and stretches it so that its sole comes to `target` (model space), keeping
+  // the roll and yaw it has: a splayed hind leg stays splayed.
+  void ReachKeepingTurn(engine::SkeletonPose& pose, int leg, vec3 target) const {
+    const glm::quat toBody = glm::inverse(pose.bones[kBody].rotation);  // the legs hang from the body, the root
+    for (int pass = 0; pass < kReachPasses; ++pass) {
+      const auto skin = Skin(pose);
+      const vec3 joint = Apply(skin[leg], m.pivots[leg]);
+      const vec3 from = toBody * (Apply(skin[leg], footRest[leg]) - joint), to = toBody * (target - joint);
+      const float have = glm::length(from), want = glm::length(to);
+      if (have < 1e-5f || want < 1e-5f) return;
+      const vec3 a = from / have, b = to / want;
+      if (glm::dot(a, b) < 1 - 1e-7f)
+        pose.bones[leg].rotation =
+            glm::normalize(glm::quat(1 + glm::dot(a, b), glm::cross(a, b))) * pose.bones[leg].rotation;
+      pose.bones[leg].scale.y *= want / have;
     }
-    if (stepped) Ground(m, out, mix(from.lift, to.lift, e));
+  }
+
+  // Settles from pose `a` (resting `liftA` above the floor) into `b` as `w` goes from 0 to 1. A paw that stands
+  // in either is not dragged over the floor: it holds its place in `a`, then in a stretch of the way of its
+  // own, one leg after another as in a walk, it steps through the air to its place in `b` (or lifts off, or
+  // comes down).
+  // `feetB`, when given, is where the paws of `b` stand: the same pose held still, when `b` sways over them.
+  engine::SkeletonPose Settle(const engine::SkeletonPose& a, const engine::SkeletonPose& b, float w, float liftA,
+                              float liftB, const engine::SkeletonPose* feetB = nullptr) const {
+    w = std::clamp(w, 0.f, 1.f);
+    const float e = Ease(w), lift = mix(liftA, liftB, e);
+    engine::SkeletonPose out;
+    engine::BlendPoses(a, b, e, out);
+    Ground(m, out, lift);
+    if (w <= 0 || (w >= 1 && !feetB)) return out;
+    if (!feetB) feetB = &b;
+    const auto skinA = Skin(a), skinB = Skin(*feetB), skinOut = Skin(out);
+    constexpr std::array<int, 4> kStepOrder = {1, 3, 0,
+                                               2};  // back left first, then front left, back right, front right
+    for (int i = 0; i < 4; ++i) {
+      const int leg = kLegs[i];
+      const bool downA = LowestOnPaw(a, leg) < kNearFloor, downB = LowestOnPaw(*feetB, leg) < kNearFloor;
+      const float u = std::clamp((w - kFirstStep - kStepOrder[i] * kStepApart) / kStepSpan, 0.f, 1.f);
+      if ((!downA && u <= 0) || (!downB && u >= 1) || (!downA && !downB)) continue;
+      const vec3 free = Apply(skinOut[leg], footRest[leg]);
+      const vec3 pa = downA ? Apply(skinA[leg], footRest[leg]) : free,
+                 pb = downB ? Apply(skinB[leg], footRest[leg]) : free;
+      const float way = glm::length(vec2(pb.x - pa.x, pb.z - pa.z));
+      const float rise = std::max(kLeastStep, kStepHeight * way) * std::sin(kPi * u);
+      // A turning paw may dip its toes or heel below its sole: a stepping one is lifted until it clears by `rise`.
+      vec3 target = mix(pa, pb, Ease(u)) + vec3(0, rise, 0);
+      for (int pass = 0; pass < (u > 0 && u < 1 ? kClearingPasses : 1); ++pass) {
+        ReachKeepingTurn(out, leg, target);
+        target.y += std::max(rise - LowestOnPaw(out, leg), 0.f);
+      }
+    }
+    // Lifted clear of the floor where a paw dips into it, but never lowered onto a paw that steps.
+    if (LowestPoint(m, out) < lift) Ground(m, out, lift);
     return out;
+  }
+
+  // Settles from one held pose into another over the clip; `toStandsOn` is what the loop after it stands on.
+  // `still` is `to` without the sway that it moves over its paws with, if it has one.
+  engine::SkeletonPose Between(const Pose& from, const Pose& to, float w, unsigned toStandsOn = kAllPaws,
+                               const Pose* still = nullptr) const {
+    if (!still) return Settle(Grounded(from), Grounded(to, toStandsOn), w, from.lift, to.lift);
+    const engine::SkeletonPose feet = Grounded(*still, toStandsOn);
+    return Settle(Grounded(from), Grounded(to, toStandsOn), w, from.lift, to.lift, &feet);
   }
 
   // Curled up asleep: legs tucked, head laid down on one side, tail wrapped round.
@@ -568,7 +616,8 @@ struct ClipMaker {
       const float w = (t - kStretchEnd) / kSettleSeconds;
       Pose to = Curled(0);
       to.turn[kBody].z += 6 * Bump(w, 0, .8f);
-      return Between(stretch, to, w, kNoPaws);
+      const Pose still = Curled(0);
+      return Between(stretch, to, w, kNoPaws, &still);
     });
     engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) {
       // Deep breaths that lift the flank, the head sinking a little on each, an ear's twitch and the tail's tip
@@ -621,12 +670,9 @@ struct ClipMaker {
     puzzle.events = {{.2f, "sniff"}, {1.12f, "paw"}};
     engine::SkeletonPose running;
     engine::SampleClip(*out.set.Find("run"), 0, kBoneCount, running);
-    Sample("gymUse", .4f, false, 0, [&](float t) {
-      engine::SkeletonPose pose;
-      engine::BlendPoses(Grounded(Stand()), running, Ease(t / .4f), pose);
-      if (LowestPoint(m, pose) < 0) Ground(m, pose, 0);  // blending two planted stances can dip a paw
-      return pose;
-    });
+    const float runningLift = std::max(LowestPoint(m, running), 0.f);
+    Sample("gymUse", .4f, false, 0,
+           [&](float t) { return Settle(Grounded(Stand()), running, t / .4f, 0, runningLift); });
     // On a treadmill the dog stays where it is, running as hard as the belt: head low and pushed forward,
     // bobbing twice a stride, panting with its tongue out, tail streaming and ears flapping.
     const float runT = GaitPeriod(kRun);
@@ -697,7 +743,8 @@ struct ClipMaker {
       bow.turn[kBody].z = 8 * Cycle(t, .25f) * low, bow.turn[kTail].z = 34 * Cycle(t, .2f), bow.mouthOpen = 1;
       bow.turn[kHead].z = 8 * Cycle(t, .5f);
       FollowThrough(bow, t, .25f, 14);
-      engine::SkeletonPose pose = Between(Stand(), bow, low, kHindPaws);
+      const Pose still = Named("bow");
+      engine::SkeletonPose pose = Between(Stand(), bow, low, kHindPaws, &still);
       pose.bones[kBody].offset.y += .14f * legLength / kReferenceLeg * Bump(t, .78f, 1);
       return pose;
     });
