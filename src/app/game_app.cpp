@@ -185,6 +185,7 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
     return nullptr;
   }
   parts->canvasRenderer = std::make_unique<engine::CanvasRenderer>(*parts->batcher);
+  engine::ShareCanvasPages(&parts->canvasRenderer->Pages());  // the rooms' use effects draw in the world
 
   engine::AudioSettings audioSettings;
   audioSettings.assetDir = parts->assets;
@@ -231,6 +232,7 @@ GameApp::~GameApp() {
   // The scenes go first, while the fonts, the sound and the GL context they use are still there.
   if (parts->world) parts->world->Scenes().Shutdown();
   engine::Text::SetShaper(nullptr);
+  engine::ShareCanvasPages(nullptr);
 }
 
 engine::World& GameApp::World() { return *parts->world; }
@@ -279,13 +281,14 @@ void GameApp::Draw(int width, int height) {
   glClearColor(kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The world first, behind every canvas.
+  // The world first, behind every canvas; the rooms' use effects in it are pictures of the canvas's pages.
+  auto& pages = parts->fonts->Pages();
+  parts->canvasRenderer->SyncPages(pages);
   engine::WorldView::DrawAll(viewport.x, viewport.y, viewport.width, viewport.height);
 
   engine::BatchView view;
   view.size = ScreenSize();
   view.viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
-  auto& pages = parts->fonts->Pages();
   const auto& textures = parts->canvasRenderer->Pages();
   // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour: see sprite_library.h).
   const auto textureOf = [&textures](uint32_t id) -> GLuint {

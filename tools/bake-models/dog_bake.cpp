@@ -38,12 +38,15 @@ BakedDogs BakeDogs(const std::vector<Breed>& breeds, const std::string& folder, 
   });
   for (size_t i = 0; i < breeds.size(); ++i)
     for (bool puppy : {false, true})
-      for (const ClipCheck& c : clips[i][puppy].checks)
-        if (report || c.slide > kMaxSlide || c.sink > kMaxSink)
-          (c.slide > kMaxSlide || c.sink > kMaxSink ? faults : notes)
+      for (const ClipCheck& c : clips[i][puppy].checks) {
+        const bool fault =
+            c.slide > kMaxSlide || c.sink > kMaxSink || (c.shuffle > kMaxShuffle && c.clip != kScrapingClip);
+        if (report || fault)
+          (fault ? faults : notes)
               .push_back(fmt::format(
                   "{}{}, {}: a paw slides {:.4f}, shuffles {:.4f}, and the dog sinks {:.4f} below the floor ({})",
                   breeds[i].id, puppy ? " puppy" : "", c.clip, c.slide, c.shuffle, c.sink, kBoneNames[c.sinkingBone]));
+      }
   if (report)
     for (size_t i = 0; i < breeds.size(); ++i)
       notes.push_back(fmt::format("{}: {} / {} / {} triangles", breeds[i].id, models[i].lods[kHero].indices.size() / 3,

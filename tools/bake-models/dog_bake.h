@@ -15,6 +15,9 @@ namespace bake {
 // A planted paw may roll on its sole but not skate; nothing but ears and tail may go through the floor.
 inline constexpr float kMaxSlide = .01f;  // model units
 inline constexpr float kMaxSink = .02f;   // model units
+// model units a paw may shuffle over the floor in a clip on the spot; the ball pit's dig scrapes on purpose
+inline constexpr float kMaxShuffle = .08f;
+inline constexpr const char* kScrapingClip = "ballPitLoop";
 
 struct BakedDogs {
   std::vector<DogModel> models;                  // one per breed, pointing into the breeds given

@@ -20,12 +20,22 @@ constexpr size_t kMostClips = 48;
 const std::string kInWater[] = {"swim", "poolLoop", "poolUse"};  // clips that end below the water line
 constexpr float kPawHeight = .12f;  // model units above a paw's lowest point that count as the paw
 constexpr float kOnFloor = .01f;    // model units: a paw this close to the floor is standing on it
+constexpr float kNearFloor = .06f;  // model units: a paw this close may come down on the floor in a change of pose
 // Sets of paws that a held pose stands on, one bit a leg in kLegs' order (front left, front right, back left, back
 // right).
 constexpr unsigned kAllPaws = 0b1111, kHindPaws = 0b1100, kNoPaws = 0, kButFrontRight = 0b1101;
 constexpr int kClearingPasses = 3;
-constexpr float kStepAt = .08f;       // model units a paw travels in a change of pose before it is stepped
+constexpr float kLeastBowTip = 4, kMostBowTip = 34;  // degrees a play bow may tip the body, nose down
+constexpr int kBowTipHalvings = 12;
+// A change of pose steps each paw in a stretch of its own: the first starts this far in (shares of the change),
+// the next at most this much later, each lasting kStepSpan or kLeastStepSeconds, whichever is longer.
+constexpr float kFirstStep = .04f, kStepApart = .2f, kStepSpan = .34f, kLeastStepSeconds = .16f;
+constexpr float kStepAt = .08f;  // model units a paw goes in a change of pose before it is stepped, not shifted
+// The order paws step in, as in a walk: back left, front left, back right, front right.
+constexpr int kWalkOrder[] = {kLegBL, kLegFL, kLegBR, kLegFR};
 constexpr float kStepHeight = .35f;   // how high a stepped paw lifts, as a share of the way it goes
+constexpr float kLeastStep = .03f;    // model units: the least a stepped paw lifts, to clear the floor
+constexpr int kReachPasses = 3;       // a leg's stretch and turn are found together, a few times over
 constexpr float kFloorGrace = .005f;  // model units an ear or the tail may press into the floor
 constexpr float kClearingTurn = 3;    // degrees an ear or the tail turns at a time to come clear of the floor
 constexpr int kMostClearingTurns = 30;
@@ -67,6 +77,7 @@ struct ClipMaker {
   std::array<std::vector<vec3>, kBoneCount> paws;  // rest positions of the vertices that move with each paw
   float standY = 0;                                // body offset of the grounded stance
   float legLength = 0;                             // the shorter of front and back, hip to floor
+  float bowTip = 0;                                // degrees the body tips in a play bow
 
   Pose Base(Pose p) const { return puppy ? AsPuppy(p) : p; }
   Pose Stand() const { return Base(MakePose(m, "stand")); }
@@ -101,6 +112,7 @@ struct ClipMaker {
       soleStand[leg] = LowestOnPaw(stand, leg);
       legLength = std::min(legLength, Apply(skin[leg], m.pivots[leg]).y - footStand[leg].y);
     }
+    bowTip = BowTip();
   }
 
   // Keyframes of `poseAt` at the frame rate; a looping clip gets a whole number of frames over `duration`.
@@ -346,7 +358,7 @@ struct ClipMaker {
     });
     for (const char* name : {"bow", "eat", "belly-up"})
       Sample(name, 2, true, 0, [&](float t) {
-        Pose p = Base(MakePose(m, name, t / 2 * 3));
+        Pose p = Named(name, t / 2 * 3);
         const std::string_view held = name;
         if (held == "eat") p.turn[kHead].x += 6 * Cycle(t, .5f), p.mouthOpen = .4f + .4f * Cycle(t, .5f);
         if (held == "bow")  // the play bow: tail going hard, head cocked this way and that, a pant
@@ -456,27 +468,83 @@ struct ClipMaker {
     swim.events = {{0, "paddle"}, {T / 2, "paddle"}};
   }
 
-  // Settles from one grounded pose into another over the clip; `toStandsOn` is what the loop after it stands on.
-  // A paw that has far to go on the way is stepped there through the air, not dragged over the floor.
-  engine::SkeletonPose Between(const Pose& from, const Pose& to, float w, unsigned toStandsOn = kAllPaws) const {
-    engine::SkeletonPose a = Grounded(from), b = Grounded(to, toStandsOn), out;
-    const float e = Ease(std::clamp(w, 0.f, 1.f));
-    engine::BlendPoses(a, b, e, out);
-    Ground(m, out, mix(from.lift, to.lift, e));
-    const auto skinA = Skin(a), skinB = Skin(b);
-    bool stepped = false;
-    for (int leg : kLegs) {
-      const vec3 pa = Apply(skinA[leg], footRest[leg]), pb = Apply(skinB[leg], footRest[leg]);
-      const float way = glm::length(vec2(pb.x - pa.x, pb.z - pa.z));
-      const bool pitchOnly =
-          from.turn[leg].y == 0 && from.turn[leg].z == 0 && to.turn[leg].y == 0 && to.turn[leg].z == 0;
-      if (way < kStepAt || !pitchOnly || e <= 0 || e >= 1) continue;
-      const vec3 at = Apply(Skin(out)[leg], footRest[leg]);
-      Reach(out, leg, at + vec3(0, kStepHeight * way * std::sin(kPi * e), 0), out.bones[leg].scale);
-      stepped = true;
+  // Turns a leg about its hip and stretches it so that its sole comes to `target` (model space), keeping
+  // the roll and yaw it has: a splayed hind leg stays splayed.
+  void ReachKeepingTurn(engine::SkeletonPose& pose, int leg, vec3 target) const {
+    const glm::quat toBody = glm::inverse(pose.bones[kBody].rotation);  // the legs hang from the body, the root
+    for (int pass = 0; pass < kReachPasses; ++pass) {
+      const auto skin = Skin(pose);
+      const vec3 joint = Apply(skin[leg], m.pivots[leg]);
+      const vec3 from = toBody * (Apply(skin[leg], footRest[leg]) - joint), to = toBody * (target - joint);
+      const float have = glm::length(from), want = glm::length(to);
+      if (have < 1e-5f || want < 1e-5f) return;
+      const vec3 a = from / have, b = to / want;
+      if (glm::dot(a, b) < 1 - 1e-7f)
+        pose.bones[leg].rotation =
+            glm::normalize(glm::quat(1 + glm::dot(a, b), glm::cross(a, b))) * pose.bones[leg].rotation;
+      pose.bones[leg].scale.y *= want / have;
     }
-    if (stepped) Ground(m, out, mix(from.lift, to.lift, e));
+  }
+
+  // Settles from pose `a` (resting `liftA` above the floor) into `b` as `w` goes from 0 to 1, over `seconds`. A
+  // paw that stands in either is not dragged over the floor: it holds its place in `a`, then in a stretch of the
+  // way of its own, one leg after another as in a walk, it steps through the air to its place in `b` (or lifts
+  // off, or comes down). A paw with only a little way to go shifts over the floor instead of hopping on the spot.
+  // Each step takes at least kLeastStepSeconds, so in a quick change the steps overlap, down to a pounce.
+  // `feetB`, when given, is where the paws of `b` stand: the same pose held still, when `b` sways over them.
+  engine::SkeletonPose Settle(const engine::SkeletonPose& a, const engine::SkeletonPose& b, float w, float seconds,
+                              float liftA, float liftB, const engine::SkeletonPose* feetB = nullptr) const {
+    w = std::clamp(w, 0.f, 1.f);
+    const float e = Ease(w), lift = mix(liftA, liftB, e);
+    engine::SkeletonPose out;
+    engine::BlendPoses(a, b, e, out);
+    Ground(m, out, lift);
+    if (w <= 0 || (w >= 1 && !feetB)) return out;
+    if (!feetB) feetB = &b;
+    const auto skinA = Skin(a), skinB = Skin(*feetB), skinOut = Skin(out);
+    struct Paw {
+      int leg;
+      bool downA, downB;
+      vec3 from, to;
+    };
+    std::vector<Paw> steps, shifts;
+    for (int leg : kWalkOrder) {
+      const bool downA = LowestOnPaw(a, leg) < kNearFloor, downB = LowestOnPaw(*feetB, leg) < kNearFloor;
+      if (!downA && !downB) continue;
+      const vec3 free = Apply(skinOut[leg], footRest[leg]);
+      const Paw paw{leg, downA, downB, downA ? Apply(skinA[leg], footRest[leg]) : free,
+                    downB ? Apply(skinB[leg], footRest[leg]) : free};
+      const bool shortWay = glm::length(vec2(paw.to.x - paw.from.x, paw.to.z - paw.from.z)) < kStepAt;
+      (downA && downB && shortWay ? shifts : steps).push_back(paw);
+    }
+    for (const Paw& paw : shifts) ReachKeepingTurn(out, paw.leg, mix(paw.from, paw.to, e));
+    const float span = std::clamp(kLeastStepSeconds / std::max(seconds, 1e-3f), kStepSpan, 1 - kFirstStep);
+    const float apart = steps.size() > 1 ? std::min(kStepApart, (1 - kFirstStep - span) / float(steps.size() - 1)) : 0;
+    for (size_t k = 0; k < steps.size(); ++k) {
+      const Paw& paw = steps[k];
+      const float u = std::clamp((w - kFirstStep - float(k) * apart) / span, 0.f, 1.f);
+      if ((!paw.downA && u <= 0) || (!paw.downB && u >= 1)) continue;
+      const float way = glm::length(vec2(paw.to.x - paw.from.x, paw.to.z - paw.from.z));
+      const float rise = std::max(kLeastStep, kStepHeight * way) * std::sin(kPi * u);
+      // A turning paw may dip its toes or heel below its sole: a stepping one is lifted until it clears by `rise`.
+      vec3 target = mix(paw.from, paw.to, Ease(u)) + vec3(0, rise, 0);
+      for (int pass = 0; pass < (u > 0 && u < 1 ? kClearingPasses : 1); ++pass) {
+        ReachKeepingTurn(out, paw.leg, target);
+        target.y += std::max(rise - LowestOnPaw(out, paw.leg), 0.f);
+      }
+    }
+    // Lifted clear of the floor where a paw dips into it, but never lowered onto a paw that steps.
+    if (LowestPoint(m, out) < lift) Ground(m, out, lift);
     return out;
+  }
+
+  // Settles from one held pose into another over `seconds`; `toStandsOn` is what the loop after it stands on.
+  // `still` is `to` without the sway that it moves over its paws with, if it has one.
+  engine::SkeletonPose Between(const Pose& from, const Pose& to, float w, float seconds, unsigned toStandsOn = kAllPaws,
+                               const Pose* still = nullptr) const {
+    if (!still) return Settle(Grounded(from), Grounded(to, toStandsOn), w, seconds, from.lift, to.lift);
+    const engine::SkeletonPose feet = Grounded(*still, toStandsOn);
+    return Settle(Grounded(from), Grounded(to, toStandsOn), w, seconds, from.lift, to.lift, &feet);
   }
 
   // Curled up asleep: legs tucked, head laid down on one side, tail wrapped round.
@@ -493,7 +561,36 @@ struct ClipMaker {
   }
 
   Pose Sitting(float phase) const { return Base(MakePose(m, "sit", phase)); }
-  Pose Named(const char* name, float phase = 0) const { return Base(MakePose(m, name, phase)); }
+  // A held pose by name; the play bow tips the body as far as this dog's proportions need (see BowTip).
+  Pose Named(const char* name, float phase = 0) const {
+    Pose p = Base(MakePose(m, name, phase));
+    if (std::string_view(name) == "bow") Tip(p, bowTip - p.turn[kBody].x);
+    return p;
+  }
+
+  // Tips the body `degrees` nose down, the head and the legs keeping the way they point.
+  static void Tip(Pose& p, float degrees) {
+    p.turn[kBody].x += degrees, p.turn[kHead].x -= degrees;
+    for (int leg : kLegs) p.turn[leg].x -= degrees;
+  }
+
+  // How far a play bow tips the body, so that the forepaws reach the floor as the hind legs stand on it: a
+  // long, low dog tipped as far as a leggy one would stand on its chest with its hind paws in the air.
+  float BowTip() const {
+    const Pose bow = Base(MakePose(m, "bow"));
+    auto forepawsAbove = [&](float tip) {  // how far the forepaws are off the floor beyond the hind ones
+      Pose p = bow;
+      Tip(p, tip - p.turn[kBody].x);
+      const engine::SkeletonPose pose = Grounded(p, kHindPaws);
+      return std::min(LowestOnPaw(pose, kLegFL), LowestOnPaw(pose, kLegFR)) -
+             std::min(LowestOnPaw(pose, kLegBL), LowestOnPaw(pose, kLegBR));
+    };
+    float lo = kLeastBowTip, hi = kMostBowTip;
+    if (forepawsAbove(lo) <= 0) return lo;
+    if (forepawsAbove(hi) >= 0) return hi;
+    for (int i = 0; i < kBowTipHalvings; ++i) (forepawsAbove((lo + hi) / 2) > 0 ? lo : hi) = (lo + hi) / 2;
+    return (lo + hi) / 2;
+  }
 
   // The same clip under the name a room asks for.
   void Copy(const char* from, std::string name) {
@@ -508,7 +605,7 @@ struct ClipMaker {
   // What a guest does in each room: a way in, then a loop for as long as the use lasts.
   void RoomUses() {
     Sample("receptionUse", .6f, false, 0,
-           [&](float t) { return Between(Stand(), Sitting(0), t / .6f, kButFrontRight); });
+           [&](float t) { return Between(Stand(), Sitting(0), t / .6f, .6f, kButFrontRight); });
     engine::Clip& bell = Sample("receptionLoop", 1.5f, true, 0, [&](float t) {
       Pose p = Sitting(t / 1.5f * 2);
       const float tap = Bump(t, .3f, .75f);
@@ -520,14 +617,15 @@ struct ClipMaker {
       return pose;
     });
     bell.events = {{.52f, "bell"}};
-    Sample("restaurantUse", .5f, false, 0, [&](float t) { return Between(Stand(), Named("eat"), t / .5f); });
+    Sample("restaurantUse", .5f, false, 0, [&](float t) { return Between(Stand(), Named("eat"), t / .5f, .5f); });
     engine::Clip& eat = Sample("restaurantLoop", 1, true, 0, [&](float t) {
       Pose p = Named("eat", t * 2);
       p.turn[kHead].x += 7 * Cycle(t, .5f), p.mouthOpen = .35f + .35f * Cycle(t, .5f, .25f);
       return Grounded(p);
     });
     eat.events = {{.1f, "crunch"}, {.6f, "crunch"}};
-    Sample("playroomUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f, kHindPaws); });
+    Sample("playroomUse", .4f, false, 0,
+           [&](float t) { return Between(Stand(), Named("bow"), t / .4f, .4f, kHindPaws); });
     engine::Clip& toy = Sample("playroomLoop", 1.2f, true, 0, [&](float t) {
       Pose p = Named("bow", t / 1.2f * 4);
       p.turn[kHead].y = 24 * Cycle(t, .3f), p.turn[kHead].z = 10 * Cycle(t, .3f, .1f), p.mouthOpen = .8f;
@@ -563,12 +661,13 @@ struct ClipMaker {
       if (t < kStretchEnd) {
         Pose to = stretch;
         to.turn[kTail].z = 20 * Cycle(t, kStretchEnd / 2);
-        return Between(Stand(), to, t / kStretchEnd);
+        return Between(Stand(), to, t / kStretchEnd, kStretchEnd);
       }
       const float w = (t - kStretchEnd) / kSettleSeconds;
       Pose to = Curled(0);
       to.turn[kBody].z += 6 * Bump(w, 0, .8f);
-      return Between(stretch, to, w, kNoPaws);
+      const Pose still = Curled(0);
+      return Between(stretch, to, w, kSettleSeconds, kNoPaws, &still);
     });
     engine::Clip& sleep = Sample("bedroomsLoop", 3, true, 0, [&](float t) {
       // Deep breaths that lift the flank, the head sinking a little on each, an ear's twitch and the tail's tip
@@ -581,7 +680,8 @@ struct ClipMaker {
       return Grounded(p, kNoPaws);
     });
     sleep.events = {{.75f, "snore"}};
-    Sample("ballPitUse", .4f, false, 0, [&](float t) { return Between(Stand(), Named("bow"), t / .4f, kHindPaws); });
+    Sample("ballPitUse", .4f, false, 0,
+           [&](float t) { return Between(Stand(), Named("bow"), t / .4f, .4f, kHindPaws); });
     engine::Clip& dig = Sample("ballPitLoop", .6f, true, 0, [&](float t) {
       Pose p = Named("bow", t / .6f);
       p.turn[kLegFL].x += 38 * Cycle(t, .6f), p.turn[kLegFR].x -= 38 * Cycle(t, .6f);
@@ -602,7 +702,7 @@ struct ClipMaker {
     Sample("puzzleUse", .4f, false, 0, [&](float t) {
       Pose sniff = Stand();
       sniff.turn[kHead].x = 30, sniff.turn[kBody].x = 6;
-      return Between(Stand(), sniff, t / .4f, kButFrontRight);
+      return Between(Stand(), sniff, t / .4f, .4f, kButFrontRight);
     });
     engine::Clip& puzzle = Sample("puzzleLoop", 1.6f, true, 0, [&](float t) {
       Pose p = Stand();
@@ -621,12 +721,9 @@ struct ClipMaker {
     puzzle.events = {{.2f, "sniff"}, {1.12f, "paw"}};
     engine::SkeletonPose running;
     engine::SampleClip(*out.set.Find("run"), 0, kBoneCount, running);
-    Sample("gymUse", .4f, false, 0, [&](float t) {
-      engine::SkeletonPose pose;
-      engine::BlendPoses(Grounded(Stand()), running, Ease(t / .4f), pose);
-      if (LowestPoint(m, pose) < 0) Ground(m, pose, 0);  // blending two planted stances can dip a paw
-      return pose;
-    });
+    const float runningLift = std::max(LowestPoint(m, running), 0.f);
+    Sample("gymUse", .4f, false, 0,
+           [&](float t) { return Settle(Grounded(Stand()), running, t / .4f, .4f, 0, runningLift); });
     // On a treadmill the dog stays where it is, running as hard as the belt: head low and pushed forward,
     // bobbing twice a stride, panting with its tongue out, tail streaming and ears flapping.
     const float runT = GaitPeriod(kRun);
@@ -691,13 +788,17 @@ struct ClipMaker {
     });
     dance.events = {{0, "hop"}, {.8f, "hop"}};
     // The dance's down move: drops into a bow, wiggles its rump, and springs back up with a hop.
+    constexpr float kDropSeconds = .22f, kRiseAt = .7f, kRiseSeconds = .18f;
     engine::Clip& down = Sample("danceDown", 1, false, 0, [&](float t) {
-      const float low = Ease(std::clamp(t / .22f, 0.f, 1.f)) * (1 - Ease(std::clamp((t - .7f) / .18f, 0.f, 1.f)));
+      const float low =
+          Ease(std::clamp(t / kDropSeconds, 0.f, 1.f)) * (1 - Ease(std::clamp((t - kRiseAt) / kRiseSeconds, 0.f, 1.f)));
       Pose bow = Named("bow");
       bow.turn[kBody].z = 8 * Cycle(t, .25f) * low, bow.turn[kTail].z = 34 * Cycle(t, .2f), bow.mouthOpen = 1;
       bow.turn[kHead].z = 8 * Cycle(t, .5f);
       FollowThrough(bow, t, .25f, 14);
-      engine::SkeletonPose pose = Between(Stand(), bow, low, kHindPaws);
+      const Pose still = Named("bow");
+      engine::SkeletonPose pose =
+          Between(Stand(), bow, low, t < kRiseAt ? kDropSeconds : kRiseSeconds, kHindPaws, &still);
       pose.bones[kBody].offset.y += .14f * legLength / kReferenceLeg * Bump(t, .78f, 1);
       return pose;
     });

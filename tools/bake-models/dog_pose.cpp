@@ -6,6 +6,10 @@
 
 namespace bake {
 
+namespace {
+constexpr float kLeastSitRise = .44f;  // the sine of the least a sitting body tips back
+}  // namespace
+
 Pose MakePose(const DogModel& m, std::string_view name, float phase) {
   Pose p;
   auto& t = p.turn;
@@ -29,10 +33,11 @@ Pose MakePose(const DogModel& m, std::string_view name, float phase) {
     flapEars(32, 28);
     p.lift = .12f + .08f * wave, p.mouthOpen = 1;
   } else if (name == "sit") {
-    // Tip the body back until the rump meets the floor, whatever the breed's length.
+    // Tip the body back until the rump meets the floor, whatever the breed's length; a long, low dog tips
+    // further than its rump needs, so that its chest rises over its front legs and it reads as sitting up.
     float drop = m.bodyY - b.body.waist,
-          pitch = glm::degrees(
-              std::asin(std::min(std::max(drop + .1f, b.body.length * .62f) / (2 * b.body.length + .1f), .68f)));
+          pitch = glm::degrees(std::asin(
+              std::clamp(std::max(drop + .1f, b.body.length * .62f) / (2 * b.body.length + .1f), kLeastSitRise, .68f)));
     t[kBody].x = -pitch, t[kHead].x = pitch - 4, t[kTail] = {pitch * .5f, 0, 20 * wave};
     legs(pitch - 4, pitch - 4, pitch - 84, pitch - 84);
     t[kLegBL].z = -18, t[kLegBR].z = 18;

@@ -17,7 +17,7 @@ constexpr glm::u8vec4 kInk = {0x5b, 0x43, 0x52, 255};
 constexpr int kStripFrames = 8;
 constexpr float kStripHeading = 48;  // degrees: legs from the side, and still the face
 constexpr float kCameraPitch = 12;   // degrees down
-const char* const kStripBreeds[] = {"beagle", "shiba", "golden", "corgi", "chow", "dachshund"};
+const char* const kStripBreeds[] = {"beagle", "shiba", "golden", "corgi", "chow", "dachshund", "kangal"};
 const char* const kLodBreeds[] = {"corgi", "dalmatian", "poodle"};
 
 struct Sheets {

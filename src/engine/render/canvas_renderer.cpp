@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+const AtlasTextures* sharedPages = nullptr;
+
 glm::vec4 Unpack(uint32_t rgba) {
   return glm::vec4(rgba >> 24 & 255, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255) / 255.0f;
 }
@@ -14,6 +16,9 @@ glm::vec4 Unpack(uint32_t rgba) {
 BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max} : BatchClip{}; }
 
 }  // namespace
+
+void ShareCanvasPages(const AtlasTextures* pages) { sharedPages = pages; }
+const AtlasTextures* SharedCanvasPages() { return sharedPages; }
 
 // A page without pixels of its own starts clear, cleared a band of rows at a time so that no page-sized
 // buffer of zeros is made for it.

@@ -34,6 +34,11 @@ class AtlasTextures {
   std::vector<uint8_t> staging_;  // the dirty rectangle, packed; a band of zeros for a page to clear
 };
 
+// The page textures of the app's canvas renderer, for a world layer that draws the interface's pictures in the
+// world (null while there is none). The app that owns the renderer sets it and clears it before it goes.
+void ShareCanvasPages(const AtlasTextures* pages);
+const AtlasTextures* SharedCanvasPages();
+
 // How the canvas's text is dressed when a text sets no outline or drop of its own.
 struct CanvasTextLook {
   glm::vec4 outlineColour{0};
@@ -54,6 +59,9 @@ class CanvasRenderer {
   void Draw(const DrawList& list, const BatchView& view, std::vector<AtlasPage>& pages, const TextureOf& textureOf,
             const GlyphsOf& glyphsOf, float seconds = 0, const CanvasTextLook& look = {});
 
+  // Uploads what changed on the pages; Draw does it first too, but the world, drawn before the canvas, may
+  // show the pages' pictures.
+  void SyncPages(std::vector<AtlasPage>& pages) { atlas_.Sync(pages); }
   const AtlasTextures& Pages() const { return atlas_; }
 
  private:

@@ -5,10 +5,12 @@
 #include <numbers>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/canvas_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "scenes/kit/kit.h"
@@ -23,6 +25,11 @@ constexpr uint32_t kCoral = 0xF4806F, kGold = 0xFBC549, kTeal = 0x4FB9B0, kBlue 
 constexpr std::array<uint32_t, 4> kToyColours{kCoral, kGold, kTeal, kBlue};
 constexpr std::array<uint32_t, 4> kPastels{kMint, kLilac, kGold, kCoral};
 constexpr float kBurstSpread = 0.2f;  // seconds over which the pieces of a burst leave
+// Drawn over the world's other layers, with the weather's billboards.
+constexpr int kUseEffectsDrawOrder = 110;
+// World units nearer the camera than the slot that the pieces are drawn, so that the guest under them and its
+// room's props do not cut into them; a wall in front of the room is further off than this.
+constexpr float kUseEffectsToCamera = 2;
 
 // By room number. The effect's middle is a little above the slot, about a dog's head high, so what starts at
 // the slot starts below it. An adult dog is about a hundred canvas units long at the usual zoom.
@@ -185,6 +192,33 @@ int UseBurst::Shown() const {
       std::count_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.alive && p.age >= 0; }));
 }
 
+void UseBurst::DrawInWorld() {
+  for (Piece& piece : pieces_) piece.image->SetEnabled(false);
+}
+
+void UseBurst::PlaceInWorld(glm::vec3 middle, float worldPerUnit) {
+  middle_ = middle;
+  worldPerUnit_ = worldPerUnit;
+}
+
+void UseBurst::AddParticles(const engine::ViewCamera& camera, float toCamera, uint32_t texture,
+                            std::vector<engine::Particle>& out) const {
+  const glm::vec3 middle = middle_ - camera.forward * toCamera;
+  for (const Piece& piece : pieces_) {
+    const glm::vec4 colour = piece.image->Color();
+    const engine::SpriteRef& sprite = piece.image->Sprite();
+    if (!piece.alive || piece.age < 0 || colour.a <= 0 || sprite.texture != texture) continue;
+    const glm::vec2 at = piece.rect->AnchoredPosition();
+    const glm::vec3 scale = piece.rect->LocalScale();
+    // The sprite's uv box runs from its lower left corner; a particle's from its upper left.
+    engine::UvRect atlas{{sprite.uv.x, sprite.uv.w}, {sprite.uv.z, sprite.uv.y}};
+    if (scale.x < 0) std::swap(atlas.min.x, atlas.max.x);
+    out.push_back({middle + (camera.right * at.x + camera.up * at.y) * worldPerUnit_,
+                   piece.emitter->size * std::abs(scale.y) * worldPerUnit_, colour, -piece.rect->LocalEulerAngles().z,
+                   atlas});
+  }
+}
+
 float UseBurst::Draw() {
   state_ ^= state_ << 13;
   state_ ^= state_ >> 17;
@@ -259,6 +293,40 @@ void UseBurst::Place(const Piece& piece) {
   piece.rect->SetLocalScale({p.mirrored ? -p.scale : p.scale, p.scale, 1});
   piece.rect->SetLocalEulerAngles({0, 0, p.turn + piece.lean});
   piece.image->SetColor(kit::Hex(piece.tint, p.alpha));
+}
+
+UseEffectsView::UseEffectsView() { drawOrder = kUseEffectsDrawOrder; }
+UseEffectsView::~UseEffectsView() = default;
+
+void UseEffectsView::Add(UseBurst& burst) {
+  burst.DrawInWorld();
+  bursts_.push_back(&burst);
+}
+
+void UseEffectsView::DrawWorld(const engine::WorldPass& pass) {
+  particles_.clear();
+  const engine::AtlasTextures* pages = engine::SharedCanvasPages();
+  if (pages == nullptr) return;
+  uint32_t texture = 0;
+  for (const UseBurst* burst : bursts_) {
+    if (!burst->GetObject().ActiveInHierarchy()) continue;
+    if (texture == 0)
+      for (const engine::Image* image : burst->Images()) texture = std::max(texture, image->Sprite().texture);
+    burst->AddParticles(pass.camera, kUseEffectsToCamera, texture, particles_);
+  }
+  const engine::Texture* page = texture > 0 ? pages->Page(texture - 1) : nullptr;  // ids count pages from 1
+  if (particles_.empty() || page == nullptr) {
+    particles_.clear();
+    return;
+  }
+  // Far to near, so that where two rooms' effects cross the nearer is laid over the other.
+  const glm::vec3 forward = pass.camera.forward;
+  std::stable_sort(particles_.begin(), particles_.end(),
+                   [forward](const engine::Particle& a, const engine::Particle& b) {
+                     return glm::dot(a.position, forward) > glm::dot(b.position, forward);
+                   });
+  if (!renderer_) renderer_ = std::make_unique<engine::ParticleRenderer>();
+  renderer_->Draw(particles_, pass.camera, *page);
 }
 
 }  // namespace paw::scenes

@@ -5,16 +5,21 @@
 // ends. A look either keeps going for as long as its object is shown (a bath, a bed), or throws a burst at
 // each play, which the guest's clip asks for at its moments (a crunch, a dig, a stride on the treadmill),
 // and stops once its pieces have flown. The object is the slot's use effect on the world signs' layer,
-// placed over the slot each frame; hiding it stops the pieces.
+// placed over the slot each frame; hiding it stops the pieces. In the game the pieces are drawn in the world
+// (UseEffectsView), so that a wall in front of the slot hides them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
+#include "engine/render/particle_renderer.h"
+#include "engine/render/world_view.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -84,6 +89,17 @@ class UseBurst : public engine::Component {
   // The pieces drawn now (for tests).
   int Shown() const;
 
+  // Drawn in the world from now on instead of on the interface, so that a wall in front hides it: its pictures
+  // stay off the canvas, and AddParticles hands them to the world's pass.
+  void DrawInWorld();
+  // Where the effect's middle is in the world, and how many world units a canvas unit of it spans; set as the
+  // effect is placed over its slot each frame.
+  void PlaceInWorld(glm::vec3 middle, float worldPerUnit);
+  // The pieces shown now as billboards facing `camera`, drawn `toCamera` world units nearer to it than the
+  // middle (clear of the guest and its room's props), those on canvas texture `texture` only.
+  void AddParticles(const engine::ViewCamera& camera, float toCamera, uint32_t texture,
+                    std::vector<engine::Particle>& out) const;
+
  protected:
   void OnEnable() override;
   void Update(float dt) override;
@@ -110,6 +126,27 @@ class UseBurst : public engine::Component {
   float emitting_ = 0;  // seconds that the last burst goes on spawning
   float lean_ = 0;      // degrees, from the last play
   uint32_t state_ = 1;
+  glm::vec3 middle_{0};
+  float worldPerUnit_ = 0;
+};
+
+// The use effects drawn in the world's pass, after the scenery, the guests and the props, tested against their
+// depth so that a wall in front of a slot hides its effect: every piece shown, in one draw call from the
+// interface's sprite page. Lives on an object of the game scene, as long as the scene.
+class UseEffectsView : public engine::WorldLayer {
+ public:
+  UseEffectsView();
+  ~UseEffectsView() override;
+  // Draws `burst` in the world from now on; it must live as long as this.
+  void Add(UseBurst& burst);
+  void DrawWorld(const engine::WorldPass& pass) override;
+  // The pieces drawn last frame.
+  size_t Drawn() const { return particles_.size(); }
+
+ private:
+  std::vector<UseBurst*> bursts_;
+  std::vector<engine::Particle> particles_;
+  std::unique_ptr<engine::ParticleRenderer> renderer_;
 };
 
 }  // namespace paw::scenes

@@ -179,6 +179,7 @@ class RoomMarkers : public engine::Component {
   struct Effect {
     GeneratorItem* slot;
     engine::RectTransform* rect;
+    UseBurst* burst;
   };
   std::vector<Effect> effects;
   UIManager* ui = nullptr;
@@ -193,10 +194,12 @@ class RoomMarkers : public engine::Component {
                                       kUseEffectLeast, kUseEffectMost);
     for (const Effect& e : effects) {
       if (!e.rect->GetObject().ActiveSelf()) continue;
-      const glm::vec3 at =
-          camera->WorldToViewportPoint(e.slot->GetTransform().Position() + glm::vec3(0, kUseEffectRise, 0));
-      e.rect->SetAnchoredPosition(ViewportToRoot(at, engine::RectOf(*e.rect->GetObject().Parent())->GetRect().size));
+      const glm::vec3 middle = e.slot->GetTransform().Position() + glm::vec3(0, kUseEffectRise, 0);
+      const glm::vec2 root = engine::RectOf(*e.rect->GetObject().Parent())->GetRect().size;
+      e.rect->SetAnchoredPosition(ViewportToRoot(camera->WorldToViewportPoint(middle), root));
       e.rect->SetLocalScale(glm::vec3(glm::vec2(useScale), 1));
+      // The view's height spans twice the camera's size in the world.
+      e.burst->PlaceInWorld(middle, 2 * camera->orthographicSize / std::max(root.y, 1.0f) * useScale);
     }
     // The prices are worked out a few times a second, not every frame (each reads the room's tables).
     sinceCheck_ += engine::World::Current().GetClock().DeltaTime();
@@ -259,6 +262,7 @@ void TakeRoomTaps(Indicator& sign, int generatorNo, UIManager* ui) {
 void BuildRoomMarkers(engine::Object& layer, IndicatorManager& signs, UIManager* ui) {
   auto& markers = layer.AddComponent<RoomMarkers>();
   markers.ui = ui;
+  auto& useEffects = layer.AddComponent<UseEffectsView>();
   for (Generator* room : Generator::generators) {
     const glm::vec3 at =
         room->indicator != nullptr ? room->indicator->GetTransform().Position() : room->GetTransform().Position();
@@ -307,7 +311,8 @@ void BuildRoomMarkers(engine::Object& layer, IndicatorManager& signs, UIManager*
         animation.onPlay = [&burst] { burst.Burst(); };
         rect.GetObject().SetActive(false);
         slot->spriteAnimations.push_back(&animation);
-        markers.effects.push_back({slot, &rect});
+        useEffects.Add(burst);
+        markers.effects.push_back({slot, &rect, &burst});
       }
     }
   }

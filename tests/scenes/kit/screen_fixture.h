@@ -81,6 +81,7 @@ class ScreenTest : public engine::testing::WorldTest {
   }
 
   engine::FontLibrary& Fonts() { return fonts_; }
+  engine::CanvasRenderer& Renderer() { return *renderer_; }
 
   engine::EventSystem events;
   engine::Canvas* canvas = nullptr;

@@ -1,5 +1,6 @@
 // The effects over a slot in use: each room's own, drawn from the one sprite sheet, staying over the slot,
-// and a bursting look stopping once its pieces have flown while a look that keeps going keeps going.
+// a bursting look stopping once its pieces have flown while a look that keeps going keeps going, and in the
+// world, hidden where a wall stands in front of them.
 #include "scenes/world/use_effects.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/graphic.h"
+#include "engine/render/render_target.h"
+#include "engine/render/world_view.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "scenes/kit/screen_fixture.h"
 
 namespace paw::testing {
@@ -22,6 +27,21 @@ using scenes::UseLookOf;
 
 constexpr int kRooms = 10;
 constexpr int kRestaurant = 2, kBaths = 4, kGym = 9;
+
+// A wall nearer the camera than anything else, over the left half of the frame.
+class WallLayer : public engine::WorldLayer {
+ public:
+  WallLayer() { drawOrder = -1; }
+  void DrawWorld(const engine::WorldPass& pass) override {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, pass.width / 2, pass.height);
+    glClearColor(0.8f, 0.3f, 0.3f, 1);
+    glClearDepthf(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+  }
+};
 
 std::set<std::string> SpritesOf(const UseLook& look) {
   std::set<std::string> sprites;
@@ -115,6 +135,45 @@ TEST_F(UseEffectsScreenTest, ABurstStopsOnceItsPiecesHaveFlownAndAKeptLookGoesOn
   baths.GetObject().SetActive(true);
   RunFor(0.1);
   EXPECT_GT(baths.Shown(), 0);
+}
+
+// Drawn in the world, the bath's bubbles show over the open floor and not through the wall in front.
+TEST_F(UseEffectsScreenTest, InTheWorldAWallInFrontHidesTheEffect) {
+  constexpr int kSize = 64;
+  engine::ShareCanvasPages(&Renderer().Pages());
+  engine::Object& eye = ActiveScene().CreateObject("Camera");
+  eye.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 1;
+  auto& view = eye.AddComponent<engine::WorldView>();
+  view.clearColour = {0.2f, 0.3f, 0.8f, 1};
+  engine::Object& world = ActiveScene().CreateObject("World");
+  world.AddComponent<WallLayer>();
+  auto& effects = world.AddComponent<scenes::UseEffectsView>();
+  UseBurst& baths = Effect(UseLookOf(kBaths), {0, 0}, 4);
+  effects.Add(baths);
+  auto picture = [&] {
+    Renderer().SyncPages(Fonts().Pages());
+    engine::RenderTarget screen(kSize, kSize);
+    screen.Bind();
+    engine::WorldView::DrawAll(0, 0, kSize, kSize);
+    return screen.Read();
+  };
+  const engine::Bitmap bare = picture();
+  baths.GetObject().SetActive(true);
+  RunFor(1.5);
+  // Pieces a hundred canvas units apart come out some three fifths of the frame apart, either side of the wall.
+  baths.PlaceInWorld({0, 0.3f, 0}, 0.006f);
+  const engine::Bitmap shown = picture();
+  EXPECT_GT(effects.Drawn(), 0u);
+  int hidden = 0, open = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if (glm::ivec4(shown.At(x, y)) != glm::ivec4(bare.At(x, y))) ++(x < kSize / 2 ? hidden : open);
+  EXPECT_EQ(hidden, 0) << "through the wall";
+  EXPECT_GT(open, 20) << "over the open floor";
+  engine::ShareCanvasPages(nullptr);
 }
 
 }  // namespace
