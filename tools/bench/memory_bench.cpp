@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <malloc.h>
@@ -105,6 +106,38 @@ double FloorMiB(std::string& error) {
   return before + added;
 }
 
+// The full hotel opened, its rooms in their saved states and the opening over, with one frame drawn.
+std::unique_ptr<paw::app::GameApp> OpenLoaded(const bench::SaveCopy& data, std::string& error) {
+  auto game = bench::OpenGameScene(data, error, {12, paw::app::Size{kWidth, kHeight}});
+  if (!game) return nullptr;
+  game->RunFor(2);
+  game->DrawFrame();
+  glFinish();
+  return game;
+}
+
+// Only the loaded figure, in seconds rather than minutes: for weighing what the loaded game holds.
+void GameMemoryLoaded(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string error;
+    const double floor = FloorMiB(error);
+    if (floor < 0) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    bench::SaveCopy data("full-hotel");
+    auto game = OpenLoaded(data, error);
+    if (!game) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    state.counters["loaded_above_floor_mib"] = ResidentMiB() - floor;
+    Split(state, "loaded");
+    game->Quit();
+  }
+}
+BENCHMARK(GameMemoryLoaded)->Iterations(1)->Unit(benchmark::kSecond);
+
 void GameMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
@@ -114,14 +147,11 @@ void GameMemory(benchmark::State& state) {
       return;
     }
     bench::SaveCopy data("full-hotel");
-    auto game = bench::OpenGameScene(data, error, {12, paw::app::Size{kWidth, kHeight}});
+    auto game = OpenLoaded(data, error);
     if (!game) {
       state.SkipWithError(error.c_str());
       return;
     }
-    game->RunFor(2);  // the rooms have taken their saved states and the opening is over
-    game->DrawFrame();
-    glFinish();
     const double loaded = ResidentMiB();
     Split(state, "loaded");
     double peak = loaded;
