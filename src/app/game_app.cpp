@@ -286,11 +286,11 @@ void GameApp::Draw(int width, int height) {
   view.size = ScreenSize();
   view.viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
   auto& pages = parts->fonts->Pages();
-  const auto& textures = parts->canvasRenderer->Pages();
+  auto& textures = parts->canvasRenderer->Pages();
   // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour: see sprite_library.h).
   const auto textureOf = [&textures](uint32_t id) -> GLuint {
     if (engine::IsViewTextureId(id)) return engine::ViewTexture(id);  // a 3D view inside a panel
-    const engine::Texture* page = textures.Page(id - 1);
+    const engine::Texture* page = textures.Use(id - 1);
     return page ? page->Id() : 0;
   };
   const auto glyphsOf = [](const engine::TextDraw& text) -> std::span<const engine::GlyphQuad> {
