@@ -99,12 +99,12 @@ Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint
 }
 
 SceneryRenderer::SceneryRenderer()
-    : props_("scenery", kSceneryVertex, kSceneryFragment),
-      ground_("ground", kSceneryVertex, kSceneryFragment, "#define GROUND") {}
+    : props_(Program::Shared("scenery", kSceneryVertex, kSceneryFragment)),
+      ground_(Program::Shared("ground", kSceneryVertex, kSceneryFragment, "#define GROUND")) {}
 
 void SceneryRenderer::Begin(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light,
                             const GroundMap* ground, const glm::mat4& model) {
-  Program& p = ground ? ground_ : props_;
+  Program& p = ground ? *ground_ : *props_;
   p.Use();
   p.Set("uViewProjection", camera.viewProjection);
   p.Set("uModel", model);
@@ -140,7 +140,7 @@ void SceneryRenderer::DrawSeeThrough(const Mesh& mesh, const ViewCamera& camera,
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   mesh.Draw();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  props_.Set("uOpacity", opacity);
+  props_->Set("uOpacity", opacity);
   GLint depthFunc = GL_LESS;
   glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
   glDepthFunc(GL_EQUAL);
@@ -161,7 +161,7 @@ void SceneryRenderer::DrawGround(const Mesh& mesh, const ViewCamera& camera, con
   glBindVertexArray(0);
 }
 
-BlobRenderer::BlobRenderer() : program_("blob shadow", kBlobVertex, kBlobFragment) {
+BlobRenderer::BlobRenderer() : program_(Program::Shared("blob shadow", kBlobVertex, kBlobFragment)) {
   glGenVertexArrays(1, &array_);
   glBindVertexArray(array_);
   instances_.Write(nullptr, 0);
@@ -185,9 +185,9 @@ void BlobRenderer::Draw(std::span<const Blob> blobs, const ViewCamera& camera, g
   }
   glBindVertexArray(array_);
   instances_.Write(staged_.data(), staged_.size() * sizeof(glm::vec4));
-  program_.Use();
-  program_.Set("uViewProjection", camera.viewProjection);
-  program_.Set("uColour", colour);
+  program_->Use();
+  program_->Set("uViewProjection", camera.viewProjection);
+  program_->Set("uColour", colour);
   DrawFlatSeeThrough([&] {
     CountDrawCall();
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size()));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -68,8 +69,8 @@ class SceneryRenderer {
  private:
   void Begin(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const GroundMap* ground,
              const glm::mat4& model);
-  Program props_;
-  Program ground_;
+  std::shared_ptr<Program> props_;
+  std::shared_ptr<Program> ground_;
 };
 
 // A soft dark ellipse on the ground under a dog or a car, drawn in one call for all of them. With a hole
@@ -92,7 +93,7 @@ class BlobRenderer {
   void Draw(std::span<const Blob> blobs, const ViewCamera& camera, glm::vec3 colour = {0.24f, 0.15f, 0.27f});
 
  private:
-  Program program_;
+  std::shared_ptr<Program> program_;
   GLuint array_ = 0;
   StreamBuffer instances_;
   std::vector<glm::vec4> staged_;  // two a blob: centre and heading, radii and alpha

@@ -105,6 +105,22 @@ TEST_F(PlumbingTest, PixelFilesRoundTripAndRefuseWhatIsNotOne) {
   EXPECT_THROW(WritePixelFile(path, Bitmap{3, 2, 4, {1, 2, 3}}), std::runtime_error) << "too few pixels";
 }
 
+// Renderers of one kind share a program while any of them lives: the same sources and defines give the
+// same program, other defines another, and once none is held the next is linked afresh.
+TEST_F(PlumbingTest, ProgramsOfTheSameSourcesAreShared) {
+  constexpr const char* kVertex = "void main() { gl_Position = vec4(0, 0, 0, 1); }";
+  constexpr const char* kFragment = "out vec4 o;\nvoid main() { o = vec4(1); }";
+  auto first = Program::Shared("shared", kVertex, kFragment);
+  auto second = Program::Shared("shared", kVertex, kFragment);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(Program::Shared("shared", kVertex, kFragment, "#define OTHER"), first);
+  const std::weak_ptr<Program> gone = first;
+  first.reset();
+  second.reset();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_NE(Program::Shared("shared", kVertex, kFragment)->Id(), 0u);
+}
+
 // A block of a pixel file reads the same pixels as the whole file holds there, and only a block that lies
 // inside the picture reads; the shape alone tells a file cut short.
 TEST_F(PlumbingTest, PixelFilesReadABlockOrTheirShapeAlone) {
