@@ -265,7 +265,7 @@ void GameApp::Frame(double seconds) {
   }
   if (++parts->framesInScene == kTrimAfterFrames) TrimAllocator();
   parts->keys.EndFrame();
-  parts->audio->Update();
+  parts->audio->Update(seconds);
   if (parts->audio->IsLoopback()) {
     parts->mixBuffer.resize(2 * static_cast<size_t>(seconds * kSampleRate));
     parts->audio->Render(parts->mixBuffer);
