@@ -26,6 +26,8 @@ struct SceneryVertex {
   glm::vec3 position;
   std::array<uint8_t, 4> colour;
 };
+// The form the GPU holds scenery in: positions packed to 16-bit fractions of the mesh's box, which the
+// mesh's Unpack() maps back, and the colour as it is.
 const VertexLayout& SceneryLayout();
 // Triangles are clockwise seen from the front (the world is left-handed).
 Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices);
