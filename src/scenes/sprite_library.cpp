@@ -27,10 +27,14 @@ constexpr std::string_view kPortraitPrefix = "portrait-";
 
 }  // namespace
 
+std::filesystem::path SpriteLibrary::PortraitFile(const std::filesystem::path& assets, std::string_view name) {
+  return assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
+}
+
 SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path& assets) {
   Pictures pictures;
   for (std::string_view name : kPortraits) {
-    const auto path = assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
+    const auto path = PortraitFile(assets, name);
     try {
       engine::Bitmap picture = engine::ReadPng(path.string());
       engine::Premultiply(picture);
@@ -48,7 +52,8 @@ void SpriteLibrary::Prefetch(const std::filesystem::path& assets) {
   pictures_ = std::async(std::launch::async, &SpriteLibrary::ReadPictures, assets);
 }
 
-void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine::Bitmap>>& pictures,
+void SpriteLibrary::AddPortraits(const std::filesystem::path& assets,
+                                 const std::vector<std::pair<std::string, engine::Bitmap>>& pictures,
                                  engine::FontLibrary& fonts) {
   int width = 0, height = 0;
   for (const auto& [name, picture] : pictures) {
@@ -56,19 +61,22 @@ void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine
     height = std::max(height, picture.height);
   }
   if (pictures.empty()) return;
+  // The portraits side by side, read again from their files whenever the page is shown after a while
+  // unseen (the welcome screen shows them once, at the very start).
+  struct Placed {
+    std::filesystem::path file;
+    int x;
+  };
+  std::vector<Placed> placed;
   engine::AtlasPage page;
   page.format = engine::PixelFormat::Rgba8;
   page.width = width;
   page.height = height;
-  page.pixels.assign(static_cast<size_t>(width) * height * 4, 0);
-  page.uploadOnce = true;  // the welcome screen's few portraits, placed once here
   auto& pages = fonts.Pages();
-  pages.push_back(std::move(page));
-  engine::AtlasPage& placed = pages.back();
-  const std::uint32_t texture = TextureIdOfPage(pages.size() - 1);
+  const std::uint32_t texture = TextureIdOfPage(pages.size());
   int x = 0;
-  for (auto& [name, picture] : pictures) {
-    placed.Blit(x, 0, picture.width, picture.height, picture.pixels.data());
+  for (const auto& [name, picture] : pictures) {
+    placed.push_back({PortraitFile(assets, name), x});
     Entry entry;
     entry.sprite.texture = texture;
     entry.sprite.uv = UvOf(x, 0, x + picture.width, picture.height, width, height);
@@ -76,6 +84,19 @@ void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine
     entries[std::string(kPortraitPrefix) + name] = std::move(entry);
     x += picture.width;
   }
+  page.refill = [placed = std::move(placed)](engine::AtlasPage& into) {
+    for (const Placed& at : placed) {
+      try {
+        engine::Bitmap picture = engine::ReadPng(at.file.string());
+        engine::Premultiply(picture);
+        if (picture.channels == 4 && picture.width + at.x <= into.width && picture.height <= into.height)
+          into.Blit(at.x, 0, picture.width, picture.height, picture.pixels.data());
+      } catch (const std::exception& failure) {
+        spdlog::warn("a dog's portrait is missing ({}); the interface shows an empty frame", failure.what());
+      }
+    }
+  };
+  pages.push_back(std::move(page));
 }
 
 namespace {
@@ -185,7 +206,7 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     entry.sprite.size = {icon->rect.Width(), icon->rect.Height()};
     entries[icon->name] = std::move(entry);
   }
-  AddPortraits(pictures.portraits, fonts);
+  AddPortraits(assets, pictures.portraits, fonts);
   return true;
 }
 

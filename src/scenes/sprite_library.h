@@ -48,8 +48,11 @@ class SpriteLibrary {
     std::vector<std::pair<std::string, engine::Bitmap>> portraits;
   };
   static Pictures ReadPictures(const std::filesystem::path& assets);
-  // The portraits of the dogs on the welcome screen; a missing one has been left out with a warning.
-  void AddPortraits(const std::vector<std::pair<std::string, engine::Bitmap>>& portraits, engine::FontLibrary& fonts);
+  static std::filesystem::path PortraitFile(const std::filesystem::path& assets, std::string_view name);
+  // The portraits of the dogs on the welcome screen, on a page held only while it is shown; a missing one
+  // has been left out with a warning.
+  void AddPortraits(const std::filesystem::path& assets,
+                    const std::vector<std::pair<std::string, engine::Bitmap>>& portraits, engine::FontLibrary& fonts);
 
   std::filesystem::path prefetched_;
   std::future<Pictures> pictures_;
