@@ -240,6 +240,17 @@ TEST_F(Stream, MusicLoopsPastItsEnd) {
   EXPECT_NEAR(test::FundamentalHz(later, kRate, 100.0, 1000.0), 330.0, 2.0);
 }
 
+// A looping track whose file is cut short under it while it plays ends instead of rewinding for ever.
+TEST_F(Stream, MusicWhoseFileTurnsUnreadableEnds) {
+  MusicStream music(*audio_, "tune");
+  ASSERT_TRUE(music.IsOpen());
+  music.Play();
+  Record(0.3);
+  std::filesystem::resize_file(folder_ / "audio" / "tune.ogg", 0);
+  Record(2.5);
+  EXPECT_FALSE(music.IsPlaying());
+}
+
 TEST_F(Stream, MusicWithoutLoopEndsAndVolumeActs) {
   MusicStream music(*audio_, "tune");
   music.SetLoop(false);
