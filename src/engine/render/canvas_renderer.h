@@ -25,7 +25,7 @@ namespace engine {
 class AtlasTextures {
  public:
   // A page that refills itself lets its texture go once nothing has drawn from it for this long.
-  static constexpr double kIdleSeconds = 20;
+  static constexpr double kIdleSeconds = 60;
 
   // Uploads what changed and marks the pages clean, at `seconds` of the clock that tells pages idle.
   void Sync(std::vector<AtlasPage>& pages, double seconds = 0);
