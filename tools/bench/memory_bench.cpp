@@ -116,8 +116,9 @@ std::unique_ptr<paw::app::GameApp> OpenLoaded(const bench::SaveCopy& data, std::
   return game;
 }
 
-// Only the loaded figure, in seconds rather than minutes: for weighing what the loaded game holds.
-void GameMemoryLoaded(benchmark::State& state) {
+// Only the loaded figure, in seconds rather than minutes: for weighing what the loaded game holds. Its
+// name keeps it out of a run of GameMemory, whose floor it would raise by what it leaves behind.
+void LoadedMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
     const double floor = FloorMiB(error);
@@ -136,7 +137,7 @@ void GameMemoryLoaded(benchmark::State& state) {
     game->Quit();
   }
 }
-BENCHMARK(GameMemoryLoaded)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LoadedMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 void GameMemory(benchmark::State& state) {
   for (auto _ : state) {
