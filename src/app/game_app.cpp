@@ -267,7 +267,7 @@ void GameApp::Frame(double seconds) {
   }
   if (++parts->framesInScene == kTrimAfterFrames) TrimAllocator();
   parts->keys.EndFrame();
-  parts->audio->Update();
+  parts->audio->Update(seconds);
   if (parts->audio->IsLoopback()) {
     parts->mixBuffer.resize(2 * static_cast<size_t>(seconds * kSampleRate));
     parts->audio->Render(parts->mixBuffer);
@@ -289,11 +289,11 @@ void GameApp::Draw(int width, int height) {
   engine::BatchView view;
   view.size = ScreenSize();
   view.viewport = {viewport.x, viewport.y, viewport.width, viewport.height};
-  const auto& textures = parts->canvasRenderer->Pages();
+  auto& textures = parts->canvasRenderer->Pages();
   // The draw list names pictures by atlas page, counted from 1 (0 is a plain colour: see sprite_library.h).
   const auto textureOf = [&textures](uint32_t id) -> GLuint {
     if (engine::IsViewTextureId(id)) return engine::ViewTexture(id);  // a 3D view inside a panel
-    const engine::Texture* page = textures.Page(id - 1);
+    const engine::Texture* page = textures.Use(id - 1);
     return page ? page->Id() : 0;
   };
   const auto glyphsOf = [](const engine::TextDraw& text) -> std::span<const engine::GlyphQuad> {

@@ -27,18 +27,14 @@ constexpr std::string_view kPortraitPrefix = "portrait-";
 
 }  // namespace
 
+std::filesystem::path SpriteLibrary::PortraitFile(const std::filesystem::path& assets, std::string_view name) {
+  return assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
+}
+
 SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path& assets) {
   Pictures pictures;
-  // The bake writes the sheet raw beside its PNG; the PNG is for review.
-  const auto imagePath = assets / "ui" / "sprites.pixels";
-  try {
-    pictures.sheet = engine::ReadPixelFile(imagePath.string());
-    engine::Premultiply(pictures.sheet);  // pages hold premultiplied colour; the bake writes it so already
-  } catch (const std::exception& failure) {
-    pictures.error = failure.what();
-  }
   for (std::string_view name : kPortraits) {
-    const auto path = assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
+    const auto path = PortraitFile(assets, name);
     try {
       engine::Bitmap picture = engine::ReadPng(path.string());
       engine::Premultiply(picture);
@@ -56,7 +52,8 @@ void SpriteLibrary::Prefetch(const std::filesystem::path& assets) {
   pictures_ = std::async(std::launch::async, &SpriteLibrary::ReadPictures, assets);
 }
 
-void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine::Bitmap>>& pictures,
+void SpriteLibrary::AddPortraits(const std::filesystem::path& assets,
+                                 const std::vector<std::pair<std::string, engine::Bitmap>>& pictures,
                                  engine::FontLibrary& fonts) {
   int width = 0, height = 0;
   for (const auto& [name, picture] : pictures) {
@@ -64,19 +61,22 @@ void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine
     height = std::max(height, picture.height);
   }
   if (pictures.empty()) return;
+  // The portraits side by side, read again from their files whenever the page is shown after a while
+  // unseen (the welcome screen shows them once, at the very start).
+  struct Placed {
+    std::filesystem::path file;
+    int x;
+  };
+  std::vector<Placed> placed;
   engine::AtlasPage page;
   page.format = engine::PixelFormat::Rgba8;
   page.width = width;
   page.height = height;
-  page.pixels.assign(static_cast<size_t>(width) * height * 4, 0);
-  page.uploadOnce = true;  // the welcome screen's few portraits, placed once here
   auto& pages = fonts.Pages();
-  pages.push_back(std::move(page));
-  engine::AtlasPage& placed = pages.back();
-  const std::uint32_t texture = TextureIdOfPage(pages.size() - 1);
+  const std::uint32_t texture = TextureIdOfPage(pages.size());
   int x = 0;
-  for (auto& [name, picture] : pictures) {
-    placed.Blit(x, 0, picture.width, picture.height, picture.pixels.data());
+  for (const auto& [name, picture] : pictures) {
+    placed.push_back({PortraitFile(assets, name), x});
     Entry entry;
     entry.sprite.texture = texture;
     entry.sprite.uv = UvOf(x, 0, x + picture.width, picture.height, width, height);
@@ -84,7 +84,44 @@ void SpriteLibrary::AddPortraits(const std::vector<std::pair<std::string, engine
     entries[std::string(kPortraitPrefix) + name] = std::move(entry);
     x += picture.width;
   }
+  page.refill = [placed = std::move(placed)](engine::AtlasPage& into) {
+    for (const Placed& at : placed) {
+      try {
+        engine::Bitmap picture = engine::ReadPng(at.file.string());
+        engine::Premultiply(picture);
+        if (picture.channels == 4 && picture.width + at.x <= into.width && picture.height <= into.height)
+          into.Blit(at.x, 0, picture.width, picture.height, picture.pixels.data());
+      } catch (const std::exception& failure) {
+        spdlog::warn("a dog's portrait is missing ({}); the interface shows an empty frame", failure.what());
+      }
+    }
+  };
+  pages.push_back(std::move(page));
 }
+
+namespace {
+
+// A page of the sheet: the block of it that holds the page's sprites.
+struct SheetPage {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The sheet's pages as its index gives them; one page of the whole sheet for an index that gives none.
+// Empty when a page does not lie inside the sheet.
+std::vector<SheetPage> SheetPages(const nlohmann::json& index, int sheetWidth, int sheetHeight) {
+  if (!index.contains("pages")) return {{0, 0, sheetWidth, sheetHeight}};
+  std::vector<SheetPage> pages;
+  for (const auto& entry : index["pages"]) {
+    const SheetPage page{entry.value("x", 0), entry.value("y", 0), entry.value("width", 0), entry.value("height", 0)};
+    if (page.x < 0 || page.y < 0 || page.width <= 0 || page.height <= 0 || page.x + page.width > sheetWidth ||
+        page.y + page.height > sheetHeight)
+      return {};
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+}  // namespace
 
 bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrary& fonts, std::string& error) {
   const auto indexPath = assets / "ui" / "sprites.json";
@@ -97,37 +134,57 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
   }
   Pictures pictures = pictures_.valid() && prefetched_ == assets ? pictures_.get() : ReadPictures(assets);
   if (pictures_.valid()) pictures_.get();  // a prefetch of another folder is not left running
-  if (!pictures.error.empty()) {
-    error = pictures.error;
+  engine::Bitmap shape;
+  try {
+    shape = engine::ReadPixelFileShape(imagePath.string());
+  } catch (const std::exception& failure) {
+    error = failure.what();
     return false;
   }
-  engine::Bitmap image = std::move(pictures.sheet);
-  if (image.channels != 4 || image.width <= 0 || image.height <= 0) {
-    error = "the interface's sprite sheet is not an RGBA picture: " + imagePath.string();
+  if (shape.channels != 4 || shape.width != index.value("width", 0) || shape.height != index.value("height", 0)) {
+    error = "the interface's sprite sheet is not the RGBA picture its index gives: " + imagePath.string();
     return false;
   }
-  engine::AtlasPage page;
-  page.format = engine::PixelFormat::Rgba8;
-  page.width = image.width;
-  page.height = image.height;
-  page.pixels = std::move(image.pixels);
-  page.dirty = {0, 0, page.width, page.height};
-  page.uploadOnce = true;
+  const std::vector<SheetPage> sheetPages = SheetPages(index, shape.width, shape.height);
+  if (sheetPages.empty()) {
+    error = "the interface's sprite index has a page outside the sheet: " + indexPath.string();
+    return false;
+  }
+  // Each page is read from the sheet's file whenever something shows it, and held only while it does.
   auto& pages = fonts.Pages();
-  pages.push_back(std::move(page));
-  const std::uint32_t texture = TextureIdOfPage(pages.size() - 1);
+  const size_t firstPage = pages.size();
+  for (const SheetPage& band : sheetPages) {
+    engine::AtlasPage page;
+    page.format = engine::PixelFormat::Rgba8;
+    page.width = band.width;
+    page.height = band.height;
+    page.keepsPixels = false;
+    page.refill = [path = imagePath.string(), band](engine::AtlasPage& into) {
+      try {
+        engine::Bitmap block = engine::ReadPixelBlock(path, band.x, band.y, band.width, band.height);
+        engine::Premultiply(block);  // pages hold premultiplied colour; the bake writes it so already
+        into.pixels = std::move(block.pixels);
+      } catch (const std::exception& failure) {
+        spdlog::warn("a page of the interface's sprites is unreadable, so it shows clear: {}", failure.what());
+      }
+    };
+    pages.push_back(std::move(page));
+  }
 
   for (const auto& sprite : index["sprites"]) {
-    const int x = sprite.value("x", 0), y = sprite.value("y", 0), w = sprite.value("w", 0), h = sprite.value("h", 0);
+    const int w = sprite.value("w", 0), h = sprite.value("h", 0);
+    const size_t on = sprite.value("page", size_t{0});
     const std::string name = sprite.value("name", "");
-    if (name.empty() || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > pages.back().width ||
-        y + h > pages.back().height) {
+    const SheetPage* band = on < sheetPages.size() ? &sheetPages[on] : nullptr;
+    // From the top left of its page.
+    const int x = band ? sprite.value("x", 0) - band->x : -1, y = band ? sprite.value("y", 0) - band->y : -1;
+    if (name.empty() || !band || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > band->width || y + h > band->height) {
       error = "the interface's sprite index has a bad entry: " + sprite.dump();
       return false;
     }
     Entry entry;
-    entry.sprite.texture = texture;
-    entry.sprite.uv = UvOf(x, y, x + w, y + h, pages.back().width, pages.back().height);
+    entry.sprite.texture = TextureIdOfPage(firstPage + on);
+    entry.sprite.uv = UvOf(x, y, x + w, y + h, band->width, band->height);
     entry.sprite.size = {w, h};
     // The index lists borders as left, top, right, bottom; the canvas wants left, bottom, right, top.
     if (const auto borders = sprite.find("borders"); borders != sprite.end() && borders->size() == 4)
@@ -149,7 +206,7 @@ bool SpriteLibrary::Load(const std::filesystem::path& assets, engine::FontLibrar
     entry.sprite.size = {icon->rect.Width(), icon->rect.Height()};
     entries[icon->name] = std::move(entry);
   }
-  AddPortraits(pictures.portraits, fonts);
+  AddPortraits(assets, pictures.portraits, fonts);
   return true;
 }
 

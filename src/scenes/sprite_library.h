@@ -1,8 +1,9 @@
 // The interface's pictures by name: the decorative sprites (plaques, collars, rays, packs... from
 // assets/ui/sprites.json, with their 9-slice borders), the icons of the inline sprite sheet and the welcome
 // screen's dog portraits ("portrait-corgi-0"). Made once
-// when the app opens its fonts; the sprite page it adds lives among the FontLibrary's pages, which the
-// canvas renderer uploads, and a canvas texture id names a page by its index + 1.
+// when the app opens its fonts; the sprite pages it adds live among the FontLibrary's pages, which the
+// canvas renderer uploads (a page of the sheet only while something shows it), and a canvas texture id
+// names a page by its index + 1.
 #pragma once
 
 #include <filesystem>
@@ -30,8 +31,9 @@ class SpriteLibrary {
   // Reads the decorative sprites and adds their page; the icons come from the fonts' sheet. False, with
   // one line in `error`, when the sprite sheet is missing or broken.
   bool Load(const std::filesystem::path& assets, engine::FontLibrary& fonts, std::string& error);
-  // Starts decoding the pictures on a worker thread (they need neither the fonts nor a GL context), so that
-  // the start's other work overlaps it; the next Load of the same folder waits for it and uses it.
+  // Starts decoding the portraits on a worker thread (they need neither the fonts nor a GL context), so that
+  // the start's other work overlaps it; the next Load of the same folder waits for it and uses it. The
+  // sheet's pages are read only when something shows them.
   void Prefetch(const std::filesystem::path& assets);
 
   // A plain colour (texture 0) and a warning, once, for a name that is neither a sprite nor an icon.
@@ -41,15 +43,16 @@ class SpriteLibrary {
   std::string_view Repeat(std::string_view name) const;
 
  private:
-  // The decoded sheet and portraits, before they join the fonts' pages.
+  // The decoded portraits, before they join the fonts' pages.
   struct Pictures {
-    engine::Bitmap sheet;
-    std::string error;  // the sheet could not be read
     std::vector<std::pair<std::string, engine::Bitmap>> portraits;
   };
   static Pictures ReadPictures(const std::filesystem::path& assets);
-  // The portraits of the dogs on the welcome screen; a missing one has been left out with a warning.
-  void AddPortraits(const std::vector<std::pair<std::string, engine::Bitmap>>& portraits, engine::FontLibrary& fonts);
+  static std::filesystem::path PortraitFile(const std::filesystem::path& assets, std::string_view name);
+  // The portraits of the dogs on the welcome screen, on a page held only while it is shown; a missing one
+  // has been left out with a warning.
+  void AddPortraits(const std::filesystem::path& assets,
+                    const std::vector<std::pair<std::string, engine::Bitmap>>& portraits, engine::FontLibrary& fonts);
 
   std::filesystem::path prefetched_;
   std::future<Pictures> pictures_;

@@ -1,7 +1,9 @@
 // Packs the decorative interface pictures (plaque, collar, packs, curtains, logos...) into one sheet. Each was
-// rasterised at its size in canvas units, so one sheet pixel is one canvas unit. The index keeps the
-// manifest's order and carries each sprite's 9-slice borders and the directions a tile repeats in, and a
-// contact sheet shows the packed page over a chequer for review.
+// rasterised at its size in canvas units, so one sheet pixel is one canvas unit. The sprites of one page
+// (those shown together) are packed in a block of their own, and the blocks on the sheet, so the game can
+// hold one page without the rest. The index keeps the manifest's order and carries each sprite's page, its
+// 9-slice borders and the directions a tile repeats in, and a contact sheet shows the packed sheet over a
+// chequer for review.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -65,6 +67,7 @@ struct Entry {
   int width = 0, height = 0;
   std::optional<std::array<int, 4>> borders;  // left, top, right, bottom, canvas units
   std::string repeat;                         // "x", "y" or "xy" for a tile; empty when drawn once
+  std::string page;                           // the sprites shown together
   Image image;
   engine::AtlasRect rect;
 };
@@ -106,6 +109,11 @@ bool ReadEntries(const std::string& manifestPath, std::vector<Entry>& entries) {
                    entry.name);
         return false;
       }
+    }
+    entry.page = sprite.value("page", "");
+    if (entry.page.empty()) {
+      fmt::print(stderr, "bake-ui: {}: sprite {} names no page\n", manifestPath, entry.name);
+      return false;
     }
     entry.repeat = sprite.value("repeat", "");
     if (!entry.repeat.empty() && entry.repeat != "x" && entry.repeat != "y" && entry.repeat != "xy") {
@@ -198,31 +206,81 @@ int BakeSprites(const std::string& manifestPath, const std::vector<std::string>&
     return entries[a].height != entries[b].height ? entries[a].height > entries[b].height
                                                   : entries[a].width > entries[b].width;
   });
-  Skyline skyline(sheetWidth);
-  for (size_t i : order) {
-    Entry& entry = entries[i];
-    int x = 0, y = 0;
-    if (!skyline.Place(entry.width + kSheetPadding, entry.height + kSheetPadding, x, y)) {
-      fmt::print(stderr, "bake-ui: the sprite {} is wider than a sheet {} wide\n", entry.name, sheetWidth);
+  // The pages in the order the manifest first names them. Each is packed on its own at the width of those
+  // tried that wastes least without growing taller than the sheet is wide, and the pages are then packed on
+  // the sheet as whole blocks.
+  struct Page {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  std::vector<Page> pages;
+  std::vector<size_t> pageOf(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    auto found = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.name == entries[i].page; });
+    if (found == pages.end()) found = pages.insert(pages.end(), Page{entries[i].page});
+    pageOf[i] = static_cast<size_t>(found - pages.begin());
+  }
+  const int inset = kSheetPadding - kExtrude;  // the gap lies left of and above each sprite
+  for (size_t p = 0; p < pages.size(); ++p) {
+    std::vector<engine::AtlasRect> best;
+    for (int width = sheetWidth; width >= 64; width -= 64) {
+      Skyline skyline(width);
+      std::vector<engine::AtlasRect> rects(entries.size());
+      int reach = 0;
+      bool fits = true;
+      for (size_t i : order) {
+        if (pageOf[i] != p) continue;
+        const Entry& entry = entries[i];
+        int x = 0, y = 0;
+        if (!skyline.Place(entry.width + kSheetPadding, entry.height + kSheetPadding, x, y)) {
+          fits = false;
+          break;
+        }
+        rects[i] = {x + inset, y + inset, x + inset + entry.width, y + inset + entry.height};
+        reach = std::max(reach, x + entry.width + kSheetPadding);  // and the page's own edge gets a gap too
+      }
+      if (!fits) break;
+      if (skyline.Top() > sheetWidth) continue;  // a page is no taller than the sheet is wide
+      if (best.empty() || int64_t{reach} * skyline.Top() < int64_t{pages[p].width} * pages[p].height) {
+        best = std::move(rects);
+        pages[p].width = reach;
+        pages[p].height = skyline.Top();
+      }
+    }
+    if (best.empty()) {
+      fmt::print(stderr, "bake-ui: a sprite of page {} is wider than a sheet {} wide\n", pages[p].name, sheetWidth);
       return 1;
     }
-    // The gap lies left of and above each sprite, and the sheet's own edge gets one too.
-    const int inset = kSheetPadding - kExtrude;
-    entry.rect = {x + inset, y + inset, x + inset + entry.width, y + inset + entry.height};
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (pageOf[i] == p) entries[i].rect = best[i];
   }
-  const int sheetHeight = std::max(1, skyline.Top());
+  std::vector<size_t> pageOrder(pages.size());
+  std::iota(pageOrder.begin(), pageOrder.end(), 0);
+  std::stable_sort(pageOrder.begin(), pageOrder.end(),
+                   [&](size_t a, size_t b) { return pages[a].height > pages[b].height; });
+  Skyline sheetSkyline(sheetWidth);
+  for (size_t p : pageOrder) sheetSkyline.Place(pages[p].width, pages[p].height, pages[p].x, pages[p].y);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Page& page = pages[pageOf[i]];
+    engine::AtlasRect& r = entries[i].rect;
+    r = {r.x0 + page.x, r.y0 + page.y, r.x1 + page.x, r.y1 + page.y};
+  }
+  const int bandTop = sheetSkyline.Top();
+  const int sheetHeight = std::max(1, bandTop);
   Image sheet{sheetWidth, sheetHeight, 4, std::vector<uint8_t>(static_cast<size_t>(sheetWidth) * sheetHeight * 4)};
   nlohmann::json index;
   index["width"] = sheetWidth;
   index["height"] = sheetHeight;
+  index["pages"] = nlohmann::json::array();
+  for (const Page& page : pages)
+    index["pages"].push_back(
+        {{"name", page.name}, {"x", page.x}, {"y", page.y}, {"width", page.width}, {"height", page.height}});
   index["sprites"] = nlohmann::json::array();
-  for (const Entry& entry : entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
     Blit(entry.image, entry.rect.x0, entry.rect.y0, sheet);
-    nlohmann::json item = {{"name", entry.name},
-                           {"x", entry.rect.x0},
-                           {"y", entry.rect.y0},
-                           {"w", entry.rect.Width()},
-                           {"h", entry.rect.Height()}};
+    nlohmann::json item = {{"name", entry.name}, {"page", pageOf[i]},       {"x", entry.rect.x0},
+                           {"y", entry.rect.y0}, {"w", entry.rect.Width()}, {"h", entry.rect.Height()}};
     if (entry.borders) item["borders"] = *entry.borders;
     if (!entry.repeat.empty()) item["repeat"] = entry.repeat;
     index["sprites"].push_back(std::move(item));
@@ -234,7 +292,8 @@ int BakeSprites(const std::string& manifestPath, const std::vector<std::string>&
   // The game reads the same pixels raw: decoding a PNG this big would take most of the first frame.
   if (!WritePixelsBeside(sheetPath, sheet)) return 1;
   std::ofstream(indexPath) << index.dump(1) << "\n";
-  fmt::print("bake-ui: {} sprites in {} ({}x{})\n", entries.size(), sheetPath, sheetWidth, sheetHeight);
+  fmt::print("bake-ui: {} sprites on {} pages in {} ({}x{})\n", entries.size(), pages.size(), sheetPath, sheetWidth,
+             sheetHeight);
   return 0;
 }
 

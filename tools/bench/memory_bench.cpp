@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,17 +121,24 @@ double FloorMiB(std::string& error) {
   return before + added;
 }
 
+// The full hotel opened, its rooms in their saved states and the opening over, with one frame drawn.
+std::unique_ptr<paw::app::GameApp> OpenLoaded(const bench::SaveCopy& data, std::string& error) {
+  auto game = bench::OpenGameScene(data, error, {12, paw::app::Size{kWidth, kHeight}});
+  if (!game) return nullptr;
+  game->RunFor(2);
+  game->DrawFrame();
+  glFinish();
+  return game;
+}
+
 // The whole measure, in the fresh process: the figures by counter name; false, with `error` told, when the
 // floor or the game could not be made or the game quit.
 bool Measure(Figures& figures, std::string& error) {
   const double floor = FloorMiB(error);
   if (floor < 0) return false;
   bench::SaveCopy data("full-hotel");
-  auto game = bench::OpenGameScene(data, error, {12, paw::app::Size{kWidth, kHeight}});
+  auto game = OpenLoaded(data, error);
   if (!game) return false;
-  game->RunFor(2);  // the rooms have taken their saved states and the opening is over
-  game->DrawFrame();
-  glFinish();
   const double loaded = ResidentMiB();
   Split(figures, "loaded");
   double peak = loaded, firstHour = loaded;
@@ -263,5 +271,30 @@ void GameMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(GameMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Only the loaded figure, in seconds rather than minutes, in this process: for weighing what the loaded game
+// holds. Run it alone, as the benches run before it in the same process raise its floor.
+void LoadedMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string error;
+    const double floor = FloorMiB(error);
+    if (floor < 0) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    bench::SaveCopy data("full-hotel");
+    auto game = OpenLoaded(data, error);
+    if (!game) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    Figures figures;
+    figures["loaded_above_floor_mib"] = ResidentMiB() - floor;
+    Split(figures, "loaded");
+    for (const auto& [name, value] : figures) state.counters[name] = value;
+    game->Quit();
+  }
+}
+BENCHMARK(LoadedMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -98,6 +98,54 @@ void Audio::Impl::FeedStreams() {
   for (MusicStream* stream : streams) stream->Feed();
 }
 
+ALuint Audio::Impl::BufferOf(const AudioClip& clip) {
+  clip.heard_ = clock;
+  if (clip.buffer_ != 0 || Silent() || clip.file_.empty()) return clip.buffer_;
+  const std::optional<Sound> sound = ReadSoundFile(clip.file_);
+  if (!sound || (sound->channels != 1 && sound->channels != 2)) return 0;
+  const std::vector<std::int16_t> shorts = ToShorts(sound->samples);
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
+               static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sound->sampleRate);
+  if (alGetError() != AL_NO_ERROR) {
+    spdlog::error("Sound: the device refused clip {}", clip.name_);
+    alDeleteBuffers(1, &buffer);
+    return 0;
+  }
+  return clip.buffer_ = buffer;
+}
+
+void Audio::Impl::LetQuietClipsGo() {
+  // Every voice that holds a buffer, and whether it sounds; a clip that sounds now was heard now.
+  struct Held {
+    ALuint voice;
+    ALuint buffer;
+    bool sounding;
+  };
+  std::vector<Held> held;
+  const auto look = [&held](ALuint voice) {
+    ALint buffer = 0, state = AL_STOPPED;
+    alGetSourcei(voice, AL_BUFFER, &buffer);
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (buffer != 0) held.push_back({voice, static_cast<ALuint>(buffer), state == AL_PLAYING || state == AL_PAUSED});
+  };
+  for (const Voice& voice : voices) look(voice.id);
+  for (const AudioSource* source : sources)
+    if (source->voice_ != 0) look(source->voice_);
+  for (auto& [name, weak] : clips) {
+    const std::shared_ptr<const AudioClip> clip = weak.lock();
+    if (!clip || clip->buffer_ == 0 || clip->file_.empty()) continue;
+    for (const Held& h : held)
+      if (h.buffer == clip->buffer_ && h.sounding) clip->heard_ = clock;
+    if (clock - clip->heard_ < AudioClip::kQuietSeconds) continue;
+    for (const Held& h : held)
+      if (h.buffer == clip->buffer_) alSourcei(h.voice, AL_BUFFER, 0);
+    alDeleteBuffers(1, &clip->buffer_);
+    clip->buffer_ = 0;
+  }
+}
+
 Audio::Audio(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
   if (impl_->Silent()) return;
   alcMakeContextCurrent(impl_->context);
@@ -198,9 +246,10 @@ std::filesystem::path Audio::ClipPath(const std::string& name) const {
 
 std::shared_ptr<const AudioClip> Audio::LoadClip(const std::string& name) {
   if (auto known = impl_->clips[name].lock()) return known;
-  std::optional<Sound> sound = ReadSoundFile(ClipPath(name));
-  if (!sound) return nullptr;
-  return MakeClip(name, *sound);
+  const std::filesystem::path path = ClipPath(name);
+  const std::optional<SoundShape> shape = ReadSoundShape(path);
+  if (!shape) return nullptr;
+  return MakeClip(name, shape->channels, shape->seconds, path);
 }
 
 std::vector<std::shared_ptr<const AudioClip>> Audio::LoadClips(std::span<const std::string> names) {
@@ -217,19 +266,17 @@ std::vector<std::shared_ptr<const AudioClip>> Audio::LoadClips(std::span<const s
   std::vector<std::filesystem::path> paths;
   paths.reserve(wanted.size());
   for (const std::string& name : wanted) paths.push_back(ClipPath(name));
-  // Each decode reads and writes only its own file and slot, and leaves the samples as the device takes
-  // them, so that the calling thread only hands them over.
+  // Each check reads only its own file and writes only its own slot.
   struct Ready {
-    int channels = 0, sampleRate = 0;
+    int channels = 0;
     double seconds = 0;
-    std::vector<std::int16_t> shorts;
   };
   std::vector<std::optional<Ready>> sounds(wanted.size());
   std::atomic<size_t> next{0};
   const auto decode = [&] {
     for (size_t i = next++; i < wanted.size(); i = next++) {
-      const std::optional<Sound> sound = ReadSoundFile(paths[i]);
-      if (sound) sounds[i] = Ready{sound->channels, sound->sampleRate, sound->Seconds(), ToShorts(sound->samples)};
+      const std::optional<SoundShape> shape = ReadSoundShape(paths[i]);
+      if (shape) sounds[i] = Ready{shape->channels, shape->seconds};
     }
   };
   const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders);
@@ -240,34 +287,40 @@ std::vector<std::shared_ptr<const AudioClip>> Audio::LoadClips(std::span<const s
   for (size_t i = 0; i < wanted.size(); ++i) {
     if (!sounds[i]) continue;
     const Ready& ready = *sounds[i];
-    if (auto clip = MakeClip(wanted[i], ready.channels, ready.sampleRate, ready.seconds, ready.shorts))
-      held.push_back(std::move(clip));
+    if (auto clip = MakeClip(wanted[i], ready.channels, ready.seconds, paths[i])) held.push_back(std::move(clip));
   }
   return held;
 }
 
 std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, const Sound& sound) {
-  return MakeClip(name, sound.channels, sound.sampleRate, sound.Seconds(), ToShorts(sound.samples));
-}
-
-std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, int channels, int sampleRate, double seconds,
-                                                 const std::vector<std::int16_t>& shorts) {
-  if (channels != 1 && channels != 2) {
-    spdlog::error("Sound: clip {} has {} channels; only mono and stereo play", name, channels);
+  if (sound.channels != 1 && sound.channels != 2) {
+    spdlog::error("Sound: clip {} has {} channels; only mono and stereo play", name, sound.channels);
     return nullptr;
   }
   ALuint buffer = 0;
   if (!impl_->Silent()) {
+    const std::vector<std::int16_t> shorts = ToShorts(sound.samples);
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
-                 static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sampleRate);
+    alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
+                 static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sound.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
       spdlog::error("Sound: the device refused clip {}", name);
       alDeleteBuffers(1, &buffer);
       return nullptr;
     }
   }
-  std::shared_ptr<const AudioClip> clip(new AudioClip(name, seconds, channels, buffer));
+  std::shared_ptr<const AudioClip> clip(new AudioClip(name, sound.Seconds(), sound.channels, buffer, {}));
+  impl_->clips[name] = clip;
+  return clip;
+}
+
+std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, int channels, double seconds,
+                                                 std::filesystem::path file) {
+  if (channels != 1 && channels != 2) {
+    spdlog::error("Sound: clip {} has {} channels; only mono and stereo play", name, channels);
+    return nullptr;
+  }
+  std::shared_ptr<const AudioClip> clip(new AudioClip(name, seconds, channels, 0, std::move(file)));
   impl_->clips[name] = clip;
   return clip;
 }
@@ -279,7 +332,14 @@ void Audio::SetMasterVolume(float volume) {
 
 float Audio::MasterVolume() const { return impl_->masterVolume; }
 
-void Audio::Update() { impl_->FeedStreams(); }
+void Audio::Update(double seconds) {
+  impl_->FeedStreams();
+  impl_->clock += std::max(seconds, 0.0);
+  if (impl_->Silent() || impl_->clock < impl_->nextSweep) return;
+  constexpr double kSweepEvery = 1;  // seconds: looking at every voice costs a little
+  impl_->nextSweep = impl_->clock + kSweepEvery;
+  impl_->LetQuietClipsGo();
+}
 
 void Audio::Render(std::span<float> stereo) {
   if (!IsLoopback()) return;
@@ -297,10 +357,12 @@ AudioSource::AudioSource(Audio& audio, std::shared_ptr<const AudioClip> clip) : 
     alGenSources(1, &voice_);
     MakeFlat(voice_);
   }
+  audio_->sources.push_back(this);
   SetClip(std::move(clip));
 }
 
 AudioSource::~AudioSource() {
+  std::erase(audio_->sources, this);
   audio_->ReleaseVoices(this);
   if (voice_ != 0) {
     alSourceStop(voice_);
@@ -311,7 +373,13 @@ AudioSource::~AudioSource() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
   clip_ = std::move(clip);
-  if (voice_ != 0) alSourcei(voice_, AL_BUFFER, clip_ ? static_cast<ALint>(clip_->BufferId()) : 0);
+  if (voice_ != 0) alSourcei(voice_, AL_BUFFER, 0);  // the clip goes on when it plays
+}
+
+bool AudioSource::Load(unsigned voice) const {
+  const ALuint buffer = audio_->BufferOf(*clip_);
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+  return buffer != 0;
 }
 
 void AudioSource::Apply(unsigned voice) const {
@@ -322,6 +390,7 @@ void AudioSource::Apply(unsigned voice) const {
 void AudioSource::Play() {
   if (voice_ == 0 || !clip_) return;
   alSourceStop(voice_);
+  if (!Load(voice_)) return;
   Apply(voice_);
   alSourcei(voice_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
   alSourcePlay(voice_);
@@ -330,8 +399,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot() {
   if (voice_ == 0 || !clip_) return;
   const ALuint voice = audio_->TakeVoice(this);
-  if (voice == 0) return;
-  alSourcei(voice, AL_BUFFER, static_cast<ALint>(clip_->BufferId()));
+  if (voice == 0 || !Load(voice)) return;
   alSourcei(voice, AL_LOOPING, AL_FALSE);
   Apply(voice);
   alSourcePlay(voice);

@@ -35,10 +35,14 @@ namespace engine {
 
 class MusicStream;
 
-// A sound held in memory by the device, shared by every source that plays it. Made by Audio::LoadClip
-// or Audio::MakeClip; it may outlive nothing: drop it before the Audio.
+// A sound the device plays, shared by every source that plays it. Made by Audio::LoadClip or
+// Audio::MakeClip; it may outlive nothing: drop it before the Audio. A clip made in code is held in the
+// device for its life; one loaded from its file is read into the device when a source plays it, and let go
+// again once it has been quiet for kQuietSeconds, so only the sounds heard lately are held.
 class AudioClip {
  public:
+  static constexpr double kQuietSeconds = 30;
+
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -46,16 +50,19 @@ class AudioClip {
   const std::string& Name() const { return name_; }
   double Seconds() const { return seconds_; }
   int Channels() const { return channels_; }
-  unsigned BufferId() const { return buffer_; }  // 0 when the Audio is silent
+  // The device's buffer while the clip is in it; 0 when it is not (or the Audio is silent).
+  unsigned BufferId() const { return buffer_; }
 
  private:
   friend class Audio;
-  AudioClip(std::string name, double seconds, int channels, unsigned buffer)
-      : name_(std::move(name)), seconds_(seconds), channels_(channels), buffer_(buffer) {}
+  AudioClip(std::string name, double seconds, int channels, unsigned buffer, std::filesystem::path file)
+      : name_(std::move(name)), seconds_(seconds), channels_(channels), file_(std::move(file)), buffer_(buffer) {}
   std::string name_;
   double seconds_;
   int channels_;
-  unsigned buffer_;
+  std::filesystem::path file_;  // read again when wanted; empty for a clip made in code
+  mutable unsigned buffer_;
+  mutable double heard_ = 0;  // when a source last played it or was found playing it, on the Audio's clock
 };
 
 struct AudioSettings {
@@ -83,11 +90,12 @@ class Audio {
   int SampleRate() const;
 
   // Loads assets/audio/<name>.ogg (or .wav) once; later calls share the same clip. Null, with the reason
-  // logged, when the file is missing or broken.
+  // logged, when the file is missing or broken. The file is checked here and read into the device when the
+  // clip is played.
   std::shared_ptr<const AudioClip> LoadClip(const std::string& name);
-  // Loads every named clip not loaded yet, the files decoded and put in the device's 16-bit form side by
-  // side by a few workers (the device hears of them on the calling thread). The clips stay loaded while the returned
-  // list is held, so that LoadClip finds them at once; a missing or broken file is left out.
+  // Loads every named clip not loaded yet, the files checked side by side by a few workers. The clips stay
+  // loaded while the returned list is held, so that LoadClip finds them at once; a missing or broken file
+  // is left out.
   std::vector<std::shared_ptr<const AudioClip>> LoadClips(std::span<const std::string> names);
   // A clip from samples made in code (tests, generated tones). Mono or stereo.
   std::shared_ptr<const AudioClip> MakeClip(const std::string& name, const Sound& sound);
@@ -97,8 +105,9 @@ class Audio {
   void SetMasterVolume(float volume);
   float MasterVolume() const;
 
-  // Feeds the music streams; call once a frame. Cheap when nothing needs refilling.
-  void Update();
+  // Feeds the music streams, and lets go of the clips quiet for long; call once a frame with the seconds it
+  // took. Cheap when nothing needs refilling.
+  void Update(double seconds = 0);
 
   // Loopback only: mixes the next frames into `stereo` (two floats a frame), feeding the streams as it
   // goes. Does nothing on a real or silent device.
@@ -108,9 +117,9 @@ class Audio {
 
  private:
   explicit Audio(std::unique_ptr<Impl> impl);
-  // A clip from samples already in the device's 16-bit form (made off the game's thread by LoadClips).
-  std::shared_ptr<const AudioClip> MakeClip(const std::string& name, int channels, int sampleRate, double seconds,
-                                            const std::vector<std::int16_t>& shorts);
+  // A clip of a file checked (off the game's thread by LoadClips), read into the device when played.
+  std::shared_ptr<const AudioClip> MakeClip(const std::string& name, int channels, double seconds,
+                                            std::filesystem::path file);
   std::unique_ptr<Impl> impl_;
   friend class AudioSource;
   friend class MusicStream;
@@ -152,8 +161,11 @@ class AudioSource {
 
  private:
   void Apply(unsigned voice) const;
+  // Puts the clip on a voice, reading it into the device if it is not there; false when there is none.
+  bool Load(unsigned voice) const;
   Audio::Impl* audio_;
   std::shared_ptr<const AudioClip> clip_;
+  friend struct Audio::Impl;
   unsigned voice_ = 0;  // 0 when silent
   float volume_ = 1.0f;
   float pitch_ = 1.0f;

@@ -34,6 +34,9 @@ struct Audio::Impl {
   std::uint64_t voicesStarted = 0;
   std::vector<MusicStream*> streams;
   std::unordered_map<std::string, std::weak_ptr<const AudioClip>> clips;
+  std::vector<const AudioSource*> sources;  // every source alive, whose voices may hold a clip's buffer
+  double clock = 0;                         // seconds the game has told Update of
+  double nextSweep = 0;                     // when to look for clips quiet for long
 
   ~Impl();
   bool Silent() const { return context == nullptr; }
@@ -41,6 +44,10 @@ struct Audio::Impl {
   ALuint TakeVoice(const AudioSource* owner);
   void ReleaseVoices(const AudioSource* owner);
   void FeedStreams();
+  // The clip's buffer, read from its file into the device if it is not there; 0 when silent or unreadable.
+  ALuint BufferOf(const AudioClip& clip);
+  // Takes out of the device the clips read from files that no voice has played for kQuietSeconds.
+  void LetQuietClipsGo();
 };
 
 // Sets a source up for 2D playback: on the listener, no distance attenuation, no spatial panning.

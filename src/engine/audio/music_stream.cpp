@@ -35,6 +35,7 @@ struct MusicStream::State {
   // Fills `buffer` with the next stretch of the file; false when there is nothing left to give.
   bool Fill(ALuint buffer) {
     std::size_t filled = 0;
+    bool rewound = false;  // since the last samples read: a file that gives none after it is unreadable
     while (filled < chunk.size() && !ended) {
       int section = 0;
       const long got =
@@ -42,10 +43,11 @@ struct MusicStream::State {
       if (got == OV_HOLE) continue;
       if (got > 0) {
         filled += static_cast<std::size_t>(got);
-      } else if (got == 0 && loop) {
-        ov_pcm_seek(&file, 0);  // carries on from the first sample: the file is made to join without a seam
+        rewound = false;
+      } else if (got == 0 && loop && !rewound && ov_pcm_seek(&file, 0) == 0) {
+        rewound = true;  // carries on from the first sample: the file is made to join without a seam
       } else {
-        ended = true;
+        ended = true;  // the end, or a file that can no longer be read (changed or cut short under it)
       }
     }
     if (filled == 0) return false;

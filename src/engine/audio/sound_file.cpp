@@ -60,32 +60,57 @@ T ReadLittle(const char* bytes) {
   return value;
 }
 
+// A WAV file's format and where its samples lie, from its chunks. `bytes` holds the file from its start;
+// `fileSize` is the whole file's length, which may be more than `bytes` holds when only the head was read.
+struct WavLayout {
+  std::uint16_t format = 0, channels = 0, bits = 0;
+  std::uint32_t rate = 0;
+  std::size_t data = 0, dataSize = 0;  // offset and length of the samples; no samples when dataSize is 0
+  const char* problem = nullptr;
+};
+
+WavLayout ReadWavLayout(const std::vector<char>& bytes, std::size_t fileSize) {
+  WavLayout wav;
+  bool sawData = false;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::uint32_t size = ReadLittle<std::uint32_t>(&bytes[at + 4]);
+    const std::size_t body = at + 8;
+    if (size > fileSize - body) {
+      wav.problem = "a chunk runs past the end";
+      return wav;
+    }
+    if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16 && body + 16 <= bytes.size()) {
+      wav.format = ReadLittle<std::uint16_t>(&bytes[body]);
+      wav.channels = ReadLittle<std::uint16_t>(&bytes[body + 2]);
+      wav.rate = ReadLittle<std::uint32_t>(&bytes[body + 4]);
+      wav.bits = ReadLittle<std::uint16_t>(&bytes[body + 14]);
+      if (wav.format == kWavExtensible && size >= 26 && body + 26 <= bytes.size())
+        wav.format = ReadLittle<std::uint16_t>(&bytes[body + 24]);
+    } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
+      wav.data = body;
+      wav.dataSize = size;
+      sawData = true;
+    }
+    at = body + size + (size & 1);
+  }
+  if (!sawData || wav.channels == 0 || wav.rate == 0)
+    wav.problem = "no format or no data";
+  else if (!(wav.format == kWavPcm && wav.bits == 16) && !(wav.format == kWavFloat && wav.bits == 32))
+    wav.problem = "only 16-bit PCM and 32-bit float are read";
+  return wav;
+}
+
 std::optional<Sound> ReadWav(const std::filesystem::path& path, const std::vector<char>& bytes) {
   auto fail = [&](const char* why) -> std::optional<Sound> {
     spdlog::error("Sound file {}: {}", path.string(), why);
     return std::nullopt;
   };
-  std::uint16_t format = 0, channels = 0, bits = 0;
-  std::uint32_t rate = 0;
-  const char* data = nullptr;
-  std::size_t dataSize = 0;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::uint32_t size = ReadLittle<std::uint32_t>(&bytes[at + 4]);
-    const std::size_t body = at + 8;
-    if (size > bytes.size() - body) return fail("a chunk runs past the end");
-    if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
-      format = ReadLittle<std::uint16_t>(&bytes[body]);
-      channels = ReadLittle<std::uint16_t>(&bytes[body + 2]);
-      rate = ReadLittle<std::uint32_t>(&bytes[body + 4]);
-      bits = ReadLittle<std::uint16_t>(&bytes[body + 14]);
-      if (format == kWavExtensible && size >= 26) format = ReadLittle<std::uint16_t>(&bytes[body + 24]);
-    } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
-      data = &bytes[body];
-      dataSize = size;
-    }
-    at = body + size + (size & 1);
-  }
-  if (!data || channels == 0 || rate == 0) return fail("no format or no data");
+  const WavLayout wav = ReadWavLayout(bytes, bytes.size());
+  if (wav.problem) return fail(wav.problem);
+  const std::uint16_t format = wav.format, channels = wav.channels, bits = wav.bits;
+  const std::uint32_t rate = wav.rate;
+  const char* data = bytes.data() + wav.data;
+  const std::size_t dataSize = wav.dataSize;
   Sound sound;
   sound.sampleRate = static_cast<int>(rate);
   sound.channels = channels;
@@ -122,6 +147,51 @@ std::optional<Sound> ReadSoundFile(const std::filesystem::path& path) {
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() >= 12 && std::memcmp(&bytes[8], "WAVE", 4) == 0) return ReadWav(path, bytes);
+  }
+  spdlog::error("Sound file {} is neither Ogg Vorbis nor WAV", path.string());
+  return std::nullopt;
+}
+
+std::optional<SoundShape> ReadSoundShape(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    spdlog::error("Sound file {} is missing", path.string());
+    return std::nullopt;
+  }
+  // The head of the file holds the WAV chunks before the samples, or the Vorbis headers.
+  constexpr std::size_t kHead = 4096;
+  in.seekg(0, std::ios::end);
+  const auto fileSize = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+  in.seekg(0);
+  std::vector<char> head(std::min(kHead, fileSize));
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  if (head.size() >= 4 && std::memcmp(head.data(), "OggS", 4) == 0) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+      spdlog::error("Sound file {} is not Ogg Vorbis", path.string());
+      return std::nullopt;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    const ogg_int64_t frames = ov_pcm_total(&file, -1);
+    const SoundShape shape{static_cast<int>(info->rate), info->channels,
+                           info->rate > 0 && frames > 0 ? static_cast<double>(frames) / info->rate : 0.0};
+    ov_clear(&file);
+    return shape;
+  }
+  if (head.size() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(&head[8], "WAVE", 4) == 0) {
+    WavLayout wav = ReadWavLayout(head, fileSize);
+    if (wav.problem && head.size() < fileSize) {  // chunks longer than the head before the samples
+      head.resize(fileSize);
+      in.seekg(0);
+      in.read(head.data(), static_cast<std::streamsize>(head.size()));
+      wav = ReadWavLayout(head, fileSize);
+    }
+    if (wav.problem) {
+      spdlog::error("Sound file {}: {}", path.string(), wav.problem);
+      return std::nullopt;
+    }
+    const std::size_t frames = wav.dataSize / (wav.bits / 8u) / wav.channels;
+    return SoundShape{static_cast<int>(wav.rate), wav.channels, static_cast<double>(frames) / wav.rate};
   }
   spdlog::error("Sound file {} is neither Ogg Vorbis nor WAV", path.string());
   return std::nullopt;

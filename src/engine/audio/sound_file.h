@@ -25,6 +25,15 @@ struct Sound {
 // returns nothing when the file is missing or not a sound.
 std::optional<Sound> ReadSoundFile(const std::filesystem::path& path);
 
+// What a sound file holds without its samples: its rate, channels and length. Checks the file as
+// ReadSoundFile would, short of decoding it (a damaged Vorbis stream past its headers reads here).
+struct SoundShape {
+  int sampleRate = 0;
+  int channels = 0;
+  double seconds = 0;
+};
+std::optional<SoundShape> ReadSoundShape(const std::filesystem::path& path);
+
 // Encodes a sound as Ogg Vorbis at a variable bit rate; `quality` runs from -0.1 (smallest) to 1 (best).
 // Returns false, with `error` set, when the file cannot be written.
 bool WriteOggVorbis(const std::filesystem::path& path, const Sound& sound, float quality, std::string& error);

@@ -34,6 +34,12 @@ glm::vec3 RestPosition(const ModelVertex& v) {
   return {FromHalf(v.position[0]), FromHalf(v.position[1]), FromHalf(v.position[2])};
 }
 
+void Model::KeepSkeletonOnly() {
+  std::vector<ModelLod>().swap(lods);
+  std::vector<ModelParameter>().swap(parameters);
+  std::vector<ModelVariant>().swap(variants);
+}
+
 int Model::BoneIndex(std::string_view wanted) const {
   for (size_t i = 0; i < bones.size(); ++i)
     if (bones[i].name == wanted) return int(i);

@@ -74,6 +74,9 @@ struct Model {
 
   int BoneIndex(std::string_view name) const;
   const ModelParameter* FindParameter(std::string_view name) const;
+  // Lets the meshes and coats go once they are uploaded (a DogModel holds them), keeping what posing the
+  // dog needs: the name, the scale and the bones.
+  void KeepSkeletonOnly();
 };
 
 // Both throw ModelFormatError when the bytes are not a model of this version or do not hold together

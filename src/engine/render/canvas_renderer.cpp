@@ -29,41 +29,83 @@ void AtlasTextures::Clear(Texture& texture, int bytesPerPixel) {
     texture.Update(0, y, texture.Width(), std::min(kBand, texture.Height() - y), staging_.data());
 }
 
-void AtlasTextures::Sync(std::vector<AtlasPage>& pages) {
+namespace {
+
+TextureFormat FormatOf(const AtlasPage& page) {
+  return page.BytesPerPixel() == 4 ? TextureFormat::Rgba8 : TextureFormat::R8;
+}
+
+// Uploads the blocks blitted since the last sync and lets them go.
+void UploadPending(Texture& texture, AtlasPage& page) {
+  for (const AtlasPage::Block& block : page.pending)
+    texture.Update(block.x, block.y, block.w, block.h, block.pixels.data());
+  std::vector<AtlasPage::Block>().swap(page.pending);
+}
+
+}  // namespace
+
+void AtlasTextures::Sync(std::vector<AtlasPage>& pages, double seconds) {
+  pages_ = &pages;
+  now_ = seconds;
+  textures_.resize(std::max(textures_.size(), pages.size()));
+  used_.resize(textures_.size(), seconds);
   for (size_t i = 0; i < pages.size(); ++i) {
     AtlasPage& page = pages[i];
     const int bytes = page.BytesPerPixel();
-    const TextureFormat format = bytes == 4 ? TextureFormat::Rgba8 : TextureFormat::R8;
-    bool made = i >= textures_.size() || textures_[i].Width() != page.width || textures_[i].Height() != page.height;
-    if (made) {
+    Texture& texture = textures_[i];
+    if (page.refill) {
+      if (texture && seconds - used_[i] > kIdleSeconds) texture = Texture();
+      // What was blitted while the page had no texture is made again by its refill.
+      if (texture) UploadPending(texture, page);
+      std::vector<AtlasPage::Block>().swap(page.pending);
+      std::vector<uint8_t>().swap(page.pixels);
+      page.MarkUploaded();
+      continue;
+    }
+    if (!texture || texture.Width() != page.width || texture.Height() != page.height) {
       // Colour pages hold premultiplied colour, as the batcher blends it, so a page goes up as it is: the
       // interface's sheet is tens of megabytes, and a copy of it would cost the first frame dearly.
-      Texture texture(page.width, page.height, format, page.pixels.empty() ? nullptr : page.pixels.data(), {});
+      texture =
+          Texture(page.width, page.height, FormatOf(page), page.pixels.empty() ? nullptr : page.pixels.data(), {});
       if (page.pixels.empty()) Clear(texture, bytes);
-      if (i < textures_.size())
-        textures_[i] = std::move(texture);
-      else
-        textures_.push_back(std::move(texture));
     } else if (!page.dirty.Empty() && page.keepsPixels) {
       const AtlasRect& r = page.dirty;
       staging_.resize(static_cast<size_t>(r.Width()) * r.Height() * bytes);
       for (int y = r.y0; y < r.y1; ++y)
         std::memcpy(staging_.data() + static_cast<size_t>(y - r.y0) * r.Width() * bytes, page.Row(y) + r.x0 * bytes,
                     static_cast<size_t>(r.Width()) * bytes);
-      textures_[i].Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
+      texture.Update(r.x0, r.y0, r.Width(), r.Height(), staging_.data());
     }
-    for (const AtlasPage::Block& block : page.pending)
-      textures_[i].Update(block.x, block.y, block.w, block.h, block.pixels.data());
-    std::vector<AtlasPage::Block>().swap(page.pending);
+    UploadPending(texture, page);
     page.MarkUploaded();
     if (page.uploadOnce || !page.keepsPixels) std::vector<uint8_t>().swap(page.pixels);
   }
 }
 
+void AtlasTextures::Refill(size_t index) {
+  AtlasPage& page = (*pages_)[index];
+  std::vector<AtlasPage::Block>().swap(page.pending);
+  page.refill(page);
+  const bool whole = page.pixels.size() == static_cast<size_t>(page.width) * page.height * page.BytesPerPixel();
+  Texture texture(page.width, page.height, FormatOf(page), whole ? page.pixels.data() : nullptr, {});
+  if (!whole) Clear(texture, page.BytesPerPixel());
+  UploadPending(texture, page);
+  std::vector<uint8_t>().swap(page.pixels);
+  page.MarkUploaded();
+  textures_[index] = std::move(texture);
+}
+
+const Texture* AtlasTextures::Use(size_t index) {
+  if (!pages_ || index >= textures_.size() || index >= pages_->size() || !(*pages_)[index].refill) return Page(index);
+  if (!textures_[index]) Refill(index);
+  used_[index] = now_;
+  return Page(index);
+}
+
 void CanvasRenderer::Draw(const DrawList& list, const BatchView& view, std::vector<AtlasPage>& pages,
                           const TextureOf& textureOf, const GlyphsOf& glyphsOf, float seconds,
                           const CanvasTextLook& look) {
-  atlas_.Sync(pages);
+  atlas_.Sync(pages, seconds);
   batcher_.Begin(view);
   for (const DrawItem& item : list.items) {
     batcher_.SetClip(ClipOf(item.clip));
@@ -108,7 +150,7 @@ void CanvasRenderer::DrawText(const TextDraw& text, std::span<const GlyphQuad> g
   // Drops of the whole text first, then its glyphs, so that no drop covers a neighbour.
   for (int pass = 0; pass < 2; ++pass)
     for (const GlyphQuad& q : glyphs) {
-      const Texture* page = atlas_.Page(q.page);
+      const Texture* page = atlas_.Use(q.page);
       if (!page) continue;
       bool field = q.flags & kGlyphSdf;
       if (pass == 0 && !field) continue;

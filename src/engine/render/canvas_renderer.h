@@ -21,16 +21,29 @@
 namespace engine {
 
 // GL textures of atlas pages, one per page, created as pages appear and updated from their dirty rectangles.
+// A page that refills itself (AtlasPage::refill) has a texture only while something draws from it.
 class AtlasTextures {
  public:
-  // Uploads what changed and marks the pages clean.
-  void Sync(std::vector<AtlasPage>& pages);
-  // Null for a page not synced yet.
-  const Texture* Page(size_t index) const { return index < textures_.size() ? &textures_[index] : nullptr; }
+  // A page that refills itself lets its texture go once nothing has drawn from it for this long.
+  static constexpr double kIdleSeconds = 60;
+
+  // Uploads what changed and marks the pages clean, at `seconds` of the clock that tells pages idle.
+  void Sync(std::vector<AtlasPage>& pages, double seconds = 0);
+  // Null for a page not synced yet, or one that refills itself and is not made.
+  const Texture* Page(size_t index) const {
+    return index < textures_.size() && textures_[index] ? &textures_[index] : nullptr;
+  }
+  // The texture to draw a page with now: a page that refills itself is made if it has to be, and counts as
+  // drawn from at the last sync's time.
+  const Texture* Use(size_t index);
 
  private:
   void Clear(Texture& texture, int bytesPerPixel);
+  void Refill(size_t index);
   std::vector<Texture> textures_;
+  std::vector<double> used_;  // when each page was last drawn from
+  std::vector<AtlasPage>* pages_ = nullptr;
+  double now_ = 0;
   std::vector<uint8_t> staging_;  // the dirty rectangle, packed; a band of zeros for a page to clear
 };
 
@@ -63,6 +76,7 @@ class CanvasRenderer {
   // show the pages' pictures.
   void SyncPages(std::vector<AtlasPage>& pages) { atlas_.Sync(pages); }
   const AtlasTextures& Pages() const { return atlas_; }
+  AtlasTextures& Pages() { return atlas_; }
 
  private:
   void DrawText(const TextDraw& text, std::span<const GlyphQuad> glyphs, float seconds, const CanvasTextLook& look);

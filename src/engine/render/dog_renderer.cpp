@@ -197,8 +197,8 @@ const VertexLayout& DogVertexLayout() {
 }
 
 DogRenderer::DogRenderer()
-    : program_("dog", kVertex, std::string(kLighting) + kFragment),
-      hidden_("dog: hidden", kVertex, kHiddenFragment, "#define HIDDEN 1") {}
+    : program_(Program::Shared("dog", kVertex, std::string(kLighting) + kFragment)),
+      hidden_(Program::Shared("dog: hidden", kVertex, kHiddenFragment, "#define HIDDEN 1")) {}
 
 void DogRenderer::DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec4 tint, float margin) {
   if (dogs.empty()) return;
@@ -210,14 +210,14 @@ void DogRenderer::DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& ca
   glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  hidden_.Use();
-  hidden_.Set("uViewProjection", camera.viewProjection);
+  hidden_->Use();
+  hidden_->Set("uViewProjection", camera.viewProjection);
   // An orthographic view's depth grows by the projection's z scale a unit; a perspective one's near enough.
-  hidden_.Set("uPull", margin * std::abs(camera.projection[2][2]));
-  hidden_.Set("uTint", glm::vec4(glm::vec3(tint) * tint.a, tint.a));
+  hidden_->Set("uPull", margin * std::abs(camera.projection[2][2]));
+  hidden_->Set("uTint", glm::vec4(glm::vec3(tint) * tint.a, tint.a));
   for (const DogDraw& dog : dogs) {
     if (dog.skin.empty()) continue;
-    hidden_.Set("uBones", dog.skin.data(), static_cast<int>(std::min<size_t>(dog.skin.size(), kMaxDogBones)));
+    hidden_->Set("uBones", dog.skin.data(), static_cast<int>(std::min<size_t>(dog.skin.size(), kMaxDogBones)));
     dog.mesh->mesh->Bind();
     // The coat's shells carry the outline; eyes, nose and trim lie inside it.
     const IndexRange outline = Spanned(dog.mesh->parts, DogPart::kBody, DogPart::kHead);
@@ -234,7 +234,7 @@ void DogRenderer::Draw(std::span<const DogDraw> dogs, const ViewCamera& camera, 
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  Program& p = program_;
+  Program& p = *program_;
   p.Use();
   p.Set("uViewProjection", camera.viewProjection);
   p.Set("uToKey", toKey);

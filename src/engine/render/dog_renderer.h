@@ -78,8 +78,8 @@ class DogRenderer {
   void DrawHidden(std::span<const DogDraw> dogs, const ViewCamera& camera, glm::vec4 tint, float margin);
 
  private:
-  Program program_;  // every part, told apart by the vertex
-  Program hidden_;
+  std::shared_ptr<Program> program_;  // every part, told apart by the vertex
+  std::shared_ptr<Program> hidden_;
 };
 
 }  // namespace engine

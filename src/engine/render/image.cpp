@@ -66,7 +66,10 @@ void WriteLittle(uint8_t* p, uint32_t value) {
 
 }  // namespace
 
-Bitmap ReadPixelFile(const std::string& path) {
+namespace {
+
+// Opens a pixel file and reads its header into `image` (no pixels), leaving the file at its first row.
+File OpenPixelFile(const std::string& path, Bitmap& image) {
   File file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) throw std::runtime_error(fmt::format("cannot open the picture {}", path));
   std::array<uint8_t, kPixelHeaderBytes> header{};
@@ -78,16 +81,56 @@ Bitmap ReadPixelFile(const std::string& path) {
   if (width == 0 || height == 0 || width > kPixelSideLimit || height > kPixelSideLimit ||
       (channels != 1 && channels != 4) || (alpha != kStraightAlpha && alpha != kPremultipliedAlpha))
     throw std::runtime_error(fmt::format("the picture {} has a bad size or format", path));
-  Bitmap image;
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
   image.channels = static_cast<int>(channels);
   image.premultiplied = channels == 4 && alpha == kPremultipliedAlpha;
-  image.pixels.resize(size_t{width} * height * channels);
+  return file;
+}
+
+}  // namespace
+
+Bitmap ReadPixelFile(const std::string& path) {
+  Bitmap image;
+  File file = OpenPixelFile(path, image);
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height * image.channels);
   if (std::fread(image.pixels.data(), 1, image.pixels.size(), file.get()) != image.pixels.size() ||
       std::fgetc(file.get()) != EOF)
     throw std::runtime_error(fmt::format("the picture {} is cut short or too long", path));
   return image;
+}
+
+Bitmap ReadPixelFileShape(const std::string& path) {
+  Bitmap image;
+  File file = OpenPixelFile(path, image);
+  const long pixelBytes = static_cast<long>(image.width) * image.height * image.channels;
+  if (std::fseek(file.get(), 0, SEEK_END) != 0 ||
+      std::ftell(file.get()) != static_cast<long>(kPixelHeaderBytes) + pixelBytes)
+    throw std::runtime_error(fmt::format("the picture {} is cut short or too long", path));
+  return image;
+}
+
+Bitmap ReadPixelBlock(const std::string& path, int x, int y, int width, int height) {
+  Bitmap image;
+  File file = OpenPixelFile(path, image);
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > image.width || y + height > image.height)
+    throw std::runtime_error(fmt::format("the picture {} has no block {}x{} at ({}, {})", path, width, height, x, y));
+  const size_t rowBytes = static_cast<size_t>(image.width) * image.channels;
+  const size_t blockRow = static_cast<size_t>(width) * image.channels;
+  Bitmap block;
+  block.width = width;
+  block.height = height;
+  block.channels = image.channels;
+  block.premultiplied = image.premultiplied;
+  block.pixels.resize(blockRow * height);
+  for (int row = 0; row < height; ++row) {
+    const long at = static_cast<long>(kPixelHeaderBytes + (static_cast<size_t>(y) + row) * rowBytes +
+                                      static_cast<size_t>(x) * image.channels);
+    if (std::fseek(file.get(), at, SEEK_SET) != 0 ||
+        std::fread(block.pixels.data() + blockRow * row, 1, blockRow, file.get()) != blockRow)
+      throw std::runtime_error(fmt::format("the picture {} is cut short", path));
+  }
+  return block;
 }
 
 void WritePixelFile(const std::string& path, const Bitmap& image) {

@@ -34,6 +34,11 @@ void WritePng(const std::string& path, const Bitmap& image);
 // to the GPU as it is read. Both throw std::runtime_error naming the file when it is unreadable, short, or
 // not such a file.
 Bitmap ReadPixelFile(const std::string& path);
+// Only the file's size and form, checked against its length (no pixels).
+Bitmap ReadPixelFileShape(const std::string& path);
+// Only a block of `width` x `height` pixels at (x, y) from the top left, for a picture that is used a part at
+// a time; also throws when the block does not lie inside the picture.
+Bitmap ReadPixelBlock(const std::string& path, int x, int y, int width, int height);
 void WritePixelFile(const std::string& path, const Bitmap& image);
 
 // Multiplies colour by alpha in place, as the renderer's blending expects (RGBA images only), and marks the

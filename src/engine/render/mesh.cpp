@@ -52,6 +52,7 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     buffers_[1] = std::exchange(other.buffers_[1], 0);
     indexCount_ = other.indexCount_;
     indexType_ = other.indexType_;
+    unpack_ = other.unpack_;
   }
   return *this;
 }

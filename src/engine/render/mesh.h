@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -52,6 +54,11 @@ class Mesh {
   void Draw() const { DrawRange(0, indexCount_); }
   size_t IndexCount() const { return indexCount_; }
   explicit operator bool() const { return array_ != 0; }
+  // How the positions as stored (packed small, such as 16-bit fractions of the mesh's box) map to the
+  // model's own units; identity for a mesh that stores them as they are. Its drawer puts it before the
+  // model's matrix.
+  const glm::mat4& Unpack() const { return unpack_; }
+  void SetUnpack(const glm::mat4& unpack) { unpack_ = unpack; }
 
  private:
   void Create(const VertexLayout& layout, std::span<const std::byte> vertices, const void* indices, size_t indexBytes);
@@ -59,6 +66,7 @@ class Mesh {
   GLuint buffers_[2] = {0, 0};
   size_t indexCount_ = 0;
   GLenum indexType_ = GL_UNSIGNED_INT;
+  glm::mat4 unpack_{1};
 };
 
 // A vertex or index buffer rewritten every frame. It grows to the largest size asked for and then stays, so a

@@ -34,7 +34,7 @@ void main() { oColour = texture(uAtlas, vUv) * vColour; }
 
 }  // namespace
 
-ParticleRenderer::ParticleRenderer() : program_("particles", kParticleVertex, kParticleFragment) {
+ParticleRenderer::ParticleRenderer() : program_(Program::Shared("particles", kParticleVertex, kParticleFragment)) {
   glGenVertexArrays(1, &array_);
   glBindVertexArray(array_);
   vertexBuffer_.Write(nullptr, 0);
@@ -74,9 +74,9 @@ void ParticleRenderer::Draw(std::span<const Particle> particles, const ViewCamer
   if (grown || !indexBuffer_.Id()) indexBuffer_.Write(indices_.data(), indices_.size() * sizeof(uint32_t));
   indexBuffer_.Bind();
 
-  program_.Use();
-  program_.Set("uViewProjection", camera.viewProjection);
-  program_.Set("uAtlas", 0);
+  program_->Use();
+  program_->Set("uViewProjection", camera.viewProjection);
+  program_->Set("uAtlas", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas.Id());
   DrawFlatSeeThrough([&] {

@@ -44,7 +44,7 @@ class ParticleRenderer {
     glm::vec2 uv;
     std::array<uint8_t, 4> colour;
   };
-  Program program_;
+  std::shared_ptr<Program> program_;
   GLuint array_ = 0;
   StreamBuffer vertexBuffer_{GL_ARRAY_BUFFER};
   StreamBuffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -39,6 +40,17 @@ GLuint Compile(const std::string& name, GLenum stage, std::string_view defines, 
 }
 
 }  // namespace
+
+std::shared_ptr<Program> Program::Shared(std::string name, std::string_view vertex, std::string_view fragment,
+                                         std::string_view defines) {
+  static std::map<std::string, std::weak_ptr<Program>> alive;
+  std::string key = fmt::format("{}\n{}\n{}\n{}", name, defines, vertex, fragment);
+  std::weak_ptr<Program>& slot = alive[std::move(key)];
+  if (auto found = slot.lock()) return found;
+  auto made = std::make_shared<Program>(std::move(name), vertex, fragment, defines);
+  slot = made;
+  return made;
+}
 
 Program::Program(std::string name, std::string_view vertex, std::string_view fragment, std::string_view defines)
     : name_(std::move(name)) {

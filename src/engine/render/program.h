@@ -2,6 +2,7 @@
 // kept for the renderer's life; move-only. Sources carry no #version line: it is added, with the defines.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ class Program {
   Program() = default;
   // `name` appears in errors (for example "batch" or "dog: head"). Throws ShaderError.
   Program(std::string name, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+  // The one program of these sources and defines among those alive, made if there is none: renderers of the
+  // same kind (one for each layer of the world) share their programs instead of each linking its own,
+  // which a software driver holds megabytes for. Whoever uses a shared program sets every uniform it
+  // draws with before drawing. Shared within one GL context, as the game has. Throws ShaderError.
+  static std::shared_ptr<Program> Shared(std::string name, std::string_view vertex, std::string_view fragment,
+                                         std::string_view defines = {});
   Program(Program&& other) noexcept;
   Program& operator=(Program&& other) noexcept;
   Program(const Program&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/render/scenery_renderer.h"
 
+#include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/draw_count.h"
@@ -87,27 +89,55 @@ struct BlobInstance {
 
 }  // namespace
 
+namespace {
+
+// A scenery vertex as the GPU holds it: the position as 16-bit fractions of the mesh's box (finer than a
+// millimetre across the whole hotel), the colour as it is.
+struct PackedSceneryVertex {
+  std::array<uint16_t, 3> position;
+  uint16_t unused;  // keeps the colour on a four-byte boundary
+  std::array<uint8_t, 4> colour;
+};
+static_assert(sizeof(PackedSceneryVertex) == 12);
+
+}  // namespace
+
 const VertexLayout& SceneryLayout() {
-  static const VertexLayout layout{sizeof(SceneryVertex),
-                                   {{0, 3, GL_FLOAT, false, offsetof(SceneryVertex, position)},
-                                    {1, 4, GL_UNSIGNED_BYTE, true, offsetof(SceneryVertex, colour)}}};
+  static const VertexLayout layout{sizeof(PackedSceneryVertex),
+                                   {{0, 3, GL_UNSIGNED_SHORT, true, offsetof(PackedSceneryVertex, position)},
+                                    {1, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedSceneryVertex, colour)}}};
   return layout;
 }
 
 Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices) {
-  return Mesh(SceneryLayout(), std::as_bytes(vertices), indices);
+  glm::vec3 low(0), high(0);
+  if (!vertices.empty()) low = high = vertices.front().position;
+  for (const SceneryVertex& v : vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  const glm::vec3 extent = glm::max(high - low, glm::vec3(1e-6f));
+  std::vector<PackedSceneryVertex> packed(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const glm::vec3 at = glm::round((vertices[i].position - low) / extent * 65535.0f);
+    packed[i] = {
+        {static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint16_t>(at.z)}, 0, vertices[i].colour};
+  }
+  Mesh mesh(SceneryLayout(), std::as_bytes(std::span(packed)), indices);
+  mesh.SetUnpack(glm::scale(glm::translate(glm::mat4(1), low), extent));
+  return mesh;
 }
 
 SceneryRenderer::SceneryRenderer()
-    : props_("scenery", kSceneryVertex, kSceneryFragment),
-      ground_("ground", kSceneryVertex, kSceneryFragment, "#define GROUND") {}
+    : props_(Program::Shared("scenery", kSceneryVertex, kSceneryFragment)),
+      ground_(Program::Shared("ground", kSceneryVertex, kSceneryFragment, "#define GROUND")) {}
 
 void SceneryRenderer::Begin(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light,
                             const GroundMap* ground, const glm::mat4& model) {
-  Program& p = ground ? ground_ : props_;
+  Program& p = ground ? *ground_ : *props_;
   p.Use();
   p.Set("uViewProjection", camera.viewProjection);
-  p.Set("uModel", model);
+  p.Set("uModel", model * mesh.Unpack());
   p.Set("uTint", light.tint);
   p.Set("uGlowColour", light.glowColour);
   p.Set("uGlow", light.glow);
@@ -140,7 +170,7 @@ void SceneryRenderer::DrawSeeThrough(const Mesh& mesh, const ViewCamera& camera,
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   mesh.Draw();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  props_.Set("uOpacity", opacity);
+  props_->Set("uOpacity", opacity);
   GLint depthFunc = GL_LESS;
   glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
   glDepthFunc(GL_EQUAL);
@@ -161,7 +191,7 @@ void SceneryRenderer::DrawGround(const Mesh& mesh, const ViewCamera& camera, con
   glBindVertexArray(0);
 }
 
-BlobRenderer::BlobRenderer() : program_("blob shadow", kBlobVertex, kBlobFragment) {
+BlobRenderer::BlobRenderer() : program_(Program::Shared("blob shadow", kBlobVertex, kBlobFragment)) {
   glGenVertexArrays(1, &array_);
   glBindVertexArray(array_);
   instances_.Write(nullptr, 0);
@@ -185,9 +215,9 @@ void BlobRenderer::Draw(std::span<const Blob> blobs, const ViewCamera& camera, g
   }
   glBindVertexArray(array_);
   instances_.Write(staged_.data(), staged_.size() * sizeof(glm::vec4));
-  program_.Use();
-  program_.Set("uViewProjection", camera.viewProjection);
-  program_.Set("uColour", colour);
+  program_->Use();
+  program_->Set("uViewProjection", camera.viewProjection);
+  program_->Set("uColour", colour);
   DrawFlatSeeThrough([&] {
     CountDrawCall();
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(blobs.size()));

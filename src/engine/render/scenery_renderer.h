@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct SceneryVertex {
   glm::vec3 position;
   std::array<uint8_t, 4> colour;
 };
+// The form the GPU holds scenery in: positions packed to 16-bit fractions of the mesh's box, which the
+// mesh's Unpack() maps back, and the colour as it is.
 const VertexLayout& SceneryLayout();
 // Triangles are clockwise seen from the front (the world is left-handed).
 Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices);
@@ -68,8 +71,8 @@ class SceneryRenderer {
  private:
   void Begin(const Mesh& mesh, const ViewCamera& camera, const SceneLight& light, const GroundMap* ground,
              const glm::mat4& model);
-  Program props_;
-  Program ground_;
+  std::shared_ptr<Program> props_;
+  std::shared_ptr<Program> ground_;
 };
 
 // A soft dark ellipse on the ground under a dog or a car, drawn in one call for all of them. With a hole
@@ -92,7 +95,7 @@ class BlobRenderer {
   void Draw(std::span<const Blob> blobs, const ViewCamera& camera, glm::vec3 colour = {0.24f, 0.15f, 0.27f});
 
  private:
-  Program program_;
+  std::shared_ptr<Program> program_;
   GLuint array_ = 0;
   StreamBuffer instances_;
   std::vector<glm::vec4> staged_;  // two a blob: centre and heading, radii and alpha

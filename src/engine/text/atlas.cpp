@@ -19,7 +19,7 @@ void AtlasRect::Add(const AtlasRect& other) {
 
 void AtlasPage::Blit(int x, int y, int w, int h, const uint8_t* source) {
   const size_t rowBytes = static_cast<size_t>(w) * BytesPerPixel();
-  if (!keepsPixels) {
+  if (!keepsPixels || refill) {
     pending.push_back({x, y, w, h, std::vector<uint8_t>(source, source + rowBytes * h)});
   } else {
     for (int row = 0; row < h; ++row) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,11 @@ struct AtlasPage {
     std::vector<uint8_t> pixels;
   };
   std::vector<Block> pending;  // blitted to a page that keeps no pixels, not uploaded yet
+  // A page that can be made again from its files whenever it is wanted (the interface's sheet, the
+  // portraits): it keeps no pixels, its texture is made only when something draws from it and let go once
+  // nothing has for a while, and `refill` then blits its pictures afresh. Blits while it has no texture
+  // are dropped, as the refill makes them again.
+  std::function<void(AtlasPage&)> refill;
 
   int BytesPerPixel() const { return format == PixelFormat::R8 ? 1 : 4; }
   uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width * BytesPerPixel(); }

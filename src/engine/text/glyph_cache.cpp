@@ -69,6 +69,9 @@ class Reader {
   size_t pos_ = 0;
 };
 
+// The side of a new page of glyphs in this format.
+int PageSide(PixelFormat format) { return format == PixelFormat::Rgba8 ? kColourPageSize : kAtlasPageSize; }
+
 }  // namespace
 
 bool GlyphCache::Has(uint16_t faceId, uint32_t glyph) const { return glyphs_.contains(Key(faceId, glyph)); }
@@ -77,16 +80,15 @@ int GlyphCache::PageWithRoom(PixelFormat format, int w, int h, int& x, int& y) {
   for (PackedPage& packed : packers_) {
     if (pages_[packed.page].format == format && packed.packer.Place(w, h, x, y)) return packed.page;
   }
+  const int side = PageSide(format);
   AtlasPage page;
   page.format = format;
-  page.width = kAtlasPageSize;
-  page.height = kAtlasPageSize;
+  page.width = side;
+  page.height = side;
   page.keepsPixels = pagesKeepPixels_;
-  if (pagesKeepPixels_)
-    page.pixels.assign(static_cast<size_t>(kAtlasPageSize) * kAtlasPageSize * page.BytesPerPixel(), 0);
+  if (pagesKeepPixels_) page.pixels.assign(static_cast<size_t>(side) * side * page.BytesPerPixel(), 0);
   pages_.push_back(std::move(page));
-  packers_.push_back(
-      {static_cast<int>(pages_.size() - 1), ShelfPacker(kAtlasPageSize, kAtlasPageSize, kAtlasPadding), kSharedPage});
+  packers_.push_back({static_cast<int>(pages_.size() - 1), ShelfPacker(side, side, kAtlasPadding), kSharedPage});
   if (!packers_.back().packer.Place(w, h, x, y)) return -1;
   return packers_.back().page;
 }
@@ -97,8 +99,8 @@ const AtlasGlyph& GlyphCache::Get(uint16_t faceId, const Font& font, uint32_t gl
   AtlasGlyph& placed = it->second;
   const auto start = std::chrono::steady_clock::now();
   GlyphBitmap bitmap;
-  if (font.Render(glyph, bitmap) && bitmap.width <= kAtlasPageSize && bitmap.height <= kAtlasPageSize) {
-    const PixelFormat format = font.IsColour() ? PixelFormat::Rgba8 : PixelFormat::R8;
+  const PixelFormat format = font.IsColour() ? PixelFormat::Rgba8 : PixelFormat::R8;
+  if (font.Render(glyph, bitmap) && bitmap.width <= PageSide(format) && bitmap.height <= PageSide(format)) {
     int x = 0, y = 0;
     int page = PageWithRoom(format, bitmap.width, bitmap.height, x, y);
     if (page >= 0) {

@@ -23,7 +23,10 @@ inline constexpr int kSdfSpread = 12;        // pixels of the base size on each 
 inline constexpr int kSdfOnEdge = 128;       // field value on the outline
 inline constexpr int kEmojiBaseSize = 64;    // pixels per em of colour glyphs on their pages
 inline constexpr int kAtlasPageSize = 1024;  // pixels, square
-inline constexpr int kAtlasPadding = 1;      // pixels between entries, so filtering never bleeds
+// Colour glyphs are few (a line's emoji) and four bytes a pixel, so their pages are smaller: one holds
+// about fifty at kEmojiBaseSize.
+inline constexpr int kColourPageSize = 512;
+inline constexpr int kAtlasPadding = 1;  // pixels between entries, so filtering never bleeds
 
 struct AtlasGlyph {
   uint16_t page = 0;

@@ -23,20 +23,26 @@ engine::SpriteRef PortraitLibrary::Get(std::string_view dog, PortraitSize size) 
 
 bool PortraitLibrary::Has(std::string_view dog, PortraitSize size) { return Get(dog, size).texture != 0; }
 
-bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& file) {
+engine::Bitmap PortraitLibrary::Read(const std::string& key, const std::filesystem::path& file) {
   engine::Bitmap image;
   try {
     image = engine::ReadPng(file.string());
   } catch (const std::exception& failure) {
     spdlog::warn("no portrait {}: {}", key, failure.what());
-    return false;
+    return {};
   }
   if (image.channels != 4 || image.width <= 0 || image.height <= 0 || image.width > kPageWidth ||
       image.height > kPageHeight) {
     spdlog::warn("the portrait {} is not an RGBA picture that fits a page", key);
-    return false;
+    return {};
   }
   engine::Premultiply(image);  // as every colour page holds it
+  return image;
+}
+
+bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& file) {
+  const engine::Bitmap image = Read(key, file);
+  if (image.Empty()) return false;
   auto& pages = fonts.Pages();
   if (shelfX + image.width > kPageWidth) {  // the next shelf
     shelfX = 0;
@@ -44,16 +50,23 @@ bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& 
     shelfHeight = 0;
   }
   if (pageCount == 0 || shelfY + image.height > kPageHeight) {
-    engine::AtlasPage fresh;  // its pixels are only on the GPU: each portrait goes up as it is placed
+    engine::AtlasPage fresh;
     fresh.format = engine::PixelFormat::Rgba8;
     fresh.width = kPageWidth;
     fresh.height = kPageHeight;
-    fresh.keepsPixels = false;
+    placed = std::make_shared<std::vector<Placed>>();
+    fresh.refill = [portraits = placed](engine::AtlasPage& into) {
+      for (const Placed& at : *portraits) {
+        const engine::Bitmap again = Read(at.key, at.file);
+        if (!again.Empty()) into.Blit(at.x, at.y, again.width, again.height, again.pixels.data());
+      }
+    };
     pages.push_back(std::move(fresh));
     page = pages.size() - 1;
     ++pageCount;
     shelfX = shelfY = shelfHeight = 0;
   }
+  placed->push_back({key, file, shelfX, shelfY});
   engine::AtlasPage& target = pages[page];
   target.Blit(shelfX, shelfY, image.width, image.height, image.pixels.data());
   engine::SpriteRef sprite;

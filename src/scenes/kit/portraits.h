@@ -1,18 +1,23 @@
 // The baked dog portraits (assets/models/portraits/<breed>-<coat>-avatar.png, 256 square, and -small.png,
-// 128 square) as canvas sprites. A portrait is read from disk the first time it is asked for and copied into
-// a page of its own (kPageWidth x kPageHeight RGBA, portraits side by side on shelves), which is added to the
-// FontLibrary's pages like the interface's sprite page, so the canvas renderer uploads it and one page draws
-// many portraits in one call. The library lives as long as the FontLibrary it adds pages to; make one per
-// app and hand it to whatever draws portraits (the kit's cards take it with kit::UsePortraits; a screen that
-// shows portraits of its own asks the same library with Get, so each picture is read and held only once).
+// 128 square) as canvas sprites. A portrait is read from disk the first time it is asked for and given its
+// place on a page (kPageWidth x kPageHeight RGBA, portraits side by side on shelves), which is added to the
+// FontLibrary's pages like the interface's sprite pages, so one page draws many portraits in one call. A page
+// holds nothing of its own: the canvas renderer makes its texture while something shows one of its
+// portraits, reading them from their files again, and lets it go when nothing has for a while. The library lives as
+// long as the FontLibrary it adds pages to; make one per app and hand it to whatever draws portraits (the kit's cards
+// take it with kit::UsePortraits; a screen that shows portraits of its own asks the same library with Get, so each
+// picture is read and held only once).
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/canvas/graphic.h"
+#include "engine/render/image.h"
 
 namespace engine {
 class FontLibrary;
@@ -26,8 +31,9 @@ enum class PortraitSize { Avatar, Small, Photo };
 
 class PortraitLibrary {
  public:
-  static constexpr int kPageWidth = 2048, kPageHeight = 1024;
   static constexpr int kGap = 2;  // clear pixels between portraits, so filtering never reaches a neighbour
+  // Eight avatars, or two photos: small, so that a few portraits shown hold little.
+  static constexpr int kPageWidth = 4 * (256 + kGap), kPageHeight = 2 * (256 + kGap);
 
   // `assets` is the folder that holds models/portraits.
   PortraitLibrary(const std::filesystem::path& assets, engine::FontLibrary& fonts);
@@ -41,11 +47,21 @@ class PortraitLibrary {
 
  private:
   bool Load(const std::string& key, const std::filesystem::path& file);
+  // Reads a portrait's file as a page holds it: premultiplied RGBA that fits a page. Empty, with a warning,
+  // when it cannot.
+  static engine::Bitmap Read(const std::string& key, const std::filesystem::path& file);
 
   std::filesystem::path folder;
   engine::FontLibrary& fonts;
   std::unordered_map<std::string, engine::SpriteRef> loaded;  // a failed load is kept as texture 0
   std::size_t page = 0;                                       // the FontLibrary page being filled
+  // Where each portrait of the page being filled lies, for the page to be made again from the files.
+  struct Placed {
+    std::string key;
+    std::filesystem::path file;
+    int x = 0, y = 0;
+  };
+  std::shared_ptr<std::vector<Placed>> placed;
   int pageCount = 0;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;  // where the next portrait goes on the current page
 };

@@ -243,6 +243,7 @@ class AmbienceLayer : public engine::WorldLayer {
       model = std::make_unique<FigureModel>();
       model->model = engine::ReadModel((models_ / "figures" / (id + ".dog")).string());
       model->drawn = std::make_unique<engine::DogModel>(model->model);
+      model->model.KeepSkeletonOnly();  // the meshes are on the GPU now
       for (size_t i = 0; i < model->model.bones.size(); ++i)
         if (model->model.bones[i].name == "head") model->head = static_cast<int>(i);
     } catch (const std::exception& failure) {

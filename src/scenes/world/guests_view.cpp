@@ -50,6 +50,7 @@ const GuestsLayer::Breed* GuestsLayer::BreedOf(const std::string& model) {
     breed = std::make_unique<Breed>();
     breed->model = engine::ReadModel((dogs / (model + ".dog")).string());
     breed->drawn = std::make_unique<engine::DogModel>(breed->model);
+    breed->model.KeepSkeletonOnly();  // the meshes are on the GPU now
   } catch (const std::exception& failure) {
     spdlog::warn("the dog {} cannot be drawn: {}", model, failure.what());
     breed.reset();

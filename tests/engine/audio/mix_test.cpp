@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/music_stream.h"
 #include "engine/audio/signal_measures.h"
@@ -160,8 +162,7 @@ TEST_F(Mix, ClipsLoadedTogetherMatchOnesLoadedAloneAndStayShared) {
   }
 }
 
-// The workers of LoadClips put the samples in the device's form: a clip loaded with the others sounds exactly
-// as one made here from its file.
+// A clip read into the device when it plays sounds exactly as one made here from its file's samples.
 TEST_F(Mix, AClipLoadedWithTheOthersSoundsAsOneMadeFromItsFile) {
   const std::vector<std::string> names = {"dog-01-bark-small", "dog-13-toy-squeak", "effect-03-ding"};
   const auto held = audio_->LoadClips(names);
@@ -188,6 +189,32 @@ TEST_F(Mix, AClipLoadedWithTheOthersSoundsAsOneMadeFromItsFile) {
   }
 }
 
+// A clip loaded from its file is in the device only while it is heard lately: not before it first plays, kept
+// while a loop of it sounds and for kQuietSeconds after, then let go, and read again when it plays next; a
+// clip made in code stays. A source that played the clip holds nothing of it once it is let go.
+TEST_F(Mix, AClipFromAFileIsHeldOnlyWhileItIsHeardLately) {
+  const auto ding = audio_->LoadClip("effect-03-ding");
+  ASSERT_TRUE(ding) << "the bake has not made the effects";
+  EXPECT_EQ(ding->BufferId(), 0u);
+  AudioSource source(*audio_, ding);
+  source.SetLoop(true);
+  source.Play();
+  EXPECT_NE(ding->BufferId(), 0u);
+  const double quiet = AudioClip::kQuietSeconds;
+  for (int i = 0; i < 3; ++i) audio_->Update(quiet);
+  EXPECT_NE(ding->BufferId(), 0u) << "let go while it loops";
+  source.Stop();
+  audio_->Update(quiet / 2);
+  EXPECT_NE(ding->BufferId(), 0u) << "let go before it was quiet for long";
+  audio_->Update(quiet);
+  EXPECT_EQ(ding->BufferId(), 0u);
+  EXPECT_NE(tone_->BufferId(), 0u) << "a clip made in code";
+
+  source.SetLoop(false);
+  source.PlayOneShot();
+  EXPECT_GT(test::Rms(Record(0.2)), 1e-3) << "read again for the next play";
+}
+
 class Stream : public Mix {
  protected:
   void SetUp() override {
@@ -211,6 +238,17 @@ TEST_F(Stream, MusicLoopsPastItsEnd) {
   const std::vector<float> later = Record(0.3);
   EXPECT_GT(test::Rms(later), 0.1);
   EXPECT_NEAR(test::FundamentalHz(later, kRate, 100.0, 1000.0), 330.0, 2.0);
+}
+
+// A looping track whose file is cut short under it while it plays ends instead of rewinding for ever.
+TEST_F(Stream, MusicWhoseFileTurnsUnreadableEnds) {
+  MusicStream music(*audio_, "tune");
+  ASSERT_TRUE(music.IsOpen());
+  music.Play();
+  Record(0.3);
+  std::filesystem::resize_file(folder_ / "audio" / "tune.ogg", 0);
+  Record(2.5);
+  EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST_F(Stream, MusicWithoutLoopEndsAndVolumeActs) {
@@ -242,6 +280,14 @@ TEST_F(Stream, AWavBesideTheOggIsWhatLoadsAndKeepsItsSamples) {
   const auto clip = audio_->LoadClip("tune");
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->Seconds(), 3.0 / kRate, 1e-9) << "the WAV, not the one-second Ogg";
+  EXPECT_EQ(clip->Channels(), 2);
+  const std::optional<SoundShape> ogg = ReadSoundShape(folder_ / "audio" / "tune.ogg");
+  ASSERT_TRUE(ogg);
+  EXPECT_EQ(glm::ivec2(ogg->sampleRate, ogg->channels), glm::ivec2(kRate, 1));
+  EXPECT_NEAR(ogg->seconds, 1.0, 1e-3);
+  std::filesystem::resize_file(folder_ / "audio" / "tune.wav", 40);  // its samples cut off
+  EXPECT_FALSE(ReadSoundShape(folder_ / "audio" / "tune.wav"));
+  EXPECT_FALSE(ReadSoundShape(folder_ / "audio" / "missing.wav"));
   EXPECT_FALSE(WriteWav(folder_ / "missing" / "tune.wav", stereo, error));
 }
 

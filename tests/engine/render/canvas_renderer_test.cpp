@@ -146,6 +146,44 @@ TEST_F(CanvasRendererTest, APageThatKeepsNoPixelsUploadsEachBlockAndHoldsNothing
   EXPECT_TRUE(Near(Rgba(image.At(2, 2)), Hex(0, 0))) << "the rest is clear";
 }
 
+// A page that refills itself has a texture only while it is drawn from: none until the first use, made
+// from the refill's pixels then, kept while used, let go after kIdleSeconds without a use, and refilled at
+// the next. What was blitted to it while it had no texture is not held.
+TEST_F(CanvasRendererTest, APageThatRefillsItselfIsHeldOnlyWhileDrawnFrom) {
+  std::vector<AtlasPage> pages(1);
+  pages[0].format = PixelFormat::Rgba8;
+  pages[0].width = pages[0].height = 4;
+  int refills = 0;
+  pages[0].refill = [&refills](AtlasPage& page) {
+    ++refills;
+    page.pixels.assign(4 * 4 * 4, 0);
+    for (size_t i = 0; i < page.pixels.size(); i += 4) page.pixels[i] = page.pixels[i + 3] = 255;
+  };
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  pages[0].Blit(0, 0, 1, 1, blue);
+  AtlasTextures textures;
+  textures.Sync(pages, 0);
+  EXPECT_EQ(textures.Page(0), nullptr);
+  EXPECT_TRUE(pages[0].pending.empty());
+
+  const Texture* made = textures.Use(0);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(refills, 1);
+  EXPECT_TRUE(pages[0].pixels.empty());
+  EXPECT_TRUE(Near(Rgba(ShowPage(made).At(0, 0)), Hex(0xFF0000)));
+
+  const double idle = AtlasTextures::kIdleSeconds;
+  textures.Sync(pages, idle * 0.9);
+  EXPECT_EQ(textures.Use(0), made);
+  textures.Sync(pages, idle * 1.8);
+  EXPECT_NE(textures.Page(0), nullptr) << "used within the idle time";
+  EXPECT_EQ(refills, 1);
+  textures.Sync(pages, idle * 2);
+  EXPECT_EQ(textures.Page(0), nullptr);
+  ASSERT_NE(textures.Use(0), nullptr);
+  EXPECT_EQ(refills, 2);
+}
+
 // A baked sheet is held once: its pixels go when its texture is made, and later syncs neither remake the
 // texture nor need them; a page that grows keeps its pixels for the next blit.
 TEST_F(CanvasRendererTest, PagesCompleteAsMadeLetTheirPixelsGoOnceUploaded) {

@@ -2,6 +2,8 @@
 // and single-channel textures, multisampled targets and their resolve.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +103,47 @@ TEST_F(PlumbingTest, PixelFilesRoundTripAndRefuseWhatIsNotOne) {
   }
   EXPECT_THROW(ReadPixelFile(path), std::runtime_error) << "an unknown alpha form";
   EXPECT_THROW(WritePixelFile(path, Bitmap{3, 2, 4, {1, 2, 3}}), std::runtime_error) << "too few pixels";
+}
+
+// Renderers of one kind share a program while any of them lives: the same sources and defines give the
+// same program, other defines another, and once none is held the next is linked afresh.
+TEST_F(PlumbingTest, ProgramsOfTheSameSourcesAreShared) {
+  constexpr const char* kVertex = "void main() { gl_Position = vec4(0, 0, 0, 1); }";
+  constexpr const char* kFragment = "out vec4 o;\nvoid main() { o = vec4(1); }";
+  auto first = Program::Shared("shared", kVertex, kFragment);
+  auto second = Program::Shared("shared", kVertex, kFragment);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(Program::Shared("shared", kVertex, kFragment, "#define OTHER"), first);
+  const std::weak_ptr<Program> gone = first;
+  first.reset();
+  second.reset();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_NE(Program::Shared("shared", kVertex, kFragment)->Id(), 0u);
+}
+
+// A block of a pixel file reads the same pixels as the whole file holds there, and only a block that lies
+// inside the picture reads; the shape alone tells a file cut short.
+TEST_F(PlumbingTest, PixelFilesReadABlockOrTheirShapeAlone) {
+  Bitmap patterned{5, 4, 4, std::vector<uint8_t>(5 * 4 * 4)};
+  for (size_t i = 0; i < patterned.pixels.size(); ++i) patterned.pixels[i] = static_cast<uint8_t>(i * 7);
+  Premultiply(patterned);
+  const std::string path = PicturePath("plumbing-block") + ".pixels";
+  WritePixelFile(path, patterned);
+
+  const Bitmap block = ReadPixelBlock(path, 1, 2, 3, 2);
+  ASSERT_EQ(block.pixels.size(), 3u * 2 * 4);
+  EXPECT_TRUE(block.premultiplied);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(block.At(x, y), patterned.At(1 + x, 2 + y)) << x << ", " << y;
+  for (auto [x, y, w, h] : {std::array{3, 0, 3, 1}, {0, 3, 1, 2}, {-1, 0, 1, 1}, {0, 0, 0, 1}})
+    EXPECT_THROW(ReadPixelBlock(path, x, y, w, h), std::runtime_error) << x << ", " << y << ", " << w << ", " << h;
+
+  const Bitmap shape = ReadPixelFileShape(path);
+  EXPECT_EQ(glm::ivec3(shape.width, shape.height, shape.channels), glm::ivec3(5, 4, 4));
+  EXPECT_TRUE(shape.pixels.empty());
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+  EXPECT_THROW(ReadPixelFileShape(path), std::runtime_error) << "cut short";
+  EXPECT_THROW(ReadPixelBlock(path, 0, 3, 5, 1), std::runtime_error) << "its last row cut short";
 }
 
 TEST_F(PlumbingTest, MipmapsAverageFarAwayAndMasksTintTheirColour) {

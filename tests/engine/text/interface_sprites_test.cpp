@@ -55,6 +55,13 @@ TEST_F(InterfaceSprites, HoldEveryManifestEntryDrawnAndInBounds) {
         << name;
     EXPECT_EQ(index["sprites"][i].value("borders", nlohmann::json()), listed[i].value("borders", nlohmann::json()))
         << name;
+    // Inside the block of its page, the page the manifest gives it.
+    const nlohmann::json& page = index["pages"].at(index["sprites"][i]["page"].get<size_t>());
+    EXPECT_EQ(page["name"], listed[i]["page"]) << name;
+    const int px = page["x"], py = page["y"];
+    EXPECT_TRUE(sprite->rect.x0 > px && sprite->rect.y0 > py && sprite->rect.x1 < px + page["width"].get<int>() &&
+                sprite->rect.y1 < py + page["height"].get<int>())
+        << name << " lies outside its page, or on its edge";
 
     int seen = 0;
     for (int y = sprite->rect.y0; y < sprite->rect.y1; ++y) {

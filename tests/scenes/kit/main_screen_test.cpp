@@ -391,16 +391,31 @@ TEST_F(KitSheetTest, PortraitsLoadOnceAndAMissingOneIsPlain) {
 }
 
 // Portraits are held once, on the GPU: no page of them keeps its pixels, full or still being filled.
-TEST_F(KitSheetTest, PagesOfPortraitsKeepNoPixels) {
+// A page of portraits holds nothing of its own and is made again from the portraits' files, each where its
+// sprite says it is.
+TEST_F(KitSheetTest, PagesOfPortraitsKeepNoPixelsAndRefillFromTheirFiles) {
   scenes::PortraitLibrary library(PAWTALLOW_ASSET_DIR, Fonts());
   std::vector<engine::SpriteRef> photos;
-  for (const char* dog : {"basset-0", "basset-1", "beagle-0", "beagle-1"})
+  for (const char* dog : {"basset-0", "basset-1", "beagle-0"})
     photos.push_back(library.Get(dog, scenes::PortraitSize::Photo));
-  ASSERT_EQ(library.Pages(), 2) << "three photos to a page";
-  for (const engine::SpriteRef& photo : photos) {
-    const engine::AtlasPage& page = Fonts().Pages()[photo.texture - 1];
-    EXPECT_FALSE(page.keepsPixels);
-    EXPECT_TRUE(page.pixels.empty());
+  ASSERT_EQ(library.Pages(), 2) << "two photos to a page";
+  const engine::AtlasPage& first = Fonts().Pages()[photos[0].texture - 1];
+  EXPECT_EQ(photos[1].texture, photos[0].texture);
+  EXPECT_TRUE(first.pixels.empty());
+  ASSERT_TRUE(first.refill);
+
+  engine::AtlasPage again;
+  again.format = first.format;
+  again.width = first.width;
+  again.height = first.height;
+  again.keepsPixels = false;
+  first.refill(again);
+  ASSERT_EQ(again.pending.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const engine::AtlasPage::Block& block = again.pending[i];
+    EXPECT_EQ(glm::vec2(block.x, block.y),
+              glm::vec2(photos[i].uv.x, photos[i].uv.w) * glm::vec2(first.width, first.height));
+    EXPECT_EQ(glm::ivec2(block.w, block.h), glm::ivec2(512, 512));
   }
 }
 
