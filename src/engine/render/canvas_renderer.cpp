@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const AtlasTextures* sharedPages = nullptr;
+AtlasTextures* sharedPages = nullptr;
 
 glm::vec4 Unpack(uint32_t rgba) {
   return glm::vec4(rgba >> 24 & 255, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255) / 255.0f;
@@ -17,8 +17,8 @@ BatchClip ClipOf(const ClipRect& c) { return c.Clips() ? BatchClip{c.min, c.max}
 
 }  // namespace
 
-void ShareCanvasPages(const AtlasTextures* pages) { sharedPages = pages; }
-const AtlasTextures* SharedCanvasPages() { return sharedPages; }
+void ShareCanvasPages(AtlasTextures* pages) { sharedPages = pages; }
+AtlasTextures* SharedCanvasPages() { return sharedPages; }
 
 // A page without pixels of its own starts clear, cleared a band of rows at a time so that no page-sized
 // buffer of zeros is made for it.

@@ -49,8 +49,8 @@ class AtlasTextures {
 
 // The page textures of the app's canvas renderer, for a world layer that draws the interface's pictures in the
 // world (null while there is none). The app that owns the renderer sets it and clears it before it goes.
-void ShareCanvasPages(const AtlasTextures* pages);
-const AtlasTextures* SharedCanvasPages();
+void ShareCanvasPages(AtlasTextures* pages);
+AtlasTextures* SharedCanvasPages();
 
 // How the canvas's text is dressed when a text sets no outline or drop of its own.
 struct CanvasTextLook {

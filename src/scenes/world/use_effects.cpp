@@ -305,7 +305,7 @@ void UseEffectsView::Add(UseBurst& burst) {
 
 void UseEffectsView::DrawWorld(const engine::WorldPass& pass) {
   particles_.clear();
-  const engine::AtlasTextures* pages = engine::SharedCanvasPages();
+  engine::AtlasTextures* pages = engine::SharedCanvasPages();
   if (pages == nullptr) return;
   uint32_t texture = 0;
   for (const UseBurst* burst : bursts_) {
@@ -314,8 +314,10 @@ void UseEffectsView::DrawWorld(const engine::WorldPass& pass) {
       for (const engine::Image* image : burst->Images()) texture = std::max(texture, image->Sprite().texture);
     burst->AddParticles(pass.camera, kUseEffectsToCamera, texture, particles_);
   }
-  const engine::Texture* page = texture > 0 ? pages->Page(texture - 1) : nullptr;  // ids count pages from 1
-  if (particles_.empty() || page == nullptr) {
+  if (particles_.empty()) return;
+  // Ids count pages from 1. A page that refills itself is made for these pieces if nothing else shows it.
+  const engine::Texture* page = texture > 0 ? pages->Use(texture - 1) : nullptr;
+  if (page == nullptr) {
     particles_.clear();
     return;
   }
