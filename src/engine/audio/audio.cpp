@@ -26,6 +26,21 @@ std::vector<std::int16_t> ToShorts(const std::vector<float>& samples) {
   return shorts;
 }
 
+// A new device buffer holding the sound (mono or stereo); 0, with the reason logged, when the device refuses it.
+ALuint Upload(const std::string& name, const Sound& sound) {
+  const std::vector<std::int16_t> shorts = ToShorts(sound.samples);
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
+               static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sound.sampleRate);
+  if (alGetError() != AL_NO_ERROR) {
+    spdlog::error("Sound: the device refused clip {}", name);
+    alDeleteBuffers(1, &buffer);
+    return 0;
+  }
+  return buffer;
+}
+
 // Moves every voice of `owner` (its own, `own`, and the one-shots it plays) that is in state `from` on with
 // `to`.
 template <typename To>
@@ -103,17 +118,7 @@ ALuint Audio::Impl::BufferOf(const AudioClip& clip) {
   if (clip.buffer_ != 0 || Silent() || clip.file_.empty()) return clip.buffer_;
   const std::optional<Sound> sound = ReadSoundFile(clip.file_);
   if (!sound || (sound->channels != 1 && sound->channels != 2)) return 0;
-  const std::vector<std::int16_t> shorts = ToShorts(sound->samples);
-  ALuint buffer = 0;
-  alGenBuffers(1, &buffer);
-  alBufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
-               static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sound->sampleRate);
-  if (alGetError() != AL_NO_ERROR) {
-    spdlog::error("Sound: the device refused clip {}", clip.name_);
-    alDeleteBuffers(1, &buffer);
-    return 0;
-  }
-  return clip.buffer_ = buffer;
+  return clip.buffer_ = Upload(clip.name_, *sound);
 }
 
 void Audio::Impl::LetQuietClipsGo() {
@@ -299,15 +304,8 @@ std::shared_ptr<const AudioClip> Audio::MakeClip(const std::string& name, const 
   }
   ALuint buffer = 0;
   if (!impl_->Silent()) {
-    const std::vector<std::int16_t> shorts = ToShorts(sound.samples);
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
-                 static_cast<ALsizei>(shorts.size() * sizeof(std::int16_t)), sound.sampleRate);
-    if (alGetError() != AL_NO_ERROR) {
-      spdlog::error("Sound: the device refused clip {}", name);
-      alDeleteBuffers(1, &buffer);
-      return nullptr;
-    }
+    buffer = Upload(name, sound);
+    if (buffer == 0) return nullptr;
   }
   std::shared_ptr<const AudioClip> clip(new AudioClip(name, sound.Seconds(), sound.channels, buffer, {}));
   impl_->clips[name] = clip;

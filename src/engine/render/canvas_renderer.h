@@ -28,7 +28,10 @@ class AtlasTextures {
   static constexpr double kIdleSeconds = 60;
 
   // Uploads what changed and marks the pages clean, at `seconds` of the clock that tells pages idle.
-  void Sync(std::vector<AtlasPage>& pages, double seconds = 0);
+  void Sync(std::vector<AtlasPage>& pages, double seconds);
+  // The same at the time of the last sync: a sync between two draws (the world's, before the canvas's) leaves
+  // the clock where it was, so that a page used after it does not look long unused at the next.
+  void Sync(std::vector<AtlasPage>& pages) { Sync(pages, now_); }
   // Null for a page not synced yet, or one that refills itself and is not made.
   const Texture* Page(size_t index) const {
     return index < textures_.size() && textures_[index] ? &textures_[index] : nullptr;

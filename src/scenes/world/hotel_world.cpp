@@ -45,7 +45,7 @@ constexpr float kSignAboveBottom = 420;
 
 }  // namespace
 
-glm::vec3 HomeRigPosition(const engine::Transform& rig) {
+glm::vec3 HomeRigPosition(const engine::Transform& rig, float size) {
   const glm::vec3 forward = rig.Forward(), up = rig.Up();
   const glm::vec3 ahead = glm::vec3(forward.x, 0, forward.z);
   const float rise = glm::dot(ahead, up);  // how far up the screen a step along `ahead` moves the view
@@ -55,7 +55,7 @@ glm::vec3 HomeRigPosition(const engine::Transform& rig) {
   const glm::vec2 screen = engine::Camera::ScreenSize();
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
   const float signNow = glm::dot(kHotelSignPosition - kHotelRestPoint, up);
-  const float signWanted = camera::kRestSize * (2 * kSignAboveBottom * aspect / kit::kScreenWidth - 1);
+  const float signWanted = size * (2 * kSignAboveBottom * aspect / kit::kScreenWidth - 1);
   const glm::vec3 offset = ahead * ((signNow - signWanted) / rise);
   return camera::RigPositionOver(kHotelRestPoint, forward, offset);
 }
@@ -63,7 +63,7 @@ glm::vec3 HomeRigPosition(const engine::Transform& rig) {
 void PanCameraHome(float size, float seconds, float delay) {
   CameraController* camera = CameraController::instance;
   if (camera == nullptr || camera->myTransform == nullptr) return;
-  const glm::vec3 home = HomeRigPosition(*camera->myTransform);
+  const glm::vec3 home = HomeRigPosition(*camera->myTransform, size);
   engine::Move(*camera->myTransform, home, seconds).Delay(delay).Ease(engine::Ease::OutCubic);
   camera->TweenOrthographicSize(size, seconds, delay);
 }
@@ -75,7 +75,7 @@ void BuildHotelWorld(engine::Scene& scene, const SceneContext& context, engine::
   hub.SetTag("MainCamera");
   engine::Transform& rig = hub.GetTransform();
   rig.SetEulerAngles(kCameraAngles);
-  rig.SetPosition(HomeRigPosition(rig));
+  rig.SetPosition(HomeRigPosition(rig, camera::kRestSize));
   auto& cam = hub.AddComponent<engine::Camera>();
   cam.orthographic = true;
   cam.orthographicSize = camera::kRestSize;

@@ -27,10 +27,10 @@ inline constexpr int kWeatherDrops = 90;
 // The hotel's sign, at the front beside the entrance.
 inline constexpr glm::vec3 kHotelSignPosition{-36.3f, 0, 8.6f};
 
-// Where the camera rig rests, for a rig at the tilt of `rig`: over the hotel's middle, drawn toward the
-// viewer or away so that the sign stands a fixed height above the bottom of the screen, clear of the buttons
-// there, with as much of the hotel above it as the screen has room for.
-glm::vec3 HomeRigPosition(const engine::Transform& rig);
+// Where the camera rig rests, for a rig at the tilt of `rig` and a view of orthographic `size`: over the
+// hotel's middle, drawn toward the viewer or away so that the sign stands a fixed height above the bottom of
+// the screen, clear of the buttons there, with as much of the hotel above it as the screen has room for.
+glm::vec3 HomeRigPosition(const engine::Transform& rig, float size);
 // The camera glides there after `delay` seconds, out-cubic over `seconds`, and zooms to `size` meanwhile.
 void PanCameraHome(float size, float seconds, float delay = 0);
 

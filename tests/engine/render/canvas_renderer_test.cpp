@@ -184,6 +184,32 @@ TEST_F(CanvasRendererTest, APageThatRefillsItselfIsHeldOnlyWhileDrawnFrom) {
   EXPECT_EQ(refills, 2);
 }
 
+// The world draws from the pages between two draws of the canvas, syncing them first: a page only it
+// shows is kept from frame to frame, not let go and read again at each.
+TEST_F(CanvasRendererTest, APageTheWorldAloneDrawsFromIsKeptAcrossFrames) {
+  std::vector<AtlasPage> pages(1);
+  pages[0].format = PixelFormat::Rgba8;
+  pages[0].width = pages[0].height = 4;
+  int refills = 0;
+  pages[0].refill = [&refills](AtlasPage& page) {
+    ++refills;
+    page.pixels.assign(4 * 4 * 4, 255);
+  };
+  CanvasRenderer renderer(*batcher_);
+  const BatchView view{{4, 4}, {0, 0, 4, 4}};
+  const auto none = [](uint32_t) { return 0u; };
+  const auto noGlyphs = [](const TextDraw&) { return std::span<const GlyphQuad>(); };
+  const double start = AtlasTextures::kIdleSeconds * 2;
+  renderer.Draw({}, view, pages, none, noGlyphs, static_cast<float>(start));
+  for (int frame = 1; frame <= 4; ++frame) {
+    renderer.SyncPages(pages);
+    ASSERT_NE(renderer.Pages().Use(0), nullptr);
+    renderer.Draw({}, view, pages, none, noGlyphs, static_cast<float>(start + frame));
+  }
+  EXPECT_EQ(refills, 1);
+  EXPECT_NE(renderer.Pages().Page(0), nullptr);
+}
+
 // A baked sheet is held once: its pixels go when its texture is made, and later syncs neither remake the
 // texture nor need them; a page that grows keeps its pixels for the next blit.
 TEST_F(CanvasRendererTest, PagesCompleteAsMadeLetTheirPixelsGoOnceUploaded) {

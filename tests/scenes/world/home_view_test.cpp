@@ -1,5 +1,6 @@
 // The view the hotel opens on, and that a renovation and the tutorial's end come back to: on every screen from
-// 9:16 to 9:21 the hotel's sign stands above the buttons along the bottom, and the hotel's middle is in view.
+// 9:16 to 9:21 and at any zoom the hotel's sign stands above the buttons along the bottom, and the hotel's
+// middle is in view at the resting zoom.
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
@@ -34,7 +35,7 @@ TEST_F(HomeViewTest, TheSignStandsAboveTheBottomButtonsOnEveryScreen) {
     engine::Camera& camera = rigObject.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = camera::kRestSize;
-    rig.SetPosition(scenes::HomeRigPosition(rig));
+    rig.SetPosition(scenes::HomeRigPosition(rig, camera::kRestSize));
 
     // The sign's foot, its lowest point, where its post stands: above the BOOST chip and right of the BOOST
     // button, so that neither hides any of the sign.
@@ -45,6 +46,12 @@ TEST_F(HomeViewTest, TheSignStandsAboveTheBottomButtonsOnEveryScreen) {
     EXPECT_GT(foot.x, boost[2].x);
     EXPECT_LT(foot.x, pixels.x / 2);
     EXPECT_TRUE(camera.SeesPoint(scenes::kHotelRestPoint));
+    // Zoomed in or out, as the player may have left it when the view comes home, the sign stands as high.
+    for (const float size : {camera::kMinSize + 4, camera::kMaxSize - 4}) {
+      camera.orthographicSize = size;
+      rig.SetPosition(scenes::HomeRigPosition(rig, size));
+      EXPECT_NEAR(camera.WorldToScreenPoint(scenes::kHotelSignPosition).y, foot.y, 1) << "at size " << size;
+    }
 
     engine::Destroy(root);
     engine::Destroy(rigObject);
