@@ -29,6 +29,7 @@ std::vector<std::int16_t> ToShorts(const std::vector<float>& samples) {
 // A new device buffer holding the sound (mono or stereo); 0, with the reason logged, when the device refuses it.
 ALuint Upload(const std::string& name, const Sound& sound) {
   const std::vector<std::int16_t> shorts = ToShorts(sound.samples);
+  alGetError();  // clears an error left by an earlier call, which would be read as this clip's
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, sound.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, shorts.data(),
