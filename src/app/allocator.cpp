@@ -1,5 +1,8 @@
 #include "app/allocator.h"
 
+// Any header of the C library tells whether it is glibc's; without one the test below is always false.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

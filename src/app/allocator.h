@@ -1,5 +1,5 @@
 // The game's use of the C library's allocator. A load frees much of what it built with, and the allocator
-// holds on to those pages unless asked to give them back; the game asks once a scene has loaded.
+// holds on to those pages unless asked to give them back; the game asks once a scene has loaded and drawn.
 #pragma once
 
 namespace paw::app {
