@@ -9,6 +9,12 @@
 
 namespace paw::app {
 
+void LimitAllocatorArenas() {
+#if defined(__GLIBC__)
+  ::mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void TrimAllocator() {
 #if defined(__GLIBC__)
   ::malloc_trim(0);

@@ -4,6 +4,11 @@
 
 namespace paw::app {
 
+// Keeps the allocator to two arenas for all the threads: the loaders' and the graphics driver's workers would
+// each hold an arena of their own, with free pages in each that the game never reuses. Call it before any
+// thread is started.
+void LimitAllocatorArenas();
+
 // Hands the free pages the allocator holds back to the system: a few milliseconds, for after a load.
 void TrimAllocator();
 

@@ -96,6 +96,7 @@ struct GameApp::Parts {
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
+  LimitAllocatorArenas();
   // The log goes to standard error: the driver's standard output carries only its answers.
   spdlog::set_default_logger(
       std::make_shared<spdlog::logger>("pawtallow", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
