@@ -143,7 +143,8 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   } else {
     parts->offscreen = engine::OffscreenContext::Create(error);
     if (!parts->offscreen) return nullptr;
-    parts->frame = std::make_unique<engine::RenderTarget>(parts->width, parts->height);
+    // It takes the world's picture and the canvases, all drawn flat: no depth buffer.
+    parts->frame = std::make_unique<engine::RenderTarget>(parts->width, parts->height, 1, engine::TargetDepth::None);
   }
   engine::InstallQuitSignals();
   parts->mapping = engine::ScreenMapping(parts->width, parts->height);
