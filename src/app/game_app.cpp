@@ -53,7 +53,8 @@ constexpr int kDefaultHeight = 960;
 // statistics) to reach the backend. A backend that is down answers at once; a slow one loses them.
 constexpr auto kQuitUploadLimit = std::chrono::seconds(3);
 // How many frames a scene runs before the allocator is trimmed: its first frames still build (the rooms'
-// props gathered, the first texts laid out) and free what they built with.
+// props gathered, the first texts laid out) and free what they built with. The trim waits, too, for the
+// first picture drawn after them, done, whose uploads let go of the meshes and pictures kept until then.
 constexpr int kTrimAfterFrames = 30;
 
 }  // namespace
@@ -91,9 +92,11 @@ struct GameApp::Parts {
   std::atomic<long> framesShown{0};            // by the window's loop
   const engine::Scene* scene = nullptr;        // the active scene at the last frame
   int framesInScene = 0;
+  bool trimmed = false;  // the allocator was trimmed since the active scene came
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
+  LimitAllocatorArenas();
   // The log goes to standard error: the driver's standard output carries only its answers.
   spdlog::set_default_logger(
       std::make_shared<spdlog::logger>("pawtallow", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
@@ -140,7 +143,8 @@ std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display
   } else {
     parts->offscreen = engine::OffscreenContext::Create(error);
     if (!parts->offscreen) return nullptr;
-    parts->frame = std::make_unique<engine::RenderTarget>(parts->width, parts->height);
+    // It takes the world's picture and the canvases, all drawn flat: no depth buffer.
+    parts->frame = std::make_unique<engine::RenderTarget>(parts->width, parts->height, 1, engine::TargetDepth::None);
   }
   engine::InstallQuitSignals();
   parts->mapping = engine::ScreenMapping(parts->width, parts->height);
@@ -264,8 +268,9 @@ void GameApp::Frame(double seconds) {
   if (const engine::Scene* active = parts->world->Scenes().Active(); active != parts->scene) {
     parts->scene = active;
     parts->framesInScene = 0;
+    parts->trimmed = false;
   }
-  if (++parts->framesInScene == kTrimAfterFrames) TrimAllocator();
+  ++parts->framesInScene;
   parts->keys.EndFrame();
   parts->audio->Update(seconds);
   if (parts->audio->IsLoopback()) {
@@ -305,6 +310,12 @@ void GameApp::Draw(int width, int height) {
   for (engine::Canvas* canvas : engine::Canvas::Roots()) {
     // Refreshed and built as it is read.
     parts->canvasRenderer->Draw(canvas->GetDrawList(), view, pages, textureOf, glyphsOf, seconds);
+  }
+  // Once a scene, when what it built to start with has been freed (see kTrimAfterFrames).
+  if (!parts->trimmed && parts->framesInScene >= kTrimAfterFrames) {
+    glFinish();  // the driver lets go of what the uploads were copied from only once it has drawn them
+    TrimAllocator();
+    parts->trimmed = true;
   }
 }
 

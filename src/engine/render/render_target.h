@@ -1,4 +1,4 @@
-// Where a frame is drawn off the window: a colour texture with 24-bit depth, optionally multisampled and
+// Where a frame is drawn off the window: a colour texture with 24-bit depth (or none), optionally multisampled and
 // resolved into the texture. Made at a size and kept until the size changes; move-only. Also the readback
 // to pictures that screenshots use, which works on any target including the window's.
 #pragma once
@@ -11,12 +11,15 @@
 
 namespace engine {
 
+// Whether a target has a depth buffer: one that only takes flat pictures, drawn without the depth test, needs none.
+enum class TargetDepth { Kept, None };
+
 class RenderTarget {
  public:
   RenderTarget() = default;
   // `samples` above 1 draws into multisampled storage that Resolve() copies to Colour(). Throws
   // std::runtime_error when the driver refuses the combination.
-  RenderTarget(int width, int height, int samples = 1);
+  RenderTarget(int width, int height, int samples = 1, TargetDepth depth = TargetDepth::Kept);
   RenderTarget(RenderTarget&& other) noexcept;
   RenderTarget& operator=(RenderTarget&& other) noexcept;
   RenderTarget(const RenderTarget&) = delete;
@@ -34,7 +37,7 @@ class RenderTarget {
 
   const Texture& Colour() const { return colour_; }
   // The depth texture (it can be sampled, to keep resting scenery's depth); a multisampled target's holds
-  // what Resolve(true) copied into it.
+  // what Resolve(true) copied into it. 0 for a target made without depth.
   GLuint DepthTexture() const { return depth_; }
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -172,6 +172,17 @@ TEST_F(PlumbingTest, MipmapsAverageFarAwayAndMasksTintTheirColour) {
   EXPECT_TRUE(Near(Rgba(image.At(7, 1)), Hex(0xFBC549)));
 }
 
+TEST_F(PlumbingTest, TargetWithoutDepthIsCompleteAndReadsBack) {
+  for (int samples : {1, 4}) {
+    RenderTarget flat(4, 4, samples, TargetDepth::None);
+    EXPECT_EQ(flat.DepthTexture(), 0u);
+    flat.Clear(glm::vec4(0, 0, 1, 1));
+    flat.Resolve(true);  // asks for a depth it has not: only the colour is copied
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << samples << " samples";
+    EXPECT_EQ(flat.Read().At(3, 3), glm::u8vec4(0, 0, 255, 255)) << samples << " samples";
+  }
+}
+
 TEST_F(PlumbingTest, MultisampledTargetResolvesSoftEdges) {
   RenderTarget plain(16, 16), smooth(16, 16, 4);
   EXPECT_EQ(smooth.Samples(), 4);
