@@ -42,14 +42,24 @@ GuestsLayer::GuestsLayer(std::filesystem::path dogs, const ClientManager& guests
 
 GuestsLayer::~GuestsLayer() = default;
 
+void GuestsLayer::Keep(const std::string& model, engine::Model shape) {
+  if (!breeds.contains(model)) handed.insert_or_assign(model, std::move(shape));
+}
+
 const GuestsLayer::Breed* GuestsLayer::BreedOf(const std::string& model) {
   auto found = breeds.find(model);
   if (found != breeds.end()) return found->second.get();
   std::unique_ptr<Breed> breed;
   try {
     breed = std::make_unique<Breed>();
-    breed->model = engine::ReadModel((dogs / (model + ".dog")).string());
+    if (auto kept = handed.extract(model)) {
+      breed->model = std::move(kept.mapped());
+    } else {
+      breed->model = engine::ReadModel((dogs / (model + ".dog")).string());
+    }
     breed->drawn = std::make_unique<engine::DogModel>(breed->model);
+    // Once uploaded only the skeleton and the scale are needed here.
+    breed->model.lods = {};
   } catch (const std::exception& failure) {
     spdlog::warn("the dog {} cannot be drawn: {}", model, failure.what());
     breed.reset();
