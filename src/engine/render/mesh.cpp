@@ -38,7 +38,40 @@ void Mesh::Create(const VertexLayout& layout, std::span<const std::byte> vertice
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices, GL_STATIC_DRAW);
+  capacity_[0] = vertices.size();
+  capacity_[1] = indexBytes;
   ApplyLayout(layout);
+  glBindVertexArray(0);
+}
+
+namespace {
+
+// A buffer grown for geometry made again takes this much more than it needs (a quarter), so that a few more
+// props do not grow it a second time.
+constexpr size_t kGrowthMargin = 4;
+
+// Writes `bytes` into the bound `target` buffer of `capacity` bytes, growing it when they do not fit.
+void WriteOver(GLenum target, const void* data, size_t bytes, size_t& capacity) {
+  if (bytes > capacity) {
+    capacity = bytes + bytes / kGrowthMargin;
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STATIC_DRAW);
+  }
+  if (bytes) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
+
+void Mesh::Rewrite(const VertexLayout& layout, std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
+  if (!array_ || indexType_ != GL_UNSIGNED_INT) {
+    *this = Mesh(layout, vertices, indices);
+    return;
+  }
+  indexCount_ = indices.size();
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  WriteOver(GL_ARRAY_BUFFER, vertices.data(), vertices.size(), capacity_[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+  WriteOver(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size_bytes(), capacity_[1]);
   glBindVertexArray(0);
 }
 
@@ -50,6 +83,8 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     array_ = std::exchange(other.array_, 0);
     buffers_[0] = std::exchange(other.buffers_[0], 0);
     buffers_[1] = std::exchange(other.buffers_[1], 0);
+    capacity_[0] = std::exchange(other.capacity_[0], 0);
+    capacity_[1] = std::exchange(other.capacity_[1], 0);
     indexCount_ = other.indexCount_;
     indexType_ = other.indexType_;
     unpack_ = other.unpack_;

@@ -1,5 +1,6 @@
-// GPU meshes: a vertex array with its vertex and index buffers, uploaded once from interleaved vertices
-// described by a VertexLayout. A Mesh lives as long as the model or scenery it draws; move-only.
+// GPU meshes: a vertex array with its vertex and index buffers, uploaded from interleaved vertices described
+// by a VertexLayout. A Mesh lives as long as the model or scenery it draws; move-only. One whose geometry is
+// made again now and then (the rooms' props) is rewritten in place, in the buffers it already has.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,11 @@ class Mesh {
   Mesh& operator=(const Mesh&) = delete;
   ~Mesh();
 
+  // Replaces the geometry of a mesh made with 32-bit indices, or makes it when it has none yet. Each buffer
+  // is written over where the new contents fit, and otherwise grown with a margin, so that geometry made
+  // again at about the same size asks neither side for new storage.
+  void Rewrite(const VertexLayout& layout, std::span<const std::byte> vertices, std::span<const uint32_t> indices);
+
   void Bind() const { glBindVertexArray(array_); }
   // Draws triangles from `firstIndex`; the mesh must be bound.
   void DrawRange(size_t firstIndex, size_t indexCount) const;
@@ -64,6 +70,7 @@ class Mesh {
   void Create(const VertexLayout& layout, std::span<const std::byte> vertices, const void* indices, size_t indexBytes);
   GLuint array_ = 0;
   GLuint buffers_[2] = {0, 0};
+  size_t capacity_[2] = {0, 0};  // bytes each buffer holds
   size_t indexCount_ = 0;
   GLenum indexType_ = GL_UNSIGNED_INT;
   glm::mat4 unpack_{1};

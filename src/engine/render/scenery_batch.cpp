@@ -24,10 +24,23 @@ constexpr uint32_t kBridgedIndices = 90000;
 
 PreparedScenery PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
                                glm::vec3 viewDirection, float square) {
+  SceneryWorkspace work;
+  PrepareScenery(vertices, indices, viewDirection, square, work);
+  return std::move(work.prepared);
+}
+
+void PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices, glm::vec3 viewDirection,
+                    float square, SceneryWorkspace& work) {
   // The square of each triangle that faces the eye, by its first corner. A level has a million triangles,
   // so they are counted out into their squares rather than looked up one by one.
-  std::vector<uint32_t> facing;
-  std::vector<glm::ivec2> squareOf;
+  std::vector<uint32_t>& facing = work.facing;
+  std::vector<glm::ivec2>& squareOf = work.squareOf;
+  PreparedScenery& prepared = work.prepared;
+  facing.clear();
+  squareOf.clear();
+  prepared.vertices.clear();
+  prepared.indices.clear();
+  prepared.chunks.clear();
   facing.reserve(indices.size() / 3);
   squareOf.reserve(indices.size() / 3);
   glm::ivec2 least(INT32_MAX), most(INT32_MIN);
@@ -42,20 +55,21 @@ PreparedScenery PrepareScenery(std::span<const SceneryVertex> vertices, std::spa
     least = glm::min(least, at);
     most = glm::max(most, at);
   }
-  PreparedScenery prepared;
-  if (facing.empty()) return prepared;
+  if (facing.empty()) return;
 
   // The triangles in order of their squares (x, then z), each square's in their first order.
-  std::vector<uint32_t> order(facing.size());
+  std::vector<uint32_t>& order = work.order;
+  order.resize(facing.size());
   const int64_t across = int64_t{most.y} - least.y + 1;
   const int64_t squares = (int64_t{most.x} - least.x + 1) * across;
-  std::vector<uint32_t> firstOfSquare;  // grid only: where each square's triangles begin in `order`
+  std::vector<uint32_t>& firstOfSquare = work.firstOfSquare;  // grid only: where each square's triangles begin
   if (squares <= kMostGridSquares) {
     const auto cell = [&](glm::ivec2 at) { return static_cast<size_t>((at.x - least.x) * across + (at.y - least.y)); };
     firstOfSquare.assign(static_cast<size_t>(squares) + 1, 0);
     for (glm::ivec2 at : squareOf) ++firstOfSquare[cell(at) + 1];
     for (size_t i = 1; i < firstOfSquare.size(); ++i) firstOfSquare[i] += firstOfSquare[i - 1];
-    std::vector<uint32_t> next(firstOfSquare.begin(), firstOfSquare.end() - 1);
+    std::vector<uint32_t>& next = work.next;
+    next.assign(firstOfSquare.begin(), firstOfSquare.end() - 1);
     for (uint32_t k = 0; k < facing.size(); ++k) order[next[cell(squareOf[k])]++] = k;
   } else {
     for (uint32_t k = 0; k < order.size(); ++k) order[k] = k;
@@ -84,7 +98,6 @@ PreparedScenery PrepareScenery(std::span<const SceneryVertex> vertices, std::spa
   prepared.vertices.resize(vertices.size());
   prepared.vertices.resize(meshopt_optimizeVertexFetch(prepared.vertices.data(), kept.data(), kept.size(),
                                                        vertices.data(), vertices.size(), sizeof(SceneryVertex)));
-  return prepared;
 }
 
 PreparedScenery JoinScenery(std::span<const PreparedScenery> parts) {
@@ -136,6 +149,16 @@ SceneryBatch::SceneryBatch(std::span<const SceneryVertex> vertices, std::span<co
 SceneryBatch::SceneryBatch(const PreparedScenery& prepared) : chunks_(prepared.chunks) {
   triangles_ = prepared.indices.size() / 3;
   if (!prepared.indices.empty()) mesh_ = UploadScenery(prepared.vertices, prepared.indices);
+}
+
+void SceneryBatch::Rebuild(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
+                           glm::vec3 viewDirection, float square) {
+  if (!work_) work_ = std::make_unique<SceneryWorkspace>();
+  PrepareScenery(vertices, indices, viewDirection, square, *work_);
+  const PreparedScenery& prepared = work_->prepared;
+  chunks_.assign(prepared.chunks.begin(), prepared.chunks.end());
+  triangles_ = prepared.indices.size() / 3;
+  mesh_.Rewrite(SceneryLayout(), std::as_bytes(std::span(prepared.vertices)), prepared.indices);
 }
 
 size_t SceneryBatch::Draw(SceneryRenderer& renderer, const ViewCamera& camera, const SceneLight& light,

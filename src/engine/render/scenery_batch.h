@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,10 +34,22 @@ struct PreparedScenery {
   std::vector<SceneryChunk> chunks;
 };
 
+// Room for preparing scenery again and again (the rooms' props, gathered anew whenever one is built or starts
+// or stops moving): the result and the working lists keep their capacity from one preparation to the next, so
+// that one of about the last one's size allocates nothing.
+struct SceneryWorkspace {
+  PreparedScenery prepared;
+  std::vector<uint32_t> facing, order, firstOfSquare, next;
+  std::vector<glm::ivec2> squareOf;
+};
+
 // `viewDirection` is the camera's forward axis. Triangles keep their order within a square, so layered
 // floors (later ones on top) still draw in the order they were built. `square` is in world units.
 PreparedScenery PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
                                glm::vec3 viewDirection, float square = 6);
+// The same, into `work.prepared`.
+void PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices, glm::vec3 viewDirection,
+                    float square, SceneryWorkspace& work);
 
 // Joins batches prepared apart (the pieces of a level, each on its own worker) into the one that their
 // scenery as a whole would give: each square holds the parts' triangles in the parts' order.
@@ -50,6 +63,11 @@ class SceneryBatch {
   // Uploads geometry prepared ahead (the GL thread's only share of the work).
   explicit SceneryBatch(const PreparedScenery& prepared);
 
+  // Makes the batch again from new geometry, in the storage it already has on both sides (its workspace,
+  // kept from one rebuild to the next, and its GL buffers, written over).
+  void Rebuild(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices, glm::vec3 viewDirection,
+               float square = 6);
+
   // Draws the squares whose bounds reach the view of an orthographic camera; returns the triangles drawn.
   // With `ground` the batch is lit by that light map.
   size_t Draw(SceneryRenderer& renderer, const ViewCamera& camera, const SceneLight& light,
@@ -61,6 +79,7 @@ class SceneryBatch {
   Mesh mesh_;
   std::vector<SceneryChunk> chunks_;
   size_t triangles_ = 0;
+  std::unique_ptr<SceneryWorkspace> work_;  // only for a batch that is rebuilt
 };
 
 }  // namespace engine

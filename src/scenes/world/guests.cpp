@@ -106,17 +106,29 @@ struct BreedMotion {
   engine::AnimationSet clips;
   std::unique_ptr<engine::AnimatorController> controller;
   float walkSpeed = 0, runSpeed = 0;  // world units a second at animator speed 1
+  float scale = 1;                    // the breed's model's, which the speeds are measured by
 };
 
 // The clips of a breed's grown dogs, or of its puppies, which the bake fits to a puppy's shorter legs so that
 // their paws stay planted.
 constexpr const char* kPuppyClips = "-puppy";
 
-std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string& model, bool puppy) {
+// Reads a breed's model, for the scale its clips' speeds are measured in; null when it cannot be read.
+std::unique_ptr<engine::Model> ReadShape(const fs::path& dogs, const std::string& model) {
+  try {
+    return std::make_unique<engine::Model>(engine::ReadModel((dogs / (model + ".dog")).string()));
+  } catch (const std::exception& failure) {
+    spdlog::warn("the dog {} cannot move: {}", model, failure.what());
+    return nullptr;
+  }
+}
+
+// A breed's clips, their speeds in world units by `scale`, its model's.
+std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string& model, bool puppy, float scale) {
   auto motion = std::make_unique<BreedMotion>();
+  motion->scale = scale;
   try {
     motion->clips = engine::ReadAnimations((dogs / (model + (puppy ? kPuppyClips : "") + ".anim")).string());
-    const engine::Model shape = engine::ReadModel((dogs / (model + ".dog")).string());
     std::vector<engine::AnimatorState> states;
     for (const StateClip& entry : kStates) {
       if (motion->clips.Find(entry.clip) == nullptr) continue;
@@ -130,8 +142,8 @@ std::unique_ptr<BreedMotion> LoadMotion(const fs::path& dogs, const std::string&
     }
     motion->controller = std::make_unique<engine::AnimatorController>(
         motion->clips, std::move(states), std::vector<engine::AnimatorTransition>{}, "Idle");
-    if (const engine::Clip* walk = motion->clips.Find("walk")) motion->walkSpeed = walk->speed * shape.scale;
-    if (const engine::Clip* run = motion->clips.Find("run")) motion->runSpeed = run->speed * shape.scale;
+    if (const engine::Clip* walk = motion->clips.Find("walk")) motion->walkSpeed = walk->speed * scale;
+    if (const engine::Clip* run = motion->clips.Find("run")) motion->runSpeed = run->speed * scale;
   } catch (const std::exception& failure) {
     spdlog::warn("the dog {} cannot move: {}", model, failure.what());
     return nullptr;
@@ -158,32 +170,50 @@ class GuestGrounds : public engine::Component {
   engine::NavCrowd& Crowd() { return crowd; }
 
   // Reads the clips of every breed named that is not read yet, side by side on a few workers (each on its
-  // own files and slot), so that the scene's build does not wait for one breed after another.
-  void LoadMotions(const std::vector<std::string>& models) {
+  // own files and slot), so that the scene's build does not wait for one breed after another. Each breed's
+  // model, read for its scale, is handed on to `layer`, which draws it, so that no file is read twice.
+  void LoadMotions(const std::vector<std::string>& models, GuestsLayer& layer) {
     std::vector<std::string> wanted;
     for (const std::string& model : models)
       if (!motions.contains(model) && std::find(wanted.begin(), wanted.end(), model) == wanted.end())
         wanted.push_back(model);
     std::vector<std::unique_ptr<BreedMotion>> loaded(wanted.size());
+    std::vector<std::unique_ptr<engine::Model>> shapes(wanted.size());
     const fs::path dogs = assets / "models" / "dogs";
     std::atomic<size_t> next{0};
     const auto read = [&] {
-      for (size_t i = next++; i < wanted.size(); i = next++) loaded[i] = LoadMotion(dogs, wanted[i], false);
+      for (size_t i = next++; i < wanted.size(); i = next++) {
+        shapes[i] = ReadShape(dogs, wanted[i]);
+        if (shapes[i]) loaded[i] = LoadMotion(dogs, wanted[i], false, shapes[i]->scale);
+      }
     };
     const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostReaders);
     std::vector<std::thread> workers;
     for (unsigned i = 1; i < readers && i < wanted.size(); ++i) workers.emplace_back(read);
     read();
     for (std::thread& worker : workers) worker.join();
-    for (size_t i = 0; i < wanted.size(); ++i) motions.emplace(wanted[i], std::move(loaded[i]));
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      motions.emplace(wanted[i], std::move(loaded[i]));
+      if (shapes[i]) layer.Keep(wanted[i], std::move(*shapes[i]));
+    }
   }
 
   // A breed's clips, for its grown dogs or its puppies; a puppy's are read the first time one comes.
   const BreedMotion* Motion(const std::string& model, bool puppy = false) {
     const std::string key = puppy ? model + kPuppyClips : model;
     auto found = motions.find(key);
-    if (found == motions.end())
-      found = motions.emplace(key, LoadMotion(assets / "models" / "dogs", model, puppy)).first;
+    if (found == motions.end()) {
+      // A puppy's clips are measured by its breed's model, whose scale came with the grown dogs' clips.
+      const fs::path dogs = assets / "models" / "dogs";
+      const auto grown = motions.find(model);
+      std::unique_ptr<BreedMotion> motion;
+      if (puppy && grown != motions.end() && grown->second) {
+        motion = LoadMotion(dogs, model, true, grown->second->scale);
+      } else if (const auto shape = ReadShape(dogs, model)) {
+        motion = LoadMotion(dogs, model, puppy, shape->scale);
+      }
+      found = motions.emplace(key, std::move(motion)).first;
+    }
     return found->second.get();
   }
 
@@ -351,11 +381,11 @@ void BuildGuests(engine::Scene& scene, const SceneContext& context) {
   WireSounds(manager);
   WireRest(manager);
   manager.hooks.profileSet = [&grounds](Client& client) { grounds.FitClips(client); };
-  root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
+  auto& layer = root.AddComponent<GuestsLayer>(context.assets / "models" / "dogs", manager);
 
   std::vector<std::string> models;
   for (int type = 1; type < static_cast<int>(tables.types.size()); ++type) models.push_back(tables.types[type].model);
-  grounds.LoadMotions(models);
+  grounds.LoadMotions(models, layer);
   // The pool runs through every breed and coat before their second and third dogs, so that the first free
   // dog the spawner finds is of another breed than the last.
   for (int copy = 0; copy < kCopiesPerCoat; ++copy) {

@@ -42,13 +42,21 @@ GuestsLayer::GuestsLayer(std::filesystem::path dogs, const ClientManager& guests
 
 GuestsLayer::~GuestsLayer() = default;
 
+void GuestsLayer::Keep(const std::string& model, engine::Model shape) {
+  if (!breeds.contains(model)) handed.insert_or_assign(model, std::move(shape));
+}
+
 const GuestsLayer::Breed* GuestsLayer::BreedOf(const std::string& model) {
   auto found = breeds.find(model);
   if (found != breeds.end()) return found->second.get();
   std::unique_ptr<Breed> breed;
   try {
     breed = std::make_unique<Breed>();
-    breed->model = engine::ReadModel((dogs / (model + ".dog")).string());
+    if (auto kept = handed.extract(model)) {
+      breed->model = std::move(kept.mapped());
+    } else {
+      breed->model = engine::ReadModel((dogs / (model + ".dog")).string());
+    }
     breed->drawn = std::make_unique<engine::DogModel>(breed->model);
     breed->model.KeepSkeletonOnly();  // the meshes are on the GPU now
   } catch (const std::exception& failure) {

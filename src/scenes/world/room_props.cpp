@@ -179,7 +179,7 @@ void RoomProps::Gather(Gathered& into, std::vector<Shown>& props) {
 }
 
 void RoomProps::Place(Gathered& into) {
-  const bool sameMeshes = into.keepsMesh && !into.remesh && !into.pending.indices.empty();
+  const bool sameMeshes = !into.remesh && !into.pending.indices.empty();
   into.placePending = false;
   into.remesh = false;
   if (sameMeshes) {
@@ -191,7 +191,9 @@ void RoomProps::Place(Gathered& into) {
     }
     return;
   }
-  into.pending = {};
+  // Cleared, not freed: the mesh is made again in the room the last one took.
+  into.pending.vertices.clear();
+  into.pending.indices.clear();
   size_t vertices = 0, indices = 0;
   for (const Shown& s : into.shown) {
     const PropMesh& mesh = *Mesh(s.file);
@@ -208,9 +210,7 @@ void RoomProps::Draw(Gathered& gathered, const engine::WorldPass& pass) {
   if (gathered.placePending) {
     Place(gathered);
     // The camera never turns, so faces it cannot see are left out until the props change.
-    gathered.batch =
-        engine::SceneryBatch(gathered.pending.vertices, gathered.pending.indices, pass.camera.forward, kCullSquare);
-    if (!gathered.keepsMesh) gathered.pending = {};
+    gathered.batch.Rebuild(gathered.pending.vertices, gathered.pending.indices, pass.camera.forward, kCullSquare);
   }
 }
 

@@ -79,15 +79,15 @@ class RoomProps : public engine::WorldLayer {
     glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
-  // A batch of props gathered in world units, placed and uploaded at its next draw. One that keeps its mesh
-  // after the upload (the moving props', small and gathered at every frame) places the same props again in
-  // it while they keep their looks.
+  // A batch of props gathered in world units, placed and uploaded at its next draw. Its mesh is kept after
+  // the upload: while the props keep their looks they are placed again in it, and when they change it is
+  // made again in the room it has, as the batch is rebuilt in its own. So once a batch has reached its size
+  // a gathering allocates nothing, however often a prop starts or stops moving.
   struct Gathered {
     std::vector<Shown> shown;
     PropMesh pending;
     bool placePending = false;
     bool remesh = true;  // the props' looks changed since the mesh was made
-    bool keepsMesh = false;
     engine::SceneryBatch batch;
   };
   const PropMesh* Mesh(const std::string& file);
@@ -100,7 +100,7 @@ class RoomProps : public engine::WorldLayer {
   std::map<std::string, PropMesh> meshes_;  // read once per file; an unreadable file is kept empty
   std::vector<Shown> all_, looking_, still_, inMotion_;
   std::map<const rooms::PropModel*, int> moving_;  // a moving prop and the frames it has rested since
-  Gathered kept_, moved_{.keepsMesh = true};
+  Gathered kept_, moved_;
   std::unique_ptr<engine::SceneryRenderer> renderer_;
   size_t trianglesDrawn_ = 0;
   int gathers_ = 0;

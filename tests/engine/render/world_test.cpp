@@ -102,6 +102,31 @@ TEST(SceneryPreparation, PiecesPreparedApartJoinIntoWhatTheWholeGives) {
   }
 }
 
+// Scenery prepared again in the same workspace (the rooms' props, gathered anew as they change) gives what a
+// fresh preparation gives, nothing of the last one left over, in the storage the larger one left.
+TEST(SceneryPreparation, PreparingAgainInAWorkspaceLeavesNothingOfTheLastAndKeepsItsStorage) {
+  const glm::vec3 down{0, -1, 0};
+  std::vector<SceneryVertex> big, small;
+  std::vector<uint32_t> bigIndices, smallIndices;
+  for (int k = 0; k < 8; ++k) FloorTriangle(big, bigIndices, 7.0f * static_cast<float>(k), -3);
+  FloorTriangle(small, smallIndices, 2, 2);
+  FloorTriangle(small, smallIndices, 3, 3, true);  // faces away
+  FloorTriangle(small, smallIndices, -9, 1);
+  SceneryWorkspace work;
+  PrepareScenery(big, bigIndices, down, 6, work);
+  const SceneryVertex* const storage = work.prepared.vertices.data();
+  PrepareScenery(small, smallIndices, down, 6, work);
+  const PreparedScenery fresh = PrepareScenery(small, smallIndices, down, 6);
+  EXPECT_EQ(Corners(work.prepared), Corners(fresh));
+  EXPECT_EQ(work.prepared.vertices.size(), fresh.vertices.size());
+  ASSERT_EQ(work.prepared.chunks.size(), fresh.chunks.size());
+  for (size_t c = 0; c < fresh.chunks.size(); ++c) {
+    EXPECT_EQ(work.prepared.chunks[c].square, fresh.chunks[c].square);
+    EXPECT_EQ(work.prepared.chunks[c].count, fresh.chunks[c].count);
+  }
+  EXPECT_EQ(work.prepared.vertices.data(), storage) << "the smaller scenery fits where the larger was";
+}
+
 class WorldTest : public GlTest {
  protected:
   void SetUp() override {
@@ -171,6 +196,32 @@ TEST_F(WorldTest, BatchDropsBackFacesAndSquaresOutOfView) {
   Bitmap image = target_.Read();
   EXPECT_TRUE(Near(At(image, -5, -5), Hex(0xFF0000)));
   EXPECT_TRUE(Near(At(image, 5, 5), Hex(0)));
+}
+
+// A batch made again draws only its new geometry, whether that outgrows its buffers or takes less of them.
+TEST_F(WorldTest, ARebuiltBatchDrawsOnlyItsNewGeometryAsItGrowsAndShrinks) {
+  struct Step {
+    std::vector<std::pair<glm::vec2, glm::vec2>> squares;  // red, low and high corners
+    glm::vec2 lit, dark;                                   // a point inside one, and one in none
+  };
+  const Step steps[] = {
+      {{{{-8, -8}, {-2, -2}}}, {-5, -5}, {5, 5}},
+      {{{{-8, -8}, {-6, -6}}, {{2, 2}, {8, 8}}, {{-8, 2}, {-2, 8}}, {{2, -8}, {8, -2}}}, {5, 5}, {-5, -5}},
+      {{{{3, -8}, {7, -4}}}, {5, -6}, {5, 5}},
+  };
+  SceneryBatch batch;
+  SceneryRenderer scenery;
+  for (size_t k = 0; k < std::size(steps); ++k) {
+    std::vector<SceneryVertex> v;
+    std::vector<uint32_t> ix;
+    for (const auto& [low, high] : steps[k].squares) Square(v, ix, low, high, 5, Bytes(0xFF0000));
+    batch.Rebuild(v, ix, Front().forward, 6);
+    target_.Clear(glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(batch.Draw(scenery, Front(), {}), 2 * steps[k].squares.size()) << "step " << k;
+    Bitmap image = target_.Read();
+    EXPECT_TRUE(Near(At(image, steps[k].lit.x, steps[k].lit.y), Hex(0xFF0000))) << "step " << k;
+    EXPECT_TRUE(Near(At(image, steps[k].dark.x, steps[k].dark.y), Hex(0))) << "step " << k;
+  }
 }
 
 TEST_F(WorldTest, CachedSceneryRestoresColourAndDepth) {
