@@ -158,7 +158,7 @@ void SceneryBatch::Rebuild(std::span<const SceneryVertex> vertices, std::span<co
   const PreparedScenery& prepared = work_->prepared;
   chunks_.assign(prepared.chunks.begin(), prepared.chunks.end());
   triangles_ = prepared.indices.size() / 3;
-  mesh_.Rewrite(SceneryLayout(), std::as_bytes(std::span(prepared.vertices)), prepared.indices);
+  RewriteScenery(mesh_, prepared.vertices, prepared.indices, work_->packed);
 }
 
 size_t SceneryBatch::Draw(SceneryRenderer& renderer, const ViewCamera& camera, const SceneLight& light,

@@ -41,6 +41,7 @@ struct SceneryWorkspace {
   PreparedScenery prepared;
   std::vector<uint32_t> facing, order, firstOfSquare, next;
   std::vector<glm::ivec2> squareOf;
+  std::vector<std::byte> packed;  // the vertices as the GPU takes them
 };
 
 // `viewDirection` is the camera's forward axis. Triangles keep their order within a square, so layered

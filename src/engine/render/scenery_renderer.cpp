@@ -1,5 +1,7 @@
 #include "engine/render/scenery_renderer.h"
 
+#include <cstring>
+
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
@@ -109,7 +111,10 @@ const VertexLayout& SceneryLayout() {
   return layout;
 }
 
-Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices) {
+namespace {
+
+// Packs `vertices` into `packed` as the GPU holds them; gives the matrix that maps them back.
+glm::mat4 PackScenery(std::span<const SceneryVertex> vertices, std::vector<std::byte>& packed) {
   glm::vec3 low(0), high(0);
   if (!vertices.empty()) low = high = vertices.front().position;
   for (const SceneryVertex& v : vertices) {
@@ -117,15 +122,31 @@ Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint
     high = glm::max(high, v.position);
   }
   const glm::vec3 extent = glm::max(high - low, glm::vec3(1e-6f));
-  std::vector<PackedSceneryVertex> packed(vertices.size());
+  packed.resize(vertices.size() * sizeof(PackedSceneryVertex));
   for (size_t i = 0; i < vertices.size(); ++i) {
     const glm::vec3 at = glm::round((vertices[i].position - low) / extent * 65535.0f);
-    packed[i] = {
+    const PackedSceneryVertex vertex{
         {static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint16_t>(at.z)}, 0, vertices[i].colour};
+    std::memcpy(packed.data() + i * sizeof vertex, &vertex, sizeof vertex);
   }
-  Mesh mesh(SceneryLayout(), std::as_bytes(std::span(packed)), indices);
-  mesh.SetUnpack(glm::scale(glm::translate(glm::mat4(1), low), extent));
+  return glm::scale(glm::translate(glm::mat4(1), low), extent);
+}
+
+}  // namespace
+
+Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices) {
+  std::vector<std::byte> packed;
+  const glm::mat4 unpack = PackScenery(vertices, packed);
+  Mesh mesh(SceneryLayout(), packed, indices);
+  mesh.SetUnpack(unpack);
   return mesh;
+}
+
+void RewriteScenery(Mesh& mesh, std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
+                    std::vector<std::byte>& packed) {
+  const glm::mat4 unpack = PackScenery(vertices, packed);
+  mesh.Rewrite(SceneryLayout(), packed, indices);
+  mesh.SetUnpack(unpack);
 }
 
 SceneryRenderer::SceneryRenderer()

@@ -31,6 +31,10 @@ struct SceneryVertex {
 const VertexLayout& SceneryLayout();
 // Triangles are clockwise seen from the front (the world is left-handed).
 Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices);
+// The same into a mesh that may already have buffers, packing the vertices in `packed`, which keeps its
+// storage for the next time.
+void RewriteScenery(Mesh& mesh, std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
+                    std::vector<std::byte>& packed);
 
 struct SceneLight {
   glm::vec3 tint{1};  // multiplies every baked colour: white by day, dim blue at night
