@@ -59,7 +59,12 @@ json OpenPanels(const paw::UIManager* ui) {
 // overlay lies over it and the dog show (which keeps the camera still) is not open.
 bool CanDrag(const paw::UIManager* ui, glm::vec2 screenSize) {
   if (ui != nullptr && paw::UIManager::IsActive(ui->panelEvent)) return false;
-  return !engine::Canvas::IsPointerOverInterface(screenSize / 2.0f);
+  // A finger can take the world somewhere about the middle of the screen: a room's marker or sign that
+  // happens to stand at the very middle takes that one point, not the view.
+  constexpr glm::vec2 kPlaces[] = {{0.5f, 0.5f}, {0.31f, 0.42f}, {0.69f, 0.57f}, {0.5f, 0.36f}, {0.5f, 0.64f}};
+  for (const glm::vec2 place : kPlaces)
+    if (!engine::Canvas::IsPointerOverInterface(screenSize * place)) return true;
+  return false;
 }
 
 }  // namespace
