@@ -16,6 +16,19 @@ constexpr int kWidth = 540, kHeight = 960;
 
 ShapeDraw ShapeOf(const ShapeStyle& s, glm::vec2 min, glm::vec2 max) { return {{}, Rect::FromMinMax(min, max), s}; }
 
+// One 4 by 4 page that refills itself in red, counting its refills in `refills`.
+std::vector<AtlasPage> RefillingPage(int& refills) {
+  std::vector<AtlasPage> pages(1);
+  pages[0].format = PixelFormat::Rgba8;
+  pages[0].width = pages[0].height = 4;
+  pages[0].refill = [&refills](AtlasPage& page) {
+    ++refills;
+    page.pixels.assign(4 * 4 * 4, 0);
+    for (size_t i = 0; i < page.pixels.size(); i += 4) page.pixels[i] = page.pixels[i + 3] = 255;
+  };
+  return pages;
+}
+
 class CanvasRendererTest : public GlTest {
  protected:
   void SetUp() override {
@@ -150,15 +163,8 @@ TEST_F(CanvasRendererTest, APageThatKeepsNoPixelsUploadsEachBlockAndHoldsNothing
 // from the refill's pixels then, kept while used, let go after kIdleSeconds without a use, and refilled at
 // the next. What was blitted to it while it had no texture is not held.
 TEST_F(CanvasRendererTest, APageThatRefillsItselfIsHeldOnlyWhileDrawnFrom) {
-  std::vector<AtlasPage> pages(1);
-  pages[0].format = PixelFormat::Rgba8;
-  pages[0].width = pages[0].height = 4;
   int refills = 0;
-  pages[0].refill = [&refills](AtlasPage& page) {
-    ++refills;
-    page.pixels.assign(4 * 4 * 4, 0);
-    for (size_t i = 0; i < page.pixels.size(); i += 4) page.pixels[i] = page.pixels[i + 3] = 255;
-  };
+  std::vector<AtlasPage> pages = RefillingPage(refills);
   const uint8_t blue[4] = {0, 0, 255, 255};
   pages[0].Blit(0, 0, 1, 1, blue);
   AtlasTextures textures;
@@ -187,14 +193,8 @@ TEST_F(CanvasRendererTest, APageThatRefillsItselfIsHeldOnlyWhileDrawnFrom) {
 // The world draws from the pages between two draws of the canvas, syncing them first: a page only it
 // shows is kept from frame to frame, not let go and read again at each.
 TEST_F(CanvasRendererTest, APageTheWorldAloneDrawsFromIsKeptAcrossFrames) {
-  std::vector<AtlasPage> pages(1);
-  pages[0].format = PixelFormat::Rgba8;
-  pages[0].width = pages[0].height = 4;
   int refills = 0;
-  pages[0].refill = [&refills](AtlasPage& page) {
-    ++refills;
-    page.pixels.assign(4 * 4 * 4, 255);
-  };
+  std::vector<AtlasPage> pages = RefillingPage(refills);
   CanvasRenderer renderer(*batcher_);
   const BatchView view{{4, 4}, {0, 0, 4, 4}};
   const auto none = [](uint32_t) { return 0u; };
