@@ -33,8 +33,8 @@ void PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uin
                     float square, SceneryWorkspace& work) {
   // The square of each triangle that faces the eye, by its first corner. A level has a million triangles,
   // so they are counted out into their squares rather than looked up one by one.
-  std::vector<uint32_t>& facing = work.facing;
-  std::vector<glm::ivec2>& squareOf = work.squareOf;
+  LargeVector<uint32_t>& facing = work.facing;
+  LargeVector<glm::ivec2>& squareOf = work.squareOf;
   PreparedScenery& prepared = work.prepared;
   facing.clear();
   squareOf.clear();
@@ -58,17 +58,17 @@ void PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uin
   if (facing.empty()) return;
 
   // The triangles in order of their squares (x, then z), each square's in their first order.
-  std::vector<uint32_t>& order = work.order;
+  LargeVector<uint32_t>& order = work.order;
   order.resize(facing.size());
   const int64_t across = int64_t{most.y} - least.y + 1;
   const int64_t squares = (int64_t{most.x} - least.x + 1) * across;
-  std::vector<uint32_t>& firstOfSquare = work.firstOfSquare;  // grid only: where each square's triangles begin
+  LargeVector<uint32_t>& firstOfSquare = work.firstOfSquare;  // grid only: where each square's triangles begin
   if (squares <= kMostGridSquares) {
     const auto cell = [&](glm::ivec2 at) { return static_cast<size_t>((at.x - least.x) * across + (at.y - least.y)); };
     firstOfSquare.assign(static_cast<size_t>(squares) + 1, 0);
     for (glm::ivec2 at : squareOf) ++firstOfSquare[cell(at) + 1];
     for (size_t i = 1; i < firstOfSquare.size(); ++i) firstOfSquare[i] += firstOfSquare[i - 1];
-    std::vector<uint32_t>& next = work.next;
+    LargeVector<uint32_t>& next = work.next;
     next.assign(firstOfSquare.begin(), firstOfSquare.end() - 1);
     for (uint32_t k = 0; k < facing.size(); ++k) order[next[cell(squareOf[k])]++] = k;
   } else {
@@ -78,7 +78,7 @@ void PrepareScenery(std::span<const SceneryVertex> vertices, std::span<const uin
     });
   }
 
-  std::vector<uint32_t>& kept = prepared.indices;
+  LargeVector<uint32_t>& kept = prepared.indices;
   kept.reserve(facing.size() * 3);
   for (size_t k = 0; k < order.size(); ++k) {
     const uint32_t triangle = order[k];

@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/large_storage.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scenery_renderer.h"
 
@@ -27,21 +28,22 @@ struct SceneryChunk {
 };
 
 // A batch's geometry made ready for the GPU: the triangles that face the eye grouped by squares (in order
-// of x, then z), and only the vertices they use. Plain data, made on any thread.
+// of x, then z), and only the vertices they use. Plain data, made on any thread; its big lists go back to the
+// system when freed.
 struct PreparedScenery {
-  std::vector<SceneryVertex> vertices;
-  std::vector<uint32_t> indices;
+  LargeVector<SceneryVertex> vertices;
+  LargeVector<uint32_t> indices;
   std::vector<SceneryChunk> chunks;
 };
 
-// Room for preparing scenery again and again (the rooms' props, gathered anew whenever one is built or starts
-// or stops moving): the result and the working lists keep their capacity from one preparation to the next, so
-// that one of about the last one's size allocates nothing.
+// Room for preparing scenery again and again (the moving props, placed anew at every frame they move): the
+// result and the working lists keep their capacity from one preparation to the next, so that one of about the
+// last one's size allocates nothing.
 struct SceneryWorkspace {
   PreparedScenery prepared;
-  std::vector<uint32_t> facing, order, firstOfSquare, next;
-  std::vector<glm::ivec2> squareOf;
-  std::vector<std::byte> packed;  // the vertices as the GPU takes them
+  LargeVector<uint32_t> facing, order, firstOfSquare, next;
+  LargeVector<glm::ivec2> squareOf;
+  LargeVector<std::byte> packed;  // the vertices as the GPU takes them
 };
 
 // `viewDirection` is the camera's forward axis. Triangles keep their order within a square, so layered
@@ -68,6 +70,8 @@ class SceneryBatch {
   // kept from one rebuild to the next, and its GL buffers, written over).
   void Rebuild(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices, glm::vec3 viewDirection,
                float square = 6);
+  // Lets the workspace go, for a batch that is seldom rebuilt: the next rebuild makes another.
+  void ReleaseWorkspace() { work_.reset(); }
 
   // Draws the squares whose bounds reach the view of an orthographic camera; returns the triangles drawn.
   // With `ground` the batch is lit by that light map.

@@ -114,7 +114,7 @@ const VertexLayout& SceneryLayout() {
 namespace {
 
 // Packs `vertices` into `packed` as the GPU holds them; gives the matrix that maps them back.
-glm::mat4 PackScenery(std::span<const SceneryVertex> vertices, std::vector<std::byte>& packed) {
+glm::mat4 PackScenery(std::span<const SceneryVertex> vertices, LargeVector<std::byte>& packed) {
   glm::vec3 low(0), high(0);
   if (!vertices.empty()) low = high = vertices.front().position;
   for (const SceneryVertex& v : vertices) {
@@ -135,7 +135,7 @@ glm::mat4 PackScenery(std::span<const SceneryVertex> vertices, std::vector<std::
 }  // namespace
 
 Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices) {
-  std::vector<std::byte> packed;
+  LargeVector<std::byte> packed;
   const glm::mat4 unpack = PackScenery(vertices, packed);
   Mesh mesh(SceneryLayout(), packed, indices);
   mesh.SetUnpack(unpack);
@@ -143,7 +143,7 @@ Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint
 }
 
 void RewriteScenery(Mesh& mesh, std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
-                    std::vector<std::byte>& packed) {
+                    LargeVector<std::byte>& packed) {
   const glm::mat4 unpack = PackScenery(vertices, packed);
   mesh.Rewrite(SceneryLayout(), packed, indices);
   mesh.SetUnpack(unpack);

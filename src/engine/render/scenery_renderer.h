@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/large_storage.h"
 #include "engine/render/mesh.h"
 #include "engine/render/program.h"
 #include "engine/render/texture.h"
@@ -34,7 +35,7 @@ Mesh UploadScenery(std::span<const SceneryVertex> vertices, std::span<const uint
 // The same into a mesh that may already have buffers, packing the vertices in `packed`, which keeps its
 // storage for the next time.
 void RewriteScenery(Mesh& mesh, std::span<const SceneryVertex> vertices, std::span<const uint32_t> indices,
-                    std::vector<std::byte>& packed);
+                    LargeVector<std::byte>& packed);
 
 struct SceneLight {
   glm::vec3 tint{1};  // multiplies every baked colour: white by day, dim blue at night

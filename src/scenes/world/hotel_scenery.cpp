@@ -32,12 +32,12 @@ constexpr unsigned kMostDecoders = 4;
 
 // Where a piece's parts go: the ground or the props, each part's vertices and triangles in world units.
 struct PieceMeshes {
-  std::vector<engine::SceneryVertex> groundVertices, propVertices;
-  std::vector<uint32_t> groundIndices, propIndices;
+  engine::LargeVector<engine::SceneryVertex> groundVertices, propVertices;
+  engine::LargeVector<uint32_t> groundIndices, propIndices;
 };
 
 void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3 origin, const WallPaint* paint,
-            std::vector<engine::SceneryVertex>& vertices, std::vector<uint32_t>& indices) {
+            engine::LargeVector<engine::SceneryVertex>& vertices, engine::LargeVector<uint32_t>& indices) {
   const engine::ModelLod& lod = model.lods.front();
   // A part's vertices are one run of the piece's, from its lowest index to its highest.
   uint32_t low = UINT32_MAX, high = 0;
@@ -58,8 +58,9 @@ void Append(const engine::Model& model, const engine::ModelPart& part, glm::vec3
 }
 
 // Adds one piece's vertices and triangles after those already there.
-void Join(const std::vector<engine::SceneryVertex>& pieceVertices, const std::vector<uint32_t>& pieceIndices,
-          std::vector<engine::SceneryVertex>& vertices, std::vector<uint32_t>& indices) {
+void Join(const engine::LargeVector<engine::SceneryVertex>& pieceVertices,
+          const engine::LargeVector<uint32_t>& pieceIndices, engine::LargeVector<engine::SceneryVertex>& vertices,
+          engine::LargeVector<uint32_t>& indices) {
   const auto base = static_cast<uint32_t>(vertices.size());
   vertices.insert(vertices.end(), pieceVertices.begin(), pieceVertices.end());
   for (uint32_t i : pieceIndices) indices.push_back(base + i);
@@ -84,7 +85,7 @@ bool OnALampGlobe(const engine::SceneryVertex& v) {
 
 }  // namespace
 
-std::vector<glm::vec3> FindLamps(const std::vector<engine::SceneryVertex>& propVertices) {
+std::vector<glm::vec3> FindLamps(std::span<const engine::SceneryVertex> propVertices) {
   struct Globe {
     glm::vec3 sum{0};
     int count = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,14 @@ namespace paw::scenes {
 // One level's scenery in world units, as read from its pieces: the ground (drawn first, in its layers' order)
 // and the solid props.
 struct HotelLevelMeshes {
-  std::vector<engine::SceneryVertex> groundVertices, propVertices;
-  std::vector<uint32_t> groundIndices, propIndices;
+  engine::LargeVector<engine::SceneryVertex> groundVertices, propVertices;
+  engine::LargeVector<uint32_t> groundIndices, propIndices;
   std::vector<glm::vec3> lamps;  // the middle of each lamp's glowing globe
   int pieces = 0;
 };
 
 // The globes of the street lamps among the props: fully glowing, pale yellow, at a lamp's height.
-std::vector<glm::vec3> FindLamps(const std::vector<engine::SceneryVertex>& propVertices);
+std::vector<glm::vec3> FindLamps(std::span<const engine::SceneryVertex> propVertices);
 
 // The renovation levels there are, and the level shown for a renovation level outside them.
 inline constexpr int kHotelLevels = 6;

@@ -39,7 +39,7 @@ PropMesh ReadPropMesh(const std::filesystem::path& file) {
 
 size_t SimplifyPropMesh(PropMesh& prop, float relativeError) {
   if (prop.indices.empty()) return 0;
-  std::vector<uint32_t> kept(prop.indices.size());
+  engine::LargeVector<uint32_t> kept(prop.indices.size());
   kept.resize(meshopt_simplify(kept.data(), prop.indices.data(), prop.indices.size(), &prop.vertices[0].position.x,
                                prop.vertices.size(), sizeof(engine::SceneryVertex), 0, relativeError, 0, nullptr));
   prop.indices = std::move(kept);
@@ -79,6 +79,7 @@ void AppendPlaced(const PropMesh& prop, const glm::mat4& placement, PropMesh& in
 
 RoomProps::RoomProps(std::filesystem::path modelsFolder) : folder_(std::move(modelsFolder)) {
   still = true;
+  moved_.keepsStorage = true;
   drawOrder = 10;  // over the scenery, under the effects
 }
 
@@ -191,7 +192,7 @@ void RoomProps::Place(Gathered& into) {
     }
     return;
   }
-  // Cleared, not freed: the mesh is made again in the room the last one took.
+  // Cleared, not freed: a kept mesh is made again in the room the last one took.
   into.pending.vertices.clear();
   into.pending.indices.clear();
   size_t vertices = 0, indices = 0;
@@ -211,6 +212,10 @@ void RoomProps::Draw(Gathered& gathered, const engine::WorldPass& pass) {
     Place(gathered);
     // The camera never turns, so faces it cannot see are left out until the props change.
     gathered.batch.Rebuild(gathered.pending.vertices, gathered.pending.indices, pass.camera.forward, kCullSquare);
+    if (!gathered.keepsStorage) {
+      gathered.pending = {};
+      gathered.batch.ReleaseWorkspace();
+    }
   }
 }
 

@@ -32,8 +32,8 @@ namespace paw::scenes {
 
 // One baked prop in its own space, in world units: vertices with their baked colour and glow, and triangles.
 struct PropMesh {
-  std::vector<engine::SceneryVertex> vertices;
-  std::vector<uint32_t> indices;
+  engine::LargeVector<engine::SceneryVertex> vertices;
+  engine::LargeVector<uint32_t> indices;
 };
 
 // Reads a baked prop file. Throws engine::ModelFormatError or std::runtime_error naming the file when it is
@@ -79,15 +79,18 @@ class RoomProps : public engine::WorldLayer {
     glm::vec3 tint{1};
     bool operator==(const Shown&) const = default;
   };
-  // A batch of props gathered in world units, placed and uploaded at its next draw. Its mesh is kept after
-  // the upload: while the props keep their looks they are placed again in it, and when they change it is
-  // made again in the room it has, as the batch is rebuilt in its own. So once a batch has reached its size
-  // a gathering allocates nothing, however often a prop starts or stops moving.
+  // A batch of props gathered in world units, placed and uploaded at its next draw. The moving props' batch
+  // keeps its mesh and its working lists after the upload: while the props keep their looks they are placed
+  // again in it at every frame they move, and when they change it is made again in the room it has. The still
+  // props' batch, gathered anew only when a prop comes, goes, or starts or stops moving, lets both go once
+  // uploaded (megabytes, held apart from the heap so that they leave no hole in it). Both keep their GL
+  // buffers and write over them.
   struct Gathered {
     std::vector<Shown> shown;
     PropMesh pending;
     bool placePending = false;
     bool remesh = true;  // the props' looks changed since the mesh was made
+    bool keepsStorage = false;
     engine::SceneryBatch batch;
   };
   const PropMesh* Mesh(const std::string& file);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 #include <thread>
 
 #include <glm/geometric.hpp>
@@ -26,7 +27,7 @@ namespace {
 
 const std::filesystem::path kHotel = std::filesystem::path(PAWTALLOW_ASSET_DIR) / "models" / "hotel";
 
-bool IndicesInRange(const std::vector<uint32_t>& indices, size_t vertices) {
+bool IndicesInRange(std::span<const uint32_t> indices, size_t vertices) {
   for (uint32_t i : indices)
     if (i >= vertices) return false;
   return indices.size() % 3 == 0;

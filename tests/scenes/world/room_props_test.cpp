@@ -38,7 +38,7 @@ TEST(RoomPropsRules, APlacedPropIsMovedTurnedAndIndexedAfterWhatCameBefore) {
   const glm::mat4 placed = glm::rotate(glm::translate(glm::mat4(1), {10, 0, 0}), glm::radians(90.0f), {0, 1, 0});
   scenes::AppendPlaced(prop, placed, into);
   ASSERT_EQ(into.vertices.size(), 6u);
-  EXPECT_EQ(into.indices, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(into.indices, (engine::LargeVector<uint32_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_NEAR(into.vertices[3].position.x, 10, 1e-5f);
   EXPECT_NEAR(into.vertices[3].position.z, -1, 1e-5f);
   EXPECT_NEAR(into.vertices[4].position.y, 2, 1e-5f);
