@@ -1,5 +1,6 @@
 // The game's use of the C library's allocator. A load frees much of what it built with, and the allocator
-// holds on to those pages unless asked to give them back; the game asks once a scene has loaded and drawn.
+// holds on to those pages unless asked to give them back; the game asks once a scene has loaded and drawn,
+// and once a minute after.
 #pragma once
 
 namespace paw::app {

@@ -56,6 +56,10 @@ constexpr auto kQuitUploadLimit = std::chrono::seconds(3);
 // props gathered, the first texts laid out) and free what they built with. The trim waits, too, for the
 // first picture drawn after them, done, whose uploads let go of the meshes and pictures kept until then.
 constexpr int kTrimAfterFrames = 30;
+// How often the allocator is trimmed again while a scene runs. What the game reads when wanted and lets go
+// (the interface's pages, the sounds, a breed's model when its first dog comes) leaves free pages among the
+// live ones, about 10 MiB in an hour of play, that the allocator would keep; a trim takes 2 to 3 ms.
+constexpr double kTrimEverySeconds = 60;
 
 }  // namespace
 
@@ -93,6 +97,7 @@ struct GameApp::Parts {
   const engine::Scene* scene = nullptr;        // the active scene at the last frame
   int framesInScene = 0;
   bool trimmed = false;  // the allocator was trimmed since the active scene came
+  double trimmedAt = 0;  // by the world's unscaled clock
 };
 
 std::unique_ptr<GameApp> GameApp::Create(const Options& options, Display display, std::string& error) {
@@ -311,11 +316,16 @@ void GameApp::Draw(int width, int height) {
     // Refreshed and built as it is read.
     parts->canvasRenderer->Draw(canvas->GetDrawList(), view, pages, textureOf, glyphsOf, seconds);
   }
-  // Once a scene, when what it built to start with has been freed (see kTrimAfterFrames).
+  // Once a scene, when what it built to start with has been freed (see kTrimAfterFrames), and then once a
+  // minute.
   if (!parts->trimmed && parts->framesInScene >= kTrimAfterFrames) {
     glFinish();  // the driver lets go of what the uploads were copied from only once it has drawn them
     TrimAllocator();
     parts->trimmed = true;
+    parts->trimmedAt = seconds;
+  } else if (parts->trimmed && seconds - parts->trimmedAt >= kTrimEverySeconds) {
+    TrimAllocator();
+    parts->trimmedAt = seconds;
   }
 }
 
