@@ -180,7 +180,8 @@ Audio Audio::Open(AudioSettings settings) {
     spdlog::info("Sound: no output device, playing silently");
     return Audio(std::move(impl));
   }
-  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  // No effect sends: the game has no reverb or other effects, and each of the mixer's voices keeps room for them.
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   impl->context = alcCreateContext(impl->device, attributes);
   if (!impl->context) {
     spdlog::warn("Sound: the device {} has no context, playing silently",
@@ -223,6 +224,8 @@ Audio Audio::OpenLoopback(AudioSettings settings, int sampleRate) {
                                ALC_FALSE,
                                ALC_OUTPUT_LIMITER_SOFT,
                                ALC_TRUE,
+                               ALC_MAX_AUXILIARY_SENDS,
+                               0,
                                0};
   impl->context = alcCreateContext(impl->device, attributes);
   if (!impl->context) {
