@@ -52,13 +52,47 @@ BonePose UnpackPose(const PackedBonePose& packed) {
   return pose;
 }
 
+PackedPoses::PackedPoses(std::span<const PackedBonePose> rows, uint32_t frames, uint32_t bones)
+    : frames_(frames), bones_(frames == 0 ? 0 : bones) {
+  if (rows.size() != size_t(frames) * bones) throw ModelFormatError("a clip has the wrong number of bone poses");
+  tracks_.resize(bones_);
+  for (uint32_t b = 0; b < bones_; ++b) {
+    Track& track = tracks_[b];
+    const PackedBonePose& first = rows[b];
+    for (uint32_t f = 1; f < frames; ++f) {
+      const PackedBonePose& pose = rows[size_t(f) * bones + b];
+      track.rotates = track.rotates || pose.rotation != first.rotation;
+      track.scales = track.scales || pose.scale != first.scale;
+      track.moves = track.moves || pose.offset != first.offset;
+    }
+    track.rotation = static_cast<uint32_t>(rotations_.size());
+    track.scale = static_cast<uint32_t>(scales_.size());
+    track.offset = static_cast<uint32_t>(offsets_.size());
+    for (uint32_t f = 0; f < frames; ++f) {
+      const PackedBonePose& pose = rows[size_t(f) * bones + b];
+      if (f == 0 || track.rotates) rotations_.push_back(pose.rotation);
+      if (f == 0 || track.scales) scales_.push_back(pose.scale);
+      if (f == 0 || track.moves) offsets_.push_back(pose.offset);
+    }
+  }
+  rotations_.shrink_to_fit();
+  scales_.shrink_to_fit();
+  offsets_.shrink_to_fit();
+}
+
+PackedBonePose PackedPoses::At(uint32_t frame, uint32_t bone) const {
+  const Track& track = tracks_[bone];
+  return {rotations_[track.rotation + (track.rotates ? frame : 0)], scales_[track.scale + (track.scales ? frame : 0)],
+          offsets_[track.offset + (track.moves ? frame : 0)]};
+}
+
 namespace {
 
 void Check(const AnimationSet& set) {
   const size_t bones = set.boneNames.size();
   for (const Clip& clip : set.clips) {
     if (!(clip.frameRate > 0)) throw ModelFormatError("clip " + clip.name + " has no frame rate");
-    if (!clip.frames.empty() && !clip.packedFrames.empty())
+    if (!clip.frames.empty() && !clip.packed.Empty())
       throw ModelFormatError("clip " + clip.name + " holds its poses twice");
     if (clip.PoseCount() != size_t(clip.frameCount) * bones)
       throw ModelFormatError("clip " + clip.name + " has the wrong number of bone poses");
@@ -86,8 +120,10 @@ std::vector<uint8_t> EncodeAnimations(const AnimationSet& set) {
     out.Put(uint8_t(clip.looping));
     out.Put(clip.speed);
     out.Put(clip.frameCount);
-    std::vector<PackedBonePose> packed = clip.packedFrames;
+    std::vector<PackedBonePose> packed;
     packed.reserve(clip.PoseCount());
+    for (uint32_t f = 0; f < clip.packed.Frames(); ++f)
+      for (uint32_t b = 0; b < clip.packed.Bones(); ++b) packed.push_back(clip.packed.At(f, b));
     for (const BonePose& pose : clip.frames) packed.push_back(PackPose(pose));
     PutPacked(out, std::span<const PackedBonePose>(packed));
     out.Put(uint32_t(clip.curveNames.size()));
@@ -123,7 +159,8 @@ AnimationSet DecodeAnimations(std::span<const uint8_t> bytes) {
     clip.looping = in.Get<uint8_t>() != 0;
     clip.speed = in.Get<float>();
     clip.frameCount = in.Get<uint32_t>();
-    clip.packedFrames = GetPacked<PackedBonePose>(in);  // kept packed: the sampler unpacks what it reads
+    // Kept packed: the sampler unpacks what it reads.
+    clip.packed = PackedPoses(GetPacked<PackedBonePose>(in), clip.frameCount, uint32_t(set.boneNames.size()));
     clip.curveNames.resize(count(4));
     for (std::string& name : clip.curveNames) name = in.GetString();
     clip.curves = in.GetArray<float>();

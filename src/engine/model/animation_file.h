@@ -35,6 +35,34 @@ static_assert(sizeof(PackedBonePose) == 20);
 PackedBonePose PackPose(const BonePose& pose);
 BonePose UnpackPose(const PackedBonePose& packed);
 
+// A read clip's poses as the game holds them: each bone's rotation, scale and offset kept frame by frame where
+// it changes during the clip and once where it holds still, as most offsets and scales and many rotations
+// do. A clip takes about a third of the room of its rows.
+class PackedPoses {
+ public:
+  PackedPoses() = default;
+  // From `rows`, `frames` rows of one pose for each of `bones` bones; throws ModelFormatError when it holds
+  // another number of poses.
+  PackedPoses(std::span<const PackedBonePose> rows, uint32_t frames, uint32_t bones);
+
+  bool Empty() const { return bones_ == 0; }
+  size_t Count() const { return size_t(frames_) * bones_; }
+  uint32_t Frames() const { return frames_; }
+  uint32_t Bones() const { return bones_; }
+  PackedBonePose At(uint32_t frame, uint32_t bone) const;
+
+ private:
+  // Where a bone's values start in each list, and which of them change from frame to frame.
+  struct Track {
+    uint32_t rotation = 0, scale = 0, offset = 0;
+    bool rotates = false, scales = false, moves = false;
+  };
+  uint32_t frames_ = 0, bones_ = 0;
+  std::vector<Track> tracks_;
+  std::vector<std::array<int16_t, 4>> rotations_;
+  std::vector<std::array<uint16_t, 3>> scales_, offsets_;
+};
+
 struct ClipEvent {
   float time = 0;  // seconds from the clip's start
   std::string name;
@@ -47,18 +75,22 @@ struct Clip {
   float speed = 0;       // ground speed the clip is made for, model units per second; 0 for one on the spot
   uint32_t frameCount = 0;
   // frameCount rows of one pose per bone, in one of two forms: `frames` as a clip is made in code (the bake
-  // tool, tests), `packedFrames` as it is read from a file. Only one of them is filled.
+  // tool, tests), `packed` as it is read from a file. Only one of them is filled.
   std::vector<BonePose> frames;
-  std::vector<PackedBonePose> packedFrames;
+  PackedPoses packed;
   std::vector<std::string> curveNames;
   std::vector<float> curves;  // frameCount rows of one value per curve
   std::vector<ClipEvent> events;
 
   // A looping clip lasts frameCount frames; any other ends on its last frame.
   float Duration() const;
-  size_t PoseCount() const { return packedFrames.empty() ? frames.size() : packedFrames.size(); }
+  size_t PoseCount() const { return packed.Empty() ? frames.size() : packed.Count(); }
   // The pose at `index` (row * bones + bone) of whichever form the clip holds.
-  BonePose Pose(size_t index) const { return packedFrames.empty() ? frames[index] : UnpackPose(packedFrames[index]); }
+  BonePose Pose(size_t index) const {
+    if (packed.Empty()) return frames[index];
+    const auto bones = packed.Bones();
+    return UnpackPose(packed.At(static_cast<uint32_t>(index / bones), static_cast<uint32_t>(index % bones)));
+  }
   int CurveIndex(std::string_view name) const;
 };
 

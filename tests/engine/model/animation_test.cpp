@@ -36,7 +36,11 @@ float Degrees(glm::quat q) { return glm::degrees(glm::angle(q)); }
 TEST(AnimationFile, RoundTripKeepsClipsWithinTheirPrecision) {
   AnimationSet set = SwingSet();
   set.clips[1].name = "once";
-  const AnimationSet after = DecodeAnimations(EncodeAnimations(set));
+  const std::vector<uint8_t> bytes = EncodeAnimations(set);
+  const AnimationSet after = DecodeAnimations(bytes);
+  // A read set holds each bone's still channels once (the root's rotation and scale, the child's offset),
+  // and gives back every pose as it was written.
+  EXPECT_EQ(EncodeAnimations(after), bytes);
   ASSERT_EQ(after.boneNames, set.boneNames);
   const Clip* once = after.Find("once");
   ASSERT_NE(once, nullptr);
@@ -84,7 +88,7 @@ TEST(SampleClip, InterpolatesWrapsAndHolds) {
     for (const Case& c : cases) {
       const Clip made = Swing(c.looping);
       const Clip clip = read ? DecodeAnimations(EncodeAnimations({{"root", "child"}, {made}})).clips[0] : made;
-      ASSERT_EQ(clip.packedFrames.empty(), !read);
+      ASSERT_EQ(clip.packed.Empty(), !read);
       SkeletonPose pose;
       SampleClip(clip, c.seconds, 2, pose);
       EXPECT_NEAR(Degrees(pose.bones[1].rotation), c.childDegrees, read ? 0.05f : 0.01f) << c.seconds << " " << read;
