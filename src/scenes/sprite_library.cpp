@@ -24,8 +24,35 @@ glm::vec4 UvOf(int x0, int y0, int x1, int y1, int width, int height) {
 // side on a page of their own; each is named "portrait-" and its file's breed and look ("portrait-corgi-0").
 constexpr std::string_view kPortraits[] = {"husky-0", "corgi-0", "poodle-0"};
 constexpr std::string_view kPortraitPrefix = "portrait-";
+constexpr int kMostPortraitSize = 512;
 
 }  // namespace
+
+engine::Bitmap ReadPagePicture(const std::filesystem::path& file, int width, int height) {
+  engine::Bitmap picture;
+  try {
+    picture = engine::ReadPng(file.string());
+  } catch (const std::exception& failure) {
+    spdlog::warn("a picture is missing, so it shows clear: {}", failure.what());
+    return {};
+  }
+  if (picture.channels != 4 || picture.Empty() || picture.width > width || picture.height > height) {
+    spdlog::warn("{} is not an RGBA picture that fits its page ({} by {}), so it shows clear", file.string(), width,
+                 height);
+    return {};
+  }
+  engine::Premultiply(picture);  // as every colour page holds it
+  return picture;
+}
+
+std::function<void(engine::AtlasPage&)> RefillFromFiles(std::shared_ptr<const std::vector<PlacedPicture>> placed) {
+  return [placed = std::move(placed)](engine::AtlasPage& into) {
+    for (const PlacedPicture& at : *placed) {
+      const engine::Bitmap picture = ReadPagePicture(at.file, into.width - at.x, into.height - at.y);
+      if (!picture.Empty()) into.Blit(at.x, at.y, picture.width, picture.height, picture.pixels.data());
+    }
+  };
+}
 
 std::filesystem::path SpriteLibrary::PortraitFile(const std::filesystem::path& assets, std::string_view name) {
   return assets / "models" / "portraits" / (std::string(name) + "-avatar.png");
@@ -34,15 +61,9 @@ std::filesystem::path SpriteLibrary::PortraitFile(const std::filesystem::path& a
 SpriteLibrary::Pictures SpriteLibrary::ReadPictures(const std::filesystem::path& assets) {
   Pictures pictures;
   for (std::string_view name : kPortraits) {
-    const auto path = PortraitFile(assets, name);
-    try {
-      engine::Bitmap picture = engine::ReadPng(path.string());
-      engine::Premultiply(picture);
-      if (picture.channels == 4 && !picture.Empty())
-        pictures.portraits.emplace_back(std::string(name), std::move(picture));
-    } catch (const std::exception& failure) {
-      spdlog::warn("a dog's portrait is missing ({}); the interface shows an empty frame", failure.what());
-    }
+    // A missing one leaves an empty frame.
+    engine::Bitmap picture = ReadPagePicture(PortraitFile(assets, name), kMostPortraitSize, kMostPortraitSize);
+    if (!picture.Empty()) pictures.portraits.emplace_back(std::string(name), std::move(picture));
   }
   return pictures;
 }
@@ -63,11 +84,7 @@ void SpriteLibrary::AddPortraits(const std::filesystem::path& assets,
   if (pictures.empty()) return;
   // The portraits side by side, read again from their files whenever the page is shown after a while
   // unseen (the welcome screen shows them once, at the very start).
-  struct Placed {
-    std::filesystem::path file;
-    int x;
-  };
-  std::vector<Placed> placed;
+  auto placed = std::make_shared<std::vector<PlacedPicture>>();
   engine::AtlasPage page;
   page.format = engine::PixelFormat::Rgba8;
   page.width = width;
@@ -76,7 +93,7 @@ void SpriteLibrary::AddPortraits(const std::filesystem::path& assets,
   const std::uint32_t texture = TextureIdOfPage(pages.size());
   int x = 0;
   for (const auto& [name, picture] : pictures) {
-    placed.push_back({PortraitFile(assets, name), x});
+    placed->push_back({PortraitFile(assets, name), x, 0});
     Entry entry;
     entry.sprite.texture = texture;
     entry.sprite.uv = UvOf(x, 0, x + picture.width, picture.height, width, height);
@@ -84,18 +101,7 @@ void SpriteLibrary::AddPortraits(const std::filesystem::path& assets,
     entries[std::string(kPortraitPrefix) + name] = std::move(entry);
     x += picture.width;
   }
-  page.refill = [placed = std::move(placed)](engine::AtlasPage& into) {
-    for (const Placed& at : placed) {
-      try {
-        engine::Bitmap picture = engine::ReadPng(at.file.string());
-        engine::Premultiply(picture);
-        if (picture.channels == 4 && picture.width + at.x <= into.width && picture.height <= into.height)
-          into.Blit(at.x, 0, picture.width, picture.height, picture.pixels.data());
-      } catch (const std::exception& failure) {
-        spdlog::warn("a dog's portrait is missing ({}); the interface shows an empty frame", failure.what());
-      }
-    }
-  };
+  page.refill = RefillFromFiles(std::move(placed));
   pages.push_back(std::move(page));
 }
 

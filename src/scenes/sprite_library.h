@@ -7,7 +7,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,12 +21,27 @@
 
 namespace engine {
 class FontLibrary;
+struct AtlasPage;
 }
 
 namespace paw::scenes {
 
 // The canvas texture id of an atlas page.
 constexpr std::uint32_t TextureIdOfPage(std::size_t page) { return static_cast<std::uint32_t>(page + 1); }
+
+// A picture of its own file (a dog's portrait) as a colour page holds it: premultiplied RGBA of at most
+// `width` by `height` pixels. Empty, with a warning, when the file is missing or broken or the picture too big.
+engine::Bitmap ReadPagePicture(const std::filesystem::path& file, int width, int height);
+
+// Where a picture of its own file lies on a page, from the page's top left.
+struct PlacedPicture {
+  std::filesystem::path file;
+  int x = 0, y = 0;
+};
+
+// A page's refill (engine::AtlasPage::refill) that reads each of `placed` from its file again and puts it in
+// its place; the list may grow while the page is filled.
+std::function<void(engine::AtlasPage&)> RefillFromFiles(std::shared_ptr<const std::vector<PlacedPicture>> placed);
 
 class SpriteLibrary {
  public:

@@ -1,7 +1,5 @@
 #include "scenes/kit/portraits.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/render/image.h"
@@ -23,25 +21,8 @@ engine::SpriteRef PortraitLibrary::Get(std::string_view dog, PortraitSize size) 
 
 bool PortraitLibrary::Has(std::string_view dog, PortraitSize size) { return Get(dog, size).texture != 0; }
 
-engine::Bitmap PortraitLibrary::Read(const std::string& key, const std::filesystem::path& file) {
-  engine::Bitmap image;
-  try {
-    image = engine::ReadPng(file.string());
-  } catch (const std::exception& failure) {
-    spdlog::warn("no portrait {}: {}", key, failure.what());
-    return {};
-  }
-  if (image.channels != 4 || image.width <= 0 || image.height <= 0 || image.width > kPageWidth ||
-      image.height > kPageHeight) {
-    spdlog::warn("the portrait {} is not an RGBA picture that fits a page", key);
-    return {};
-  }
-  engine::Premultiply(image);  // as every colour page holds it
-  return image;
-}
-
 bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& file) {
-  const engine::Bitmap image = Read(key, file);
+  const engine::Bitmap image = ReadPagePicture(file, kPageWidth, kPageHeight);
   if (image.Empty()) return false;
   auto& pages = fonts.Pages();
   if (shelfX + image.width > kPageWidth) {  // the next shelf
@@ -54,19 +35,14 @@ bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& 
     fresh.format = engine::PixelFormat::Rgba8;
     fresh.width = kPageWidth;
     fresh.height = kPageHeight;
-    placed = std::make_shared<std::vector<Placed>>();
-    fresh.refill = [portraits = placed](engine::AtlasPage& into) {
-      for (const Placed& at : *portraits) {
-        const engine::Bitmap again = Read(at.key, at.file);
-        if (!again.Empty()) into.Blit(at.x, at.y, again.width, again.height, again.pixels.data());
-      }
-    };
+    placed = std::make_shared<std::vector<PlacedPicture>>();
+    fresh.refill = RefillFromFiles(placed);
     pages.push_back(std::move(fresh));
     page = pages.size() - 1;
     ++pageCount;
     shelfX = shelfY = shelfHeight = 0;
   }
-  placed->push_back({key, file, shelfX, shelfY});
+  placed->push_back({file, shelfX, shelfY});
   engine::AtlasPage& target = pages[page];
   target.Blit(shelfX, shelfY, image.width, image.height, image.pixels.data());
   engine::SpriteRef sprite;

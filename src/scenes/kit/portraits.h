@@ -18,6 +18,7 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/render/image.h"
+#include "scenes/sprite_library.h"
 
 namespace engine {
 class FontLibrary;
@@ -47,21 +48,13 @@ class PortraitLibrary {
 
  private:
   bool Load(const std::string& key, const std::filesystem::path& file);
-  // Reads a portrait's file as a page holds it: premultiplied RGBA that fits a page. Empty, with a warning,
-  // when it cannot.
-  static engine::Bitmap Read(const std::string& key, const std::filesystem::path& file);
 
   std::filesystem::path folder;
   engine::FontLibrary& fonts;
   std::unordered_map<std::string, engine::SpriteRef> loaded;  // a failed load is kept as texture 0
   std::size_t page = 0;                                       // the FontLibrary page being filled
   // Where each portrait of the page being filled lies, for the page to be made again from the files.
-  struct Placed {
-    std::string key;
-    std::filesystem::path file;
-    int x = 0, y = 0;
-  };
-  std::shared_ptr<std::vector<Placed>> placed;
+  std::shared_ptr<std::vector<PlacedPicture>> placed;
   int pageCount = 0;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;  // where the next portrait goes on the current page
 };
