@@ -201,21 +201,21 @@ void UseBurst::PlaceInWorld(glm::vec3 middle, float worldPerUnit) {
   worldPerUnit_ = worldPerUnit;
 }
 
-void UseBurst::AddParticles(const engine::ViewCamera& camera, float toCamera, uint32_t texture,
-                            std::vector<engine::Particle>& out) const {
+void UseBurst::AddParticles(const engine::ViewCamera& camera, float toCamera, std::vector<WorldPiece>& out) const {
   const glm::vec3 middle = middle_ - camera.forward * toCamera;
   for (const Piece& piece : pieces_) {
     const glm::vec4 colour = piece.image->Color();
     const engine::SpriteRef& sprite = piece.image->Sprite();
-    if (!piece.alive || piece.age < 0 || colour.a <= 0 || sprite.texture != texture) continue;
+    if (!piece.alive || piece.age < 0 || colour.a <= 0 || sprite.texture == 0) continue;
     const glm::vec2 at = piece.rect->AnchoredPosition();
     const glm::vec3 scale = piece.rect->LocalScale();
     // The sprite's uv box runs from its lower left corner; a particle's from its upper left.
     engine::UvRect atlas{{sprite.uv.x, sprite.uv.w}, {sprite.uv.z, sprite.uv.y}};
     if (scale.x < 0) std::swap(atlas.min.x, atlas.max.x);
-    out.push_back({middle + (camera.right * at.x + camera.up * at.y) * worldPerUnit_,
-                   piece.emitter->size * std::abs(scale.y) * worldPerUnit_, colour, -piece.rect->LocalEulerAngles().z,
-                   atlas});
+    out.push_back(
+        {{middle + (camera.right * at.x + camera.up * at.y) * worldPerUnit_,
+          piece.emitter->size * std::abs(scale.y) * worldPerUnit_, colour, -piece.rect->LocalEulerAngles().z, atlas},
+         sprite.texture});
   }
 }
 
@@ -304,31 +304,31 @@ void UseEffectsView::Add(UseBurst& burst) {
 }
 
 void UseEffectsView::DrawWorld(const engine::WorldPass& pass) {
-  particles_.clear();
+  drawn_ = 0;
   engine::AtlasTextures* pages = engine::SharedCanvasPages();
   if (pages == nullptr) return;
-  uint32_t texture = 0;
-  for (const UseBurst* burst : bursts_) {
-    if (!burst->GetObject().ActiveInHierarchy()) continue;
-    if (texture == 0)
-      for (const engine::Image* image : burst->Images()) texture = std::max(texture, image->Sprite().texture);
-    burst->AddParticles(pass.camera, kUseEffectsToCamera, texture, particles_);
-  }
-  if (particles_.empty()) return;
-  // Ids count pages from 1. A page that refills itself is made for these pieces if nothing else shows it.
-  const engine::Texture* page = texture > 0 ? pages->Use(texture - 1) : nullptr;
-  if (page == nullptr) {
-    particles_.clear();
-    return;
-  }
+  pieces_.clear();
+  for (const UseBurst* burst : bursts_)
+    if (burst->GetObject().ActiveInHierarchy()) burst->AddParticles(pass.camera, kUseEffectsToCamera, pieces_);
   // Far to near, so that where two rooms' effects cross the nearer is laid over the other.
   const glm::vec3 forward = pass.camera.forward;
-  std::stable_sort(particles_.begin(), particles_.end(),
-                   [forward](const engine::Particle& a, const engine::Particle& b) {
-                     return glm::dot(a.position, forward) > glm::dot(b.position, forward);
+  std::stable_sort(pieces_.begin(), pieces_.end(),
+                   [forward](const UseBurst::WorldPiece& a, const UseBurst::WorldPiece& b) {
+                     return glm::dot(a.particle.position, forward) > glm::dot(b.particle.position, forward);
                    });
-  if (!renderer_) renderer_ = std::make_unique<engine::ParticleRenderer>();
-  renderer_->Draw(particles_, pass.camera, *page);
+  for (size_t first = 0; first < pieces_.size();) {
+    const uint32_t texture = pieces_[first].texture;
+    particles_.clear();
+    size_t end = first;
+    for (; end < pieces_.size() && pieces_[end].texture == texture; ++end) particles_.push_back(pieces_[end].particle);
+    first = end;
+    // Ids count pages from 1. A page that refills itself is made for these pieces if nothing else shows it.
+    const engine::Texture* page = pages->Use(texture - 1);
+    if (page == nullptr) continue;
+    if (!renderer_) renderer_ = std::make_unique<engine::ParticleRenderer>();
+    renderer_->Draw(particles_, pass.camera, *page);
+    drawn_ += particles_.size();
+  }
 }
 
 }  // namespace paw::scenes

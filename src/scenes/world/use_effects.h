@@ -95,10 +95,14 @@ class UseBurst : public engine::Component {
   // Where the effect's middle is in the world, and how many world units a canvas unit of it spans; set as the
   // effect is placed over its slot each frame.
   void PlaceInWorld(glm::vec3 middle, float worldPerUnit);
+  // A shown piece as the world draws it: a billboard, and the canvas texture (the sheet's page) of its picture.
+  struct WorldPiece {
+    engine::Particle particle;
+    uint32_t texture = 0;
+  };
   // The pieces shown now as billboards facing `camera`, drawn `toCamera` world units nearer to it than the
-  // middle (clear of the guest and its room's props), those on canvas texture `texture` only.
-  void AddParticles(const engine::ViewCamera& camera, float toCamera, uint32_t texture,
-                    std::vector<engine::Particle>& out) const;
+  // middle (clear of the guest and its room's props); those without a picture are left out.
+  void AddParticles(const engine::ViewCamera& camera, float toCamera, std::vector<WorldPiece>& out) const;
 
  protected:
   void OnEnable() override;
@@ -131,8 +135,9 @@ class UseBurst : public engine::Component {
 };
 
 // The use effects drawn in the world's pass, after the scenery, the guests and the props, tested against their
-// depth so that a wall in front of a slot hides its effect: every piece shown, in one draw call from the
-// interface's sprite page. Lives on an object of the game scene, as long as the scene.
+// depth so that a wall in front of a slot hides its effect: every piece shown, far to near, in one draw call
+// for each run of pieces from one page of the interface's sprites (one call, as the sheet is laid out). Lives on
+// an object of the game scene, as long as the scene.
 class UseEffectsView : public engine::WorldLayer {
  public:
   UseEffectsView();
@@ -141,11 +146,13 @@ class UseEffectsView : public engine::WorldLayer {
   void Add(UseBurst& burst);
   void DrawWorld(const engine::WorldPass& pass) override;
   // The pieces drawn last frame.
-  size_t Drawn() const { return particles_.size(); }
+  size_t Drawn() const { return drawn_; }
 
  private:
   std::vector<UseBurst*> bursts_;
-  std::vector<engine::Particle> particles_;
+  std::vector<UseBurst::WorldPiece> pieces_;
+  std::vector<engine::Particle> particles_;  // one page's run of the pieces
+  size_t drawn_ = 0;
   std::unique_ptr<engine::ParticleRenderer> renderer_;
 };
 

@@ -173,6 +173,15 @@ TEST_F(UseEffectsScreenTest, InTheWorldAWallInFrontHidesTheEffect) {
       if (glm::ivec4(shown.At(x, y)) != glm::ivec4(bare.At(x, y))) ++(x < kSize / 2 ? hidden : open);
   EXPECT_EQ(hidden, 0) << "through the wall";
   EXPECT_GT(open, 20) << "over the open floor";
+  // Pieces from two pages of the sheet (every other one shows a portrait, on a page of its own) are all drawn,
+  // a call for each page.
+  const size_t drawn = effects.Drawn();
+  const std::vector<engine::Image*> pieces = baths.Images();
+  const uint32_t ownPage = pieces.front()->Sprite().texture;
+  for (size_t i = 0; i < pieces.size(); i += 2) ASSERT_TRUE(kit::ShowSprite(*pieces[i], "portrait-husky-0"));
+  ASSERT_NE(pieces.front()->Sprite().texture, ownPage);
+  picture();
+  EXPECT_EQ(effects.Drawn(), drawn);
   engine::ShareCanvasPages(nullptr);
 }
 
