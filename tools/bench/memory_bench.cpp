@@ -18,19 +18,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +33,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "engine/window/offscreen_context.h"
+#include "fresh_process.h"
 #include "save_copy.h"
 
 namespace {
@@ -68,7 +64,7 @@ double ResidentMiB() { return StatusMiB("VmRSS"); }
 // Where the resident memory is at a moment, for the counters `<prefix>_...`: mapped files (the program, its
 // libraries, the driver's code), anonymous pages, and of those what the allocator has handed out and what
 // it holds free. On a software renderer the driver's textures and buffers are among the handed out.
-using Figures = std::map<std::string, double>;
+using bench::Figures;
 
 void Split(Figures& figures, const std::string& prefix) {
   const struct mallinfo2 heap = ::mallinfo2();
@@ -175,93 +171,12 @@ bool Measure(Figures& figures, std::string& error) {
   return true;
 }
 
-// The environment variable that tells the fresh process to measure and where to write: the number of the file
-// descriptor that takes a line "name value" for each figure, or one line "error ..." instead.
-constexpr const char* kFiguresTo = "PAWTALLOW_MEMORY_FIGURES_FD";
-
-void MeasureHere(int out) {
-  Figures figures;
-  std::string error;
-  std::ostringstream lines;
-  if (Measure(figures, error)) {
-    lines.precision(17);
-    for (const auto& [name, value] : figures) lines << name << ' ' << value << '\n';
-  } else {
-    lines << "error " << error << '\n';
-  }
-  const std::string text = lines.str();
-  for (size_t sent = 0; sent < text.size();) {
-    const ssize_t wrote = ::write(out, text.data() + sent, text.size() - sent);
-    if (wrote <= 0) break;
-    sent += static_cast<size_t>(wrote);
-  }
-  ::close(out);
-}
-
-// Starts this program afresh on this bench alone, its own report thrown away, and reads back its figures;
-// false, with `error` told, when it could not be started or measured nothing.
-bool MeasureInFreshProcess(Figures& figures, std::string& error) {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) {
-    error = "no pipe for the measuring process";
-    return false;
-  }
-  // The writing end goes to the child under its own number, open across the exec.
-  const int childEnd = ::fcntl(ends[1], F_DUPFD, 3);
-  ::close(ends[1]);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = "/proc/self/exe", filter = "--benchmark_filter=^GameMemory/";
-  char* arguments[] = {program.data(), filter.data(), nullptr};
-  std::vector<std::string> environment{std::string(kFiguresTo) + "=" + std::to_string(childEnd)};
-  for (char** variable = environ; *variable != nullptr; ++variable)
-    if (std::string(*variable).rfind(std::string(kFiguresTo) + "=", 0) != 0) environment.emplace_back(*variable);
-  std::vector<char*> variables;
-  variables.reserve(environment.size() + 1);
-  for (std::string& variable : environment) variables.push_back(variable.data());
-  variables.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, variables.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(childEnd);
-  if (spawned != 0) {
-    ::close(ends[0]);
-    error = "the measuring process could not be started";
-    return false;
-  }
-  std::string text;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
-  ::close(ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  std::istringstream lines(text);
-  std::string name;
-  double value = 0;
-  while (lines >> name) {
-    if (name == "error") {
-      std::getline(lines >> std::ws, error);
-      return false;
-    }
-    if (lines >> value) figures[name] = value;
-  }
-  if (figures.empty()) {
-    error = "the measuring process sent no figures (exit status " + std::to_string(status) + ")";
-    return false;
-  }
-  return true;
-}
-
 void GameMemory(benchmark::State& state) {
   for (auto _ : state) {
-    if (const char* out = std::getenv(kFiguresTo)) {
-      MeasureHere(std::atoi(out));
-      continue;
-    }
+    if (bench::MeasureHereIfFresh(Measure)) continue;
     Figures figures;
     std::string error;
-    if (!MeasureInFreshProcess(figures, error)) {
+    if (!bench::MeasureInFreshProcess("GameMemory", figures, error)) {
       state.SkipWithError(error.c_str());
       return;
     }

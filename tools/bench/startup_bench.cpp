@@ -1,7 +1,8 @@
 // Figures of the whole game off screen, each read against a floor measured in the same run:
-// - the start: an empty off-screen GL context with its first cleared frame (the floor), against the game's
-//   own start up to its first drawn frame, and against the game scene loaded and drawn. The virtual clock
-//   runs the fades and the loading screen's waits without waiting for them, so what is counted is the work;
+// - the start, in a process of its own: an empty off-screen GL context with its first cleared frame (the
+//   floor), against the game's own start up to its first drawn frame, and against the game scene loaded and
+//   drawn. The virtual clock runs the fades and the loading screen's waits without waiting for them, so what is
+//   counted is the work;
 // - the hub's Refresh in a hotel of ten built rooms with the top bar's labels bound, and how many texts it
 //   leaves to lay out again when nothing has changed (none should be).
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "engine/render/render_target.h"
 #include "engine/window/offscreen_context.h"
 #include "game/core/game_manager.h"
+#include "fresh_process.h"
 #include "save_copy.h"
 
 namespace {
@@ -74,44 +76,52 @@ double EmptyContextFirstFrame(std::string& error) {
   return MillisecondsSince(start);
 }
 
-void StartUp(benchmark::State& state) {
-  double floor = 0, firstFrame = 0, loaded = 0;
-  for (auto _ : state) {
-    std::string error;
-    floor = EmptyContextFirstFrame(error);
-    if (floor < 0) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    bench::SaveCopy data("after-tutorial");
-    const auto start = SteadyClock::now();
-    auto game = paw::app::GameApp::Create(OptionsFor(data.path), paw::app::Display::OffScreen, error);
-    if (!game) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    game->RunFor(paw::app::kFrameSeconds);
-    game->DrawFrame();
-    glFinish();
-    firstFrame = MillisecondsSince(start);
-    const auto loadStart = SteadyClock::now();
-    if (!RunToTheGameScene(*game)) {
-      state.SkipWithError("the game scene never came");
-      return;
-    }
-    game->RunFor(paw::app::kFrameSeconds);
-    game->DrawFrame();
-    glFinish();
-    loaded = firstFrame + MillisecondsSince(loadStart);
-    game->Quit();
+// The start, in the fresh process: the floor first, then the game on a copy of a save. False, with `error`
+// told, when the context or the game could not be made or the game scene never came.
+bool MeasureStart(bench::Figures& figures, std::string& error) {
+  const double floor = EmptyContextFirstFrame(error);
+  if (floor < 0) return false;
+  bench::SaveCopy data("after-tutorial");
+  const auto start = SteadyClock::now();
+  auto game = paw::app::GameApp::Create(OptionsFor(data.path), paw::app::Display::OffScreen, error);
+  if (!game) return false;
+  game->RunFor(paw::app::kFrameSeconds);
+  game->DrawFrame();
+  glFinish();
+  const double firstFrame = MillisecondsSince(start);
+  const auto loadStart = SteadyClock::now();
+  if (!RunToTheGameScene(*game)) {
+    error = "the game scene never came";
+    return false;
   }
-  state.counters["floor_ms"] = floor;
-  state.counters["first_frame_ms"] = firstFrame;
-  state.counters["game_loaded_ms"] = loaded;
-  state.counters["first_frame_x"] = firstFrame / floor;  // at most kFirstFrameLimit
-  state.counters["game_loaded_x"] = loaded / floor;      // at most kLoadedLimit
-  if (firstFrame / floor > kFirstFrameLimit || loaded / floor > kLoadedLimit)
-    state.SetLabel("over the limit (first frame 3x, game scene 8x)");
+  game->RunFor(paw::app::kFrameSeconds);
+  game->DrawFrame();
+  glFinish();
+  const double loaded = firstFrame + MillisecondsSince(loadStart);
+  game->Quit();
+  figures["floor_ms"] = floor;
+  figures["first_frame_ms"] = firstFrame;
+  figures["game_loaded_ms"] = loaded;
+  figures["first_frame_x"] = firstFrame / floor;  // at most kFirstFrameLimit
+  figures["game_loaded_x"] = loaded / floor;      // at most kLoadedLimit
+  return true;
+}
+
+// In a process of its own: after other benches the driver is loaded already, and the floor's context comes in
+// 2 ms instead of some 60.
+void StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    if (bench::MeasureHereIfFresh(MeasureStart)) continue;
+    bench::Figures figures;
+    std::string error;
+    if (!bench::MeasureInFreshProcess("StartUp", figures, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    for (const auto& [name, value] : figures) state.counters[name] = value;
+    if (figures["first_frame_x"] > kFirstFrameLimit || figures["game_loaded_x"] > kLoadedLimit)
+      state.SetLabel("over the limit (first frame 3x, game scene 8x)");
+  }
 }
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
