@@ -10,7 +10,8 @@ namespace paw::app {
 // thread is started.
 void LimitAllocatorArenas();
 
-// Hands the free pages the allocator holds back to the system: a few milliseconds, for after a load.
+// Hands the free pages the allocator holds back to the system: a few milliseconds, for after a load and now and
+// then after.
 void TrimAllocator();
 
 }  // namespace paw::app

@@ -159,8 +159,11 @@ AnimationSet DecodeAnimations(std::span<const uint8_t> bytes) {
     clip.looping = in.Get<uint8_t>() != 0;
     clip.speed = in.Get<float>();
     clip.frameCount = in.Get<uint32_t>();
+    const std::vector<PackedBonePose> rows = GetPacked<PackedBonePose>(in);
+    if (rows.size() != size_t(clip.frameCount) * set.boneNames.size())
+      throw ModelFormatError("clip " + clip.name + " has the wrong number of bone poses");
     // Kept packed: the sampler unpacks what it reads.
-    clip.packed = PackedPoses(GetPacked<PackedBonePose>(in), clip.frameCount, uint32_t(set.boneNames.size()));
+    clip.packed = PackedPoses(rows, clip.frameCount, uint32_t(set.boneNames.size()));
     clip.curveNames.resize(count(4));
     for (std::string& name : clip.curveNames) name = in.GetString();
     clip.curves = in.GetArray<float>();

@@ -14,10 +14,15 @@
 
 namespace engine {
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer every block comes from its allocator, which checks the bounds of what it hands out.
+inline constexpr std::size_t kLargeBlockBytes = static_cast<std::size_t>(-1);
+#else
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{256} << 10;
+#endif
 
-// Both throw std::bad_alloc when the system has no room. `bytes` must be at least kLargeBlockBytes, and the
-// same at the unmapping as at the mapping.
+// The mapping throws std::bad_alloc when the system has no room. `bytes` must be at least kLargeBlockBytes,
+// and the same at the unmapping as at the mapping.
 void* MapLargeBlock(std::size_t bytes);
 void UnmapLargeBlock(void* block, std::size_t bytes) noexcept;
 

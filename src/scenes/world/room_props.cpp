@@ -173,7 +173,8 @@ void RoomProps::LateUpdate() {
 
 void RoomProps::Gather(Gathered& into, std::vector<Shown>& props) {
   // The same props in the same order keep their triangles and vertex count: only the vertices are placed
-  // anew, as the moving ones are at every frame.
+  // anew, as the moving ones are at every frame (in a batch that has kept its mesh; the still one is made
+  // again whole).
   if (!std::ranges::equal(into.shown, props, {}, &Shown::file, &Shown::file)) into.remesh = true;
   std::swap(into.shown, props);
   into.placePending = true;
