@@ -22,7 +22,7 @@
 namespace engine {
 class FontLibrary;
 struct AtlasPage;
-}
+}  // namespace engine
 
 namespace paw::scenes {
 
