@@ -17,8 +17,8 @@
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "engine/window/offscreen_context.h"
-#include "game/core/game_manager.h"
 #include "fresh_process.h"
+#include "game/core/game_manager.h"
 #include "save_copy.h"
 
 namespace {
