@@ -1,5 +1,7 @@
 #include "fresh_process.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -96,6 +98,21 @@ bool MeasureInFreshProcess(const std::string& name, Figures& figures, std::strin
     return false;
   }
   return true;
+}
+
+void RunFresh(benchmark::State& state, const std::string& name, const Measure& measure,
+              const std::function<bool(const Figures&)>& over, const char* overLimit) {
+  for (auto _ : state) {
+    if (MeasureHereIfFresh(measure)) continue;
+    Figures figures;
+    std::string error;
+    if (!MeasureInFreshProcess(name, figures, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    for (const auto& [figure, value] : figures) state.counters[figure] = value;
+    if (over(figures)) state.SetLabel(overLimit);
+  }
 }
 
 }  // namespace bench

@@ -8,6 +8,10 @@
 #include <map>
 #include <string>
 
+namespace benchmark {
+class State;
+}
+
 namespace bench {
 
 using Figures = std::map<std::string, double>;
@@ -21,5 +25,11 @@ bool MeasureHereIfFresh(const Measure& measure);
 // Starts this program afresh on the one benchmark `name` and reads back the figures its MeasureHereIfFresh sent;
 // false, with `error` told, when it could not be started or measured nothing.
 bool MeasureInFreshProcess(const std::string& name, Figures& figures, std::string& error);
+
+// The whole of such a bench, `name`, for its loop: in the fresh process measures and sends; started by the
+// bench program, starts the fresh process and gives what it measured as the bench's counters, with the label
+// `overLimit` when `over` finds a figure past its limit, or skips with the error.
+void RunFresh(benchmark::State& state, const std::string& name, const Measure& measure,
+              const std::function<bool(const Figures&)>& over, const char* overLimit);
 
 }  // namespace bench

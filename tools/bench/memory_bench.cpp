@@ -172,18 +172,12 @@ bool Measure(Figures& figures, std::string& error) {
 }
 
 void GameMemory(benchmark::State& state) {
-  for (auto _ : state) {
-    if (bench::MeasureHereIfFresh(Measure)) continue;
-    Figures figures;
-    std::string error;
-    if (!bench::MeasureInFreshProcess("GameMemory", figures, error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    for (const auto& [name, value] : figures) state.counters[name] = value;
-    if (figures["peak_above_floor_mib"] > kAboveFloorLimitMiB || figures["growth_mib"] > kGrowthLimitMiB)
-      state.SetLabel("over the limit (150 MiB above the floor, flat over the hours)");
-  }
+  bench::RunFresh(
+      state, "GameMemory", Measure,
+      [](const Figures& figures) {
+        return figures.at("peak_above_floor_mib") > kAboveFloorLimitMiB || figures.at("growth_mib") > kGrowthLimitMiB;
+      },
+      "over the limit (150 MiB above the floor, flat over the hours)");
 }
 BENCHMARK(GameMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -110,18 +110,12 @@ bool MeasureStart(bench::Figures& figures, std::string& error) {
 // In a process of its own: after other benches the driver is loaded already, and the floor's context comes in
 // 2 ms instead of some 60.
 void StartUp(benchmark::State& state) {
-  for (auto _ : state) {
-    if (bench::MeasureHereIfFresh(MeasureStart)) continue;
-    bench::Figures figures;
-    std::string error;
-    if (!bench::MeasureInFreshProcess("StartUp", figures, error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    for (const auto& [name, value] : figures) state.counters[name] = value;
-    if (figures["first_frame_x"] > kFirstFrameLimit || figures["game_loaded_x"] > kLoadedLimit)
-      state.SetLabel("over the limit (first frame 3x, game scene 8x)");
-  }
+  bench::RunFresh(
+      state, "StartUp", MeasureStart,
+      [](const bench::Figures& figures) {
+        return figures.at("first_frame_x") > kFirstFrameLimit || figures.at("game_loaded_x") > kLoadedLimit;
+      },
+      "over the limit (first frame 3x, game scene 8x)");
 }
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
