@@ -1,5 +1,7 @@
 #include "scenes/world/rooms_labels.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "engine/canvas/canvas.h"
@@ -22,6 +24,9 @@ constexpr float kLabelWidth = 420, kLabelHeight = 130;
 // A built room's name stands over its far corner, above the walls, where it covers no dog on the floor;
 // an unbuilt room's name and price float over its middle, where nobody walks yet.
 constexpr float kCornerLift = 4.5f;  // world units above the floor: over the walls, clear of the corridor
+// A name whose point is on the screen is kept this far inside its sides, so that a room at the edge of the
+// view (the hotel is wider than a 9:16 screen) shows its whole name.
+constexpr float kEdgeMargin = 16;
 
 // The corner of a room's floor farthest from the camera, in world units.
 glm::vec3 FarCorner(const Generator& room, glm::vec3 forward) {
@@ -41,6 +46,8 @@ class RoomLabelPlacer : public engine::Component {
     Generator* room;
     engine::RectTransform* rect;
     engine::Object* build;  // the build price, shown while the room waits for cash
+    engine::Text* name;
+    engine::Text* price;
   };
   std::vector<Entry> entries;
   const UIManager* ui = nullptr;  // its renovation banner and room popup hide the names
@@ -62,7 +69,14 @@ class RoomLabelPlacer : public engine::Component {
                                                  : e.room->indicator->GetTransform().Position();
         glm::vec3 at = camera->WorldToViewportPoint(point);
         shown = at.z > 0;
-        e.rect->SetAnchoredPosition({at.x * screen.x, at.y * screen.y});
+        float x = at.x * screen.x;
+        if (at.x >= 0 && at.x <= 1) {
+          float half = e.name->Bounds().x / 2;
+          if (e.build->ActiveSelf()) half = std::max(half, e.price->Bounds().x / 2);
+          x = std::clamp(x, std::min(kEdgeMargin + half, screen.x / 2),
+                         std::max(screen.x - kEdgeMargin - half, screen.x / 2));
+        }
+        e.rect->SetAnchoredPosition({x, at.y * screen.y});
       }
       if (e.rect->GetObject().ActiveSelf() != shown) e.rect->GetObject().SetActive(shown);
       bool price = e.room->groupLockByCash != nullptr && e.room->groupLockByCash->ActiveSelf();
@@ -88,7 +102,8 @@ void BuildRoomLabels(engine::Object& canvasRoot, const std::vector<Generator*>& 
     room->textNameLocked = room->textName;
     room->textUnlockCostIndicator = &kit::Label(o, "Build", "", kit::At({0.5f, 0}, {0, 0}, {kLabelWidth, 70}),
                                                 kit::OnColour(kPriceSize), kit::Hex(kit::colour::kSun));
-    placer.entries.push_back({room, &rect, &room->textUnlockCostIndicator->GetObject()});
+    placer.entries.push_back(
+        {room, &rect, &room->textUnlockCostIndicator->GetObject(), room->textName, room->textUnlockCostIndicator});
   }
 }
 

@@ -1,7 +1,7 @@
 // The rooms' names over the world: a screen-space layer under the panels with, for every room, its name in
 // capitals over its far corner once it is built, and its name and build price over its middle while it waits
-// to be built, each kept in place by the main camera every frame. Built with the rooms; lives as long as the
-// scene.
+// to be built, each kept in place by the main camera every frame, and whole inside the screen's sides while its
+// point is on the screen. Built with the rooms; lives as long as the scene.
 #pragma once
 
 #include <vector>
