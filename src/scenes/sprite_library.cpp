@@ -28,21 +28,37 @@ constexpr int kMostPortraitSize = 512;
 
 }  // namespace
 
-engine::Bitmap ReadPagePicture(const std::filesystem::path& file, int width, int height) {
+namespace {
+
+// A picture of its own file read by `read` (all of it, or its header) and checked as a colour page takes it.
+template <typename Read>
+engine::Bitmap ReadChecked(const std::filesystem::path& file, int width, int height, const Read& read) {
   engine::Bitmap picture;
   try {
-    picture = engine::ReadPng(file.string());
+    picture = read(file.string());
   } catch (const std::exception& failure) {
     spdlog::warn("a picture is missing, so it shows clear: {}", failure.what());
     return {};
   }
-  if (picture.channels != 4 || picture.Empty() || picture.width > width || picture.height > height) {
+  if (picture.channels != 4 || picture.width <= 0 || picture.height <= 0 || picture.width > width ||
+      picture.height > height) {
     spdlog::warn("{} is not an RGBA picture that fits its page ({} by {}), so it shows clear", file.string(), width,
                  height);
     return {};
   }
-  engine::Premultiply(picture);  // as every colour page holds it
   return picture;
+}
+
+}  // namespace
+
+engine::Bitmap ReadPagePicture(const std::filesystem::path& file, int width, int height) {
+  engine::Bitmap picture = ReadChecked(file, width, height, engine::ReadPng);
+  if (!picture.Empty()) engine::Premultiply(picture);  // as every colour page holds it
+  return picture;
+}
+
+engine::Bitmap ReadPagePictureShape(const std::filesystem::path& file, int width, int height) {
+  return ReadChecked(file, width, height, engine::ReadPngShape);
 }
 
 std::function<void(engine::AtlasPage&)> RefillFromFiles(std::shared_ptr<const std::vector<PlacedPicture>> placed) {

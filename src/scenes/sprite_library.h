@@ -32,6 +32,8 @@ constexpr std::uint32_t TextureIdOfPage(std::size_t page) { return static_cast<s
 // A picture of its own file (a dog's portrait) as a colour page holds it: premultiplied RGBA of at most
 // `width` by `height` pixels. Empty, with a warning, when the file is missing or broken or the picture too big.
 engine::Bitmap ReadPagePicture(const std::filesystem::path& file, int width, int height);
+// The same picture's size alone, from its file's header (no pixels); empty, with the same warnings.
+engine::Bitmap ReadPagePictureShape(const std::filesystem::path& file, int width, int height);
 
 // Where a picture of its own file lies on a page, from the page's top left.
 struct PlacedPicture {

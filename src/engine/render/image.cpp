@@ -38,6 +38,15 @@ Bitmap ReadPng(const std::string& path) {
   return image;
 }
 
+Bitmap ReadPngShape(const std::string& path) {
+  Bitmap image;
+  int fileChannels = 0;
+  if (!stbi_info(path.c_str(), &image.width, &image.height, &fileChannels))
+    throw std::runtime_error(fmt::format("cannot read the picture {}: {}", path, stbi_failure_reason()));
+  image.channels = 4;
+  return image;
+}
+
 void WritePng(const std::string& path, const Bitmap& image) {
   // Level 5 writes about as small as the default in a third of the time.
   constexpr int kCompression = 5;

@@ -25,6 +25,9 @@ struct Bitmap {
 
 // Throws std::runtime_error naming the file when it cannot be read or is not a picture.
 Bitmap ReadPng(const std::string& path);
+// The picture's size as ReadPng would give it (four channels), read from the file's header alone: no pixels.
+// Throws as ReadPng does.
+Bitmap ReadPngShape(const std::string& path);
 // Throws std::runtime_error naming the file when it cannot be written.
 void WritePng(const std::string& path, const Bitmap& image);
 

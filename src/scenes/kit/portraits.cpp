@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/canvas_renderer.h"
 #include "engine/render/image.h"
 #include "engine/text/font_library.h"
 #include "scenes/sprite_library.h"
@@ -22,8 +23,9 @@ engine::SpriteRef PortraitLibrary::Get(std::string_view dog, PortraitSize size) 
 bool PortraitLibrary::Has(std::string_view dog, PortraitSize size) { return Get(dog, size).texture != 0; }
 
 bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& file) {
-  const engine::Bitmap image = ReadPagePicture(file, kPageWidth, kPageHeight);
-  if (image.Empty()) return false;
+  // Its size, from the file's header: only a page that is shown now takes its pixels at once (below).
+  const engine::Bitmap image = ReadPagePictureShape(file, kPageWidth, kPageHeight);
+  if (image.width <= 0) return false;
   auto& pages = fonts.Pages();
   if (shelfX + image.width > kPageWidth) {  // the next shelf
     shelfX = 0;
@@ -43,8 +45,12 @@ bool PortraitLibrary::Load(const std::string& key, const std::filesystem::path& 
     shelfX = shelfY = shelfHeight = 0;
   }
   placed->push_back({file, shelfX, shelfY});
-  engine::AtlasPage& target = pages[page];
-  target.Blit(shelfX, shelfY, image.width, image.height, image.pixels.data());
+  // A page that has no texture now drops what is blitted to it and reads every portrait from its file when it
+  // is next drawn, this one with them; so a panel built with many portraits (the breeds' tiles) reads none yet.
+  if (const engine::AtlasTextures* textures = engine::SharedCanvasPages(); textures && textures->Page(page)) {
+    const engine::Bitmap picture = ReadPagePicture(file, kPageWidth, kPageHeight);
+    if (!picture.Empty()) pages[page].Blit(shelfX, shelfY, picture.width, picture.height, picture.pixels.data());
+  }
   engine::SpriteRef sprite;
   sprite.texture = TextureIdOfPage(page);
   // u at the left, v at the bottom, u at the right, v at the top; the page's rows run from the top.

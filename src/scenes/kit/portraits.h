@@ -1,9 +1,10 @@
 // The baked dog portraits (assets/models/portraits/<breed>-<coat>-avatar.png, 256 square, and -small.png,
-// 128 square) as canvas sprites. A portrait is read from disk the first time it is asked for and given its
-// place on a page (kPageWidth x kPageHeight RGBA, portraits side by side on shelves), which is added to the
-// FontLibrary's pages like the interface's sprite pages, so one page draws many portraits in one call. A page
-// holds nothing of its own: the canvas renderer makes its texture while something shows one of its
-// portraits, reading them from their files again, and lets it go when nothing has for a while. The library lives as
+// 128 square) as canvas sprites. The first time a portrait is asked for, its file's header gives its size and
+// it is given its place on a page (kPageWidth x kPageHeight RGBA, portraits side by side on shelves), which is
+// added to the FontLibrary's pages like the interface's sprite pages, so one page draws many portraits in one
+// call. A page holds nothing of its own: the canvas renderer makes its texture while something shows one of
+// its portraits, reading them from their files, and lets it go when nothing has for a while; a portrait
+// placed on a page shown at that moment is read at once. The library lives as
 // long as the FontLibrary it adds pages to; make one per app and hand it to whatever draws portraits (the kit's cards
 // take it with kit::UsePortraits; a screen that shows portraits of its own asks the same library with Get, so each
 // picture is read and held only once).

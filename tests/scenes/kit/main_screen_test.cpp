@@ -419,6 +419,23 @@ TEST_F(KitSheetTest, PagesOfPortraitsKeepNoPixelsAndRefillFromTheirFiles) {
   }
 }
 
+// A portrait asked for while its page is not shown is only given its place (the page reads it from its file
+// when it is drawn); one asked for while its page is shown goes up at the next upload.
+TEST_F(KitSheetTest, APortraitIsReadAtOnceOnlyForAPageThatIsShown) {
+  engine::ShareCanvasPages(&Renderer().Pages());
+  scenes::PortraitLibrary library(PAWTALLOW_ASSET_DIR, Fonts());
+  const engine::SpriteRef first = library.Get("corgi-0");
+  engine::AtlasPage& page = Fonts().Pages()[first.texture - 1];
+  EXPECT_TRUE(page.pending.empty()) << "read while nothing shows its page";
+  Renderer().SyncPages(Fonts().Pages());
+  ASSERT_NE(Renderer().Pages().Use(first.texture - 1), nullptr);
+  const engine::SpriteRef second = library.Get("husky-0");
+  ASSERT_EQ(second.texture, first.texture);
+  ASSERT_EQ(page.pending.size(), 1u) << "not read while its page is shown";
+  EXPECT_EQ(glm::ivec2(page.pending[0].w, page.pending[0].h), glm::ivec2(256, 256));
+  engine::ShareCanvasPages(nullptr);
+}
+
 TEST_F(KitSheetTest, EveryControlOfTheKitIsAtLeastAFingerWide) {
   BuildPieces();
   BuildControls();
