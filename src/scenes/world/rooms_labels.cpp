@@ -5,12 +5,14 @@
 #include <glm/common.hpp>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/transform.h"
+#include "game/ui/panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/generator.h"
 #include "scenes/kit/kit.h"
@@ -20,13 +22,23 @@ namespace paw::rooms {
 namespace {
 
 constexpr float kNameSize = 34, kPriceSize = 40;
-constexpr float kLabelWidth = 420, kLabelHeight = 130;
+constexpr float kLabelWidth = 420, kLabelHeight = 130, kNameHeight = 60;  // the name along the label's top
 // A built room's name stands over its far corner, above the walls, where it covers no dog on the floor;
 // an unbuilt room's name and price float over its middle, where nobody walks yet.
 constexpr float kCornerLift = 4.5f;  // world units above the floor: over the walls, clear of the corridor
 // A name whose point is on the screen is kept this far inside its sides, so that a room at the edge of the
-// view (the hotel is wider than a 9:16 screen) shows its whole name.
+// view (the hotel is wider than a 9:16 screen) shows its whole name, and this far below a button of the main
+// screen's upper half that it would run under (the settings, the daily reward, the side tabs), still over its
+// room, which lies below its far corner.
 constexpr float kEdgeMargin = 16;
+
+// A box in the labels' layer, in its units from its lower left.
+struct Box {
+  glm::vec2 low, high;
+  bool Overlaps(const Box& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+  }
+};
 
 // The corner of a room's floor farthest from the camera, in world units.
 glm::vec3 FarCorner(const Generator& room, glm::vec3 forward) {
@@ -50,7 +62,8 @@ class RoomLabelPlacer : public engine::Component {
     engine::Text* price;
   };
   std::vector<Entry> entries;
-  const UIManager* ui = nullptr;  // its renovation banner and room popup hide the names
+  const UIManager* ui = nullptr;  // its renovation banner and room popup hide the names; its main screen's
+                                  // buttons are kept clear of
 
  protected:
   void LateUpdate() override {
@@ -61,6 +74,7 @@ class RoomLabelPlacer : public engine::Component {
                          (ui != nullptr && UIManager::IsOpen(ui->panelChoice));
     // The layer fills the canvas, which is taller than the picture on a tall screen.
     const glm::vec2 screen = engine::RectOf(GetObject())->GetRect().size;
+    FindButtons(screen);
     for (const Entry& e : entries) {
       bool shown =
           !covered && camera != nullptr && e.room->GetObject().ActiveInHierarchy() && e.room->indicator != nullptr;
@@ -76,13 +90,61 @@ class RoomLabelPlacer : public engine::Component {
           x = std::clamp(x, std::min(kEdgeMargin + half, screen.x / 2),
                          std::max(screen.x - kEdgeMargin - half, screen.x / 2));
         }
-        e.rect->SetAnchoredPosition({x, at.y * screen.y});
+        float y = at.y * screen.y;
+        if (at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1) y = BelowButtons(x, y, e.name->Bounds().x / 2);
+        e.rect->SetAnchoredPosition({x, y});
       }
       if (e.rect->GetObject().ActiveSelf() != shown) e.rect->GetObject().SetActive(shown);
       bool price = e.room->groupLockByCash != nullptr && e.room->groupLockByCash->ActiveSelf();
       if (e.build->ActiveSelf() != price) e.build->SetActive(price);
     }
   }
+
+ private:
+  // The main screen's buttons in its upper half, as boxes in this layer, those shown now.
+  void FindButtons(glm::vec2 screen) {
+    shownButtons_.clear();
+    if (ui == nullptr || ui->panelInGame == nullptr) return;
+    if (!searched_) {
+      searched_ = true;
+      for (const engine::Button* button : ui->panelInGame->GetObject().GetComponentsInChildren<engine::Button>(true))
+        if (const engine::RectTransform* rect = engine::RectOf(button->GetObject())) buttons_.push_back(rect);
+    }
+    const auto layer = engine::RectOf(GetObject())->WorldCorners();
+    const glm::vec2 layerLow = glm::min(glm::vec2(layer[0]), glm::vec2(layer[2]));
+    const glm::vec2 layerSize = glm::abs(glm::vec2(layer[2]) - glm::vec2(layer[0]));
+    if (layerSize.x <= 0 || layerSize.y <= 0) return;
+    const glm::vec2 toLayer = screen / layerSize;
+    for (const engine::RectTransform* rect : buttons_) {
+      if (!rect->GetObject().ActiveInHierarchy()) continue;
+      const auto corners = rect->WorldCorners();
+      const glm::vec2 a = (glm::vec2(corners[0]) - layerLow) * toLayer,
+                      b = (glm::vec2(corners[2]) - layerLow) * toLayer;
+      const Box box{glm::min(a, b), glm::max(a, b)};
+      if (box.low.y + box.high.y > screen.y) shownButtons_.push_back(box);
+    }
+  }
+
+  // The height for a label at (x, y) whose name is `half` wide either side: as it is, or moved down until its
+  // name is clear of every button above.
+  float BelowButtons(float x, float y, float half) const {
+    for (size_t pass = 0; pass <= shownButtons_.size(); ++pass) {
+      bool moved = false;
+      for (const Box& button : shownButtons_) {
+        const float top = y + kLabelHeight / 2;
+        const Box name{{x - half - kEdgeMargin, top - kNameHeight - kEdgeMargin}, {x + half + kEdgeMargin, top}};
+        if (!name.Overlaps(button)) continue;
+        y = button.low.y - kEdgeMargin - kLabelHeight / 2;
+        moved = true;
+      }
+      if (!moved) break;
+    }
+    return y;
+  }
+
+  std::vector<const engine::RectTransform*> buttons_;
+  std::vector<Box> shownButtons_;
+  bool searched_ = false;
 };
 
 }  // namespace
@@ -98,7 +160,7 @@ void BuildRoomLabels(engine::Object& canvasRoot, const std::vector<Generator*>& 
     rect.SetPivot({0.5f, 0.5f});
     engine::Object& o = rect.GetObject();
     room->textName =
-        &kit::Label(o, "Name", "", kit::At({0.5f, 1}, {0, 0}, {kLabelWidth, 60}), kit::OnColour(kNameSize));
+        &kit::Label(o, "Name", "", kit::At({0.5f, 1}, {0, 0}, {kLabelWidth, kNameHeight}), kit::OnColour(kNameSize));
     room->textNameLocked = room->textName;
     room->textUnlockCostIndicator = &kit::Label(o, "Build", "", kit::At({0.5f, 0}, {0, 0}, {kLabelWidth, 70}),
                                                 kit::OnColour(kPriceSize), kit::Hex(kit::colour::kSun));
