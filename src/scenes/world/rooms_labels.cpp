@@ -6,6 +6,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/rect_layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/camera.h"
@@ -31,14 +32,6 @@ constexpr float kCornerLift = 4.5f;  // world units above the floor: over the wa
 // screen's upper half that it would run under (the settings, the daily reward, the side tabs), still over its
 // room, which lies below its far corner.
 constexpr float kEdgeMargin = 16;
-
-// A box in the labels' layer, in its units from its lower left.
-struct Box {
-  glm::vec2 low, high;
-  bool Overlaps(const Box& other) const {
-    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
-  }
-};
 
 // The corner of a room's floor farthest from the camera, in world units.
 glm::vec3 FarCorner(const Generator& room, glm::vec3 forward) {
@@ -120,8 +113,8 @@ class RoomLabelPlacer : public engine::Component {
       const auto corners = rect->WorldCorners();
       const glm::vec2 a = (glm::vec2(corners[0]) - layerLow) * toLayer,
                       b = (glm::vec2(corners[2]) - layerLow) * toLayer;
-      const Box box{glm::min(a, b), glm::max(a, b)};
-      if (box.low.y + box.high.y > screen.y) shownButtons_.push_back(box);
+      const engine::Rect box = engine::Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+      if (box.Center().y > screen.y / 2) shownButtons_.push_back(box);
     }
   }
 
@@ -130,11 +123,12 @@ class RoomLabelPlacer : public engine::Component {
   float BelowButtons(float x, float y, float half) const {
     for (size_t pass = 0; pass <= shownButtons_.size(); ++pass) {
       bool moved = false;
-      for (const Box& button : shownButtons_) {
+      for (const engine::Rect& button : shownButtons_) {
         const float top = y + kLabelHeight / 2;
-        const Box name{{x - half - kEdgeMargin, top - kNameHeight - kEdgeMargin}, {x + half + kEdgeMargin, top}};
+        const engine::Rect name = engine::Rect::FromMinMax({x - half - kEdgeMargin, top - kNameHeight - kEdgeMargin},
+                                                           {x + half + kEdgeMargin, top});
         if (!name.Overlaps(button)) continue;
-        y = button.low.y - kEdgeMargin - kLabelHeight / 2;
+        y = button.min.y - kEdgeMargin - kLabelHeight / 2;
         moved = true;
       }
       if (!moved) break;
@@ -143,7 +137,7 @@ class RoomLabelPlacer : public engine::Component {
   }
 
   std::vector<const engine::RectTransform*> buttons_;
-  std::vector<Box> shownButtons_;
+  std::vector<engine::Rect> shownButtons_;  // in this layer's units, from its lower left
   bool searched_ = false;
 };
 
