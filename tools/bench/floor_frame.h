@@ -3,12 +3,23 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/batch.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
+#include "engine/window/offscreen_context.h"
 
 namespace bench {
+
+// The floor of the start and of the resident memory: an empty off-screen GL context with one cleared frame
+// at 540 x 960, finished, as an empty window's first frame. Both null, with `error` told, when the context
+// cannot be made.
+struct EmptyWindow {
+  std::unique_ptr<engine::OffscreenContext> context;
+  std::unique_ptr<engine::RenderTarget> frame;
+};
+EmptyWindow OpenEmptyWindow(std::string& error);
 
 class FloorFrame {
  public:

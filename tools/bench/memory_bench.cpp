@@ -31,8 +31,7 @@
 
 #include "app/game_app.h"
 #include "engine/render/gl.h"
-#include "engine/render/render_target.h"
-#include "engine/window/offscreen_context.h"
+#include "floor_frame.h"
 #include "fresh_process.h"
 #include "save_copy.h"
 
@@ -94,14 +93,8 @@ double FloorMiB(std::string& error) {
     std::string childError;
     double added = -1;
     const double childBefore = ResidentMiB();
-    if (auto context = engine::OffscreenContext::Create(childError)) {
-      engine::RenderTarget target(kWidth, kHeight);
-      target.Bind();
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glFinish();
+    if (const bench::EmptyWindow window = bench::OpenEmptyWindow(childError); window.context)
       added = ResidentMiB() - childBefore;
-    }
     [[maybe_unused]] const auto written = ::write(pipe_ends[1], &added, sizeof added);
     ::_exit(0);
   }

@@ -15,8 +15,7 @@
 #include "app/game_app.h"
 #include "engine/canvas/text.h"
 #include "engine/render/gl.h"
-#include "engine/render/render_target.h"
-#include "engine/window/offscreen_context.h"
+#include "floor_frame.h"
 #include "fresh_process.h"
 #include "game/core/game_manager.h"
 #include "save_copy.h"
@@ -66,14 +65,8 @@ bool RunToTheGameScene(paw::app::GameApp& game) {
 
 double EmptyContextFirstFrame(std::string& error) {
   const auto start = SteadyClock::now();
-  auto context = engine::OffscreenContext::Create(error);
-  if (!context) return -1;
-  engine::RenderTarget target(kWidth, kHeight);
-  target.Bind();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glFinish();
-  return MillisecondsSince(start);
+  const bench::EmptyWindow window = bench::OpenEmptyWindow(error);
+  return window.context ? MillisecondsSince(start) : -1;
 }
 
 // The start, in the fresh process: the floor first, then the game on a copy of a save. False, with `error`
